@@ -1,0 +1,22 @@
+# Run as a script with ROOT and HEADER set. Writes a checksum for each folder of the baker's code: tools/bake/art
+# becomes `code::art`, and src/rules/tables, whose schema the tables follow, `code::tableSchema`.
+function(add_version name folder)
+  file(GLOB_RECURSE files ${folder}/*)
+  set(sums "")
+  foreach(file ${files})
+    file(MD5 ${file} sum)
+    string(APPEND sums ${sum})
+  endforeach()
+  string(MD5 sum "${sums}")
+  set(text "${text}inline const std::string ${name} = \"${sum}\";\n" PARENT_SCOPE)
+endfunction()
+
+set(text "#pragma once\n#include <string>\nnamespace dusk::bake::code {\n")
+file(GLOB entries RELATIVE ${ROOT}/tools/bake ${ROOT}/tools/bake/*)
+foreach(entry ${entries})
+  if(IS_DIRECTORY ${ROOT}/tools/bake/${entry})
+    add_version(${entry} ${ROOT}/tools/bake/${entry})
+  endif()
+endforeach()
+add_version(tableSchema ${ROOT}/src/rules/tables)
+file(WRITE ${HEADER} "${text}}\n")

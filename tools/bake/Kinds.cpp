@@ -1,0 +1,14 @@
+#include "bake/Kinds.h"
+
+#include "CodeVersions.h"
+
+namespace dusk::bake {
+
+// A kind's version is the checksum of the code that shapes its output (cmake/CodeVersions.cmake), so a change
+// to one kind bakes that kind again and no other.
+std::vector<Kind> allKinds() {
+  std::vector<Kind> kinds;
+  return kinds;
+}
+
+}  // namespace dusk::bake
