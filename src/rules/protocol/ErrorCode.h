@@ -1,0 +1,65 @@
+#pragma once
+
+namespace dusk {
+
+// The ids of the Error table: what the server answers and what screens show for their own checks.
+// Codes 1 to 20 say that the item of that id runs short.
+enum class ErrorCode {
+  Unreadable = 0,  // made by the client, for a reply that it cannot read
+  UpgradeStonesShort = 4,
+  RebuildStonesShort = 6,
+  VehicleStonesShort = 18,
+  IntensifyStonesShort = 19,
+
+  General = 101,
+  BadParameters = 102,
+  RegistrationFailed = 103,
+  SessionInvalid = 104,
+  MailFetchFailed = 105,
+  MailDeleteFailed = 106,
+  MailReplyFailed = 107,
+  UserDataFailed = 108,
+  EquipUpgradeAboveHero = 109,
+  EquipAtMaxLevel = 110,
+  SilverShort = 111,
+  GoldShort = 112,
+  SkillNeedsLevel = 116,
+  NothingToSell = 123,
+  NothingToBreakDown = 124,
+  PartAboveWeapon = 152,
+  EquipAboveHero = 153,
+  WeaponSlotNeedsLevel = 157,
+  PartAtMaxLevel = 159,
+  NextPartAbovePlayer = 160,
+  TooFewParts = 161,
+  ScoreShort = 162,
+  VipTooLow = 167,
+  VipSignInNeedsVip = 171,
+  NoChallengesLeft = 174,
+  ArmyNeedsLevel = 178,
+  TooFewSignInDays = 183,
+  OwnArmyFull = 184,
+  NoGoldDonationsLeft = 186,
+  NoSilverDonationsLeft = 187,
+  CannotChallengeSelf = 197,
+  AlreadyInArmy = 198,
+  WeaponUpgradeAboveHero = 216,
+  WeaponAtMaxLevel = 217,
+  WeaponAboveHero = 221,
+  RestartRequired = 233,
+  VehicleUpgradeAbovePlayer = 235,
+  VehicleAbovePlayer = 237,
+
+  WeaponBagFull = 500,
+  EquipBagFull = 501,
+  ArmyFull = 502,
+  AlreadyApplied = 503,
+  RebuildAboveHero = 504,
+};
+
+// After these the client calls no callback and starts afresh.
+constexpr bool restartsGame(ErrorCode code) {
+  return code == ErrorCode::SessionInvalid || code == ErrorCode::RestartRequired;
+}
+
+}  // namespace dusk

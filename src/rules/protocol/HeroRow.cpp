@@ -1,0 +1,28 @@
+#include "rules/protocol/HeroRow.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include "rules/protocol/PackRow.h"
+
+namespace dusk {
+
+std::string formatWeaponSlots(const std::vector<int>& slots) {
+  std::vector<int> positions;
+  for (const int slot : slots) positions.push_back(kWeaponPositionBase + slot);
+  return fmt::format("{}", fmt::join(positions, ","));
+}
+
+std::vector<int> parseWeaponSlots(std::string_view text) {
+  std::vector<int> slots;
+  for (const int position : wire::parseIntegerList(text)) {
+    if (position > kWeaponPositionBase && position <= kWeaponPositionBase + kSlotCount) {
+      slots.push_back(position - kWeaponPositionBase);
+    } else {
+      spdlog::warn("skipped WeaponPosi {}: there is no such slot", position);
+    }
+  }
+  return slots;
+}
+
+}  // namespace dusk
