@@ -26,3 +26,5 @@ target_link_libraries(everywhere INTERFACE fmt::fmt spdlog::spdlog nlohmann_json
 target_include_directories(everywhere INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
 # SDL sets feature macros, and one precompiled header can serve all folders only if all agree on them.
 target_compile_options(everywhere INTERFACE ${SDL_CFLAGS_OTHER})
+# Vectors start at zero.
+target_compile_definitions(everywhere INTERFACE GLM_FORCE_CTOR_INIT)

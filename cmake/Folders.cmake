@@ -1,5 +1,6 @@
 set(STANDARD_HEADERS <algorithm> <array> <chrono> <cmath> <cstdint> <filesystem> <functional> <map> <memory>
-    <optional> <random> <set> <span> <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h>)
+    <optional> <random> <set> <span> <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h>
+    <glm/geometric.hpp> <glm/trigonometric.hpp> <glm/vec2.hpp>)
 
 set(EMPTY_SOURCE ${PROJECT_BINARY_DIR}/empty.cpp)
 file(CONFIGURE OUTPUT ${EMPTY_SOURCE} CONTENT "")

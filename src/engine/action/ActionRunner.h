@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/action/Action.h"
+
+namespace dusk {
+
+// An action that a node has started. The node and the runner share it.
+struct RunningAction {
+  ActionRun run;
+  Action action;
+  ActionId id;
+  bool over = false;  // Ended, stopped, or its node is gone: `run.node` may dangle.
+};
+
+// Advances the actions of all nodes. Those that fall due within a frame go in the order of their due times,
+// and otherwise in the order in which they were started.
+class ActionRunner {
+ public:
+  std::shared_ptr<RunningAction> start(Node& node, Action action);
+  void advance(Seconds time);
+  // Frees the actions that are over.
+  void sweep();
+
+ private:
+  std::vector<std::shared_ptr<RunningAction>> m_actions;
+  int m_lastId = 0;
+};
+
+}  // namespace dusk

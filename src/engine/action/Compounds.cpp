@@ -1,0 +1,125 @@
+#include <algorithm>
+#include <limits>
+
+#include "engine/action/Actions.h"
+#include "engine/scene/Node.h"
+
+namespace dusk::act {
+namespace {
+
+// Its actions one after another, `rounds` times over.
+class Sequence final : public ActionStep {
+ public:
+  Sequence(std::vector<Action> actions, int rounds)
+      : m_actions(std::move(actions)),
+        m_total(m_actions.size() * static_cast<std::size_t>(std::max(rounds, 0))) {}
+
+  void start(Node& node) override {
+    m_done = 0;
+    if (m_total > 0) current()->start(node);
+  }
+
+  std::optional<Seconds> advance(ActionRun& run, Seconds time) override {
+    while (m_done < m_total) {
+      const auto left = current()->advance(run, time);
+      if (!left || run.stopped) return std::nullopt;
+      // Once the node is gone no more time passes for it: only the calls that follow at once still run.
+      time = run.node.isGone() ? 0 : *left;
+      if (++m_done < m_total) current()->start(run.node);
+    }
+    return time;
+  }
+
+  Seconds untilDue() const override { return m_done < m_total ? current()->untilDue() : 0; }
+
+  void setEase(Ease ease) override {
+    for (const Action& action : m_actions) action->setEase(ease);
+  }
+
+ private:
+  const Action& current() const { return m_actions[m_done % m_actions.size()]; }
+
+  std::vector<Action> m_actions;
+  std::size_t m_total;
+  std::size_t m_done = 0;
+};
+
+class Spawn final : public ActionStep {
+ public:
+  explicit Spawn(std::vector<Action> actions) : m_actions(std::move(actions)) {}
+
+  void start(Node& node) override {
+    m_running.clear();
+    for (const Action& action : m_actions) {
+      action->start(node);
+      m_running.push_back(&action);
+    }
+  }
+
+  std::optional<Seconds> advance(ActionRun& run, Seconds time) override {
+    Seconds least = time;
+    std::erase_if(m_running, [&](const Action* action) {
+      const auto left = run.stopped ? std::nullopt : (*action)->advance(run, time);
+      least = std::min(least, left.value_or(time));
+      return left.has_value();
+    });
+    return m_running.empty() ? std::optional(least) : std::nullopt;
+  }
+
+  Seconds untilDue() const override {
+    Seconds soonest = std::numeric_limits<Seconds>::max();
+    for (const Action* action : m_running) soonest = std::min(soonest, (*action)->untilDue());
+    return soonest;
+  }
+
+  void setEase(Ease ease) override {
+    for (const Action& action : m_actions) action->setEase(ease);
+  }
+
+ private:
+  std::vector<Action> m_actions;
+  std::vector<const Action*> m_running;
+};
+
+class Forever final : public ActionStep {
+ public:
+  explicit Forever(Action action) : m_action(std::move(action)) {}
+
+  void start(Node& node) override {
+    m_carried = 0;
+    m_action->start(node);
+  }
+
+  std::optional<Seconds> advance(ActionRun& run, Seconds time) override {
+    const auto left = m_action->advance(run, time + std::exchange(m_carried, 0));
+    if (left && !run.stopped) {
+      // A round shorter than a frame must not build up a debt.
+      m_carried = std::min(*left, time);
+      m_action->start(run.node);
+    }
+    return std::nullopt;
+  }
+
+  Seconds untilDue() const override { return m_action->untilDue() - m_carried; }
+  void setEase(Ease ease) override { m_action->setEase(ease); }
+
+ private:
+  Action m_action;
+  Seconds m_carried = 0;
+};
+
+}  // namespace
+
+Action sequence(std::vector<Action> actions) {
+  return Action(std::make_unique<Sequence>(std::move(actions), 1));
+}
+
+Action spawn(std::vector<Action> actions) { return Action(std::make_unique<Spawn>(std::move(actions))); }
+
+Action repeat(Action action, int times) {
+  return Action(std::make_unique<Sequence>(listOf(std::move(action)), times));
+}
+
+Action forever(Action action) { return Action(std::make_unique<Forever>(std::move(action))); }
+
+}  // namespace dusk::act

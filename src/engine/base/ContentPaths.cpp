@@ -1,0 +1,47 @@
+#include "engine/base/ContentPaths.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/Context.h"
+#include "engine/base/Log.h"
+
+namespace dusk {
+
+namespace fs = std::filesystem;
+
+ContentPaths& ContentPaths::getInstance() { return processContext().get<ContentPaths>(); }
+
+fs::path ContentPaths::besideProgram() {
+  std::error_code ignored;
+  return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "content";
+}
+
+std::optional<fs::path> ContentPaths::find(std::string_view name) const {
+  const fs::path relative = fs::path(name).lexically_normal();
+  if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return std::nullopt;
+  for (const fs::path& candidate : {m_root / "res" / relative, m_root / relative}) {
+    if (std::error_code ignored; fs::is_regular_file(candidate, ignored)) return candidate;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ContentPaths::read(std::string_view name) {
+  std::ifstream file;
+  if (const auto path = find(name)) file.open(*path, std::ios::binary);
+  if (!file.is_open()) {
+    reportMissing(name);
+    return std::nullopt;
+  }
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return std::move(bytes).str();
+}
+
+void ContentPaths::reportMissing(std::string_view name) {
+  if (m_missing.emplace(name).second) log::warn("missing asset: {}", name);
+}
+
+void reportMissingAsset(std::string_view name) { ContentPaths::getInstance().reportMissing(name); }
+
+}  // namespace dusk
