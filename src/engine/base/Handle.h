@@ -3,6 +3,7 @@
 #include <concepts>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace dusk {
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/action/Action.h"
@@ -128,8 +129,8 @@ class Node : public Tracked {
   void setCascadeOpacity(bool on) { m_cascadeOpacity = on; }
   void setCascadeColor(bool on) { m_cascadeColor = on; }
   // The program that draws this node alone; none means the usual one.
-  const std::shared_ptr<Shader>& shader() const { return m_shader; }
-  void setShader(std::shared_ptr<Shader> shader) { m_shader = std::move(shader); }
+  const std::shared_ptr<const Shader>& shader() const { return m_shader; }
+  void setShader(std::shared_ptr<const Shader> shader) { m_shader = std::move(shader); }
 
   // Draws the subtree. `parent` is what the parent passes down.
   virtual void visit(Renderer& renderer, const DrawState& parent);
@@ -216,7 +217,7 @@ class Node : public Tracked {
   bool m_visible = true;
   bool m_cascadeOpacity = false;
   bool m_cascadeColor = false;
-  std::shared_ptr<Shader> m_shader;
+  std::shared_ptr<const Shader> m_shader;
 
   bool m_running = false;
   bool m_paused = false;
