@@ -1,0 +1,137 @@
+#include "engine/render/GpuStore.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace dusk {
+namespace {
+
+GLushort pack4444(const Pixels::Rgba& p) {
+  return static_cast<GLushort>((p[0] >> 4) << 12 | (p[1] >> 4) << 8 | (p[2] >> 4) << 4 | p[3] >> 4);
+}
+
+GLushort pack565(const Pixels::Rgba& p) {
+  return static_cast<GLushort>((p[0] >> 3) << 11 | (p[1] >> 2) << 5 | p[2] >> 3);
+}
+
+void uploadPacked(const Pixels& pixels, GLushort (*pack)(const Pixels::Rgba&), GLenum channels, GLenum type) {
+  std::vector<GLushort> packed(pixels.data.size());
+  std::ranges::transform(pixels.data, packed.begin(), pack);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(GLushort));
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(channels), pixels.width, pixels.height, 0, channels, type,
+               packed.data());
+}
+
+void setWrapping(bool repeating) {
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+}
+
+void attach(GLuint program, GLenum stage, const std::string& source) {
+  const GLuint shader = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);  // it lives on while it is attached
+
+  GLint compiled = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (compiled) return;
+  std::array<char, 512> message{};
+  glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+  glDeleteProgram(program);
+  throw std::runtime_error(std::string("a shader does not compile: ") + message.data());
+}
+
+GLuint link(const Shader& shader) {
+  const GLuint program = glCreateProgram();
+  attach(program, GL_VERTEX_SHADER, shader.vertex);
+  attach(program, GL_FRAGMENT_SHADER, shader.fragment);
+  glBindAttribLocation(program, GpuStore::kPosition, "a_position");
+  glBindAttribLocation(program, GpuStore::kTexCoord, "a_texCoord");
+  glBindAttribLocation(program, GpuStore::kColor, "a_color");
+  glLinkProgram(program);
+
+  GLint linked = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked) return program;
+  glDeleteProgram(program);
+  throw std::runtime_error("a vertex and a fragment shader do not fit together");
+}
+
+}  // namespace
+
+GpuStore::~GpuStore() {
+  for (auto& [key, texture] : m_textures) texture.source.reset();
+  for (auto& [key, program] : m_programs) program.source.reset();
+  freeUnused();
+}
+
+const GpuStore::GpuTexture& GpuStore::get(Texture& texture) {
+  GpuTexture& copy = m_textures[&texture];
+  if (copy.source.expired()) {  // new, or new at the address of one that has gone
+    upload(texture, copy);
+  } else if (copy.revision != texture.revision()) {
+    const auto [first, end] = texture.rowsChangedSince(copy.revision);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &texture.pixels().at(0, first));
+    copy.revision = texture.revision();
+  }
+  if (copy.repeating != texture.isRepeating()) {
+    copy.repeating = texture.isRepeating();
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    setWrapping(copy.repeating);
+  }
+  return copy;
+}
+
+void GpuStore::upload(Texture& texture, GpuTexture& copy) const {
+  const Pixels& pixels = texture.pixels();
+  copy = {texture.weak_from_this(), copy.name, pixels.isOpaque(), false, texture.revision()};
+  if (copy.name == 0) glGenTextures(1, &copy.name);
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  setWrapping(false);
+
+  if (m_sixteenBitTextures && texture.format() == PixelFormat::RGB565 && copy.opaque) {
+    uploadPacked(pixels, pack565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5);
+  } else if (m_sixteenBitTextures && texture.format() != PixelFormat::RGBA8888) {
+    uploadPacked(pixels, pack4444, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data.data());
+  }
+  texture.dropDecoded();
+}
+
+const GpuStore::Program& GpuStore::get(const Shader& shader) {
+  Program& program = m_programs[&shader];
+  if (program.source.expired()) {
+    const GLuint name = link(shader);
+    glDeleteProgram(program.name);
+    program = {shader.weak_from_this(), name, glGetUniformLocation(name, "u_projection"),
+               glGetUniformLocation(name, "u_threshold")};
+  }
+  return program;
+}
+
+void GpuStore::freeUnused() {
+  std::erase_if(m_textures, [](const auto& entry) {
+    if (entry.second.source.expired()) glDeleteTextures(1, &entry.second.name);
+    return entry.second.source.expired();
+  });
+  std::erase_if(m_programs, [](const auto& entry) {
+    if (entry.second.source.expired()) glDeleteProgram(entry.second.name);
+    return entry.second.source.expired();
+  });
+}
+
+}  // namespace dusk

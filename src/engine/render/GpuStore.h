@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+namespace dusk {
+
+class Shader;
+class Texture;
+
+// The graphics card's copies of textures and shaders. Each is made at its first use and freed after its
+// source has gone, so that textures and shaders themselves know nothing of OpenGL.
+class GpuStore {
+ public:
+  struct GpuTexture {
+    std::weak_ptr<Texture> source;
+    unsigned name = 0;
+    bool opaque = false;
+    bool repeating = false;
+    std::size_t revision = 0;
+  };
+
+  struct Program {
+    std::weak_ptr<const Shader> source;
+    unsigned name = 0;
+    int projection = -1;
+    int threshold = -1;
+  };
+
+  // Where the renderer feeds each vertex attribute.
+  enum Attribute : unsigned { kPosition, kTexCoord, kColor };
+
+  explicit GpuStore(bool sixteenBitTextures) : m_sixteenBitTextures(sixteenBitTextures) {}
+  ~GpuStore();
+  GpuStore(const GpuStore&) = delete;
+  GpuStore& operator=(const GpuStore&) = delete;
+
+  const GpuTexture& get(Texture& texture);
+  // Throws std::runtime_error with the compiler's message.
+  const Program& get(const Shader& shader);
+
+  void freeUnused();
+  std::size_t textureCount() const { return m_textures.size(); }
+
+ private:
+  void upload(Texture& texture, GpuTexture& copy) const;
+
+  bool m_sixteenBitTextures;
+  std::unordered_map<const Texture*, GpuTexture> m_textures;
+  std::unordered_map<const Shader*, Program> m_programs;
+};
+
+}  // namespace dusk

@@ -1,0 +1,81 @@
+#include "engine/render/Pixels.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+
+namespace dusk {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int kLargestSide = 16384;
+
+// SDL_image loads its PNG decoder on first use, which is not safe from two threads at once.
+void loadDecoder() {
+  static std::once_flag once;
+  std::call_once(once, IMG_Init, IMG_INIT_PNG);
+}
+
+}  // namespace
+
+bool Pixels::isOpaque() const {
+  return std::ranges::all_of(data, [](const Rgba& pixel) { return pixel[3] == 255; });
+}
+
+std::optional<PixelSize> readPngSize(const std::filesystem::path& file) {
+  constexpr std::string_view kStart("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  std::array<char, kStart.size() + 8> header{};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(header.data(), header.size()) || std::string_view(header.data(), kStart.size()) != kStart) {
+    return std::nullopt;
+  }
+  std::array<Uint32, 2> sides{};
+  std::memcpy(sides.data(), header.data() + kStart.size(), sizeof sides);
+  for (Uint32& side : sides) {
+    side = SDL_SwapBE32(side);
+    if (side == 0 || side > kLargestSide) return std::nullopt;
+  }
+  return PixelSize{static_cast<int>(sides[0]), static_cast<int>(sides[1])};
+}
+
+Pixels readPng(const std::filesystem::path& file) {
+  loadDecoder();
+  Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), SDL_GetError()));
+
+  Pixels pixels(surface->w, surface->h);
+  // SDL offers this for ARGB words only, whose alpha is the last byte here too; the other three are treated
+  // alike.
+  static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+  SDL_PremultiplyAlpha(pixels.width, pixels.height, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
+                       SDL_PIXELFORMAT_ARGB8888, pixels.data.data(), pixels.width * 4);
+  return pixels;
+}
+
+void writePng(const Pixels& pixels, const std::filesystem::path& file) {
+  loadDecoder();
+  Pixels straight = pixels;
+  for (auto& [r, g, b, a] : straight.data) {
+    if (a == 0 || a == 255) continue;
+    for (std::uint8_t* channel : {&r, &g, &b})
+      *channel = static_cast<std::uint8_t>(std::min(*channel * 255 / a, 255));
+  }
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data.data(), pixels.width, pixels.height,
+                                                           32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+  }
+}
+
+}  // namespace dusk

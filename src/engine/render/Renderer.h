@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/Paint.h"
+#include "engine/render/Pixels.h"
+#include "engine/scene/Node.h"
+
+namespace dusk {
+
+class DrawQueue;
+
+struct FrameStats {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+// Draws a scene with OpenGL ES 2; a GlWindow must outlive it. Nodes hand it shapes in their own coordinates,
+// back to front. It drops those that are off screen and gathers the rest into few draw calls.
+class Renderer {
+ public:
+  // With `sixteenBitTextures`, textures are stored in the format they were loaded with, as on a phone.
+  explicit Renderer(bool sixteenBitTextures = false);
+  ~Renderer();
+
+  // Draws one frame that shows `visibleSize` of the scene on `pixelSize` pixels. Without a scene it is black.
+  FrameStats render(Node* scene, Size visibleSize, PixelSize pixelSize);
+  // The frame that was rendered last, until the window presents it.
+  Pixels readPixels() const;
+  // How many textures the graphics card holds.
+  std::size_t textureCount() const;
+
+  // --- For nodes, while they are drawn
+
+  // Shows the part `source` of the paint's texture in `area`. `source` is in texture pixels from the top
+  // left; with a negative width or height it is mirrored.
+  void drawQuad(const Paint& paint, const DrawState& state, const Rect& area, const Rect& source = {});
+  // Three vertices for each triangle.
+  void drawTriangles(const Paint& paint, const DrawState& state, std::span<const Vertex> vertices);
+
+  // Confines what follows to a rectangle of the scene, within the clips already in force.
+  void pushClip(const Rect& worldRect);
+  void popClip();
+
+  // Runs `drawContent` confined to what `drawShape` covers with an alpha above the threshold, or, if
+  // inverted, to the rest. A threshold of 1 takes whole shapes, clear parts too.
+  struct Stencil {
+    float alphaThreshold = 1;
+    bool inverted = false;
+  };
+  void drawThroughStencil(Stencil stencil, const std::function<void()>& drawShape,
+                          const std::function<void()>& drawContent);
+
+  // The part of the scene in which drawing still shows.
+  const Rect& visibleRect() const { return m_clips.back(); }
+  // Pixels for each unit of the scene.
+  float pixelScale() const { return m_pixelScale.y; }
+
+ private:
+  void applyClip();
+  void testStencil() const;
+
+  std::unique_ptr<DrawQueue> m_queue;
+  std::vector<Rect> m_clips;  // the first is the whole screen
+  int m_stencilDepth = 0;
+  PixelSize m_pixelSize;
+  Vec2 m_pixelScale{1, 1};
+};
+
+}  // namespace dusk

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace dusk {
+
+// The textures in use, by asset name ("map/scene_bg_1.png"), so that each file is held once.
+class TextureCache {
+ public:
+  static TextureCache& getInstance();
+
+  // The cached texture, else a new one in the default format. A missing file is reported and gives null.
+  TextureRef load(std::string_view name);
+  // The same with the decoding done in the background. `done` always runs later, on the main thread.
+  void loadAsync(std::string_view name, std::function<void(const TextureRef&)> done);
+
+  // Null if it is not cached.
+  TextureRef find(std::string_view name) const;
+  std::vector<std::string> names() const;
+
+  void remove(std::string_view name);
+  // Removes the textures that only the cache holds and whose name contains `namePart`.
+  void removeUnused(std::string_view namePart = {});
+
+  void setDefaultFormat(PixelFormat format) { m_defaultFormat = format; }
+  PixelFormat defaultFormat() const { return m_defaultFormat; }
+
+  // Off at first. A host that draws every frame turns it on; until then `loadAsync` leaves files undecoded.
+  void setDecodesAhead(bool decodes) { m_decodesAhead = decodes; }
+
+ private:
+  std::map<std::string, TextureRef, std::less<>> m_textures;
+  PixelFormat m_defaultFormat = PixelFormat::RGBA8888;
+  bool m_decodesAhead = false;
+};
+
+// Makes `format` the default for the textures that are loaded during its life.
+class ScopedPixelFormat {
+ public:
+  explicit ScopedPixelFormat(PixelFormat format) : m_previous(TextureCache::getInstance().defaultFormat()) {
+    TextureCache::getInstance().setDefaultFormat(format);
+  }
+  ~ScopedPixelFormat() { TextureCache::getInstance().setDefaultFormat(m_previous); }
+  ScopedPixelFormat(const ScopedPixelFormat&) = delete;
+  ScopedPixelFormat& operator=(const ScopedPixelFormat&) = delete;
+
+ private:
+  PixelFormat m_previous;
+};
+
+}  // namespace dusk
