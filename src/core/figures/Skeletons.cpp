@@ -1,0 +1,37 @@
+#include "core/figures/Skeletons.h"
+
+#include "engine/base/ContentPaths.h"
+#include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
+
+namespace dusk::UiHelperMgr {
+
+SkeletonDataRef createSpineSkeletonData(const std::string& skeletonFile, const std::string& atlasFile,
+                                        float scale) {
+  const ScopedPixelFormat format(PixelFormat::RGBA4444);
+  return SkeletonData::load(skeletonFile, atlasFile, scale);
+}
+
+Owned<SkeletonNode> createSpineSkeleton(const std::string& skeletonFile, const std::string& atlasFile,
+                                        float scale) {
+  return make<SkeletonNode>(createSpineSkeletonData(skeletonFile, atlasFile, scale));
+}
+
+Owned<SkeletonNode> createSpineSkeleton(const std::string& path, float scale) {
+  return createSpineSkeleton(path + ".json", path + ".atlas", scale);
+}
+
+void ExchangeEquip(SkeletonNode& skeleton, std::string_view attachment, const std::string& imageFile) {
+  if (!ContentPaths::getInstance().find(imageFile)) return log::warn("替换装备，找不到图片 {}", imageFile);
+  const ScopedPixelFormat format(PixelFormat::RGBA4444);
+  skeleton.setAttachmentImage(attachment, imageFile);
+}
+
+std::string getWorldBossSmallMonster(int pathId) {
+  const std::string path = fmt::format("spine/small/small_10{}/skeleton", pathId);
+  if (ContentPaths::getInstance().find(path + ".png")) return path;
+  log::warn("no preview skeleton at {}", path);
+  return "spine/small/small_1025/skeleton";
+}
+
+}  // namespace dusk::UiHelperMgr
