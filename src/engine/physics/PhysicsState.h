@@ -1,0 +1,61 @@
+#pragma once
+
+// The private halves of the physics classes. Only this folder includes it.
+
+#include <box2d/box2d.h>
+
+#include <exception>
+#include <unordered_map>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Node.h"
+
+namespace dusk {
+
+struct Fixture::State : std::enable_shared_from_this<State> {
+  b2Fixture* fixture = nullptr;
+  Body::State* body = nullptr;
+  Handle<Node> userData;
+};
+
+struct Body::State {
+  b2Body* body = nullptr;
+  PhysicsWorld::State* world = nullptr;
+  Handle<Node> userData;
+  std::vector<std::shared_ptr<Fixture::State>> fixtures;
+
+  // Cuts every link between Box2D's objects and ours.
+  void detach();
+};
+
+struct PhysicsWorld::State : b2ContactListener {
+  State(Vec2 gravity, float pixelsPerMetre);
+
+  b2Vec2 toMetres(Vec2 pixels) const { return {pixels.x / scale, pixels.y / scale}; }
+  Vec2 toPixels(b2Vec2 metres) const { return {metres.x * scale, metres.y * scale}; }
+
+  // Whether Box2D is walking its own lists, which must then not change.
+  bool isBusy() const { return world.IsLocked() || handlerDepth > 0; }
+  void destroy(b2Body* body);
+  void destroy(b2Fixture* fixture);
+  void destroyDoomed();
+
+  static Contact describe(b2Contact& contact, Vec2 normal);
+  static Vec2 normalOf(b2Contact& contact);
+  void BeginContact(b2Contact* contact) override;
+  void EndContact(b2Contact* contact) override;
+  void report(const ContactHandler& handler, const Contact& contact);
+
+  b2World world;
+  float scale;
+  std::uint64_t steps = 0;
+  ContactHandler begin;
+  ContactHandler end;
+  int handlerDepth = 0;
+  std::exception_ptr failure;
+  std::unordered_map<const b2Contact*, Vec2> beginNormals;
+  std::vector<b2Fixture*> doomedFixtures;
+  std::vector<b2Body*> doomedBodies;
+};
+
+}  // namespace dusk

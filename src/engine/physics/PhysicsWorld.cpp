@@ -1,0 +1,172 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <numbers>
+#include <stdexcept>
+
+#include "engine/physics/PhysicsState.h"
+
+namespace dusk {
+namespace {
+
+class BlockingRay : public b2RayCastCallback {
+ public:
+  explicit BlockingRay(int blockingBits) : m_blockingBits(blockingBits) {}
+
+  float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float) override {
+    constexpr float kIgnore = -1, kStop = 0;
+    if (!(fixture->GetFilterData().categoryBits & m_blockingBits)) return kIgnore;
+    m_blocked = true;
+    return kStop;
+  }
+
+  bool isBlocked() const { return m_blocked; }
+
+ private:
+  int m_blockingBits;
+  bool m_blocked = false;
+};
+
+}  // namespace
+
+PhysicsWorld::State::State(Vec2 gravity, float pixelsPerMetre)
+    : world({gravity.x, gravity.y}), scale(pixelsPerMetre) {
+  world.SetContactListener(this);
+}
+
+void PhysicsWorld::State::destroy(b2Body* body) {
+  std::erase_if(doomedFixtures, [body](const b2Fixture* fixture) { return fixture->GetBody() == body; });
+  doomedBodies.push_back(body);
+  destroyDoomed();
+}
+
+void PhysicsWorld::State::destroy(b2Fixture* fixture) {
+  doomedFixtures.push_back(fixture);
+  destroyDoomed();
+}
+
+// Each destruction ends contacts, whose handlers may doom more.
+void PhysicsWorld::State::destroyDoomed() {
+  while (!isBusy()) {
+    if (!doomedFixtures.empty()) {
+      b2Fixture* fixture = doomedFixtures.back();
+      doomedFixtures.pop_back();
+      fixture->GetBody()->DestroyFixture(fixture);
+    } else if (!doomedBodies.empty()) {
+      b2Body* body = doomedBodies.back();
+      doomedBodies.pop_back();
+      world.DestroyBody(body);
+    } else {
+      return;
+    }
+  }
+}
+
+Contact PhysicsWorld::State::describe(b2Contact& contact, Vec2 normal) {
+  const auto side = [](b2Fixture& fixture) {
+    ContactSide result;
+    result.categoryBits = fixture.GetFilterData().categoryBits;
+    if (auto* state = reinterpret_cast<Fixture::State*>(fixture.GetUserData().pointer)) {
+      result.fixture = Fixture(state->shared_from_this());
+      result.bodyOwner = state->body->userData.get();
+    }
+    return result;
+  };
+  return {side(*contact.GetFixtureA()), side(*contact.GetFixtureB()), normal};
+}
+
+Vec2 PhysicsWorld::State::normalOf(b2Contact& contact) {
+  if (contact.GetManifold()->pointCount == 0) return {};
+  b2WorldManifold manifold;
+  contact.GetWorldManifold(&manifold);
+  return {manifold.normal.x, manifold.normal.y};
+}
+
+void PhysicsWorld::State::BeginContact(b2Contact* contact) {
+  const Vec2 normal = normalOf(*contact);
+  beginNormals[contact] = normal;
+  report(begin, describe(*contact, normal));
+}
+
+void PhysicsWorld::State::EndContact(b2Contact* contact) {
+  const auto kept = beginNormals.extract(contact);
+  report(end, describe(*contact, kept ? kept.mapped() : Vec2{}));
+}
+
+// An exception must not unwind through Box2D, which would stay locked for good.
+void PhysicsWorld::State::report(const ContactHandler& handler, const Contact& contact) {
+  if (!handler) return;
+  ++handlerDepth;
+  try {
+    handler(contact);
+  } catch (...) {
+    if (!failure) failure = std::current_exception();
+  }
+  --handlerDepth;
+}
+
+PhysicsWorld::PhysicsWorld(Vec2 gravity, float pixelsPerMetre)
+    : m_state(std::make_unique<State>(gravity, pixelsPerMetre)) {}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (b2Body* body = m_state->world.GetBodyList(); body; body = body->GetNext())
+    if (auto* state = reinterpret_cast<Body::State*>(body->GetUserData().pointer)) state->detach();
+}
+
+Body PhysicsWorld::createBody(const BodyDef& def) {
+  if (m_state->isBusy()) throw std::logic_error("a body was created during a contact");
+  b2BodyDef native;
+  native.type = def.type == BodyType::Static ? b2_staticBody : b2_dynamicBody;
+  native.position = m_state->toMetres(def.position);
+  native.angle = def.angle * std::numbers::pi_v<float> / 180;
+  native.fixedRotation = def.fixedRotation;
+  native.gravityScale = def.gravity ? 1 : 0;
+  if (!native.position.IsValid() || !b2IsValid(native.angle))
+    throw std::invalid_argument("a body has no place");
+
+  Body body;
+  body.m_state = std::make_unique<Body::State>();
+  native.userData.pointer = reinterpret_cast<uintptr_t>(body.m_state.get());
+  body.m_state->body = m_state->world.CreateBody(&native);
+  body.m_state->world = m_state.get();
+  return body;
+}
+
+void PhysicsWorld::setContactHandlers(ContactHandler begin, ContactHandler end) {
+  m_state->begin = std::move(begin);
+  m_state->end = std::move(end);
+}
+
+void PhysicsWorld::step(float seconds, int velocityIterations, int positionIterations) {
+  m_state->destroyDoomed();
+  m_state->world.Step(seconds, velocityIterations, positionIterations);
+  ++m_state->steps;
+  m_state->destroyDoomed();
+  if (m_state->failure) std::rethrow_exception(std::exchange(m_state->failure, nullptr));
+}
+
+std::uint64_t PhysicsWorld::stepCount() const { return m_state->steps; }
+
+int PhysicsWorld::bodyCount() const { return m_state->world.GetBodyCount(); }
+
+bool PhysicsWorld::isLineClear(Vec2 from, Vec2 to, int blockingBits) const {
+  const b2Vec2 start = m_state->toMetres(from);
+  const b2Vec2 finish = m_state->toMetres(to);
+  if (!((finish - start).LengthSquared() > b2_epsilon)) return true;
+  BlockingRay ray(blockingBits);
+  m_state->world.RayCast(&ray, start, finish);
+  return !ray.isBlocked();
+}
+
+std::vector<Contact> PhysicsWorld::contactsOf(const Body& body) const {
+  std::vector<Contact> contacts;
+  if (!body) return contacts;
+  for (b2ContactEdge* edge = body.native()->GetContactList(); edge; edge = edge->next) {
+    b2Contact& native = *edge->contact;
+    if (!native.IsTouching() || native.GetManifold()->pointCount == 0) continue;
+    const Contact contact = State::describe(native, State::normalOf(native));
+    contacts.push_back(native.GetFixtureB()->GetBody() == body.native() ? contact : contact.swapped());
+  }
+  return contacts;
+}
+
+}  // namespace dusk

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Body.h"
+
+namespace dusk {
+
+// One of the two fixtures of a contact, with the node that owns its body.
+struct ContactSide {
+  Fixture fixture;
+  Node* bodyOwner = nullptr;
+  int categoryBits = 0;
+
+  // The fixture's own node where it has one, else the body's.
+  Node* owner() const { return fixture.userData() ? fixture.userData() : bodyOwner; }
+};
+
+struct Contact {
+  ContactSide a;
+  ContactSide b;
+  // Points from a to b; zero for sensors. A contact ends with the normal that it began with.
+  Vec2 normal{};
+
+  Contact swapped() const { return {b, a, -normal}; }
+};
+
+// A rigid-body world that speaks pixels. It wraps Box2D so that nothing a game does, in whatever order, can
+// trip one of that library's assertions or leave a dangling pointer.
+class PhysicsWorld {
+ public:
+  using ContactHandler = std::function<void(const Contact&)>;
+
+  // `gravity` is in metres per second squared.
+  PhysicsWorld(Vec2 gravity, float pixelsPerMetre);
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+  ~PhysicsWorld();
+
+  // Throws std::logic_error during a contact.
+  Body createBody(const BodyDef& def);
+
+  // Both run inside `step`; `end` also runs when a touching body is destroyed or deactivated.
+  void setContactHandlers(ContactHandler begin, ContactHandler end);
+
+  // If a handler throws, the step is completed first and the exception is thrown from here.
+  void step(float seconds, int velocityIterations, int positionIterations);
+  std::uint64_t stepCount() const;
+  int bodyCount() const;
+
+  // Whether no fixture of the given categories lies between the two points.
+  bool isLineClear(Vec2 from, Vec2 to, int blockingBits) const;
+  // The solid contacts that `body` has now, with their present normals and `body` as side b.
+  std::vector<Contact> contactsOf(const Body& body) const;
+
+ private:
+  friend class Body;
+  friend class Fixture;
+  struct State;
+
+  std::unique_ptr<State> m_state;
+};
+
+}  // namespace dusk

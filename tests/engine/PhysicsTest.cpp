@@ -1,0 +1,97 @@
+#include "engine/physics/PhysicsNode.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "support/EngineTest.h"
+
+namespace dusk::test {
+namespace {
+
+class Physics : public EngineTest {
+ protected:
+  Physics() {
+    floor = world->createBody({.type = BodyType::Static});
+    floor.addFixture({.shape = BoxShape{1000, 20}, .categoryBits = kFloor});
+  }
+
+  Body dropBox() {
+    Body box = world->createBody({.position = {0, 60}});
+    box.addFixture({.shape = BoxShape{32, 32}, .categoryBits = kBox});
+    return box;
+  }
+
+  void steps(int count) {
+    while (count-- > 0) world->step(1 / 60.f, 1, 1);
+  }
+
+  static constexpr int kFloor = 1, kBox = 2;
+  std::unique_ptr<PhysicsWorld> world = std::make_unique<PhysicsWorld>(Vec2{0, -60}, 32);
+  Body floor;
+};
+
+TEST_F(Physics, AContactEndsWithTheNormalItBeganWithAndWithoutTheDestroyedOwner) {
+  std::vector<Contact> seen;
+  const auto record = [&](const Contact& c) { seen.push_back(c.a.categoryBits == kFloor ? c : c.swapped()); };
+  world->setContactHandlers(record, record);
+  auto& node = scene().add<PhysicsNode>();
+  node.bindBody(dropBox());
+  steps(60);
+  frames(1);
+  EXPECT_NEAR(node.position().y, 26, 1);
+
+  node.removeFromParent();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].b.owner(), &node);
+  EXPECT_EQ(seen[1].b.owner(), nullptr);
+  EXPECT_EQ(seen[0].normal, Vec2(0, 1));
+  EXPECT_EQ(seen[1].normal, Vec2(0, 1));
+  EXPECT_EQ(world->bodyCount(), 1);
+}
+
+TEST_F(Physics, DestructionInsideAContactWaitsForTheEndOfTheStep) {
+  Body box = dropBox();
+  Fixture extra = box.addFixture({.shape = CircleShape{4}});
+  world->setContactHandlers(
+      [&](const Contact&) {
+        extra.destroy();
+        box.reset();
+        box.reset();
+      },
+      {});
+  steps(60);
+  EXPECT_FALSE(extra);
+  EXPECT_EQ(world->bodyCount(), 1);
+}
+
+TEST_F(Physics, CreationInsideAContactIsAnErrorThatLeavesTheWorldUsable) {
+  const Body box = dropBox();
+  world->setContactHandlers([&](const Contact&) { dropBox(); }, {});
+  EXPECT_THROW(steps(60), std::logic_error);
+  steps(1);
+  EXPECT_TRUE(dropBox());
+}
+
+TEST_F(Physics, BodiesOutliveTheirWorld) {
+  Body box = dropBox();
+  Fixture fixture = box.fixtures().front();
+  world.reset();
+  box.applyImpulse({1, 1});
+  fixture.destroy();
+  EXPECT_FALSE(box);
+  EXPECT_FALSE(fixture);
+}
+
+TEST_F(Physics, OnlyTheNamedCategoriesBlockALine) {
+  const Body box = dropBox();
+  EXPECT_TRUE(world->isLineClear({-100, 60}, {100, 60}, kFloor));
+  EXPECT_FALSE(world->isLineClear({-100, 60}, {100, 60}, kBox));
+  EXPECT_FALSE(world->isLineClear({100, 60}, {100, -60}, kFloor));
+  EXPECT_TRUE(world->isLineClear({100, 60}, {100, 60}, kFloor));
+}
+
+TEST_F(Physics, APolygonWithoutAreaIsRefused) {
+  EXPECT_THROW(floor.addFixture({.shape = PolygonShape{{{0, 0}, {10, 10}, {20, 20}}}}),
+               std::invalid_argument);
+  EXPECT_THROW(floor.addFixture({.shape = PolygonShape{}}), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace dusk::test
