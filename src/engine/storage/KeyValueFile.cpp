@@ -37,7 +37,8 @@ void KeyValueFile::setInteger(std::string_view key, int value) { setString(key, 
 void KeyValueFile::remove(std::string_view key) { m_values.erase(std::string(key)); }
 
 void KeyValueFile::flush() const {
-  const std::string text = nlohmann::json(m_values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  const std::string text =
+      nlohmann::json(m_values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
   writeFileAtomically(m_path, text, m_access);
 }
 

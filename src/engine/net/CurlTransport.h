@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/net/HttpTransport.h"
+
+namespace dusk {
+
+// Speaks HTTP and HTTPS on the director's background threads. A cancelled transfer ends at once, so quitting
+// never waits for a slow server.
+class CurlTransport final : public HttpTransport {
+ public:
+  CurlTransport();
+
+  void post(std::string url, Seconds timeout, Completion done) override;
+};
+
+}  // namespace dusk
