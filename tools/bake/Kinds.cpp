@@ -1,6 +1,7 @@
 #include "bake/Kinds.h"
 
 #include "CodeVersions.h"
+#include "bake/art/ArtKind.h"
 
 namespace dusk::bake {
 
@@ -8,6 +9,7 @@ namespace dusk::bake {
 // to one kind bakes that kind again and no other.
 std::vector<Kind> allKinds() {
   std::vector<Kind> kinds;
+  kinds.push_back({"art", planArt, code::art + code::image});
   return kinds;
 }
 

@@ -98,7 +98,9 @@ void planContactSheet(Plan& plan, const SharedArt& art, const std::string& name,
   plan.addContactSheet(name, [=](Job&) {
     std::vector<Captioned> pictures;
     for (const Drawing* drawing : drawings) {
-      pictures.push_back({std::filesystem::path(drawing->info.name).stem(), art->render(*drawing)});
+      const std::string& frame = *drawing->scope.find("f");
+      const std::string stem = std::filesystem::path(drawing->info.name).stem();
+      pictures.push_back({frame == "1" ? stem : frame, art->render(*drawing)});
     }
     return contactSheet(pictures);
   });

@@ -25,7 +25,9 @@ Paint::Paint(const std::string& text, const Palette& palette) {
 void Paint::read(const std::string& text, const Palette& palette, int depth) {
   if (depth > kMaxDepth) throw std::invalid_argument(fmt::format("the colour \"{}\" is defined by itself", text));
   for (const std::string& word : words(text)) {
-    if (word == "across") {
+    if (word == "down") {
+      m_shape = Shape::Down;
+    } else if (word == "across") {
       m_shape = Shape::Across;
     } else if (word == "slant") {
       m_shape = Shape::Slant;

@@ -8,7 +8,7 @@
 namespace dusk::bake {
 namespace {
 
-constexpr int kWidth = 1600;
+constexpr int kWidth = 1280;
 constexpr int kGap = 8;
 constexpr int kFontSize = 10;
 constexpr double kLetterWidth = 5.6;
