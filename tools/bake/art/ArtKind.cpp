@@ -20,7 +20,8 @@ struct Art {
     return renderSvg(toSvg(library, drawing), drawing.info.width, drawing.info.height, drawing.info.where);
   }
 
-  // Judging by the unfolded SVG means that an edit to a shared style redraws only the pictures that it changes.
+  // Judging by the unfolded SVG means that an edit to a shared style redraws only the pictures that it
+  // changes.
   std::string recipe(const Drawing& drawing) const {
     return drawing.info.name + drawing.info.sliceText() + toSvg(library, drawing);
   }
@@ -42,7 +43,8 @@ void bakeSheet(Job& job, const Art& art, const std::string& name) {
   std::vector<PixelRect> kept;
   for (const Drawing& drawing : drawings) {
     const Bitmap bitmap = art.render(drawing);
-    kept.push_back(drawing.info.slice ? PixelRect{0, 0, bitmap.width(), bitmap.height()} : bitmap.inkBounds());
+    kept.push_back(drawing.info.slice ? PixelRect{0, 0, bitmap.width(), bitmap.height()}
+                                      : bitmap.inkBounds());
     bitmaps.push_back(bitmap.cropped(kept.back()));
   }
   const PackedBitmaps packed = packBitmaps(bitmaps);
@@ -71,11 +73,14 @@ void planSheet(Plan& plan, const SharedArt& art, const std::string& name) {
     for (const Drawing& drawing : art->orders.sheets.at(name)) all += art->recipe(drawing);
     return all;
   };
-  plan.add(name + ".plist", [art, name](Job& job) { bakeSheet(job, *art, name); }, recipe);
+  plan.add(
+      name + ".plist", [art, name](Job& job) { bakeSheet(job, *art, name); }, recipe);
 }
 
 void planLooseImage(Plan& plan, const SharedArt& art, const Drawing* drawing) {
-  const auto draw = [=](Job& job) { job.write("res/" + drawing->info.name, encodePng(art->render(*drawing))); };
+  const auto draw = [=](Job& job) {
+    job.write("res/" + drawing->info.name, encodePng(art->render(*drawing)));
+  };
   plan.add(drawing->info.name, draw, [=] { return art->recipe(*drawing); });
 }
 
@@ -90,7 +95,8 @@ void planIndex(Plan& plan) {
     setText(entry, "slice", image.sliceText());
   }
   const std::string text = toText(document);
-  plan.add("images.xml", [text](Job& job) { job.write("res/images.xml", text); }, [text] { return text; });
+  plan.add(
+      "images.xml", [text](Job& job) { job.write("res/images.xml", text); }, [text] { return text; });
 }
 
 void planContactSheet(Plan& plan, const SharedArt& art, const std::string& name,

@@ -43,7 +43,8 @@ void define(const ArtFile& file, Definitions& into) {
     const auto [first, isNew] = into.styles.emplace(id, Element{&file, node});
     if (isNew) continue;
     const Where other = first->second.where();
-    file.xml.fail(node, fmt::format("the style \"{}\" is already defined at {}:{}", id, other.file, other.line));
+    file.xml.fail(node,
+                  fmt::format("the style \"{}\" is already defined at {}:{}", id, other.file, other.line));
   }
   for (const auto node : file.xml.root().children("colors")) {
     for (const auto color : node.attributes()) {
@@ -99,14 +100,16 @@ ArtLibrary::ArtLibrary(const Sources& sources) {
 
 const Element* ArtLibrary::findStyle(const ArtFile& from, std::string_view id) const {
   for (const Definitions* definitions : {&from.own, &m_shared}) {
-    if (const auto found = definitions->styles.find(id); found != definitions->styles.end()) return &found->second;
+    if (const auto found = definitions->styles.find(id); found != definitions->styles.end())
+      return &found->second;
   }
   return nullptr;
 }
 
 const std::string* ArtLibrary::findColor(const ArtFile& from, const std::string& name) const {
   for (const Definitions* definitions : {&from.own, &m_shared}) {
-    if (const auto found = definitions->colors.find(name); found != definitions->colors.end()) return &found->second;
+    if (const auto found = definitions->colors.find(name); found != definitions->colors.end())
+      return &found->second;
   }
   return nullptr;
 }

@@ -52,8 +52,8 @@ struct ArtFile {
   Definitions own;
 };
 
-// The parsed files of content/art. Styles and colours under art/shared/ serve every file; any other file's are
-// its own, so that two authors can never clash over a name.
+// The parsed files of content/art. Styles and colours under art/shared/ serve every file; any other file's
+// are its own, so that two authors can never clash over a name.
 class ArtLibrary {
  public:
   explicit ArtLibrary(const Sources& sources);

@@ -5,7 +5,8 @@
 
 namespace dusk::bake {
 
-// One picture to draw: an <image> or a style call, with the variables of its loops and its moment in an effect.
+// One picture to draw: an <image> or a style call, with the variables of its loops and its moment in an
+// effect.
 struct Drawing {
   ImageInfo info;
   Element element;

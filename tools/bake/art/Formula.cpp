@@ -55,7 +55,8 @@ double widthInEms(std::string_view text) {
 
 class Parser {
  public:
-  Parser(std::string_view formula, const Scope& scope) : m_formula(formula), m_rest(formula), m_scope(scope) {}
+  Parser(std::string_view formula, const Scope& scope)
+      : m_formula(formula), m_rest(formula), m_scope(scope) {}
 
   double whole() {
     const double value = comparison();
@@ -114,7 +115,8 @@ class Parser {
     if (function == std::end(kFunctions)) fail(fmt::format("no function \"{}\"", name));
     std::vector<double> arguments{comparison()};
     while (take(',')) arguments.push_back(comparison());
-    if (arguments.size() != function->arity) fail(fmt::format("{} takes {} arguments", name, function->arity));
+    if (arguments.size() != function->arity)
+      fail(fmt::format("{} takes {} arguments", name, function->arity));
     return closed(function->apply(arguments));
   }
 

@@ -19,7 +19,8 @@ std::vector<double> numbersOf(const Element& element, const Scope& bound, const 
 }
 
 // One number serves all four sides; two are left-and-right and top-and-bottom.
-std::optional<std::array<int, 4>> sliceOf(const Element& element, const Scope& bound, const ImageInfo& image) {
+std::optional<std::array<int, 4>> sliceOf(const Element& element, const Scope& bound,
+                                          const ImageInfo& image) {
   const auto given = numbersOf(element, bound, "slice");
   if (given.empty()) return {};
   if (4 % given.size() != 0) element.fail("a slice is 1, 2 or 4 numbers");
@@ -48,8 +49,8 @@ std::string frameName(const Element& element, const std::string& pattern, int fr
   return fmt::sprintf(pattern, frame);
 }
 
-// Adds the picture that the element stands for, or each frame of it. `frames` runs t from 0 to 1; `cycle` stops
-// one step short, so that a loop does not show the same moment twice.
+// Adds the picture that the element stands for, or each frame of it. `frames` runs t from 0 to 1; `cycle`
+// stops one step short, so that a loop does not show the same moment twice.
 void addDrawings(const ArtLibrary& library, const Element& element, Scope scope, const std::string& folder,
                  std::vector<Drawing>& into) {
   scope.set("t", 0);

@@ -23,7 +23,8 @@ Paint::Paint(const std::string& text, const Palette& palette) {
 }
 
 void Paint::read(const std::string& text, const Palette& palette, int depth) {
-  if (depth > kMaxDepth) throw std::invalid_argument(fmt::format("the colour \"{}\" is defined by itself", text));
+  if (depth > kMaxDepth)
+    throw std::invalid_argument(fmt::format("the colour \"{}\" is defined by itself", text));
   for (const std::string& word : words(text)) {
     if (word == "down") {
       m_shape = Shape::Down;
@@ -62,7 +63,8 @@ void Paint::readColor(const std::string& word, const Palette& palette, int depth
     const size_t next = std::min(word.find_first_of(kModifiers, at + 1), word.size());
     const auto percent = numbers(word.substr(at + 1, next - at - 1));
     if (percent.empty()) throw std::invalid_argument(fmt::format("a number is missing in \"{}\"", word));
-    for (size_t i = first; i < m_stops.size(); ++i) m_stops[i].modify(word[at], std::min(percent[0] / 100, 1.0));
+    for (size_t i = first; i < m_stops.size(); ++i)
+      m_stops[i].modify(word[at], std::min(percent[0] / 100, 1.0));
     at = next;
   }
 }
@@ -110,7 +112,8 @@ std::string Paint::gradientElement(const std::string& id) const {
     stops += fmt::format(R"x(<stop offset="{}" stop-color="rgb({})" stop-opacity="{}"/>)x",
                          numberText(stop.offset.value_or(even)), stop.rgbText(), numberText(stop.alpha));
   }
-  if (m_shape == Shape::Radial) return fmt::format(R"(<radialGradient id="{}">{}</radialGradient>)", id, stops);
+  if (m_shape == Shape::Radial)
+    return fmt::format(R"(<radialGradient id="{}">{}</radialGradient>)", id, stops);
   return fmt::format(R"(<linearGradient id="{}" x2="{:d}" y2="{:d}">{}</linearGradient>)", id,
                      m_shape != Shape::Down, m_shape != Shape::Across, stops);
 }

@@ -49,7 +49,8 @@ void bindDefaults(Scope& scope, const std::vector<Element>& lineage) {
     for (const auto parameter : style->node.attributes()) {
       const char* name = parameter.name();
       if (isAmong(name, kNotParameters) || scope.find(name)) continue;
-      const auto nearest = std::ranges::find_if(lineage, [&](const Element& e) { return !!e.node.attribute(name); });
+      const auto nearest =
+          std::ranges::find_if(lineage, [&](const Element& e) { return !!e.node.attribute(name); });
       bind(scope, *nearest, name, nearest->value(name, scope));
     }
   }
@@ -69,7 +70,8 @@ StyleCall bindStyle(const ArtLibrary& library, const Element& call, const Scope&
   for (const auto argument : call.node.attributes()) {
     const char* name = argument.name();
     if (isAmong(name, kNotParameters) || isPlacement(name)) continue;
-    const bool declared = std::ranges::any_of(lineage, [&](const Element& e) { return !!e.node.attribute(name); });
+    const bool declared =
+        std::ranges::any_of(lineage, [&](const Element& e) { return !!e.node.attribute(name); });
     if (!declared && !isAmong(name, kPictureAttributes) && std::string_view(name) != "t") {
       call.fail(fmt::format("<{}> has no parameter \"{}\"", call.tag(), name));
     }

@@ -10,8 +10,8 @@ struct StyleCall {
   Scope scope;
 };
 
-// Binds the call's attributes, then the style's defaults in their order. `size` also sets w and h; those and the
-// time are inherited from the caller. An <image> is its own body and sees all of the caller's variables.
+// Binds the call's attributes, then the style's defaults in their order. `size` also sets w and h; those and
+// the time are inherited from the caller. An <image> is its own body and sees all of the caller's variables.
 StyleCall bindStyle(const ArtLibrary& library, const Element& call, const Scope& caller);
 
 // The attributes of a call that place what it draws instead of being handed to the style.

@@ -10,8 +10,9 @@ namespace dusk::bake {
 namespace {
 
 constexpr int kMaxDepth = 64;
-constexpr std::string_view kSvgTags[] = {"g",    "path",  "rect", "circle", "ellipse",  "line", "polygon", "polyline",
-                                         "text", "tspan", "defs", "use",    "clipPath", "mask", "pattern"};
+constexpr std::string_view kSvgTags[] = {"g",    "path",    "rect",     "circle", "ellipse",
+                                         "line", "polygon", "polyline", "text",   "tspan",
+                                         "defs", "use",     "clipPath", "mask",   "pattern"};
 
 // One attribute that stands for several of SVG's.
 struct Shorthand {
@@ -168,7 +169,8 @@ class SvgWriter {
     if (text == "none" || text.starts_with("url(")) return text;
     const auto [known, isNew] = m_paints.try_emplace({text, isStroke});
     if (!isNew) return known->second;
-    const Paint parsed(text, [&](const auto& name) { return m_library.findColor(*m_drawing.element.file, name); });
+    const Paint parsed(text,
+                       [&](const auto& name) { return m_library.findColor(*m_drawing.element.file, name); });
     const bool flat = parsed.isFlat() || (isStroke && text.find(' ') == text.npos);
     return known->second = flat ? parsed.color() : define(parsed.gradientElement("$"));
   }
@@ -195,6 +197,8 @@ class SvgWriter {
 
 }  // namespace
 
-std::string toSvg(const ArtLibrary& library, const Drawing& drawing) { return SvgWriter(library, drawing).document(); }
+std::string toSvg(const ArtLibrary& library, const Drawing& drawing) {
+  return SvgWriter(library, drawing).document();
+}
 
 }  // namespace dusk::bake
