@@ -36,6 +36,7 @@ class TextureCache {
 
  private:
   std::map<std::string, TextureRef, std::less<>> m_textures;
+  std::map<std::string, std::weak_ptr<Texture>> m_known;
   PixelFormat m_defaultFormat = PixelFormat::RGBA8888;
   bool m_decodesAhead = false;
 };

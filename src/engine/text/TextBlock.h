@@ -53,6 +53,7 @@ class TextBlock {
   };
 
   void changed();
+  float densityFor(float pixelScale, float nodeScale) const;
   std::vector<Quad> placeGlyphs(float density, int outline) const;
 
   std::string m_text;
@@ -60,6 +61,7 @@ class TextBlock {
   Size m_box;
   mutable std::optional<std::vector<TextLine>> m_lines;
   mutable Glyphs m_glyphs;
+  mutable float m_lastNodeScale = 0;
 };
 
 }  // namespace dusk

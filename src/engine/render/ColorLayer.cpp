@@ -1,0 +1,26 @@
+#include "engine/render/ColorLayer.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+
+namespace dusk {
+
+ColorLayer::ColorLayer(Color color) : ColorLayer(color, Director::getInstance().visibleSize()) {
+  m_screenSize = contentSize();
+  Director::getInstance().frameResized.connect(*this, [this] {
+    const Size screen = Director::getInstance().visibleSize();
+    if (std::exchange(m_screenSize, screen) == contentSize()) setContentSize(screen);
+  });
+}
+
+ColorLayer::ColorLayer(Color color, Size size) {
+  setColor(color);
+  setOpacity(color.a);
+  setContentSize(size);
+}
+
+void ColorLayer::draw(Renderer& renderer, const DrawState& state) {
+  renderer.drawQuad({}, state, localBounds());
+}
+
+}  // namespace dusk

@@ -1,0 +1,133 @@
+#include "engine/render/DrawQueue.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace dusk {
+namespace {
+
+// How many batches back a shape looks for one of its kind, and how finely a batch remembers what it covers.
+constexpr std::size_t kLookBack = 12;
+constexpr std::size_t kBoxesPerBatch = 24;
+
+constexpr const char* kPlainFragment = R"(
+  varying lowp vec4 v_color;
+  void main() { gl_FragColor = v_color; })";
+
+constexpr const char* kCutOutFragment = R"(
+  precision mediump float;
+  uniform sampler2D u_texture;
+  uniform float u_threshold;
+  varying highp vec2 v_texCoord;
+  void main() {
+    if (texture2D(u_texture, v_texCoord).a <= u_threshold) discard;
+    gl_FragColor = vec4(1.0);
+  })";
+
+// With colours multiplied by their alpha, an alpha of 0 adds light: both blends share one batch.
+Color vertexColor(Color color, Blend blend) {
+  return (color * Color{color.a, color.a, color.a}).withAlpha(blend == Blend::Additive ? 0 : color.a);
+}
+
+Rect enclose(const Rect& a, const Rect& b) {
+  const Vec2 corner = glm::min(a.origin(), b.origin());
+  return {corner.x, corner.y, std::max(a.right(), b.right()) - corner.x,
+          std::max(a.top(), b.top()) - corner.y};
+}
+
+void cover(std::vector<Rect>& covered, const Rect& bounds) {
+  const bool joinsLast =
+      !covered.empty() && (covered.size() == kBoxesPerBatch || covered.back().intersects(bounds));
+  if (joinsLast) {
+    covered.back() = enclose(covered.back(), bounds);
+  } else {
+    covered.push_back(bounds);
+  }
+}
+
+}  // namespace
+
+DrawQueue::DrawQueue(bool sixteenBitTextures)
+    : m_store(sixteenBitTextures),
+      m_textured(std::make_shared<Shader>(Shader::kUsualVertex, Shader::kUsualFragment)),
+      m_plain(std::make_shared<Shader>(Shader::kUsualVertex, kPlainFragment)),
+      m_cutOut(std::make_shared<Shader>(Shader::kUsualVertex, kCutOutFragment)) {}
+
+DrawQueue::~DrawQueue() = default;
+
+void DrawQueue::beginFrame(Size visibleSize) {
+  m_visibleSize = visibleSize;
+  m_stats = {};
+  m_waiting = 0;
+  m_alphaThreshold.reset();
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const GLuint attribute : {GpuStore::kPosition, GpuStore::kTexCoord, GpuStore::kColor}) {
+    glEnableVertexAttribArray(attribute);
+  }
+}
+
+FrameStats DrawQueue::endFrame() {
+  flush();
+  m_store.freeUnused();
+  return m_stats;
+}
+
+DrawQueue::Material DrawQueue::materialOf(const Paint& paint, Color color) {
+  const bool solid = color.a == 255 && paint.blend == Blend::Normal;
+  if (!paint.texture) return {&m_store.get(*m_plain), 0, !solid};
+  const GpuStore::GpuTexture& texture = m_store.get(*paint.texture);
+  const Shader* special = m_alphaThreshold ? m_cutOut.get() : paint.shader;
+  // Backgrounds are most of a frame's pixels, and a software renderer draws them much faster unblended.
+  return {&m_store.get(special ? *special : *m_textured), texture.name,
+          !(solid && texture.opaque && !special)};
+}
+
+DrawQueue::Batch& DrawQueue::batchFor(const Material& material, const Rect& bounds) {
+  for (std::size_t back = 1; back <= std::min(m_waiting, kLookBack); ++back) {
+    Batch& batch = m_batches[m_waiting - back];
+    if (batch.material == material) return batch;
+    if (std::ranges::any_of(batch.covered, [&](const Rect& box) { return box.intersects(bounds); })) break;
+  }
+  if (m_waiting == m_batches.size()) m_batches.emplace_back();
+  Batch& batch = m_batches[m_waiting++];
+  batch.material = material;
+  batch.covered.clear();
+  batch.vertices.clear();
+  return batch;
+}
+
+void DrawQueue::add(const Paint& paint, Color color, std::span<const Vertex> vertices, const Rect& bounds) {
+  Batch& batch = batchFor(materialOf(paint, color), bounds);
+  cover(batch.covered, bounds);
+  const Vec2 textureSize = paint.texture ? Vec2(paint.texture->width(), paint.texture->height()) : Vec2(1);
+  const Color tint = vertexColor(color, paint.blend);
+  for (const Vertex& vertex : vertices)
+    batch.vertices.push_back({vertex.position, vertex.texel / textureSize, tint});
+}
+
+void DrawQueue::flush() {
+  const glm::mat4 projection = glm::ortho(0.f, m_visibleSize.width, 0.f, m_visibleSize.height);
+  for (const auto& [material, covered, vertices] : std::span(m_batches).first(m_waiting)) {
+    glUseProgram(material.program->name);
+    glUniformMatrix4fv(material.program->projection, 1, GL_FALSE, &projection[0][0]);
+    glUniform1f(material.program->threshold, m_alphaThreshold.value_or(0));
+    glBindTexture(GL_TEXTURE_2D, material.texture);
+    (material.blended ? glEnable : glDisable)(GL_BLEND);
+
+    const GpuVertex& first = vertices.front();
+    glVertexAttribPointer(GpuStore::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
+    glVertexAttribPointer(GpuStore::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.texCoord);
+    glVertexAttribPointer(GpuStore::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    ++m_stats.drawCalls;
+    m_stats.triangles += static_cast<int>(vertices.size() / 3);
+  }
+  m_waiting = 0;
+}
+
+}  // namespace dusk

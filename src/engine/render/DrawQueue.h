@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/GpuStore.h"
+#include "engine/render/Renderer.h"
+
+namespace dusk {
+
+// The triangles that wait to be drawn, in batches of one texture and program. A shape joins an earlier batch
+// if nothing queued since overlaps it, so a row of cells with a label each takes two draw calls.
+class DrawQueue {
+ public:
+  explicit DrawQueue(bool sixteenBitTextures);
+  ~DrawQueue();
+
+  void beginFrame(Size visibleSize);
+  FrameStats endFrame();
+
+  // The vertices are in the scene's coordinates and lie within `bounds`.
+  void add(const Paint& paint, Color color, std::span<const Vertex> vertices, const Rect& bounds);
+  // Draws what waits; to be called before any change of clip or stencil state.
+  void flush();
+  // While set, the pixels of a texture that have no more alpha than this are left out.
+  void setAlphaThreshold(std::optional<float> threshold) { m_alphaThreshold = threshold; }
+
+  const GpuStore& store() const { return m_store; }
+
+ private:
+  struct GpuVertex {
+    Vec2 position;
+    Vec2 texCoord;
+    Color color;
+  };
+
+  struct Material {
+    const GpuStore::Program* program = nullptr;
+    unsigned texture = 0;
+    bool blended = true;
+
+    bool operator==(const Material&) const = default;
+  };
+
+  struct Batch {
+    Material material;
+    std::vector<Rect> covered;  // a few boxes around its shapes
+    std::vector<GpuVertex> vertices;
+  };
+
+  Material materialOf(const Paint& paint, Color color);
+  Batch& batchFor(const Material& material, const Rect& bounds);
+
+  GpuStore m_store;
+  std::shared_ptr<Shader> m_textured;
+  std::shared_ptr<Shader> m_plain;
+  std::shared_ptr<Shader> m_cutOut;
+  std::vector<Batch> m_batches;  // kept with their memory; the first `m_waiting` are in use
+  std::size_t m_waiting = 0;
+  std::optional<float> m_alphaThreshold;
+  Size m_visibleSize;
+  FrameStats m_stats;
+};
+
+}  // namespace dusk

@@ -1,0 +1,95 @@
+#include "engine/render/Picture.h"
+
+#include <algorithm>
+
+#include "engine/render/Renderer.h"
+
+namespace dusk {
+namespace {
+
+// A stretch of one axis: where it is drawn, and which texels it shows at its two ends.
+struct Band {
+  float from = 0;
+  float to = 0;
+  float texelFrom = 0;
+  float texelTo = 0;
+
+  bool isEmpty() const { return to <= from; }
+  float texelAt(float place) const {
+    return texelFrom + (texelTo - texelFrom) * (place - from) / (to - from);
+  }
+  Band within(float low, float high) const {
+    const float start = std::max(from, low);
+    const float end = std::min(to, high);
+    return end > start ? Band{start, end, texelAt(start), texelAt(end)} : Band{};
+  }
+};
+
+// One axis of a frame, counted from the image's left or top.
+struct Axis {
+  float size;        // untrimmed
+  float offset;      // of the pixels that were kept
+  float kept;        // how many they are
+  float firstTexel;  // and where they lie in the texture
+  float startBorder;
+  float endBorder;
+};
+
+// The borders and the middle, laid over `length` from `origin`. Borders shrink when they have no room.
+std::array<Band, 3> layOut(const Axis& axis, float origin, float length, bool reversed) {
+  const float borders = axis.startBorder + axis.endBorder;
+  const float squeeze = borders > length ? length / borders : 1;
+  const std::array places{0.f, axis.startBorder * squeeze, length - axis.endBorder * squeeze, length};
+  const std::array pixels{0.f, axis.startBorder, axis.size - axis.endBorder, axis.size};
+
+  std::array<Band, 3> bands;
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    // Seen the other way round, pixel by place, the trimmed margin is easy to cut off.
+    const Band kept =
+        Band{pixels[i], pixels[i + 1], places[i], places[i + 1]}.within(axis.offset, axis.offset + axis.kept);
+    if (kept.isEmpty()) continue;
+    const float shift = axis.firstTexel - axis.offset;
+    bands[i] = reversed
+                   ? Band{origin + length - kept.texelTo, origin + length - kept.texelFrom, kept.to + shift,
+                          kept.from + shift}
+                   : Band{origin + kept.texelFrom, origin + kept.texelTo, kept.from + shift, kept.to + shift};
+  }
+  return bands;
+}
+
+}  // namespace
+
+Insets Picture::naturalSlice() const {
+  if (frame && frame->slice) return *frame->slice;
+  const Vec2 third = size().extent() / 3.f;
+  return {third.x, third.y, third.x, third.y};
+}
+
+void Picture::draw(Renderer& renderer, const DrawState& state, const Rect& area, const Shader* shader) const {
+  drawPart(renderer, state, area, area, shader);
+}
+
+void Picture::drawPart(Renderer& renderer, const DrawState& state, const Rect& area, const Rect& window,
+                       const Shader* shader) const {
+  if (!frame || state.color.a == 0 || area.width <= 0 || area.height <= 0) return;
+  const Insets borders = slice.value_or(Insets{});
+  const Rect& rect = frame->rect;
+  const Axis across{frame->size.width, frame->offset.x, rect.width, rect.x, borders.left, borders.right};
+  const Axis down{frame->size.height, frame->offset.y, rect.height, rect.y, borders.top, borders.bottom};
+  const Paint paint{frame->texture.get(), shader, blend};
+
+  const auto columns = layOut(across, area.x, area.width, flipX);
+  for (const Band& wholeRow : layOut(down, area.y, area.height, !flipY)) {
+    const Band row = wholeRow.within(window.y, window.top());
+    if (row.isEmpty()) continue;
+    for (const Band& wholeColumn : columns) {
+      const Band column = wholeColumn.within(window.x, window.right());
+      if (column.isEmpty()) continue;
+      renderer.drawQuad(
+          paint, state, {column.from, row.from, column.to - column.from, row.to - row.from},
+          {column.texelFrom, row.texelTo, column.texelTo - column.texelFrom, row.texelFrom - row.texelTo});
+    }
+  }
+}
+
+}  // namespace dusk

@@ -1,0 +1,143 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+
+#include "engine/render/DrawQueue.h"
+
+namespace dusk {
+namespace {
+
+constexpr GLuint kAllStencilBits = 0xFF;
+
+// The box around the vertices, if any of it can be seen. One that is not made of numbers cannot.
+std::optional<Rect> visibleBounds(std::span<const Vertex> vertices, const Rect& visible) {
+  Vec2 low = vertices.front().position;
+  Vec2 high = low;
+  for (const Vertex& vertex : vertices) {
+    low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+    high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+  }
+  const Rect bounds{low.x, low.y, high.x - low.x, high.y - low.y};
+  if (bounds.width > 0 && bounds.height > 0 && bounds.intersects(visible)) return bounds;
+  return std::nullopt;
+}
+
+}  // namespace
+
+Renderer::Renderer(bool sixteenBitTextures) : m_queue(std::make_unique<DrawQueue>(sixteenBitTextures)) {}
+
+Renderer::~Renderer() = default;
+
+FrameStats Renderer::render(Node* scene, Size visibleSize, PixelSize pixelSize) {
+  m_pixelSize = pixelSize;
+  m_pixelScale = Vec2(pixelSize.width, pixelSize.height) / visibleSize.extent();
+  m_clips = {Rect({0, 0}, visibleSize)};
+  m_stencilDepth = 0;
+
+  glViewport(0, 0, pixelSize.width, pixelSize.height);
+  applyClip();
+  testStencil();
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  m_queue->beginFrame(visibleSize);
+  if (scene) scene->visit(*this, {});
+  return m_queue->endFrame();
+}
+
+Pixels Renderer::readPixels() const {
+  Pixels upsideDown(m_pixelSize.width, m_pixelSize.height);
+  glReadPixels(0, 0, m_pixelSize.width, m_pixelSize.height, GL_RGBA, GL_UNSIGNED_BYTE,
+               upsideDown.data.data());
+  Pixels pixels(m_pixelSize.width, m_pixelSize.height);
+  for (int y = 0; y < pixels.height; ++y) {
+    std::copy_n(&upsideDown.at(0, pixels.height - 1 - y), pixels.width, &pixels.at(0, y));
+  }
+  return pixels;
+}
+
+std::size_t Renderer::textureCount() const { return m_queue->store().textureCount(); }
+
+void Renderer::drawQuad(const Paint& paint, const DrawState& state, const Rect& area, const Rect& source) {
+  if (state.color.a == 0) return;
+  const Transform& place = state.transform;
+  const std::array<Vertex, 4> corners{{
+      {place.apply(area.origin()), {source.x, source.top()}},
+      {place.apply(Vec2{area.right(), area.y}), {source.right(), source.top()}},
+      {place.apply(Vec2{area.right(), area.top()}), {source.right(), source.y}},
+      {place.apply(Vec2{area.x, area.top()}), source.origin()},
+  }};
+  if (const auto bounds = visibleBounds(corners, visibleRect())) {
+    const std::array triangles{corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
+    m_queue->add(paint, state.color, triangles, *bounds);
+  }
+}
+
+void Renderer::drawTriangles(const Paint& paint, const DrawState& state, std::span<const Vertex> vertices) {
+  if (state.color.a == 0 || vertices.empty()) return;
+  std::vector<Vertex> placed(vertices.begin(), vertices.end());
+  for (Vertex& vertex : placed) vertex.position = state.transform.apply(vertex.position);
+  if (const auto bounds = visibleBounds(placed, visibleRect()))
+    m_queue->add(paint, state.color, placed, *bounds);
+}
+
+void Renderer::pushClip(const Rect& worldRect) {
+  m_queue->flush();
+  m_clips.push_back(visibleRect().intersection(worldRect));
+  applyClip();
+}
+
+void Renderer::popClip() {
+  m_queue->flush();
+  m_clips.pop_back();
+  applyClip();
+}
+
+void Renderer::applyClip() {
+  const auto toPixels = [this](Vec2 point) {
+    return glm::ivec2(glm::round(glm::clamp(point, Vec2(0), m_clips.front().size().extent()) * m_pixelScale));
+  };
+  const Rect& clip = visibleRect();
+  const glm::ivec2 low = toPixels(clip.origin());
+  const glm::ivec2 size = glm::max(toPixels({clip.right(), clip.top()}) - low, 0);
+  glScissor(low.x, low.y, size.x, size.y);
+  (m_clips.size() > 1 ? glEnable : glDisable)(GL_SCISSOR_TEST);
+}
+
+// Each level of nesting has one bit of the stencil buffer, set where that level lets drawing through.
+void Renderer::drawThroughStencil(Stencil stencil, const std::function<void()>& drawShape,
+                                  const std::function<void()>& drawContent) {
+  m_queue->flush();
+  glEnable(GL_STENCIL_TEST);
+  glStencilMask(kAllStencilBits << m_stencilDepth);
+  glClearStencil(stencil.inverted ? kAllStencilBits : 0);
+  glClear(GL_STENCIL_BUFFER_BIT);
+
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glStencilFunc(GL_ALWAYS, stencil.inverted ? 0 : kAllStencilBits, kAllStencilBits);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  if (stencil.alphaThreshold < 1) m_queue->setAlphaThreshold(stencil.alphaThreshold);
+  drawShape();
+  m_queue->flush();
+  m_queue->setAlphaThreshold(std::nullopt);
+
+  ++m_stencilDepth;
+  testStencil();
+  drawContent();
+  m_queue->flush();
+  --m_stencilDepth;
+  testStencil();
+}
+
+void Renderer::testStencil() const {
+  const GLuint levels = (1u << m_stencilDepth) - 1;
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilFunc(GL_EQUAL, static_cast<GLint>(levels), levels);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  (m_stencilDepth > 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
+}
+
+}  // namespace dusk

@@ -1,0 +1,66 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/base/Background.h"
+#include "engine/base/ContentPaths.h"
+#include "engine/scene/Director.h"
+
+namespace dusk {
+
+TextureCache& TextureCache::getInstance() { return processContext().get<TextureCache>(); }
+
+TextureRef TextureCache::load(std::string_view name) {
+  if (TextureRef cached = find(name)) return cached;
+  const auto file = ContentPaths::getInstance().find(name);
+  const auto size = file ? readPngSize(*file) : std::nullopt;
+  if (!size) {
+    reportMissingAsset(name);
+    return nullptr;
+  }
+  // One that was removed but is still drawn comes back, so that no file is held twice.
+  std::weak_ptr<Texture>& known = m_known[std::string(name)];
+  TextureRef texture = known.lock();
+  if (!texture) known = texture = std::make_shared<Texture>(*file, *size, m_defaultFormat);
+  return m_textures.emplace(name, std::move(texture)).first->second;
+}
+
+void TextureCache::loadAsync(std::string_view name, std::function<void(const TextureRef&)> done) {
+  const bool isNew = !find(name);
+  TextureRef texture = load(name);
+  const bool decodes = texture && isNew && m_decodesAhead;
+  Director::getInstance().background().run(
+      [texture, decodes, done = std::move(done)](std::stop_token) mutable -> Background::Completion {
+        std::optional<Pixels> pixels;
+        try {
+          if (decodes) pixels = readPng(texture->file());
+        } catch (const std::runtime_error&) {
+          // The first draw tries again and reports it.
+        }
+        return [texture = std::move(texture), pixels = std::move(pixels), done = std::move(done)]() mutable {
+          if (pixels) texture->setDecoded(std::move(*pixels));
+          done(texture);
+        };
+      });
+}
+
+TextureRef TextureCache::find(std::string_view name) const {
+  const auto found = m_textures.find(name);
+  return found == m_textures.end() ? nullptr : found->second;
+}
+
+std::vector<std::string> TextureCache::names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, texture] : m_textures) names.push_back(name);
+  return names;
+}
+
+void TextureCache::remove(std::string_view name) {
+  if (const auto found = m_textures.find(name); found != m_textures.end()) m_textures.erase(found);
+}
+
+void TextureCache::removeUnused(std::string_view namePart) {
+  std::erase_if(m_textures, [&](const auto& entry) {
+    return entry.second.use_count() == 1 && entry.first.find(namePart) != std::string::npos;
+  });
+}
+
+}  // namespace dusk
