@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/mat4x4.hpp>
 
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
