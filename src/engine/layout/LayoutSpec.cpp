@@ -19,7 +19,7 @@ void fields(auto& io, Padding& p) { io(p.top, p.right, p.bottom, p.left); }
 void fields(auto& io, Track::Key& k) { io(k.frame, k.value, k.eased); }
 void fields(auto& io, Track& t) { io(t.property, t.keys); }
 void fields(auto& io, FrameEvent& e) { io(e.frame, e.name); }
-void fields(auto& io, LayoutSpec& l) { io(l.sheets, l.frames, l.events, l.root); }
+void fields(auto& io, LayoutSpec& l) { io(l.sheets, l.frames, l.loops, l.events, l.root); }
 void fields(auto& io, NodeSpec& n) {
   io(n.kind, n.name, n.tag, n.z);
   io(n.width, n.height, n.dock, n.x, n.y, n.anchor, n.scale, n.rotation);

@@ -76,7 +76,7 @@ struct Track {
 struct NodeSpec {
   NodeKind kind = NodeKind::Panel;
   std::string name;
-  int tag = 0;
+  int tag = -1;
   int z = 0;
 
   Length width;
@@ -118,7 +118,7 @@ struct NodeSpec {
   float fontSize = 22;
   Color textColor;
   float outline = 0;
-  Color outlineColor;
+  Color outlineColor = Color::hex(0x1b1526);
   Vec2 glyph{0, 0};
   std::string firstGlyph = "0";
   int maxLength = 0;
@@ -144,6 +144,7 @@ struct FrameEvent {
 struct LayoutSpec {
   std::vector<std::string> sheets;
   int frames = 0;
+  bool loops = false;  // The timeline plays by itself, for ever.
   std::vector<FrameEvent> events;
   NodeSpec root;
 };

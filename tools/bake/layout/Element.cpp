@@ -1,24 +1,14 @@
 #include "bake/layout/Element.h"
 
-#include <algorithm>
-#include <pugixml.hpp>
 #include <ranges>
+
+#include "bake/pipeline/XmlSource.h"
 
 namespace dusk::bake {
 namespace {
 
-struct Source {
-  std::string_view xml;
-  const std::string& file;
-
-  Where at(std::ptrdiff_t offset) const {
-    const auto before = xml.substr(0, static_cast<std::size_t>(offset));
-    return {file, 1 + static_cast<int>(std::ranges::count(before, '\n'))};
-  }
-};
-
-Element convert(pugi::xml_node node, const Source& source) {
-  Element element{node.name(), {}, {}, source.at(node.offset_debug())};
+Element convert(pugi::xml_node node, const XmlSource& source) {
+  Element element{node.name(), {}, {}, source.where(node)};
   for (const auto attribute : node.attributes())
     element.attributes.push_back({attribute.name(), attribute.value(), element.where});
   for (const auto child : node.children()) {
@@ -44,13 +34,7 @@ const std::string& Element::require(std::string_view name) const {
   throw SourceError(where, "<" + tag + "> needs " + std::string(name) + "=\"...\"");
 }
 
-Element parseElement(std::string_view xml, const std::string& file) {
-  const Source source{xml, file};
-  pugi::xml_document document;
-  if (const auto result = document.load_buffer(xml.data(), xml.size()); !result)
-    throw SourceError(source.at(result.offset), result.description());
-  return convert(document.document_element(), source);
-}
+Element rootOf(const XmlSource& source) { return convert(source.root(), source); }
 
 std::vector<std::string> splitAt(std::string_view text, char separator) {
   std::vector<std::string> pieces;

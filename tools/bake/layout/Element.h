@@ -1,12 +1,14 @@
 #pragma once
 
-#include "bake/SourceError.h"
+#include "bake/pipeline/SourceError.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace dusk::bake {
+
+class XmlSource;
 
 // An element of a layout source that remembers where each of its bits was written, so that an error
 // inside a style or piece points at that file and not at the layout that uses it.
@@ -27,8 +29,7 @@ struct Element {
   const std::string& require(std::string_view name) const;
 };
 
-// Parses the XML text of `file` and returns its root.
-Element parseElement(std::string_view xml, const std::string& file);
+Element rootOf(const XmlSource& source);
 
 std::vector<std::string> splitWords(std::string_view text);
 std::vector<std::string> splitAt(std::string_view text, char separator);

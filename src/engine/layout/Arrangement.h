@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/layout/LayoutSpec.h"
+
+namespace dusk {
+
+class Widget;
+
+// A node of a layout while it is being loaded. A group has no widget.
+struct Box {
+  const NodeSpec& spec;
+  Widget* widget = nullptr;
+  std::vector<Box> children;
+};
+
+// Sizes and places every widget under `root` for a layout at the centre of `screen`, and returns its size.
+Size arrangeLayout(const Box& root, Size screen);
+
+}  // namespace dusk

@@ -1,0 +1,54 @@
+#include "engine/layout/Layout.h"
+
+#include <map>
+
+#include "engine/base/ContentPaths.h"
+#include "engine/layout/Arrangement.h"
+#include "engine/layout/WidgetFactory.h"
+#include "engine/render/FrameCache.h"
+#include "engine/scene/Director.h"
+
+namespace dusk {
+namespace {
+
+struct LayoutCache {
+  std::map<std::string, std::shared_ptr<const LayoutSpec>> specs;
+};
+
+std::shared_ptr<const LayoutSpec> loadSpec(std::string_view file) {
+  const std::string path = layoutPath(file);
+  auto& spec = processContext().get<LayoutCache>().specs[path];
+  if (spec) return spec;
+  const auto bytes = ContentPaths::getInstance().read(path);
+  try {
+    if (!bytes) throw std::runtime_error("there is no such layout");
+    return spec = std::make_shared<LayoutSpec>(decodeLayout(*bytes));
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(path + ": " + error.what());
+  }
+}
+
+void bindTracks(const Box& box, Timeline& timeline) {
+  for (const auto& track : box.spec.tracks)
+    if (box.widget) timeline.bind(*box.widget, track);
+  for (const auto& child : box.children) bindTracks(child, timeline);
+}
+
+}  // namespace
+
+Layout::Layout(std::string_view file) : m_file(file), m_spec(loadSpec(file)), m_timeline(*m_spec) {
+  for (const auto& sheet : m_spec->sheets) FrameCache::getInstance().addSheet(sheet);
+  setName(file);
+
+  const Size screen = Director::getInstance().visibleSize();
+  const Box root = buildWidgets(m_spec->root, *this);
+  m_root = &dynamic_cast<Panel&>(*root.widget);
+  setContentSize(arrangeLayout(root, screen));
+  setPosition(screen.center());
+
+  bindTracks(root, m_timeline);
+  if (m_spec->frames > 0) enableFrameUpdates();
+  if (m_spec->loops) m_timeline.play(Play::Loop);
+}
+
+}  // namespace dusk

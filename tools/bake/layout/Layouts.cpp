@@ -1,0 +1,20 @@
+#include "bake/layout/Layouts.h"
+
+#include <filesystem>
+
+#include "bake/layout/Compiler.h"
+#include "bake/pipeline/Plan.h"
+
+namespace dusk::bake {
+
+void planLayouts(Plan& plan) {
+  for (const auto& source : plan.sources().list(kLayoutFolder, ".xml")) {
+    const std::filesystem::path path(source);
+    if (path.parent_path() == kSharedLayoutFolder || path.filename() == kFolderLibrary) continue;
+    plan.add(source, [source, name = path.stem().string() + ".csb"](Job& job) {
+      job.write("res/" + layoutPath(name), encodeLayout(compileLayout(job, source)));
+    });
+  }
+}
+
+}  // namespace dusk::bake
