@@ -2,6 +2,7 @@
 
 #include "CodeVersions.h"
 #include "bake/art/ArtKind.h"
+#include "bake/layout/Layouts.h"
 
 namespace dusk::bake {
 
@@ -10,6 +11,7 @@ namespace dusk::bake {
 std::vector<Kind> allKinds() {
   std::vector<Kind> kinds;
   kinds.push_back({"art", planArt, code::art + code::image});
+  kinds.push_back({"layouts", planLayouts, code::layout + code::layoutFormat});
   return kinds;
 }
 

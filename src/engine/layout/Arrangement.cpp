@@ -20,7 +20,9 @@ constexpr Vec2 kMiddle{0.5f, 0.5f};
 Size toSize(Vec2 v) { return {v.x, v.y}; }
 const Length& lengthOf(const NodeSpec& spec, int axis) { return axis == kX ? spec.width : spec.height; }
 bool isNatural(const NodeSpec& spec, int axis) { return lengthOf(spec, axis).unit == Unit::Natural; }
-Vec2 paddingOf(const NodeSpec& s) { return {s.padding.left + s.padding.right, s.padding.top + s.padding.bottom}; }
+Vec2 paddingOf(const NodeSpec& s) {
+  return {s.padding.left + s.padding.right, s.padding.top + s.padding.bottom};
+}
 Vec2 scaled(const Box& box, Vec2 size) { return size * glm::abs(box.spec.scale); }
 
 // A child with a place of its own stays out of its parent's row, column or grid.

@@ -36,24 +36,29 @@ template <typename T>
 concept Scalar = std::is_arithmetic_v<T> || std::is_enum_v<T>;
 
 class Writer {
-public:
+ public:
   std::string bytes{kMagic};
 
   void operator()(auto&... values) { (put(values), ...); }
 
-private:
-  template <typename T> void put(T& value) {
+ private:
+  template <typename T>
+  void put(T& value) {
     if constexpr (Scalar<T>)
       bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
     else
       fields(*this, value);
   }
-  template <typename T> void put(std::optional<T>& value) {
+  template <typename T>
+  void put(std::optional<T>& value) {
     bool present = value.has_value();
     put(present);
     if (present) put(*value);
   }
-  template <typename T> void put(std::vector<T>& values) { putAll(values); }
+  template <typename T>
+  void put(std::vector<T>& values) {
+    putAll(values);
+  }
   void put(std::string& text) { putAll(text); }
   void putAll(auto& values) {
     auto count = static_cast<std::uint32_t>(values.size());
@@ -63,13 +68,13 @@ private:
 };
 
 class Reader {
-public:
+ public:
   explicit Reader(std::string_view bytes) : m_rest(bytes) {}
 
   void operator()(auto&... values) { (get(values), ...); }
   bool atEnd() const { return m_rest.empty(); }
 
-private:
+ private:
   std::string_view take(std::size_t count) {
     if (count > m_rest.size()) throw std::runtime_error("the layout is cut short");
     const auto taken = m_rest.substr(0, count);
@@ -81,18 +86,21 @@ private:
     get(count);
     return count;
   }
-  template <typename T> void get(T& value) {
+  template <typename T>
+  void get(T& value) {
     if constexpr (Scalar<T>)
       std::memcpy(&value, take(sizeof value).data(), sizeof value);
     else
       fields(*this, value);
   }
-  template <typename T> void get(std::optional<T>& value) {
+  template <typename T>
+  void get(std::optional<T>& value) {
     bool present = false;
     get(present);
     if (present) get(value.emplace());
   }
-  template <typename T> void get(std::vector<T>& values) {
+  template <typename T>
+  void get(std::vector<T>& values) {
     if (++m_depth > kMaxDepth) throw std::runtime_error("the layout is nested too deeply");
     for (auto count = getCount(); count > 0; --count) get(values.emplace_back());
     --m_depth;
@@ -104,7 +112,7 @@ private:
   int m_depth = 0;
 };
 
-} // namespace
+}  // namespace
 
 std::string layoutPath(std::string_view name) {
   return "resource/" + std::string(name.substr(name.find_last_of('/') + 1));
@@ -126,4 +134,4 @@ LayoutSpec decodeLayout(std::string_view bytes) {
   return spec;
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -12,7 +12,7 @@
 namespace dusk {
 
 enum class NodeKind : std::uint8_t {
-  Group, // only arranges its children, which join the nearest real ancestor
+  Group,  // only arranges its children, which join the nearest real ancestor
   Node,
   Panel,
   Image,
@@ -35,10 +35,10 @@ enum class Flow : std::uint8_t { None, Row, Column, Grid };
 // A width, height or coordinate that is only known once the screen's size is.
 struct Length {
   enum class Unit : std::uint8_t {
-    Natural, // the image's, text's or content's own size
-    Parent,  // factor x the parent's inner size + offset
-    Screen,  // factor x the visible size + offset
-    Share,   // factor shares of the room that a row or column has left
+    Natural,  // the image's, text's or content's own size
+    Parent,   // factor x the parent's inner size + offset
+    Screen,   // factor x the visible size + offset
+    Share,    // factor shares of the room that a row or column has left
   };
   Unit unit = Unit::Natural;
   float factor = 0;
@@ -66,7 +66,7 @@ struct Track {
   struct Key {
     int frame = 0;
     float value = 0;
-    bool eased = false; // of the stretch that ends at this key
+    bool eased = false;  // of the stretch that ends at this key
   };
   Property property = Property::X;
   std::vector<Key> keys;
@@ -104,8 +104,8 @@ struct NodeSpec {
   bool clip = false;
 
   std::string image;
-  std::string activeImage; // a button's pressed face, a check box's mark, a slider's filled bar
-  std::string dimImage;    // a button that is not bright
+  std::string activeImage;  // a button's pressed face, a check box's mark, a slider's filled bar
+  std::string dimImage;     // a button that is not bright
   std::string thumbImage;
   bool fit = false;
   bool flipX = false;
@@ -157,4 +157,4 @@ std::string encodeLayout(const LayoutSpec& spec);
 // Throws std::runtime_error if the bytes are not a whole layout of this version.
 LayoutSpec decodeLayout(std::string_view bytes);
 
-} // namespace dusk
+}  // namespace dusk

@@ -15,7 +15,8 @@ float valueAt(const Track& track, double frame) {
   const auto last = std::prev(next);
   if (next == track.keys.end() || track.property == Track::Property::Visible) return last->value;
   const auto progress = static_cast<float>((frame - last->frame) / (next->frame - last->frame));
-  return std::lerp(last->value, next->value, applyEase(next->eased ? Ease::SineInOut : Ease::Linear, progress));
+  return std::lerp(last->value, next->value,
+                   applyEase(next->eased ? Ease::SineInOut : Ease::Linear, progress));
 }
 
 void apply(Node& node, Track::Property property, float value, Vec2 home) {

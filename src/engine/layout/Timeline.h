@@ -28,7 +28,9 @@ class Timeline {
   bool isPlaying() const { return m_playing; }
   void showFrame(double frame) const;
   // Called as playing passes each event's frame. The callback may remove the layout.
-  void onFrameEvent(std::function<void(const std::string& name)> callback) { m_onEvent = std::move(callback); }
+  void onFrameEvent(std::function<void(const std::string& name)> callback) {
+    m_onEvent = std::move(callback);
+  }
 
   // Keys of x and y are offsets from where the node stands now.
   void bind(Node& node, const Track& track);

@@ -148,7 +148,8 @@ Box buildWidgets(const NodeSpec& spec, Widget& parent) {
     applyCommon(*widget, spec);
     box.widget = &attach(std::move(widget), parent);
   }
-  for (const auto& child : spec.children) box.children.push_back(buildWidgets(child, box.widget ? *box.widget : parent));
+  for (const auto& child : spec.children)
+    box.children.push_back(buildWidgets(child, box.widget ? *box.widget : parent));
   return box;
 }
 

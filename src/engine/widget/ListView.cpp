@@ -28,7 +28,8 @@ Node* ListView::itemAt(int index) const {
 }
 
 void ListView::enlist(Node& item, int index) {
-  std::erase_if(m_items, [&](const auto& each) { return !each || each == &item || each->parent() != &content(); });
+  std::erase_if(m_items,
+                [&](const auto& each) { return !each || each == &item || each->parent() != &content(); });
   m_items.emplace(m_items.begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(m_items)), &item);
   refresh();
 }
@@ -73,7 +74,8 @@ void ListView::refresh() {
     const Vec2 size = item->contentSize().extent();
     const float middle = start + slotLength(*item) / 2;
     const Vec2 across = (room.extent() - size) * m_alignment + size / 2.f;
-    const Vec2 centre = axis() == Axis::Vertical ? Vec2{across.x, room.height - middle} : Vec2{middle, across.y};
+    const Vec2 centre =
+        axis() == Axis::Vertical ? Vec2{across.x, room.height - middle} : Vec2{middle, across.y};
     item->setPosition(centre + (item->anchor() - 0.5f) * scaledSize(*item).extent());
     start += slotLength(*item) + m_gap;
   }
@@ -83,7 +85,8 @@ void ListView::scrollToItem(int index, float place, Seconds duration) {
   refresh();
   if (m_slots.empty()) return;
   const auto slot = m_slots.begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(m_slots) - 1);
-  const float start = std::accumulate(m_slots.begin(), slot, m_gap * static_cast<float>(slot - m_slots.begin()));
+  const float start =
+      std::accumulate(m_slots.begin(), slot, m_gap * static_cast<float>(slot - m_slots.begin()));
   scrollTo(start - (viewLength() - *slot) * place, duration);
 }
 

@@ -44,7 +44,8 @@ std::string RichText::shownText() const {
 }
 
 Size RichText::boxOrTextSize() const {
-  return {m_box.width > 0 ? m_box.width : m_textSize.width, m_box.height > 0 ? m_box.height : m_textSize.height};
+  return {m_box.width > 0 ? m_box.width : m_textSize.width,
+          m_box.height > 0 ? m_box.height : m_textSize.height};
 }
 
 void RichText::onContentSizeChanged() {
@@ -74,7 +75,8 @@ void RichText::flowText(const Run& run, std::vector<Line>& lines) {
     Line& line = lines.back();
     auto piece = rest.substr(0, rest.find(U'\n'));
     if (m_box.width > 0 && !piece.empty())
-      piece = piece.substr(0, fitOnLine(piece, run.style, m_box.width - line.size.width, !line.nodes.empty()));
+      piece =
+          piece.substr(0, fitOnLine(piece, run.style, m_box.width - line.size.width, !line.nodes.empty()));
     if (!piece.empty()) append(line, *m_fragments.emplace_back(&add<Text>(utf8::encode(piece), run.style)));
     line.size.height = std::max(line.size.height, lineHeight(run.style));
 

@@ -33,7 +33,10 @@ ScrollView::ScrollView(Axis axis) : m_axis(axis), m_content(&add<Widget>()) {
   enableFrameUpdates();
   // Follows every touch on the view, but acts only on the one that `onPressWithin` confirms as not masked.
   onTouch({
-      .began = [this](const Touch& touch) { return hitTest(touch.position) ? TouchClaim::Claim : TouchClaim::Ignore; },
+      .began =
+          [this](const Touch& touch) {
+            return hitTest(touch.position) ? TouchClaim::Claim : TouchClaim::Ignore;
+          },
       .moved = [this](const Touch& touch) { drag(touch); },
       .ended = [this](const Touch& touch) { release(touch); },
       .cancelled = [this](const Touch& touch) { release(touch); },
@@ -151,9 +154,9 @@ void ScrollView::drawBar(Renderer& renderer, const DrawState& state) const {
   const float length = std::max(viewLength() * viewLength() / m_length, kShortestBar);
   const float start = (viewLength() - length) * scrollPercent() / 100;
   const auto [autoHide, width, margin, color] = m_barStyle;
-  const Rect bar = m_axis == Axis::Vertical
-                       ? Rect{contentSize().width - margin - width, viewLength() - start - length, width, length}
-                       : Rect{start, margin, length, width};
+  const Rect bar = m_axis == Axis::Vertical ? Rect{contentSize().width - margin - width,
+                                                   viewLength() - start - length, width, length}
+                                            : Rect{start, margin, length, width};
   const Color faded = color.withAlpha(static_cast<std::uint8_t>(color.a * shown));
   if (faded.a > 0) renderer.drawQuad({}, {state.transform, state.color * faded}, bar);
 }

@@ -51,7 +51,8 @@ void Text::refit() {
   TextStyle style = m_style;
   m_block.setStyle(style);
   const float room = m_block.box().height;
-  while (room > 0 && lineCount() > 1 && textSize().height > room && style.size > m_style.size * kSmallestShare) {
+  while (room > 0 && lineCount() > 1 && textSize().height > room &&
+         style.size > m_style.size * kSmallestShare) {
     style.size -= 1;
     m_block.setStyle(style);
   }

@@ -133,7 +133,8 @@ void TextField::draw(Renderer& renderer, const DrawState& state) {
     const float lastWidth = isEmpty ? 0 : m_block.lines().back().width;
     const Vec2 caret{(isEmpty ? 0 : (size.width - lastWidth) * alignment) + lastWidth,
                      isEmpty ? size.height - line : 0};
-    renderer.drawQuad({}, {state.transform, state.color * m_style.color}, {origin + caret, {kCaretWidth, line}});
+    renderer.drawQuad({}, {state.transform, state.color * m_style.color},
+                      {origin + caret, {kCaretWidth, line}});
   }
   renderer.popClip();
 }

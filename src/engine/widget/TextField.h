@@ -26,7 +26,9 @@ class TextField : public Widget, public TextSource {
   void endEditing();
   void onEditingBegan(std::function<void()> callback) { m_onBegan = std::move(callback); }
   // Delivers the text when the field loses the keyboard, unless that is because it leaves the scene.
-  void onEditingEnded(std::function<void(const std::string& text)> callback) { m_onEnded = std::move(callback); }
+  void onEditingEnded(std::function<void(const std::string& text)> callback) {
+    m_onEnded = std::move(callback);
+  }
 
   std::string shownText() const override { return m_block.text(); }
 

@@ -11,7 +11,8 @@ using enum NodeKind;
 using Attribute = Element::Attribute;
 using Kinds = unsigned;
 
-template <typename... Kind> constexpr Kinds of(Kind... kinds) {
+template <typename... Kind>
+constexpr Kinds of(Kind... kinds) {
   return ((1U << static_cast<unsigned>(kinds)) | ...);
 }
 
@@ -22,7 +23,8 @@ constexpr Kinds kPanels = of(Panel) | kScrolling;
 constexpr Kinds kLettered = of(Text, Button, Field);
 constexpr Kinds kPictured = kPanels | of(Image, Digits, Button, CheckBox, Slider, Bar);
 
-template <auto member, auto parse> void set(NodeSpec& node, const Attribute& attribute) {
+template <auto member, auto parse>
+void set(NodeSpec& node, const Attribute& attribute) {
   node.*member = parse(attribute);
 }
 
@@ -141,7 +143,7 @@ constexpr Rule kRules[] = {
     {"file", of(Include, Particles), set<&NodeSpec::file, verbatim>},
 };
 
-} // namespace
+}  // namespace
 
 bool applyAttribute(NodeSpec& node, const Attribute& attribute) {
   for (const auto& rule : kRules) {
@@ -152,4 +154,4 @@ bool applyAttribute(NodeSpec& node, const Attribute& attribute) {
   return false;
 }
 
-} // namespace dusk::bake
+}  // namespace dusk::bake

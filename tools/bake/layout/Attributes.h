@@ -8,4 +8,4 @@ namespace dusk::bake {
 // Stores one attribute in `node`. Returns false if that kind of node has no such attribute.
 bool applyAttribute(NodeSpec& node, const Element::Attribute& attribute);
 
-} // namespace dusk::bake
+}  // namespace dusk::bake

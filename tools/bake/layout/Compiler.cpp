@@ -20,27 +20,34 @@ struct Shape {
   Flow flow = Flow::None;
 };
 
-const std::map<std::string_view, Shape> kElements{
-    {"node", {Node}},           {"panel", {Panel}},
-    {"image", {Image}},         {"text", {Text}},
-    {"digits", {Digits}},       {"button", {Button}},
-    {"check", {CheckBox}},      {"slider", {Slider}},
-    {"bar", {Bar}},             {"field", {Field}},
-    {"scroll", {Scroll}},       {"list", {List}},
-    {"pages", {Pages}},         {"particles", {Particles}},
-    {"include", {Include}},     {"box", {Group}},
-    {"row", {Group, Flow::Row}}, {"column", {Group, Flow::Column}},
-    {"grid", {Group, Flow::Grid}}};
+const std::map<std::string_view, Shape> kElements{{"node", {Node}},
+                                                  {"panel", {Panel}},
+                                                  {"image", {Image}},
+                                                  {"text", {Text}},
+                                                  {"digits", {Digits}},
+                                                  {"button", {Button}},
+                                                  {"check", {CheckBox}},
+                                                  {"slider", {Slider}},
+                                                  {"bar", {Bar}},
+                                                  {"field", {Field}},
+                                                  {"scroll", {Scroll}},
+                                                  {"list", {List}},
+                                                  {"pages", {Pages}},
+                                                  {"particles", {Particles}},
+                                                  {"include", {Include}},
+                                                  {"box", {Group}},
+                                                  {"row", {Group, Flow::Row}},
+                                                  {"column", {Group, Flow::Column}},
+                                                  {"grid", {Group, Flow::Grid}}};
 
-const std::map<std::string_view, Property> kProperties{
-    {"x", Property::X},
-    {"y", Property::Y},
-    {"scale", Property::Scale},
-    {"scale-x", Property::ScaleX},
-    {"scale-y", Property::ScaleY},
-    {"rotate", Property::Rotation},
-    {"opacity", Property::Opacity},
-    {"visible", Property::Visible}};
+const std::map<std::string_view, Property> kProperties{{"x", Property::X},
+                                                       {"y", Property::Y},
+                                                       {"scale", Property::Scale},
+                                                       {"scale-x", Property::ScaleX},
+                                                       {"scale-y", Property::ScaleY},
+                                                       {"rotate", Property::Rotation},
+                                                       {"opacity", Property::Opacity},
+                                                       {"visible", Property::Visible}};
 
 [[noreturn]] void rejectAttribute(const Element& element, const Element::Attribute& attribute) {
   throw SourceError(attribute.where, "<" + element.tag + "> has no attribute \"" + attribute.name + "\"");
@@ -52,8 +59,10 @@ class Compiler {
 
   LayoutSpec compile(const Element& source) {
     if (source.tag != "layout") throw SourceError(source.where, "the root must be <layout>");
-    Element panel{"panel", {{"size", "screen", source.where}, {"name", "Panel_root", source.where}},
-                  source.children, source.where};
+    Element panel{"panel",
+                  {{"size", "screen", source.where}, {"name", "Panel_root", source.where}},
+                  source.children,
+                  source.where};
     for (const auto& attribute : source.attributes) {
       if (attribute.name == "sheets")
         declareSheets(attribute);

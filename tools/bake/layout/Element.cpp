@@ -20,7 +20,7 @@ Element convert(pugi::xml_node node, const XmlSource& source) {
   return element;
 }
 
-} // namespace
+}  // namespace
 
 const Element::Attribute* Element::find(std::string_view name) const {
   const Attribute* last = nullptr;
@@ -38,8 +38,7 @@ Element rootOf(const XmlSource& source) { return convert(source.root(), source);
 
 std::vector<std::string> splitAt(std::string_view text, char separator) {
   std::vector<std::string> pieces;
-  for (const auto piece : std::views::split(text, separator))
-    pieces.emplace_back(piece.begin(), piece.end());
+  for (const auto piece : std::views::split(text, separator)) pieces.emplace_back(piece.begin(), piece.end());
   return pieces;
 }
 
@@ -49,4 +48,4 @@ std::vector<std::string> splitWords(std::string_view text) {
   return words;
 }
 
-} // namespace dusk::bake
+}  // namespace dusk::bake

@@ -20,7 +20,7 @@ struct Element {
   };
 
   std::string tag;
-  std::vector<Attribute> attributes; // applied in order, so a later one overrides
+  std::vector<Attribute> attributes;  // applied in order, so a later one overrides
   std::vector<Element> children;
   Where where;
 
@@ -34,4 +34,4 @@ Element rootOf(const XmlSource& source);
 std::vector<std::string> splitWords(std::string_view text);
 std::vector<std::string> splitAt(std::string_view text, char separator);
 
-} // namespace dusk::bake
+}  // namespace dusk::bake

@@ -57,7 +57,7 @@ bool hasSlot(const Element& element) {
   return element.tag == "slot" || std::ranges::any_of(element.children, hasSlot);
 }
 
-} // namespace
+}  // namespace
 
 void Library::takeDefinitions(Element& root) {
   std::erase_if(root.children, [this](const Element& child) {
@@ -73,8 +73,7 @@ void Library::takeDefinitions(Element& root) {
 
 Element Library::expand(const Element& root) const { return expandAll({root}, {}).at(0); }
 
-std::vector<Element> Library::expandAll(const std::vector<Element>& elements,
-                                        const Scope& scope) const {
+std::vector<Element> Library::expandAll(const std::vector<Element>& elements, const Scope& scope) const {
   std::vector<Element> out;
   for (const auto& element : elements) {
     if (element.tag == "slot") {
@@ -88,8 +87,7 @@ std::vector<Element> Library::expandAll(const std::vector<Element>& elements,
   return out;
 }
 
-void Library::expandOnce(const Element& element, const Scope& scope,
-                         std::vector<Element>& out) const {
+void Library::expandOnce(const Element& element, const Scope& scope, std::vector<Element>& out) const {
   Element result{element.tag, {}, {}, element.where};
   for (const auto& written : element.attributes) {
     if (written.name == "repeat" || written.name == "each" || written.name == "as") continue;
@@ -114,8 +112,7 @@ void Library::expandOnce(const Element& element, const Scope& scope,
   out.push_back(std::move(result));
 }
 
-std::vector<Element> Library::instantiate(const Element& piece, const Element& use,
-                                          int depth) const {
+std::vector<Element> Library::instantiate(const Element& piece, const Element& use, int depth) const {
   if (depth > kMaxDepth) throw SourceError(use.where, "the piece <" + use.tag + "> uses itself");
   Scope scope{{}, &use.children, depth};
   for (const auto& parameter : piece.attributes) scope.variables[parameter.name] = parameter.value;
@@ -148,4 +145,4 @@ std::vector<Element::Attribute> Library::withStyles(const Element& element, int 
   return attributes;
 }
 
-} // namespace dusk::bake
+}  // namespace dusk::bake

@@ -8,18 +8,18 @@ namespace dusk::bake {
 
 // The named styles and pieces that a layout may use, and their expansion into plain elements.
 class Library {
-public:
+ public:
   // Takes in the <style> and <piece> children of `root` and removes them from it.
   void takeDefinitions(Element& root);
 
   // Returns `root` with repeats unrolled, pieces put in and styles turned into attributes.
   Element expand(const Element& root) const;
 
-private:
+ private:
   using Variables = std::map<std::string, std::string>;
   struct Scope {
     Variables variables;
-    const std::vector<Element>* slot = nullptr; // what the user of the current piece put inside it
+    const std::vector<Element>* slot = nullptr;  // what the user of the current piece put inside it
     int depth = 0;
   };
 
@@ -32,4 +32,4 @@ private:
   std::map<std::string, Element> m_pieces;
 };
 
-} // namespace dusk::bake
+}  // namespace dusk::bake

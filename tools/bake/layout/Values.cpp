@@ -9,14 +9,13 @@ namespace {
 
 using Attribute = Element::Attribute;
 
-const std::map<std::string_view, Vec2> kSides{
-    {"tl", {0, 1}},   {"t", {0.5F, 1}},    {"tr", {1, 1}},
-    {"l", {0, 0.5F}}, {"c", {0.5F, 0.5F}}, {"r", {1, 0.5F}},
-    {"bl", {0, 0}},   {"b", {0.5F, 0}},    {"br", {1, 0}}};
+const std::map<std::string_view, Vec2> kSides{{"tl", {0, 1}},   {"t", {0.5F, 1}},    {"tr", {1, 1}},
+                                              {"l", {0, 0.5F}}, {"c", {0.5F, 0.5F}}, {"r", {1, 0.5F}},
+                                              {"bl", {0, 0}},   {"b", {0.5F, 0}},    {"br", {1, 0}}};
 
 const std::map<std::string_view, std::string_view> kPalette{
-    {"ink", "#1b1526"},   {"well", "#141a2b"},   {"paper", "#f3ecdc"}, {"muted", "#9fb0cc"},
-    {"gold", "#ffd45e"},  {"orange", "#f0821e"}, {"cyan", "#5fe3e0"},  {"red", "#ff7a66"},
+    {"ink", "#1b1526"},   {"well", "#141a2b"},   {"paper", "#f3ecdc"},  {"muted", "#9fb0cc"},
+    {"gold", "#ffd45e"},  {"orange", "#f0821e"}, {"cyan", "#5fe3e0"},   {"red", "#ff7a66"},
     {"green", "#5ecb6b"}, {"blue", "#4aa3ff"},   {"purple", "#b76bff"}, {"white", "#ffffff"},
     {"black", "#000000"}};
 
@@ -27,16 +26,15 @@ Attribute with(const Attribute& attribute, std::string_view value) {
 
 std::vector<float> parseFloats(const Attribute& attribute) {
   std::vector<float> numbers;
-  for (const auto& word : splitWords(attribute.value))
-    numbers.push_back(parseFloat(with(attribute, word)));
+  for (const auto& word : splitWords(attribute.value)) numbers.push_back(parseFloat(with(attribute, word)));
   return numbers;
 }
 
-} // namespace
+}  // namespace
 
 void rejectValue(const Attribute& attribute, std::string_view wanted) {
-  throw SourceError(attribute.where, attribute.name + ": \"" + attribute.value + "\" is not " +
-                                         std::string(wanted));
+  throw SourceError(attribute.where,
+                    attribute.name + ": \"" + attribute.value + "\" is not " + std::string(wanted));
 }
 
 float parseFloat(const Attribute& attribute) {
@@ -44,8 +42,7 @@ float parseFloat(const Attribute& attribute) {
   if (text.starts_with('+')) text.remove_prefix(1);
   float value = 0;
   const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-  if (error != std::errc{} || end != text.end() || !std::isfinite(value))
-    rejectValue(attribute, "a number");
+  if (error != std::errc{} || end != text.end() || !std::isfinite(value)) rejectValue(attribute, "a number");
   return value;
 }
 
@@ -90,10 +87,8 @@ Length parseLength(const Attribute& attribute) {
     return digits.empty() ? absent : parseFloat(with(attribute, digits));
   };
   if (text == "auto") return {};
-  if (text.ends_with('*'))
-    return {Length::Unit::Share, numberOr(text.substr(0, text.size() - 1), 1), 0};
-  if (text.starts_with(kScreen))
-    return {Length::Unit::Screen, 1, numberOr(text.substr(kScreen.size()), 0)};
+  if (text.ends_with('*')) return {Length::Unit::Share, numberOr(text.substr(0, text.size() - 1), 1), 0};
+  if (text.starts_with(kScreen)) return {Length::Unit::Screen, 1, numberOr(text.substr(kScreen.size()), 0)};
   if (const auto percent = text.find('%'); percent != std::string_view::npos)
     return {Length::Unit::Parent, parseFloat(with(attribute, text.substr(0, percent))) / 100,
             numberOr(text.substr(percent + 1), 0)};
@@ -149,4 +144,4 @@ std::vector<Track::Key> parseKeys(const Attribute& attribute) {
   return keys;
 }
 
-} // namespace dusk::bake
+}  // namespace dusk::bake

@@ -39,4 +39,4 @@ Color parseLayoutColor(const Element::Attribute& attribute);
 // "frame:value ..."; a "~" in place of the colon eases into that key.
 std::vector<Track::Key> parseKeys(const Element::Attribute& attribute);
 
-} // namespace dusk::bake
+}  // namespace dusk::bake
