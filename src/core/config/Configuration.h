@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/config/Platform.h"
+#include "rules/Defaults.h"
 
 namespace dusk {
 
@@ -13,7 +14,7 @@ struct BuildSettings {
   Platform platform = Platform::Linux;
   std::string releaseUrl = "http://127.0.0.1:9090/api/";
   std::string testUrl = "http://127.0.0.1:9090/api/";
-  std::string signKey = "duskline";
+  std::string signKey{kDefaultSignKey};
   std::string desktopAccount = "1000001";
   std::string fallbackDeviceId = "6d75736b-0000-4000-8000-00000000d05c";
   std::string oauthAppId = "4475736b6c696e65204f417574682031";

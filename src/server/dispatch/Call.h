@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "rules/tables/JsonMgr.h"
+#include "server/dispatch/Refusal.h"
+#include "server/model/Player.h"
+#include "server/storage/Records.h"
+
+namespace dusk::server {
+
+// All that a handler works with while it answers one command, inside that command's transaction.
+class Call {
+ public:
+  Call(const JsonMgr& allTables, Store& database, std::mt19937_64& random, std::int64_t time, int worldId)
+      : tables(allTables),
+        store(database),
+        now(time),
+        world(worldId),
+        m_random(random),
+        m_records(database) {}
+
+  const JsonMgr& tables;
+  Store& store;
+  const std::int64_t now;  // Unix time
+  const int world;         // the id of the entry in the server list
+
+  // The sender. Commands that need no token have none until they call `actAs`.
+  Player player() { return player(uid()); }
+  Player player(int uid) { return {m_records.get<Character>(uid), tables, now}; }
+  int uid() const {
+    require(m_uid != 0, ErrorCode::SessionInvalid);
+    return m_uid;
+  }
+  void actAs(int uid) { m_uid = uid; }
+
+  // The sender's record of a feature; see Records.
+  template <class T>
+  T& record() {
+    return m_records.get<T>(uid());
+  }
+  Records& records() { return m_records; }
+
+  // A whole number from `low` to `high`, both included.
+  int roll(int low, int high) { return std::uniform_int_distribution(low, std::max(low, high))(m_random); }
+
+ private:
+  std::mt19937_64& m_random;
+  Records m_records;
+  int m_uid = 0;
+};
+
+}  // namespace dusk::server

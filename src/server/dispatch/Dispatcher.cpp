@@ -1,0 +1,95 @@
+#include "server/dispatch/Dispatcher.h"
+
+#include <spdlog/spdlog.h>
+
+#include <ctime>
+
+#include "server/dispatch/Tokens.h"
+#include "server/features/Features.h"
+#include "server/model/NewCharacter.h"
+#include "server/model/Rivals.h"
+
+namespace dusk::server {
+namespace {
+
+std::string failure(ErrorCode code) { return ReplyEnvelope::failure(code).toBody(); }
+
+}  // namespace
+
+Dispatcher::Dispatcher(const ServerOptions& options)
+    : m_signKey(options.signKey),
+      m_now(options.now ? options.now : [] { return std::int64_t{std::time(nullptr)}; }),
+      m_random(options.seed.value_or(std::random_device()())),
+      m_tables(options.tablesDir),
+      m_store(options.dataDir) {
+  m_tables.create();
+  addAllFeatures(m_handlers);
+  transact(0, seedRivals);
+}
+
+std::string Dispatcher::answer(std::string_view payload) {
+  const std::scoped_lock lock(m_mutex);
+  try {
+    const RequestEnvelope request = RequestEnvelope::fromPayload(payload);
+    if (!request.isSignedWith(m_signKey)) return failure(ErrorCode::General);
+    const Handlers::Entry* handler = m_handlers.find(request.c);
+    if (!handler) return failure(ErrorCode::BadParameters);
+
+    std::string body;
+    m_store.transaction([&] { body = answerChecked(request, *handler); });
+    return body;
+  } catch (const wire::Error& error) {
+    spdlog::warn("server: malformed request: {}", error.what());
+    return failure(ErrorCode::BadParameters);
+  } catch (const DamagedRecord& error) {
+    spdlog::error("server: {}", error.what());
+    return failure(ErrorCode::UserDataFailed);
+  } catch (const std::exception& error) {
+    spdlog::error("server: {}", error.what());
+    return failure(ErrorCode::General);
+  }
+}
+
+std::string Dispatcher::answerChecked(const RequestEnvelope& request, const Handlers::Entry& handler) {
+  if (handler.access == Access::Anyone) return run(request, handler).toBody();
+  if (!m_store.hasTokenHash(request.u, digest(request.Tk))) return failure(ErrorCode::SessionInvalid);
+
+  const std::string key =
+      digest(fmt::format("{}|{}|{}|{}", request.Tk, request.c, request.t, request.p.dump()));
+  if (auto stored = m_store.reply(request.u, key)) return std::move(*stored);
+  std::string body = run(request, handler).toBody();
+  m_store.addReply(request.u, key, body);
+  return body;
+}
+
+ReplyEnvelope Dispatcher::run(const RequestEnvelope& request, const Handlers::Entry& handler) {
+  try {
+    wire::Value payload;
+    transact(request.m, [&](Call& call) {
+      if (handler.access == Access::LoggedIn) call.actAs(request.u);
+      payload = handler.answer(call, request.p);
+    });
+    return ReplyEnvelope::success(std::move(payload));
+  } catch (const Refusal& refusal) {
+    return ReplyEnvelope::failure(refusal.code);
+  }
+}
+
+void Dispatcher::transact(int world, const std::function<void(Call&)>& work) {
+  m_store.transaction([&] {
+    Call call(m_tables, m_store, m_random, m_now(), world);
+    work(call);
+    call.records().save();
+  });
+}
+
+void Dispatcher::edit(const std::string& account, int world, const std::function<void(Call&)>& change) {
+  const std::scoped_lock lock(m_mutex);
+  transact(world, [&](Call& call) {
+    const auto uid = m_store.findPlayer(account, world);
+    call.actAs(uid ? *uid : createCharacter(call, account));
+    change(call);
+  });
+}
+
+}  // namespace dusk::server

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <mutex>
+
+#include "rules/protocol/Envelope.h"
+#include "server/Server.h"
+#include "server/dispatch/Handlers.h"
+#include "server/storage/Store.h"
+
+namespace dusk::server {
+
+// Turns a request into its reply: checks signature and token, answers a resent request from the store, and
+// otherwise runs the command's handler in one transaction. A reply is returned only once that has committed.
+class Dispatcher {
+ public:
+  explicit Dispatcher(const ServerOptions& options);
+
+  // From the request's base64 to the reply's. It never throws.
+  std::string answer(std::string_view payload);
+  void edit(const std::string& account, int world, const std::function<void(Call&)>& change);
+
+ private:
+  std::string answerChecked(const RequestEnvelope& request, const Handlers::Entry& handler);
+  ReplyEnvelope run(const RequestEnvelope& request, const Handlers::Entry& handler);
+  void transact(int world, const std::function<void(Call&)>& work);
+
+  std::mutex m_mutex;
+  std::string m_signKey;
+  std::function<std::int64_t()> m_now;
+  std::mt19937_64 m_random;
+  JsonMgr m_tables;
+  Store m_store;
+  Handlers m_handlers;
+};
+
+}  // namespace dusk::server

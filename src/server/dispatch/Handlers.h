@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "rules/protocol/Command.h"
+#include "rules/protocol/wire/Codec.h"
+#include "server/dispatch/Call.h"
+
+namespace dusk::server {
+
+enum class Access { LoggedIn, Anyone };
+
+// The handler of each command number.
+class Handlers {
+ public:
+  struct Entry {
+    Access access;
+    std::function<wire::Value(Call&, const wire::Value& parameters)> answer;
+  };
+
+  // Parameters of the wrong shape are refused before the handler runs; their values are its to check.
+  template <Command C>
+  void add(typename C::Reply (*handler)(Call&, const C&), Access access = Access::LoggedIn) {
+    m_entries[C::kCommand] = {
+        access, [handler](Call& call, const wire::Value& parameters) {
+          return wire::encode(handler(call, wire::decode<C>(parameters, wire::Mode::Strict)));
+        }};
+  }
+
+  const Entry* find(int command) const {
+    const auto found = m_entries.find(command);
+    return found == m_entries.end() ? nullptr : &found->second;
+  }
+
+ private:
+  std::map<int, Entry> m_entries;
+};
+
+}  // namespace dusk::server

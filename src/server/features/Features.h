@@ -1,0 +1,13 @@
+#pragma once
+
+namespace dusk::server {
+
+class Handlers;
+
+// Each feature has a file here, with its handlers and a function that adds them.
+void addAllFeatures(Handlers& handlers);
+
+void addAccountFeature(Handlers& handlers);
+void addLoginFeature(Handlers& handlers);
+
+}  // namespace dusk::server

@@ -1,0 +1,95 @@
+#include "rules/protocol/commands/Login.h"
+
+#include <algorithm>
+
+#include "server/dispatch/Handlers.h"
+#include "server/dispatch/Tokens.h"
+#include "server/features/Features.h"
+#include "server/model/NewCharacter.h"
+#include "server/model/Rivals.h"
+#include "server/storage/Store.h"
+
+namespace dusk::server {
+namespace {
+
+enum Status { kQuiet = 1, kBusy = 2 };
+
+// An account has a character of its own in each world.
+struct World {
+  int id;
+  const char* name;
+  Status status;
+};
+constexpr World kWorlds[] = {{1, "暮色一区", kBusy}, {2, "黎明二区", kQuiet}};
+
+constexpr int kNoticeId = 1;
+constexpr const char* kNotice =
+    "<orange>欢迎来到暮色防线！</orange></n>"
+    "太阳落山之前，我们还有一座城市要守住。</n>"
+    "<yellow>出击：</yellow>走进营地的传送门，挑选关卡。清光敌人后，别忘了走到出口。</n>"
+    "<yellow>成长：</yellow>战利品都在背包里。换上更好的枪，再学几个技能。</n>"
+    "<yellow>伙伴：</yellow>达到<green>12级</green>和<green>40级</green>时，会有新的伙伴加入。</n>"
+    "祝你好运，幸存者。";
+
+// What a phone sends before its platform login.
+constexpr std::string_view kNoAccount = "-1";
+constexpr std::size_t kLongestAccount = 128;
+
+// Which world an account last entered.
+struct LastVisit {
+  static constexpr const char* kRecord = "visit";
+  std::int64_t Time = 0;
+  WIRE_FIELDS(Time)
+};
+
+ServerEntry entryOf(Call& call, const World& world, const std::string& account) {
+  return {world.id, world.name, world.status, call.store.findPlayer(account, world.id).has_value()};
+}
+
+GetLoginInfo::Reply getLoginInfo(Call& call, const GetLoginInfo& request) {
+  const auto lastVisit = [&](const World& world) {
+    const auto uid = call.store.findPlayer(request.PTId, world.id);
+    return uid ? call.records().get<LastVisit>(*uid).Time : 0;
+  };
+  const World& latest = *std::ranges::max_element(kWorlds, {}, lastVisit);
+  return {entryOf(call, latest, request.PTId), kNoticeId, request.GxId == kNoticeId ? "" : kNotice};
+}
+
+GetServerList::Reply getServerList(Call& call, const GetServerList& request) {
+  GetServerList::Reply reply;
+  for (const World& world : kWorlds) reply.List.push_back(entryOf(call, world, request.PTId));
+  reply.Recommend = {reply.List.back()};
+  return reply;
+}
+
+EnterGame::Reply enterGame(Call& call, const EnterGame& request) {
+  require(std::ranges::count(kWorlds, call.world, &World::id) > 0);
+  require(!request.PTId.empty() && request.PTId != kNoAccount && request.PTId.size() <= kLongestAccount,
+          ErrorCode::RegistrationFailed);
+
+  const auto existing = call.store.findPlayer(request.PTId, call.world);
+  call.actAs(existing ? *existing : createCharacter(call, request.PTId));
+  call.record<LastVisit>().Time = call.now;
+
+  const Player player = call.player();
+  EnterGameReply reply{.IfNewUser = {!existing},
+                       .GuideIds = player.character().GuideIds,
+                       .User = asPatch(player.user()),
+                       .Pack = player.packRows(),
+                       .Task = player.character().Tasks,
+                       .Token = newToken(),
+                       .Passerbys = passersBy(call)};
+  for (const auto& [id, row] : player.heroTable()) reply.Heros.push_back(row);
+  call.store.setTokenHash(call.uid(), digest(reply.Token));
+  return reply;
+}
+
+}  // namespace
+
+void addLoginFeature(Handlers& handlers) {
+  handlers.add(getLoginInfo, Access::Anyone);
+  handlers.add(getServerList, Access::Anyone);
+  handlers.add(enterGame, Access::Anyone);
+}
+
+}  // namespace dusk::server

@@ -1,0 +1,39 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "rules/Defaults.h"
+#include "server/Server.h"
+
+int main(int argc, char** argv) {
+  dusk::server::ServerOptions options{.dataDir = dusk::defaultDataDir() / "server",
+                                      .tablesDir = dusk::contentBesideProgram() / "src/json",
+                                      .port = dusk::kDefaultPort};
+  CLI::App app(
+      "Duskline's game server. It trusts the account id that it is given: keep it to a trusted network.");
+  app.option_defaults()->always_capture_default();
+  app.add_option("--port", options.port, "The port; 0 takes a free one")->check(CLI::Range(0, 65535));
+  app.add_option("--listen", options.listen, "The IPv4 address to listen on");
+  app.add_option("--data", options.dataDir, "The folder of the accounts' database");
+  app.add_option("--sign-key", options.signKey, "The signing constant that the clients use");
+  CLI11_PARSE(app, argc, argv);
+
+  // Blocked before the server's thread starts, so that only the wait below takes them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  try {
+    const dusk::server::Server server(options);
+    fmt::print("listening on {}\n", server.url());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "duskline-server: {}\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,160 @@
+#include "server/storage/Store.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+
+namespace dusk::server {
+namespace {
+
+constexpr int kSchemaVersion = 1;
+constexpr int kBusyMilliseconds = 5000;  // Another copy of the game may be using the file.
+constexpr int kRepliesKept = 16;
+constexpr int kReportsKept = 200;
+
+constexpr const char* kSchema = R"(
+  CREATE TABLE players (uid INTEGER PRIMARY KEY AUTOINCREMENT, account TEXT, world INTEGER NOT NULL,
+                        name TEXT UNIQUE, token_hash TEXT, UNIQUE (account, world));
+  CREATE TABLE records (uid INTEGER NOT NULL REFERENCES players, kind TEXT NOT NULL, json TEXT NOT NULL,
+                        PRIMARY KEY (uid, kind));
+  CREATE TABLE replies (id INTEGER PRIMARY KEY, uid INTEGER NOT NULL REFERENCES players,
+                        request TEXT NOT NULL, body TEXT NOT NULL, UNIQUE (uid, request));
+  CREATE TABLE error_reports (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, text TEXT NOT NULL);
+)";
+
+// The first column of every row of a statement.
+template <class T, class... Args>
+std::vector<T> query(SQLite::Database& database, const char* sql, const Args&... args) {
+  SQLite::Statement statement(database, sql);
+  [[maybe_unused]] int index = 0;
+  (statement.bind(++index, args), ...);
+  std::vector<T> values;
+  while (statement.executeStep()) {
+    if constexpr (std::same_as<T, int>) {
+      values.push_back(statement.getColumn(0).getInt());
+    } else {
+      values.push_back(statement.getColumn(0).getString());
+    }
+  }
+  return values;
+}
+
+template <class T, class... Args>
+std::optional<T> queryOne(SQLite::Database& database, const char* sql, const Args&... args) {
+  std::vector<T> values = query<T>(database, sql, args...);
+  return values.empty() ? std::nullopt : std::optional(std::move(values.front()));
+}
+
+template <class... Args>
+void run(SQLite::Database& database, const char* sql, const Args&... args) {
+  query<int>(database, sql, args...);
+}
+
+}  // namespace
+
+Store::Store(const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder / "accounts.sqlite";
+  try {
+    std::filesystem::create_directories(folder);
+    m_database = std::make_unique<SQLite::Database>(
+        file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
+    prepare();
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("cannot use {}: {}", file.string(), error.what()));
+  }
+}
+
+Store::~Store() = default;
+
+void Store::prepare() {
+  if (queryOne<std::string>(*m_database, "PRAGMA quick_check(1)") != "ok") {
+    throw std::runtime_error("the database is damaged");
+  }
+  // With a write-ahead log, a commit outlasts the process however that ends.
+  m_database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+  transaction([&] {
+    const int version = *queryOne<int>(*m_database, "PRAGMA user_version");
+    if (version > kSchemaVersion) throw std::runtime_error("it was written by a newer version of the game");
+    if (version == 0) m_database->exec(fmt::format("{} PRAGMA user_version = {}", kSchema, kSchemaVersion));
+  });
+}
+
+void Store::transaction(const std::function<void()>& work) {
+  const bool outermost = m_depth == 0;
+  m_database->exec(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
+  ++m_depth;
+  try {
+    work();
+    m_database->exec(outermost ? "COMMIT" : "RELEASE nested");
+  } catch (...) {
+    --m_depth;
+    m_database->tryExec(outermost ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested");
+    throw;
+  }
+  --m_depth;
+}
+
+int Store::addPlayer(const std::optional<std::string>& account, int world) {
+  run(*m_database, "INSERT INTO players (account, world) VALUES (NULLIF(?, ''), ?)", account.value_or(""),
+      world);
+  return static_cast<int>(m_database->getLastInsertRowid());
+}
+
+std::optional<int> Store::findPlayer(const std::string& account, int world) {
+  return queryOne<int>(*m_database, "SELECT uid FROM players WHERE account = ? AND world = ?", account,
+                       world);
+}
+
+std::vector<int> Store::rivals() {
+  return query<int>(*m_database, "SELECT uid FROM players WHERE account IS NULL ORDER BY uid");
+}
+
+std::optional<int> Store::playerNamed(const std::string& name) {
+  return queryOne<int>(*m_database, "SELECT uid FROM players WHERE name = ?", name);
+}
+
+void Store::setName(int uid, const std::string& name) {
+  run(*m_database, "UPDATE players SET name = ? WHERE uid = ?", name, uid);
+}
+
+void Store::setTokenHash(int uid, const std::string& hash) {
+  run(*m_database, "UPDATE players SET token_hash = ? WHERE uid = ?", hash, uid);
+  run(*m_database, "DELETE FROM replies WHERE uid = ?", uid);
+}
+
+bool Store::hasTokenHash(int uid, const std::string& hash) {
+  return queryOne<int>(*m_database, "SELECT 1 FROM players WHERE uid = ? AND token_hash = ?", uid, hash)
+      .has_value();
+}
+
+std::optional<std::string> Store::record(int uid, std::string_view kind) {
+  return queryOne<std::string>(*m_database, "SELECT json FROM records WHERE uid = ? AND kind = ?", uid,
+                               std::string(kind));
+}
+
+void Store::setRecord(int uid, std::string_view kind, const std::string& json) {
+  run(*m_database, "INSERT OR REPLACE INTO records VALUES (?, ?, ?)", uid, std::string(kind), json);
+}
+
+std::optional<std::string> Store::reply(int uid, const std::string& request) {
+  return queryOne<std::string>(*m_database, "SELECT body FROM replies WHERE uid = ? AND request = ?", uid,
+                               request);
+}
+
+void Store::addReply(int uid, const std::string& request, const std::string& body) {
+  run(*m_database, "INSERT INTO replies (uid, request, body) VALUES (?, ?, ?)", uid, request, body);
+  run(*m_database,
+      "DELETE FROM replies WHERE uid = ?1 AND id NOT IN "
+      "(SELECT id FROM replies WHERE uid = ?1 ORDER BY id DESC LIMIT ?2)",
+      uid, kRepliesKept);
+}
+
+void Store::addErrorReport(std::int64_t time, const std::string& text) {
+  run(*m_database, "INSERT INTO error_reports (time, text) VALUES (?, ?)", time, text);
+  run(*m_database, "DELETE FROM error_reports WHERE id <= last_insert_rowid() - ?", kReportsKept);
+}
+
+std::vector<std::string> Store::errorReports() {
+  return query<std::string>(*m_database, "SELECT text FROM error_reports ORDER BY id");
+}
+
+}  // namespace dusk::server

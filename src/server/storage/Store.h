@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace SQLite {
+class Database;
+}
+
+namespace dusk::server {
+
+// The server's database. A player is a row of `players`; all that it owns is kept as records, one JSON text
+// for each kind, so that a new feature adds a struct and no table.
+class Store {
+ public:
+  // Throws, and leaves the file as it is, if it is damaged or was written by a newer version.
+  explicit Store(const std::filesystem::path& folder);
+  ~Store();
+
+  // Commits what `work` changed, or nothing if it throws. An inner transaction can fail alone.
+  void transaction(const std::function<void()>& work);
+
+  // A player without an account is a seeded rival: nobody can log in as it.
+  int addPlayer(const std::optional<std::string>& account, int world);
+  std::optional<int> findPlayer(const std::string& account, int world);
+  std::vector<int> rivals();
+  std::optional<int> playerNamed(const std::string& name);
+  void setName(int uid, const std::string& name);
+
+  // Replaces the player's token, and forgets the replies stored under the old one.
+  void setTokenHash(int uid, const std::string& hash);
+  bool hasTokenHash(int uid, const std::string& hash);
+
+  std::optional<std::string> record(int uid, std::string_view kind);
+  void setRecord(int uid, std::string_view kind, const std::string& json);
+
+  // Only a player's latest few replies are kept: the client has one request in flight at a time.
+  std::optional<std::string> reply(int uid, const std::string& request);
+  void addReply(int uid, const std::string& request, const std::string& body);
+
+  // Only the latest reports are kept.
+  void addErrorReport(std::int64_t time, const std::string& text);
+  std::vector<std::string> errorReports();
+
+ private:
+  void prepare();
+
+  std::unique_ptr<SQLite::Database> m_database;
+  int m_depth = 0;
+};
+
+}  // namespace dusk::server

@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "engine/action/Actions.h"
+#include "engine/input/EventBus.h"
+#include "support/EngineTest.h"
+
+namespace dusk::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Scene : public EngineTest {
+ protected:
+  // A node that notes its life's events in `trace`.
+  Node& traced(Node& parent, const std::string& name) {
+    Owned<Node> node = make<Node>();
+    node->on(NodeEvent::Enter, [=, this] { trace += name + "+ "; });
+    node->on(NodeEvent::Exit, [=, this] { trace += name + "- "; });
+    node->on(NodeEvent::Cleanup, [=, this] { trace += name + "x "; });
+    return parent.addChild(std::move(node));
+  }
+
+  std::string trace;
+};
+
+TEST_F(Scene, RemovalTakesEffectAtOnceButTheNodeCanFinishItsCallback) {
+  Node& parent = traced(scene(), "p");
+  const Handle child(&traced(parent, "c"));
+  parent.on(NodeEvent::Exit, [&] { EXPECT_EQ(scene().childCount(), 0); });
+  parent.runAction(act::call([&] {
+    parent.removeFromParent();
+    EXPECT_FALSE(child);
+    parent.setName("still there to be written to");
+    parent.removeFromParent();
+  }));
+  child->runAction(act::call([&] { trace += "never"; }));
+  frames(2);
+  EXPECT_EQ(trace, "p+ c+ c- p- cx px ");
+}
+
+TEST_F(Scene, HooksMayRemoveSiblingsAndThemselves) {
+  Owned<Node> group = make<Node>();
+  Node& first = traced(*group, "a");
+  Node& second = traced(*group, "b");
+  first.on(NodeEvent::Enter, [&] {
+    second.removeFromParent();
+    first.removeFromParent();
+  });
+  traced(*group, "c");
+  EXPECT_EQ(scene().addChild(std::move(group)).childCount(), 1);
+  EXPECT_EQ(trace, "a+ bx a- ax c+ ");
+}
+
+TEST_F(Scene, ADetachedNodeKeepsItsActionsAndTheyWait) {
+  Node& node = scene().add();
+  node.runAction(act::moveBy(1, {60, 0}));
+  frames(30);
+  Owned<Node> held = node.detach();
+  frames(100);
+  EXPECT_NEAR(node.position().x, 30, 0.01);
+  scene().add().addChild(std::move(held));
+  node.moveToParent(scene());
+  frames(30);
+  EXPECT_EQ(node.position().x, 60);
+}
+
+TEST_F(Scene, ChildrenAreOrderedByZThenByArrival) {
+  Node& a = scene().addChild(make<Node>(), 1);
+  Node& b = scene().addChild(make<Node>(), -1);
+  Node& c = scene().addChild(make<Node>(), 1);
+  EXPECT_THAT(scene().children(), ElementsAre(&b, &a, &c));
+  b.setZOrder(1);
+  EXPECT_THAT(scene().children(), ElementsAre(&a, &c, &b));
+}
+
+TEST_F(Scene, WorldRectanglesFollowAnchorScaleAndClockwiseRotation) {
+  Node& parent = scene().add();
+  parent.setPosition(100, 100);
+  parent.setRotation(90);
+  Node& child = parent.add();
+  child.setContentSize({20, 10});
+  child.setAnchor({0.5, 0.5});
+  child.setPosition(50, 0);
+  child.setScale(2);
+  const Rect rect = child.worldRect();
+  EXPECT_NEAR(glm::distance(rect.center(), Vec2(100, 50)), 0, 0.001);
+  EXPECT_NEAR(rect.height, 40, 0.001);
+  EXPECT_TRUE(child.hitTest({109, 69}));
+  EXPECT_FALSE(child.hitTest({111, 50}));
+  child.setScale(0);
+  EXPECT_FALSE(child.hitTest({100, 50}));
+}
+
+TEST_F(Scene, TheNextSceneTakesOverAtTheEndOfTheFrame) {
+  traced(scene(), "old");
+  Owned<Node> next = make<Node>();
+  traced(*next, "new");
+  director.runScene(std::move(next));
+  EXPECT_EQ(trace, "old+ ");
+  frames(1);
+  EXPECT_EQ(trace, "old+ old- oldx new+ ");
+}
+
+TEST_F(Scene, EventsAreSynchronousReentrantAndEndWithTheirOwner) {
+  Node& first = scene().add();
+  Node& second = scene().add();
+  first.listen("outer", [&](const Event& event) {
+    director.events().dispatch({"inner"});
+    trace += std::to_string(event.fields.at("Id"));
+    second.removeFromParent();
+    first.listen("outer", [&](const Event&) { trace += " late"; });
+  });
+  second.listen("inner", [&](const Event&) { trace += "inner "; });
+  second.listen("outer", [&](const Event&) { trace += " gone"; });
+  director.events().dispatch({"outer", {{"Id", 7}}});
+  EXPECT_EQ(trace, "inner 7");
+}
+
+}  // namespace
+}  // namespace dusk::test

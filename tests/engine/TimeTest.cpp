@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "engine/action/Actions.h"
+#include "engine/scene/Scheduler.h"
+#include "support/EngineTest.h"
+
+namespace dusk::test {
+namespace {
+
+class Time : public EngineTest {
+ protected:
+  Action note(const std::string& text) {
+    return act::call([=, this] { trace += text; });
+  }
+
+  std::string trace;
+};
+
+TEST_F(Time, EndlessTimersCarryTheirRemainderAndFireAtMostOnceAFrame) {
+  const std::pair<Seconds, int> callsInTenSeconds[] = {{0.01, 600}, {0.017, 588}, {0.1, 100}, {1, 10}};
+  for (const auto& [interval, expected] : callsInTenSeconds) {
+    int waitFirst = 0;
+    int callFirst = 0;
+    Node& node = scene().add();
+    node.runAction(act::forever(act::after(interval, [&] { ++waitFirst; })));
+    node.runAction(act::forever(act::sequence(act::call([&] { ++callFirst; }), act::delay(interval))));
+    EXPECT_EQ(callFirst, 0);
+    frames(600);
+    node.removeFromParent();
+    EXPECT_EQ(waitFirst, expected) << interval;
+    EXPECT_NEAR(callFirst, expected, 1) << interval;
+  }
+}
+
+TEST_F(Time, AFiniteSequenceCatchesUpAndDelaysFireInTheOrderOfTheirTimes) {
+  scene().runAction(act::repeat(act::sequence(act::delay(0.004), note("r")), 4));
+  frames(1);
+  EXPECT_EQ(trace, "rrrr");
+
+  trace.clear();
+  scene().runAction(act::sequence(act::delay(0.21), note("c")));
+  scene().runAction(act::sequence(act::delay(0.205), note("a")));
+  scene().runAction(act::sequence(act::delay(0.205), note("b")));
+  frames(12);
+  EXPECT_EQ(trace, "");
+  frames(1);
+  EXPECT_EQ(trace, "abc");
+}
+
+TEST_F(Time, AnActionStartedByAnotherWaitsForTheNextFrame) {
+  scene().runAction(act::call([&] { scene().runAction(act::sequence(act::delay(0), note("x"))); }));
+  frames(1);
+  EXPECT_EQ(trace, "");
+  frames(1);
+  EXPECT_EQ(trace, "x");
+}
+
+TEST_F(Time, ACallAfterRemoveSelfRunsButNotOneAfterAStop) {
+  scene().add().runAction(act::sequence(act::removeSelf(), note("a"), act::delay(0.001), note("late")));
+  Node& stopper = scene().add();
+  stopper.add().runAction(act::sequence(act::delay(0.1), note("b")));
+  stopper.runAction(act::sequence(act::call([&] { stopper.stopAllActions(); }), note("stopped")));
+  wait(1);
+  EXPECT_EQ(trace, "ab");
+}
+
+TEST_F(Time, MovesStackAndTweensEndOnTheirMark) {
+  Node& node = scene().add();
+  node.setRotation(350);
+  node.runAction(act::moveBy(0.5, {100, 0}).eased(Ease::BackOut));
+  node.runAction(
+      act::spawn(act::moveBy(1, {0, 40}), act::fadeOut(0.2), act::rotateTo(0.3, 10), act::blink(0.4, 3)));
+  wait(0.3);
+  EXPECT_GT(node.position().x, 100);
+  wait(0.7);
+  EXPECT_NEAR(glm::distance(node.position(), Vec2(100, 40)), 0, 0.01);
+  EXPECT_EQ(node.opacity(), 0);
+  EXPECT_FLOAT_EQ(node.rotation(), 370);
+  EXPECT_TRUE(node.isVisible());
+  EXPECT_EQ(node.runningActionCount(), 0);
+}
+
+TEST_F(Time, ASubtreePauseSparesLaterNodesAndTheDirectorsPauseStopsAll) {
+  scene().add().runAction(note("early "));
+  scene().setSubtreePaused(true);
+  scene().add().runAction(note("later "));
+  frames(1);
+  EXPECT_EQ(trace, "later ");
+
+  scene().setSubtreePaused(false);
+  director.scheduler().scheduleOnce(*this, 0, [&] { trace += "scheduled"; });
+  director.pause();
+  frames(5);
+  EXPECT_EQ(trace, "later ");
+  director.resume();
+  frames(5);
+  EXPECT_EQ(trace, "later early scheduled");
+}
+
+TEST_F(Time, TheSchedulerFollowsTheTimeScaleAndItsOwner) {
+  int calls = 0;
+  auto owner = std::make_unique<Tracked>();
+  director.scheduler().schedule(*owner, 1, [&](Seconds) { ++calls; });
+  director.setTimeScale(2);
+  wait(3);
+  owner.reset();
+  wait(3);
+  EXPECT_EQ(calls, 6);
+}
+
+TEST_F(Time, AFailingCallbackIsReportedAndItsTimerGoesOn) {
+  scene().runAction(act::forever(act::after(0.5, [] { throw std::runtime_error("oops"); })));
+  wait(1);
+  EXPECT_THAT(std::exchange(errors, {}), testing::ElementsAre("oops", "oops"));
+}
+
+}  // namespace
+}  // namespace dusk::test

@@ -1,0 +1,79 @@
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "rules/protocol/Envelope.h"
+#include "rules/protocol/commands/Account.h"
+#include "rules/protocol/commands/Login.h"
+#include "rules/protocol/wire/Codec.h"
+#include "support/TempDir.h"
+
+namespace dusk::test {
+namespace {
+
+constexpr std::string_view kKey = "testkey1";
+
+// `duskline-server` as a process of its own, which is killed without warning when this goes.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const TempDir& data) {
+    const std::string command =
+        fmt::format("echo $$; exec '{}' --port 0 --data '{}' --sign-key {}",
+                    (binDir() / "duskline-server").string(), data.path().string(), kKey);
+    m_output = popen(command.c_str(), "r");
+    char url[100] = "";
+    EXPECT_EQ(std::fscanf(m_output, "%d listening on %99s", &m_pid, url), 2);
+    m_url = url;
+  }
+
+  ~ServerProcess() {
+    if (m_pid > 0) kill(m_pid, SIGKILL);
+    pclose(m_output);
+  }
+
+  template <Command C>
+  ReplyEnvelope post(const C& command, int uid = RequestEnvelope::kNoUser, const std::string& token = "") {
+    RequestEnvelope request{
+        .c = C::kCommand, .p = wire::encode(command), .t = "99999999999999999999", .u = uid, .Tk = token};
+    request.sign(kKey);
+    const curl_write_callback append = [](char* bytes, std::size_t, std::size_t count, void* body) {
+      static_cast<std::string*>(body)->append(bytes, count);
+      return count;
+    };
+    std::string body;
+    CURL* curl = curl_easy_init();
+    curl_easy_setopt(curl, CURLOPT_URL, (m_url + request.toPayload()).c_str());
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, "");
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    EXPECT_EQ(curl_easy_perform(curl), CURLE_OK);
+    curl_easy_cleanup(curl);
+    return ReplyEnvelope::fromBody(body);
+  }
+
+ private:
+  std::FILE* m_output = nullptr;
+  int m_pid = 0;
+  std::string m_url;
+};
+
+TEST(ServerProgram, TakesLongRawPathsAndLosesNothingWhenKilled) {
+  const TempDir data;
+  EnterGameReply entered;
+  {
+    ServerProcess server(data);
+    // These bytes come out as "+" and "//" in base64.
+    std::string report;
+    for (int i = 0; i < 4000; ++i) report += ">>>???\xef\xbf\xbf";
+    EXPECT_TRUE(server.post(ReportError{report}).ok());
+    entered = wire::decode<EnterGameReply>(server.post(EnterGame{.PTId = "a"}).P);
+  }
+  ServerProcess server(data);
+  const ReplyEnvelope reply = server.post(GetUser{}, entered.User.UId.value(), entered.Token);
+  EXPECT_EQ(wire::decode<GetUser::Reply>(reply.P).User.Name, entered.User.Name);
+}
+
+}  // namespace
+}  // namespace dusk::test

@@ -1,0 +1,51 @@
+#include "support/ServerTest.h"
+
+namespace dusk::test {
+
+ServerTest::ServerTest() {
+  restartServer();
+  login();
+}
+
+void ServerTest::restartServer() {
+  dispatcher.reset();
+  dispatcher =
+      std::make_unique<server::Dispatcher>(server::ServerOptions{.dataDir = folder.path(),
+                                                                 .tablesDir = contentDir() / "src/json",
+                                                                 .now = [this] { return now; },
+                                                                 .seed = 1});
+}
+
+RequestEnvelope ServerTest::envelope(int command, wire::Value parameters) {
+  RequestEnvelope request{.c = command,
+                          .p = std::move(parameters),
+                          .t = RequestEnvelope::stamp(now, m_sent++),
+                          .u = m_uid,
+                          .Tk = m_token};
+  request.sign(kDefaultSignKey);
+  return request;
+}
+
+ReplyEnvelope ServerTest::exchange(const RequestEnvelope& request) {
+  return ReplyEnvelope::fromBody(dispatcher->answer(request.toPayload()));
+}
+
+EnterGameReply ServerTest::login(const std::string& account) {
+  const EnterGameReply reply = send(EnterGame{.PTId = account}).value();
+  m_account = account;
+  m_token = reply.Token;
+  m_uid = reply.User.UId.value();
+  return reply;
+}
+
+void ServerTest::edit(const std::function<void(server::Call&)>& change) {
+  dispatcher->edit(m_account, 1, change);
+}
+
+server::Character ServerTest::character() {
+  server::Character copy;
+  edit([&](server::Call& call) { copy = call.player().character(); });
+  return copy;
+}
+
+}  // namespace dusk::test

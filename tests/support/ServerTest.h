@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "rules/protocol/commands/Login.h"
+#include "server/dispatch/Dispatcher.h"
+#include "support/TempDir.h"
+
+namespace dusk::test {
+
+// The server's commands without HTTP: a fresh database, the baked tables, and one player who is logged in.
+class ServerTest : public testing::Test {
+ protected:
+  ServerTest();
+
+  // Sends a command that must succeed.
+  template <Command C>
+  typename C::Reply send(const C& command) {
+    const ReplyEnvelope reply = exchange(envelope(command));
+    EXPECT_EQ(reply.ErrCode, "") << "command " << C::kCommand;
+    return wire::decode<typename C::Reply>(reply.P);
+  }
+
+  // Sends a command and answers its error code; nothing if it succeeded.
+  template <Command C>
+  std::optional<ErrorCode> refusal(const C& command) {
+    return exchange(envelope(command)).error();
+  }
+
+  template <Command C>
+  RequestEnvelope envelope(const C& command) {
+    return envelope(C::kCommand, wire::encode(command));
+  }
+  RequestEnvelope envelope(int command, wire::Value parameters);
+  ReplyEnvelope exchange(const RequestEnvelope& request);
+
+  // Logs in, and sends as that player from then on.
+  EnterGameReply login(const std::string& account = "tester");
+  // Changes or inspects the logged-in player behind the commands' back.
+  void edit(const std::function<void(server::Call&)>& change);
+  server::Character character();
+  void restartServer();
+
+  TempDir folder;
+  std::int64_t now = 1'700'000'000;
+  std::unique_ptr<server::Dispatcher> dispatcher;
+
+ private:
+  std::string m_account;
+  std::string m_token;
+  int m_uid = RequestEnvelope::kNoUser;
+  int m_sent = 0;
+};
+
+}  // namespace dusk::test
