@@ -1,0 +1,32 @@
+#pragma once
+
+namespace dusk {
+class Node;
+}
+
+// Makes a node draw grey, as locked things do, or normally again. A grey node ignores its tint and opacity;
+// its children are not affected.
+namespace dusk::ShaderEffects {
+
+void setGreyEffect(Node& node);
+void resetGLState(Node& node);
+// Grey at a fifth of the image's alpha.
+void setGreyFadeEffect(Node& node);
+
+// A grey of these weights of red, green and blue, at `wa` of the alpha. Each call makes a shader of its own.
+void setShaderEffect(Node& node, float wr = 1, float wg = 1, float wb = 1, float wa = 1);
+void setGreyEffect1(Node& node);
+// The same picture as `setGreyEffect`, from a second shared shader.
+void setGreyEffect2(Node& node);
+// Only makes the shared grey shader.
+void setBtGreyEffect(Node& node);
+
+}  // namespace dusk::ShaderEffects
+
+// The same for a node that may be gone.
+namespace dusk::GameMgr {
+
+void setGreyEffect(Node* node);
+void resetGLState(Node* node);
+
+}  // namespace dusk::GameMgr
