@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bake/Kinds.h"
+#include "bake/layout/Preview.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ int bakeAndReport(const BakeOptions& options) {
 int main(int argc, char** argv) {
   BakeOptions options{"content"};
   std::vector<std::string> contact;
+  std::vector<std::string> layout;
+  LayoutPreview preview;
 
   CLI::App app{"Turns the sources in content/ into the files that the game loads."};
   app.add_option("--source", options.source, "The folder of the sources")->capture_default_str();
@@ -29,12 +32,22 @@ int main(int argc, char** argv) {
   app.add_option("--contact", contact, "Draw a contact sheet; any unambiguous part of its name will do")
       ->expected(2)
       ->option_text("NAME FILE.png");
+  app.add_option("--layout", layout, "After baking, draw a layout as the game would")
+      ->expected(2)
+      ->option_text("NAME FILE.png")
+      ->needs("--out");
+  app.add_option("--size", preview.window, "The layout's window")->delimiter('x')->option_text("WxH");
+  app.add_option("--show", preview.shown, "Hidden widgets of the layout to show; \"all\" for all");
+  app.add_option("--hide", preview.hidden, "Widgets of the layout to hide");
+  app.add_option("--frame", preview.frame, "The frame of the layout's timelines to show");
   CLI11_PARSE(app, argc, argv);
 
   try {
     if (contact.empty() && options.out.empty()) throw std::runtime_error("give --out or --contact");
     if (!contact.empty()) writeContactSheet(allKinds(), options.source, contact[0], contact[1]);
-    return options.out.empty() ? 0 : bakeAndReport(options);
+    const int status = options.out.empty() ? 0 : bakeAndReport(options);
+    if (!layout.empty()) drawLayout(options.out, layout[0], preview, layout[1]);
+    return status;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -53,6 +53,13 @@ const std::map<std::string_view, Property> kProperties{{"x", Property::X},
   throw SourceError(attribute.where, "<" + element.tag + "> has no attribute \"" + attribute.name + "\"");
 }
 
+// A row, column, grid or box becomes a panel once it has a name, a look or keys of its own.
+bool needsNode(const Element& element) {
+  NodeSpec group{.kind = Group};
+  return std::ranges::any_of(element.attributes, [&](const auto& each) { return !applyAttribute(group, each); }) ||
+         std::ranges::any_of(element.children, [](const auto& child) { return child.tag == "keys"; });
+}
+
 class Compiler {
  public:
   explicit Compiler(Job& job) : m_job(job) {}
@@ -89,7 +96,7 @@ class Compiler {
     if (shape == kElements.end())
       throw SourceError(element.where, "unknown element or piece <" + element.tag + ">");
     NodeSpec node;
-    node.kind = shape->second.kind == Group && element.find("name") ? Panel : shape->second.kind;
+    node.kind = shape->second.kind == Group && needsNode(element) ? Panel : shape->second.kind;
     node.flow = shape->second.flow;
     for (const auto& attribute : element.attributes)
       if (!applyAttribute(node, attribute)) rejectAttribute(element, attribute);
@@ -127,7 +134,6 @@ class Compiler {
   }
 
   void addTracks(NodeSpec& node, const Element& keys) {
-    if (node.kind == Group) throw SourceError(keys.where, "only a named row, column or box can have keys");
     int delay = 0;
     if (const auto* attribute = keys.find("delay")) delay = parseWhole(*attribute);
     for (const auto& attribute : keys.attributes) {
