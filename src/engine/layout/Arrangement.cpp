@@ -23,17 +23,17 @@ bool isNatural(const NodeSpec& spec, int axis) { return lengthOf(spec, axis).uni
 Vec2 paddingOf(const NodeSpec& s) {
   return {s.padding.left + s.padding.right, s.padding.top + s.padding.bottom};
 }
-Vec2 scaled(const Box& box, Vec2 size) { return size * glm::abs(box.spec.scale); }
+Vec2 scaled(const LayoutBox& box, Vec2 size) { return size * glm::abs(box.spec.scale); }
 
 // A child with a place of its own stays out of its parent's row, column or grid.
-bool isFlowing(const Box& child, const NodeSpec& parent) {
+bool isFlowing(const LayoutBox& child, const NodeSpec& parent) {
   return parent.flow != Flow::None && !child.spec.dock && !child.spec.x;
 }
 
 // The flowing children's rectangles, from the top left of their block and with y downwards.
 struct Block {
   struct Cell {
-    const Box* box;
+    const LayoutBox* box;
     Vec2 size{0, 0};  // Before scaling.
     Vec2 corner{0, 0};
   };
@@ -45,7 +45,7 @@ class Arranger {
  public:
   explicit Arranger(Size screen) : m_screen(screen.extent()) {}
 
-  Vec2 measure(const Box& box, Vec2 room) const {
+  Vec2 measure(const LayoutBox& box, Vec2 room) const {
     const NodeSpec& spec = box.spec;
     Vec2 size{resolve(spec.width, room, kX), resolve(spec.height, room, kY)};
     if (!isNatural(spec, kX) && !isNatural(spec, kY)) return size;
@@ -57,7 +57,7 @@ class Arranger {
 
   // `corner` is in the parent widget, whose own lower-left corner lies at `parentOnScreen`. A text that sizes
   // itself is anchored at `side`, so that it grows away from there.
-  void place(const Box& box, Vec2 size, Vec2 corner, Vec2 side, Vec2 parentOnScreen) const {
+  void place(const LayoutBox& box, Vec2 size, Vec2 corner, Vec2 side, Vec2 parentOnScreen) const {
     if (!box.widget) return placeChildren(box, {corner, toSize(size)}, parentOnScreen);
     Widget& widget = *box.widget;
     resize(box, size, side);
@@ -85,7 +85,7 @@ class Arranger {
     return room[axis];
   }
 
-  Vec2 naturalSize(const Box& box, Vec2 room) const {
+  Vec2 naturalSize(const LayoutBox& box, Vec2 room) const {
     const NodeSpec& spec = box.spec;
     if (auto* text = dynamic_cast<Text*>(box.widget)) {
       text->setBox({isNatural(spec, kX) ? 0 : room.x, 0});
@@ -109,7 +109,7 @@ class Arranger {
     return image * room[given] / image[given];
   }
 
-  static void resize(const Box& box, Vec2 size, Vec2 side) {
+  static void resize(const LayoutBox& box, Vec2 size, Vec2 side) {
     const NodeSpec& spec = box.spec;
     if (auto* text = dynamic_cast<Text*>(box.widget)) {
       if (!spec.align) text->setAlignment(static_cast<HAlign>(side.x * 2));
@@ -127,7 +127,7 @@ class Arranger {
     return {0.5f, isNatural(spec, kY) ? side.y : 0.5f};
   }
 
-  Block flow(const Box& box, Vec2 room) const {
+  Block flow(const LayoutBox& box, Vec2 room) const {
     Block block;
     for (const auto& child : box.children)
       if (isFlowing(child, box.spec)) block.cells.push_back({&child});
@@ -142,7 +142,7 @@ class Arranger {
   void flowLine(const NodeSpec& spec, Vec2 room, int along, Block& block) const {
     const int across = 1 - along;
     const auto gaps = static_cast<float>(block.cells.size() - 1);
-    const auto shareOf = [along](const Box& box) {
+    const auto shareOf = [along](const LayoutBox& box) {
       const Length& length = lengthOf(box.spec, along);
       return length.unit == Unit::Share ? length.factor : 0;
     };
@@ -191,7 +191,7 @@ class Arranger {
   }
 
   // `area` is what the box covers in the widget that its children belong to.
-  void placeChildren(const Box& box, const Rect& area, Vec2 onScreen) const {
+  void placeChildren(const LayoutBox& box, const Rect& area, Vec2 onScreen) const {
     const NodeSpec& spec = box.spec;
     const Vec2 origin = area.origin() + Vec2{spec.padding.left, spec.padding.bottom};
     const Vec2 room = area.size().extent() - paddingOf(spec);
@@ -226,7 +226,7 @@ class Arranger {
 
 }  // namespace
 
-Size arrangeLayout(const Box& root, Size screen) {
+Size arrangeLayout(const LayoutBox& root, Size screen) {
   const Arranger arranger(screen);
   const Vec2 size = arranger.measure(root, screen.extent());
   arranger.place(root, size, {0, 0}, kMiddle, (screen.extent() - size) / 2.f);

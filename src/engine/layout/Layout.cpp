@@ -28,7 +28,7 @@ std::shared_ptr<const LayoutSpec> loadSpec(std::string_view file) {
   }
 }
 
-void bindTracks(const Box& box, Timeline& timeline) {
+void bindTracks(const LayoutBox& box, Timeline& timeline) {
   for (const auto& track : box.spec.tracks)
     if (box.widget) timeline.bind(*box.widget, track);
   for (const auto& child : box.children) bindTracks(child, timeline);
@@ -41,7 +41,7 @@ Layout::Layout(std::string_view file) : m_file(file), m_spec(loadSpec(file)), m_
   setName(file);
 
   const Size screen = Director::getInstance().visibleSize();
-  const Box root = buildWidgets(m_spec->root, *this);
+  const LayoutBox root = buildWidgets(m_spec->root, *this);
   m_root = &dynamic_cast<Panel&>(*root.widget);
   setContentSize(arrangeLayout(root, screen));
   setPosition(screen.center());

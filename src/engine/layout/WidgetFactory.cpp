@@ -142,8 +142,8 @@ Widget& attach(Owned<Widget> widget, Widget& parent) {
 
 }  // namespace
 
-Box buildWidgets(const NodeSpec& spec, Widget& parent) {
-  Box box{spec};
+LayoutBox buildWidgets(const NodeSpec& spec, Widget& parent) {
+  LayoutBox box{spec};
   if (auto widget = makeWidget(spec)) {
     applyCommon(*widget, spec);
     box.widget = &attach(std::move(widget), parent);

@@ -5,6 +5,6 @@
 namespace dusk {
 
 // Makes the widgets of `spec` under `parent`, with everything set but their sizes and places.
-Box buildWidgets(const NodeSpec& spec, Widget& parent);
+LayoutBox buildWidgets(const NodeSpec& spec, Widget& parent);
 
 }  // namespace dusk

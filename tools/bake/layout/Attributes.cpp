@@ -4,7 +4,7 @@
 
 #include <tuple>
 
-namespace dusk::bake {
+namespace dusk::bake::layout {
 namespace {
 
 using enum NodeKind;
@@ -154,4 +154,4 @@ bool applyAttribute(NodeSpec& node, const Attribute& attribute) {
   return false;
 }
 
-}  // namespace dusk::bake
+}  // namespace dusk::bake::layout

@@ -3,9 +3,9 @@
 #include "bake/layout/Element.h"
 #include "engine/layout/LayoutSpec.h"
 
-namespace dusk::bake {
+namespace dusk::bake::layout {
 
 // Stores one attribute in `node`. Returns false if that kind of node has no such attribute.
 bool applyAttribute(NodeSpec& node, const Element::Attribute& attribute);
 
-}  // namespace dusk::bake
+}  // namespace dusk::bake::layout

@@ -7,9 +7,8 @@
 #include "bake/layout/Layouts.h"
 #include "bake/layout/Library.h"
 #include "bake/layout/Values.h"
-#include "bake/pipeline/Job.h"
 
-namespace dusk::bake {
+namespace dusk::bake::layout {
 namespace {
 
 using enum NodeKind;
@@ -56,7 +55,8 @@ const std::map<std::string_view, Property> kProperties{{"x", Property::X},
 // A row, column, grid or box becomes a panel once it has a name, a look or keys of its own.
 bool needsNode(const Element& element) {
   NodeSpec group{.kind = Group};
-  return std::ranges::any_of(element.attributes, [&](const auto& each) { return !applyAttribute(group, each); }) ||
+  return std::ranges::any_of(element.attributes,
+                             [&](const auto& each) { return !applyAttribute(group, each); }) ||
          std::ranges::any_of(element.children, [](const auto& child) { return child.tag == "keys"; });
 }
 
@@ -178,4 +178,4 @@ LayoutSpec compileLayout(Job& job, const std::string& source) {
   return Compiler(job).compile(library.expand(root));
 }
 
-}  // namespace dusk::bake
+}  // namespace dusk::bake::layout

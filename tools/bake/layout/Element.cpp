@@ -2,9 +2,7 @@
 
 #include <ranges>
 
-#include "bake/pipeline/XmlSource.h"
-
-namespace dusk::bake {
+namespace dusk::bake::layout {
 namespace {
 
 Element convert(pugi::xml_node node, const XmlSource& source) {
@@ -48,4 +46,4 @@ std::vector<std::string> splitWords(std::string_view text) {
   return words;
 }
 
-}  // namespace dusk::bake
+}  // namespace dusk::bake::layout

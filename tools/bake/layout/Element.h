@@ -1,14 +1,12 @@
 #pragma once
 
-#include "bake/pipeline/SourceError.h"
+#include "bake/pipeline/XmlSource.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace dusk::bake {
-
-class XmlSource;
+namespace dusk::bake::layout {
 
 // An element of a layout source that remembers where each of its bits was written, so that an error
 // inside a style or piece points at that file and not at the layout that uses it.
@@ -34,4 +32,4 @@ Element rootOf(const XmlSource& source);
 std::vector<std::string> splitWords(std::string_view text);
 std::vector<std::string> splitAt(std::string_view text, char separator);
 
-}  // namespace dusk::bake
+}  // namespace dusk::bake::layout

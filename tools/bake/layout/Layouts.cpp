@@ -12,7 +12,7 @@ void planLayouts(Plan& plan) {
     const std::filesystem::path path(source);
     if (path.parent_path() == kSharedLayoutFolder || path.filename() == kFolderLibrary) continue;
     plan.add(source, [source, name = path.stem().string() + ".csb"](Job& job) {
-      job.write("res/" + layoutPath(name), encodeLayout(compileLayout(job, source)));
+      job.write("res/" + layoutPath(name), encodeLayout(layout::compileLayout(job, source)));
     });
   }
 }

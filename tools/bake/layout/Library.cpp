@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace dusk::bake {
+namespace dusk::bake::layout {
 namespace {
 
 using Variables = std::map<std::string, std::string>;
@@ -145,4 +145,4 @@ std::vector<Element::Attribute> Library::withStyles(const Element& element, int 
   return attributes;
 }
 
-}  // namespace dusk::bake
+}  // namespace dusk::bake::layout

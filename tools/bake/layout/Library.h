@@ -4,7 +4,7 @@
 
 #include <map>
 
-namespace dusk::bake {
+namespace dusk::bake::layout {
 
 // The named styles and pieces that a layout may use, and their expansion into plain elements.
 class Library {
@@ -32,4 +32,4 @@ class Library {
   std::map<std::string, Element> m_pieces;
 };
 
-}  // namespace dusk::bake
+}  // namespace dusk::bake::layout

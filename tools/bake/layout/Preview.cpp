@@ -15,7 +15,9 @@ constexpr Size kDesignSize{960, 640};
 constexpr Color kGround = Color::hex(0x2a2238);
 
 void prepare(Node& node, const LayoutPreview& preview) {
-  const auto lists = [](const auto& names, const std::string& name) { return std::ranges::count(names, name) > 0; };
+  const auto lists = [](const auto& names, const std::string& name) {
+    return std::ranges::count(names, name) > 0;
+  };
   if (lists(preview.shown, "all") || lists(preview.shown, node.name())) node.setVisible(true);
   if (lists(preview.hidden, node.name())) node.setVisible(false);
   if (auto* layout = dynamic_cast<Layout*>(&node); layout && preview.frame)

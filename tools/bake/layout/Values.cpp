@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-namespace dusk::bake {
+namespace dusk::bake::layout {
 namespace {
 
 using Attribute = Element::Attribute;
@@ -144,4 +144,4 @@ std::vector<Track::Key> parseKeys(const Attribute& attribute) {
   return keys;
 }
 
-}  // namespace dusk::bake
+}  // namespace dusk::bake::layout

@@ -6,7 +6,7 @@
 #include <utility>
 
 // The grammar of attribute values in layout sources. Each throws a SourceError saying what it wants.
-namespace dusk::bake {
+namespace dusk::bake::layout {
 
 [[noreturn]] void rejectValue(const Element::Attribute& attribute, std::string_view wanted);
 
@@ -39,4 +39,4 @@ Color parseLayoutColor(const Element::Attribute& attribute);
 // "frame:value ..."; a "~" in place of the colon eases into that key.
 std::vector<Track::Key> parseKeys(const Element::Attribute& attribute);
 
-}  // namespace dusk::bake
+}  // namespace dusk::bake::layout
