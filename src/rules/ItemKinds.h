@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "rules/Ids.h"
 #include "rules/tables/Kinds.h"
 
 namespace dusk {
@@ -41,6 +42,13 @@ enum class GUN_TYPE { RIFLE = 1, SNIPER = 2, SHOTGUN = 3, ROCKET = 4, GUN = 5 };
 
 // `Carrying.Type`.
 enum class CARRIER_TYPE { TANK = 1, CHARIOT = 2, FIGHTER = 3 };
+
+// The boxes of the arsenal: low, middle and high.
+using BoxGrades = std::array<ItemId, 3>;
+inline constexpr BoxGrades kWeaponBoxes{ItemId{9}, ItemId{10}, ItemId{11}};
+inline constexpr BoxGrades kEquipBoxes{ItemId{12}, ItemId{13}, ItemId{14}};
+
+constexpr bool isArsenalBox(ItemId id) { return id >= kWeaponBoxes.front() && id <= kEquipBoxes.back(); }
 
 // The features that open with the player's level: the ids of the `Opening` rows.
 enum class OPEN_LEVEL_TAG {

@@ -1,9 +1,9 @@
 #include "rules/formulas/CalCarrierPower.h"
 
-#include <spdlog/spdlog.h>
 
 #include "rules/formulas/CalUtil.h"
 #include "rules/tables/JsonMgr.h"
+#include "rules/Warn.h"
 
 namespace dusk::CalCarrierPower {
 namespace {
@@ -22,7 +22,7 @@ constexpr Gun kThird{&CarryingRow::RMinAttack, &CarryingRow::RMaxAttack};
 
 const CarryingRow* findVehicle(const JsonMgr& tables, int proId) {
   const CarryingRow* row = tables.Carrying.find(proId);
-  if (!row) spdlog::warn("can not get propertyInfo of carry by ProId {}", proId);
+  if (!row) warnOfData("can not get propertyInfo of carry by ProId {}", proId);
   return row;
 }
 

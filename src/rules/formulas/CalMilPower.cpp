@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include <spdlog/spdlog.h>
 
 #include "rules/tables/JsonMgr.h"
+#include "rules/Warn.h"
 
 namespace dusk::CalMilPower {
 namespace {
@@ -40,7 +40,7 @@ const PropertyRow* startingProperty(const JsonMgr& tables, ItemId id) {
 
 int calEquipBaseMilPowerByItemId(const JsonMgr& tables, ItemId item) {
   if (const PropertyRow* row = startingProperty(tables, item)) return equipPower(*row);
-  spdlog::warn("not this equip {}", raw(item));
+  warnOfData("not this equip {}", raw(item));
   return 0;
 }
 
@@ -49,7 +49,7 @@ int calWeaponBaseMilPowerByItemId(const JsonMgr& tables, ItemId item) {
     return toPower(
         sustainedFire(kBaseFireWeight, row->Hurt, row->BulletBox, row->ShootSpeed, row->KreloadTime));
   }
-  spdlog::warn("not this weapon {}", raw(item));
+  warnOfData("not this weapon {}", raw(item));
   return 0;
 }
 
@@ -58,7 +58,7 @@ int calEquipMilPowerByItemIdAndLevel(const JsonMgr& tables, const OwnedGoods& eq
     return equipPower({.Live = vehicle->Live});
   }
   if (const PropertyRow* row = tables.Property.find(equip.ProId, equip.Level)) return equipPower(*row);
-  spdlog::warn("not this equip {}", raw(equip.ItemId));
+  warnOfData("not this equip {}", raw(equip.ItemId));
   return 0;
 }
 

@@ -1,8 +1,8 @@
 #include "rules/formulas/OwnedHero.h"
 
-#include <spdlog/spdlog.h>
 
 #include "rules/formulas/OwnedGoods.h"
+#include "rules/Warn.h"
 
 namespace dusk {
 
@@ -33,7 +33,7 @@ void placeInSlot(const OwnedGoods& goods, ClothSlots& clothes, WeaponSlots& weap
   } else if (goods.isWeapon() && WeaponSlots::exists(goods.weaponSlot())) {
     weapons[goods.weaponSlot()] = goods.Id;
   } else {
-    spdlog::warn("goods {} are worn in no slot (Position {})", raw(goods.Id), goods.Position);
+    warnOfData("goods {} are worn in no slot (Position {})", raw(goods.Id), goods.Position);
   }
 }
 

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 #include <openssl/crypto.h>
-#include <spdlog/spdlog.h>
 
 #include "rules/protocol/Encoding.h"
 #include "rules/protocol/wire/Codec.h"
+#include "rules/Warn.h"
 
 namespace dusk {
 namespace {
@@ -108,7 +108,7 @@ ReplyEnvelope ReplyEnvelope::fromBody(std::string_view body) {
     reply.ErrCode = wire::decode<std::optional<std::string>>(json["ErrCode"]).value_or(reply.ErrCode);
     reply.P = json["P"];
   } catch (const wire::Error& error) {
-    spdlog::warn("unreadable reply: {}", error.what());
+    warnOfData("unreadable reply: {}", error.what());
   }
   return reply;
 }

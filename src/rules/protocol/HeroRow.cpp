@@ -1,9 +1,9 @@
 #include "rules/protocol/HeroRow.h"
 
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
 
 #include "rules/protocol/PackRow.h"
+#include "rules/Warn.h"
 
 namespace dusk {
 
@@ -19,7 +19,7 @@ std::vector<int> parseWeaponSlots(std::string_view text) {
     if (position > kWeaponPositionBase && position <= kWeaponPositionBase + kSlotCount) {
       slots.push_back(position - kWeaponPositionBase);
     } else {
-      spdlog::warn("skipped WeaponPosi {}: there is no such slot", position);
+      warnOfData("skipped WeaponPosi {}: there is no such slot", position);
     }
   }
   return slots;

@@ -1,8 +1,8 @@
 #include "rules/protocol/PackRow.h"
 
-#include <spdlog/spdlog.h>
 
 #include "rules/protocol/wire/Codec.h"
+#include "rules/Warn.h"
 
 namespace dusk {
 
@@ -14,12 +14,12 @@ FittedParts parseParts(std::string_view text) {
   try {
     parts = wire::decode<FittedParts>(wire::Value::parse(text));
   } catch (const wire::Error& error) {
-    spdlog::warn("skipped a weapon's Part: {}", error.what());
+    warnOfData("skipped a weapon's Part: {}", error.what());
   }
   std::erase_if(parts, [](const auto& entry) {
     const auto& [slot, part] = entry;
     const bool isSlot = slot >= COMPONENT_TYPE::BULLET && slot <= COMPONENT_TYPE::GUNSIGHT;
-    if (!isSlot) spdlog::warn("skipped a weapon's Part: there is no slot {}", static_cast<int>(slot));
+    if (!isSlot) warnOfData("skipped a weapon's Part: there is no slot {}", static_cast<int>(slot));
     return !isSlot || part <= ItemId{};
   });
   return parts;

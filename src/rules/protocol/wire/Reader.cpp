@@ -6,7 +6,8 @@
 #include <utility>
 
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
+
+#include "rules/Warn.h"
 
 namespace dusk::wire {
 namespace {
@@ -87,7 +88,7 @@ bool Reader::expectRecord() const {
 bool Reader::reject(std::string_view expected) const {
   const std::string problem = fmt::format("{}: expected {}", path(), expected);
   if (strict()) throw Error(problem);
-  spdlog::warn("skipped {}", problem);
+  warnOfData("skipped {}", problem);
   return false;
 }
 
