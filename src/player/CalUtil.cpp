@@ -3,13 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/scene/Director.h"
+#include "core/config/Screen.h"
 #include "engine/scene/Node.h"
 
 namespace dusk::CalUtil {
 namespace {
-
-constexpr Size kDesignCanvas{960, 640};
 
 bool bothLive(const Node* a, const Node* b) { return a && b && !a->isGone() && !b->isGone(); }
 
@@ -29,9 +27,6 @@ double calTwoPosDeg(Vec2 from, Vec2 to) {
   return std::atan2(double{to.y} - from.y, double{to.x} - from.x) / std::numbers::pi * 180;
 }
 
-Vec2 convertPos(Vec2 point) {
-  const Size visible = Director::getInstance().visibleSize();
-  return point + Vec2(visible.width - kDesignCanvas.width, visible.height - kDesignCanvas.height) * 0.5f;
-}
+Vec2 convertPos(Vec2 point) { return point + Screen::center() - Screen::kDesignSize.center(); }
 
 }  // namespace dusk::CalUtil

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/Data.h"
-#include "core/DebugLog.h"
-#include "core/Tables.h"
+#include "core/global/DebugLog.h"
+#include "core/state/Data.h"
+#include "core/state/Tables.h"
 #include "player/DataJsonHelper.h"
 #include "player/PlayMgr.h"
 #include "player/PlayerSignals.h"
@@ -20,7 +20,7 @@ ItemId itemOf(PackId id) {
 }
 
 bool isUnreleasedVehicle(const GoodsRecord& goods) {
-  const CarryingRow* vehicle = goods.isVehicle() ? gameTables().Carrying.find(goods.ProId) : nullptr;
+  const CarryingRow* vehicle = goods.isVehicle() ? tables().Carrying.find(goods.ProId) : nullptr;
   return vehicle && vehicle->Open == 0;
 }
 
@@ -34,7 +34,7 @@ int lowestGradeOwned(const BoxGrades& boxes) {
 GoodsList getGoodsListByType(GoodsType type) {
   GoodsList list;
   if (type < GoodsType::EQUIP || type > GoodsType::COMPONENT) {
-    debugLog("have no goods by {}", static_cast<int>(type));
+    print("have no goods by {}", static_cast<int>(type));
     return list;
   }
   for (const auto& [id, goods] : PlayMgr::getInstance().getPack()) {
@@ -46,7 +46,8 @@ GoodsList getGoodsListByType(GoodsType type) {
 GoodsList getHasNoUseListByGoodsType(GoodsType type) {
   GoodsList list = getGoodsListByType(type);
   if (type == GoodsType::EQUIP || type == GoodsType::WEAPON) {
-    std::erase_if(list, [](const GoodsRecord* goods) { return goods->isWorn() || isUnreleasedVehicle(*goods); });
+    std::erase_if(list,
+                  [](const GoodsRecord* goods) { return goods->isWorn() || isUnreleasedVehicle(*goods); });
   }
   return list;
 }
@@ -78,13 +79,15 @@ bool isWeaponHavePartById(PackId id) {
 
 bool ifWearEquipByHeroId(int heroId) {
   const HeroRecord* hero = PlayMgr::getInstance().getHeroIdData(heroId);
-  if (!hero) debugLog("have no hero by {}", heroId);
+  if (!hero) print("have no hero by {}", heroId);
   return !hero || std::ranges::any_of(hero->fashionCloth, holdsGoods);
 }
 
 std::string getGoodsIconPathById(PackId id) { return DataJsonHelper::getGoodsIconPathByItemId(itemOf(id)); }
 
-std::string getQualityFramePathById(PackId id) { return DataJsonHelper::getQualityFramePathByItemId(itemOf(id)); }
+std::string getQualityFramePathById(PackId id) {
+  return DataJsonHelper::getQualityFramePathByItemId(itemOf(id));
+}
 
 int checkIfWeaponBox() { return lowestGradeOwned(kWeaponBoxes); }
 
@@ -97,11 +100,11 @@ bool checkIfGoldEnough(int cost, std::optional<int> zOrder) {
 }
 
 DropPreview getDropArrayAndMonsterInfoByCopyId(int copyId) {
-  const JsonMgr& tables = gameTables();
-  const std::vector<int>& waves = tables.Copy.at(copyId).CopyMonster1;
-  const std::vector<WaveGroup>& groups = tables.CopyMonster.at(waves.empty() ? 0 : waves.front()).Monster;
-  DropPreview preview{.monster = &tables.Monster.at(groups.empty() ? 0 : groups.front().monsterId)};
-  for (const DropRow& drop : tables.DropMap.group(preview.monster->DropId)) preview.drops.push_back({drop.ItemId, drop.Num});
+  const std::vector<int>& waves = tables().Copy.at(copyId).CopyMonster1;
+  const std::vector<WaveGroup>& groups = tables().CopyMonster.at(waves.empty() ? 0 : waves.front()).Monster;
+  DropPreview preview{.monster = &tables().Monster.at(groups.empty() ? 0 : groups.front().monsterId)};
+  for (const DropRow& drop : tables().DropMap.group(preview.monster->DropId))
+    preview.drops.push_back({drop.ItemId, drop.Num});
   return preview;
 }
 

@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "core/DebugLog.h"
-#include "core/Tables.h"
+#include "core/global/DebugLog.h"
+#include "core/request/ErrorText.h"
+#include "core/state/Tables.h"
 #include "engine/base/ContentPaths.h"
 #include "engine/base/Log.h"
 #include "engine/render/FrameCache.h"
@@ -32,7 +33,7 @@ std::string pictureNumber(ItemId item) {
 
 }  // namespace
 
-const EquipRow* getGoodsInfoByItemId(ItemId item) { return findItem(gameTables(), item); }
+const EquipRow* getGoodsInfoByItemId(ItemId item) { return findItem(tables(), item); }
 
 GoodsType getGoodsTypeByItemId(ItemId item) {
   const EquipRow* row = getGoodsInfoByItemId(item);
@@ -49,16 +50,23 @@ std::string getDescOfGoodsByItemId(ItemId item) {
   return row ? row->Des : "";
 }
 
-std::string getGoodsIconPathByItemId(ItemId item) { return frameOrLocked(fmt::format("s_{}.png", pictureNumber(item))); }
+std::string getGoodsIconPathByItemId(ItemId item) {
+  return frameOrLocked(fmt::format("s_{}.png", pictureNumber(item)));
+}
 
-std::string getSkillIconPathByItemId(int skillId) { return frameOrLocked(fmt::format("skill_{}.png", skillId)); }
+std::string getSkillIconPathByItemId(int skillId) {
+  return frameOrLocked(fmt::format("skill_{}.png", skillId));
+}
 
-std::string getTitleIconPathByItemId(int titleId) { return frameOrLocked(fmt::format("title_{}.png", titleId)); }
+std::string getTitleIconPathByItemId(int titleId) {
+  return frameOrLocked(fmt::format("title_{}.png", titleId));
+}
 
 std::string getHeroIconByHeroId(int heroId) { return frameOrLocked(fmt::format("hero_{}.png", heroId)); }
 
 std::string getGoodsBigIconPathByItemId(ItemId item) {
-  std::string path = fmt::format("resource/image/big_icon/{}_{}.png", raw(item) > 0 ? "bs" : "s", pictureNumber(item));
+  std::string path =
+      fmt::format("resource/image/big_icon/{}_{}.png", raw(item) > 0 ? "bs" : "s", pictureNumber(item));
   if (ContentPaths::getInstance().find(path)) return path;
   log::warn("no icon {}", path);
   return "resource/image/big_icon/locked.png";
@@ -73,16 +81,16 @@ std::string getQualityFramePathByItemId(ItemId item) {
 }
 
 std::vector<AwardRow> getAwardListById(int groupId) {
-  const auto group = gameTables().Award.group(groupId);
+  const auto group = tables().Award.group(groupId);
   return {group.begin(), group.end()};
 }
 
 std::string getSectionNameById(int copyId) {
-  const CopyRow* stage = gameTables().Copy.find(copyId);
+  const CopyRow* stage = tables().Copy.find(copyId);
   return stage ? stage->Gname : "";
 }
 
-const WeaponSlotRow* getNeedItemInfoByWeaponPos(int slot) { return gameTables().WeaponSlot.find(slot); }
+const WeaponSlotRow* getNeedItemInfoByWeaponPos(int slot) { return tables().WeaponSlot.find(slot); }
 
 std::map<EQUIP_TYPE, std::string> getSuitNameListByItemId(ItemId item) {
   const EquipRow* row = getGoodsInfoByItemId(item);
@@ -91,7 +99,7 @@ std::map<EQUIP_TYPE, std::string> getSuitNameListByItemId(ItemId item) {
   if (const auto steps = getSuitListBySuitId(row->SuitId); !steps.empty()) {
     names[EQUIP_TYPE::EQUIP_SUIT] = steps.front()->Name + "套装";
   }
-  const auto& pieces = gameTables().EquipSuitTable;
+  const auto& pieces = tables().EquipSuitTable;
   for (const EQUIP_TYPE slot : kBodySlots) {
     const auto piece = pieces.find({row->SuitId, static_cast<int>(slot), 1});
     if (piece != pieces.end()) names[slot] = piece->second->Name;
@@ -100,33 +108,34 @@ std::map<EQUIP_TYPE, std::string> getSuitNameListByItemId(ItemId item) {
 }
 
 std::vector<const SuitIdRow*> getSuitListBySuitId(int suitId) {
-  auto steps = suitSteps(gameTables(), suitId);
+  auto steps = suitSteps(tables(), suitId);
   if (steps.size() > kMaxSuitSteps) steps.resize(kMaxSuitSteps);
   return steps;
 }
 
 const SuitIdRow* getSuitInfoListByIdAndOrderNum(int suitId, int order) {
-  return gameTables().SuitId.findIf([=](const SuitIdRow& row) { return row.Id == suitId && row.Order == order; });
+  return tables().SuitId.findIf([=](const SuitIdRow& row) { return row.Id == suitId && row.Order == order; });
 }
 
-int getMaxOrderNumById(int suitId) { return static_cast<int>(suitSteps(gameTables(), suitId).size()); }
+int getMaxOrderNumById(int suitId) { return static_cast<int>(suitSteps(tables(), suitId).size()); }
 
 const PropertyRow* getPropertyListByProIdAndLevel(int proId, int level) {
-  const PropertyRow* row = gameTables().Property.find(proId, level);
-  if (!row) debugLog("not this PropertyList {} {}", proId, level);
+  const PropertyRow* row = tables().Property.find(proId, level);
+  if (!row) print("not this PropertyList {} {}", proId, level);
   return row;
 }
 
-const HeroBaseRow* getBasePropertyListById(int heroId) { return gameTables().Hero.find(heroId); }
+const HeroBaseRow* getBasePropertyListById(int heroId) { return tables().Hero.find(heroId); }
 
 const WeaponCoeRow* getWeaponCoeListByWeaponType(GUN_TYPE type) {
-  return gameTables().WeaponCoe.findIf([=](const WeaponCoeRow& row) { return row.Type == static_cast<int>(type); });
+  return tables().WeaponCoe.findIf(
+      [=](const WeaponCoeRow& row) { return row.Type == static_cast<int>(type); });
 }
 
-const TitleRow* getTitleInfoListById(int titleId) { return gameTables().Title.find(titleId); }
+const TitleRow* getTitleInfoListById(int titleId) { return tables().Title.find(titleId); }
 
-const VipRow* getVipInfoListById(int level) { return gameTables().Vip.find(level); }
+const VipRow* getVipInfoListById(int level) { return tables().Vip.find(level); }
 
-std::string getErrorTextById(std::optional<ErrorCode> code) { return ERRORTEXT(code); }
+std::string getErrorTextById(std::optional<ErrorCode> code) { return errorText(code); }
 
 }  // namespace dusk::DataJsonHelper

@@ -13,8 +13,8 @@
 #include "rules/tables/UnitRows.h"
 #include "rules/tables/WorkshopRows.h"
 
-// Answers questions about an item id from the loaded tables. Currencies count as plain props, so lists may mix
-// them with goods. A lookup of a single row gives null where there is none.
+// Answers questions about an item id from the loaded tables. Currencies count as plain props, so lists may
+// mix them with goods. A lookup of a single row gives null where there is none.
 namespace dusk::DataJsonHelper {
 
 const EquipRow* getGoodsInfoByItemId(ItemId item);

@@ -2,18 +2,17 @@
 
 #include <algorithm>
 
-#include "core/Tables.h"
+#include "core/state/Tables.h"
 #include "engine/base/Context.h"
 
 namespace dusk {
 
 OpenLevelNoticData& OpenLevelNoticData::getInstance() { return gameContext().get<OpenLevelNoticData>(); }
 
-void OpenLevelNoticData::destoryInstance() { gameContext().drop<OpenLevelNoticData>(); }
-
 void OpenLevelNoticData::initData() {
   if (!OpenSystem.empty()) return;
-  for (const OpeningRow& row : gameTables().Opening) OpenSystem.push_back({static_cast<OPEN_LEVEL_TAG>(row.Id), row.Lv});
+  for (const OpeningRow& row : tables().Opening)
+    OpenSystem.push_back({static_cast<OPEN_LEVEL_TAG>(row.Id), row.Lv});
   std::ranges::stable_sort(OpenSystem, {}, &Feature::Lv);
 }
 

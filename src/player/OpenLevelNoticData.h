@@ -25,7 +25,6 @@ class OpenLevelNoticData {
   };
 
   static OpenLevelNoticData& getInstance();
-  static void destoryInstance();
 
   // Lists the features of the Opening table, all closed. Does nothing when they are listed already.
   void initData();

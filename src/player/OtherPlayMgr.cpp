@@ -1,6 +1,6 @@
 #include "player/OtherPlayMgr.h"
 
-#include "core/Tables.h"
+#include "core/state/Tables.h"
 #include "engine/base/Context.h"
 
 namespace dusk {
@@ -16,7 +16,7 @@ void OtherPlayMgr::parserAllEquipsOrWeapons(const std::vector<PackRow>& rows) {
 }
 
 void OtherPlayMgr::parserEquipOrWeapon(const PackRow& row) {
-  const OwnedGoods goods = makeGoods(gameTables(), row);
+  const OwnedGoods goods = makeGoods(tables(), row);
   if (goods.isWeapon()) m_otherHadWeaponInfoList[goods.Id] = goods;
   if (goods.isEquip()) m_otherHadEquipInfoList[goods.Id] = goods;
 }
@@ -35,7 +35,7 @@ void OtherPlayMgr::parserOtherHeroInfo(const HeroRow& row) {
 
 void OtherPlayMgr::setSuitList() {
   const BodyPieces pieces = bodyPieces(m_otherHeroInfo, [this](PackId id) { return findGoods(id); });
-  m_otherHeroInfo.SuitList = findActiveSuit(gameTables(), pieces);
+  m_otherHeroInfo.SuitList = findActiveSuit(tables(), pieces);
 }
 
 void OtherPlayMgr::setPvpGameOverData(ArenaSide myData, ArenaSide otherData) {

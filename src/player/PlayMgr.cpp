@@ -1,7 +1,7 @@
 #include "player/PlayMgr.h"
 
-#include "core/Data.h"
-#include "core/Tables.h"
+#include "core/state/Data.h"
+#include "core/state/Tables.h"
 #include "engine/base/Context.h"
 #include "player/OpenLevelNoticData.h"
 #include "player/PlayerSignals.h"
@@ -17,8 +17,9 @@ struct UnlockGuide {
 
 using enum OPEN_LEVEL_TAG;
 
-constexpr UnlockGuide kUnlockGuides[] = {{SKILL, 19}, {TITLE, 26}, {FORGE, 27},  {PART, 28},    {QD, 29},     {ARSENAL, 30},
-                                         {PVP, 31},   {ARMY, 32},  {FRIEND, 33}, {CARRIER, 39}, {FRIEND2, 40}};
+constexpr UnlockGuide kUnlockGuides[] = {{SKILL, 19},  {TITLE, 26},   {FORGE, 27},  {PART, 28},
+                                         {QD, 29},     {ARSENAL, 30}, {PVP, 31},    {ARMY, 32},
+                                         {FRIEND, 33}, {CARRIER, 39}, {FRIEND2, 40}};
 
 // What was open before this login is neither announced nor taught again.
 void restoreUnlocks(int level) {
@@ -34,8 +35,6 @@ void restoreUnlocks(int level) {
 
 PlayMgr& PlayMgr::getInstance() { return gameContext().get<PlayMgr>(); }
 
-void PlayMgr::destroyInstance() { gameContext().drop<PlayMgr>(); }
-
 int PlayMgr::getPlayerLv() const {
   const HeroRecord* lead = getHeroIdData(kLeadHero);
   return lead ? lead->Level : 0;
@@ -43,13 +42,13 @@ int PlayMgr::getPlayerLv() const {
 
 std::optional<double> PlayMgr::getExpPercent(int heroId) const {
   const HeroRecord* hero = getHeroIdData(heroId);
-  return hero ? std::optional(levelPercent(gameTables(), *hero)) : std::nullopt;
+  return hero ? std::optional(levelPercent(tables(), *hero)) : std::nullopt;
 }
 
 void PlayMgr::addPlayerExp(int gain) {
   HeroRecord* lead = findHero(kLeadHero);
   if (!lead) return;
-  for (int levels = gainExperience(gameTables(), *lead, gain); levels > 0; --levels) {
+  for (int levels = gainExperience(tables(), *lead, gain); levels > 0; --levels) {
     PlayerSignals::getInstance().levelGainedInBattle.emit();
   }
 }

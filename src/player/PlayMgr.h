@@ -25,8 +25,8 @@ struct BestWeapon {
 // and combat power together. Operations on an unknown pack id, hero or slot do nothing.
 class PlayMgr : public GoodsPack, public StageProgress, public NoticeBoard {
  public:
+  // A restart of the game starts a new one.
   static PlayMgr& getInstance();
-  static void destroyInstance();
 
   // Goods (model/PlayMgrGoods.cpp).
 

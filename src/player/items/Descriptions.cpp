@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "core/DebugLog.h"
-#include "core/Tables.h"
+#include "core/global/DebugLog.h"
+#include "core/state/Tables.h"
 #include "player/DataJsonHelper.h"
 #include "player/PlayMgr.h"
 
@@ -37,7 +37,8 @@ SkillTextPiece parsePiece(std::string_view text) {
 std::vector<WeaponDetailInfo::Line> weaponLines(AttributeList attributes) {
   std::vector<WeaponDetailInfo::Line> lines;
   for (const NamedColor& leading : kLeadingAttributes) {
-    const auto found = std::ranges::find_if(attributes, [&](const Attribute& a) { return a.name.starts_with(leading.name); });
+    const auto found = std::ranges::find_if(
+        attributes, [&](const Attribute& a) { return a.name.starts_with(leading.name); });
     if (found == attributes.end()) continue;
     lines.push_back({*found, leading.color});
     attributes.erase(found);
@@ -49,7 +50,9 @@ std::vector<WeaponDetailInfo::Line> weaponLines(AttributeList attributes) {
 }  // namespace
 
 // Fourteen digits hide the rounding of products such as 2000 x 0.59.
-std::string Attribute::text() const { return fmt::format("{:.14g}{}", value, ifPropertyPercent(name) ? "%" : ""); }
+std::string Attribute::text() const {
+  return fmt::format("{:.14g}{}", value, ifPropertyPercent(name) ? "%" : "");
+}
 
 AttributeList listAttributes(const Attributes& row) {
   AttributeList list;
@@ -72,9 +75,10 @@ AttributeList getEquipOrWeaponPropertyByProIdAndLv(int proId, int level) {
 }
 
 AttributeList getCarrierPropertyByProId(int proId) {
-  const CarryingRow* row = gameTables().Carrying.find(proId);
-  if (row) return {{"LivePer", static_cast<double>(row->LivePer)}, {"HurtPer", static_cast<double>(row->HurtPer)}};
-  debugLog("can not get propertyInfo by proId {}", proId);
+  const CarryingRow* row = tables().Carrying.find(proId);
+  if (row)
+    return {{"LivePer", static_cast<double>(row->LivePer)}, {"HurtPer", static_cast<double>(row->HurtPer)}};
+  print("can not get propertyInfo by proId {}", proId);
   return {};
 }
 
@@ -83,7 +87,7 @@ double converPercentToNum(const Attribute& attribute) {
 }
 
 const SkillRow* parserSkillInfoBySkillId(int skillId) {
-  return gameTables().Skill.findIf([=](const SkillRow& row) { return row.SkillId == skillId; });
+  return tables().Skill.findIf([=](const SkillRow& row) { return row.SkillId == skillId; });
 }
 
 std::vector<SkillTextPiece> parserSkillDesListBySkillInfoDesc(std::string_view description) {
@@ -105,17 +109,17 @@ std::string describeSkill(int skillId) {
 }
 
 std::optional<WeaponDetailInfo> createWeaponHadNoBuyDetailInfo(ItemId item) {
-  const JsonMgr& tables = gameTables();
-  const EquipRow* row = tables.Equip.find(item);
+  const EquipRow* row = tables().Equip.find(item);
   if (!row || row->Type != GoodsType::WEAPON) return std::nullopt;
 
   const OwnedGoods weapon = previewGoods(*row);
   const Loadout lead = PlayMgr::getInstance().loadoutOf(kLeadHero);
-  WeaponDetailInfo info{.name = weapon.Name,
-                        .level = weapon.Level,
-                        .power = CalMilPower::calWeaponMilPowerByItemIdAndLevelAndHeroInfo(tables, lead, weapon).power,
-                        .basePower = CalMilPower::calWeaponBaseMilPowerByItemId(tables, item),
-                        .attributes = weaponLines(getEquipOrWeaponPropertyByProIdAndLv(weapon.ProId, weapon.Level))};
+  WeaponDetailInfo info{
+      .name = weapon.Name,
+      .level = weapon.Level,
+      .power = CalMilPower::calWeaponMilPowerByItemIdAndLevelAndHeroInfo(tables(), lead, weapon).power,
+      .basePower = CalMilPower::calWeaponBaseMilPowerByItemId(tables(), item),
+      .attributes = weaponLines(getEquipOrWeaponPropertyByProIdAndLv(weapon.ProId, weapon.Level))};
   for (const int special : weapon.specials()) {
     if (special > 0) info.specials.push_back(special);
   }

@@ -27,8 +27,8 @@ struct Attribute {
 
 using AttributeList = std::vector<Attribute>;
 
-// The attributes of a stat block or suit step that are not 0, with bullet speed and flight time joined into the
-// firing range.
+// The attributes of a stat block or suit step that are not 0, with bullet speed and flight time joined into
+// the firing range.
 AttributeList listAttributes(const Attributes& row);
 // Empty where there is no such row.
 AttributeList getEquipOrWeaponPropertyByProIdAndLv(int proId, int level);

@@ -85,13 +85,18 @@ std::string getTimeFormat2(std::int64_t moment) {
 DateTexts getYear_Month_Day(std::int64_t moment) {
   const std::tm time = calendar().local(moment);
   const auto twoDigits = [](int number) { return fmt::format("{:02}", number); };
-  return {fmt::format("{:04}", time.tm_year + kTmFirstYear), twoDigits(time.tm_mon + 1), twoDigits(time.tm_mday),
-          twoDigits(time.tm_hour), twoDigits(time.tm_min), twoDigits(time.tm_sec)};
+  return {fmt::format("{:04}", time.tm_year + kTmFirstYear),
+          twoDigits(time.tm_mon + 1),
+          twoDigits(time.tm_mday),
+          twoDigits(time.tm_hour),
+          twoDigits(time.tm_min),
+          twoDigits(time.tm_sec)};
 }
 
 int getWeekMonth(int month) {
   const std::tm today = calendar().local(calendar().wholeSeconds());
-  const auto first = std::chrono::year(today.tm_year + kTmFirstYear) / (month > 0 ? month : today.tm_mon + 1) / 1;
+  const auto first =
+      std::chrono::year(today.tm_year + kTmFirstYear) / (month > 0 ? month : today.tm_mon + 1) / 1;
   return static_cast<int>(std::chrono::weekday(std::chrono::sys_days(first)).iso_encoding());
 }
 

@@ -20,8 +20,10 @@ struct Graded {
 inline constexpr int kQualityCount = 6;
 
 // Also the file names of the quality frames.
-inline constexpr Graded<std::string_view, kQualityCount> QUALITY{{"white", "green", "blue", "purple", "yellow", "red"}};
-inline constexpr Graded<std::string_view, kQualityCount> QUALITY_TO_NAME{{"白", "绿", "蓝", "紫", "橙", "红"}};
+inline constexpr Graded<std::string_view, kQualityCount> QUALITY{
+    {"white", "green", "blue", "purple", "yellow", "red"}};
+inline constexpr Graded<std::string_view, kQualityCount> QUALITY_TO_NAME{
+    {"白", "绿", "蓝", "紫", "橙", "红"}};
 inline constexpr Graded<Color, kQualityCount> QUALITY_TO_COLOR{
     {{{255, 255, 255}, {0, 255, 0}, {72, 221, 233}, {255, 0, 255}, {255, 255, 0}, {255, 0, 0}}}};
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/DebugLog.h"
+#include "core/global/DebugLog.h"
 
 namespace dusk {
 
 const GoodsRecord* GoodsPack::getEquipIdData(PackId id) const {
   if (const auto found = EquipList.find(id); found != EquipList.end()) return &found->second;
-  if (holdsGoods(id)) debugLog("not this equipInfo by id {}", raw(id));
+  if (holdsGoods(id)) print("not this equipInfo by id {}", raw(id));
   return nullptr;
 }
 

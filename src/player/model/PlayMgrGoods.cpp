@@ -1,6 +1,6 @@
-#include "core/Data.h"
-#include "core/DebugLog.h"
-#include "core/Tables.h"
+#include "core/global/DebugLog.h"
+#include "core/state/Data.h"
+#include "core/state/Tables.h"
 #include "engine/base/Log.h"
 #include "player/PlayMgr.h"
 #include "player/PlayerSignals.h"
@@ -10,17 +10,17 @@ namespace {
 
 void updateVehicleValues(GoodsRecord& goods) {
   if (!goods.isVehicle()) return;
-  static_cast<CarrierValues&>(goods) = CalCarrierPower::calAll(gameTables(), goods.Level, goods.IntensifyLv, goods.ProId);
+  static_cast<CarrierValues&>(goods) =
+      CalCarrierPower::calAll(tables(), goods.Level, goods.IntensifyLv, goods.ProId);
 }
 
 GoodsRecord makeRecord(const PackRow& row) {
-  const JsonMgr& tables = gameTables();
-  GoodsRecord goods{makeGoods(tables, row)};
+  GoodsRecord goods{makeGoods(tables(), row)};
   if (goods.isWeapon()) {
-    goods.BaseMilPower = CalMilPower::calWeaponBaseMilPowerByItemId(tables, goods.ItemId);
+    goods.BaseMilPower = CalMilPower::calWeaponBaseMilPowerByItemId(tables(), goods.ItemId);
   } else if (goods.isEquip() && !goods.isCostume() && !goods.isVehicle()) {
-    goods.BaseMilPower = CalMilPower::calEquipBaseMilPowerByItemId(tables, goods.ItemId);
-    goods.MilPower = CalMilPower::calEquipMilPowerByItemIdAndLevel(tables, goods);
+    goods.BaseMilPower = CalMilPower::calEquipBaseMilPowerByItemId(tables(), goods.ItemId);
+    goods.MilPower = CalMilPower::calEquipMilPowerByItemIdAndLevel(tables(), goods);
   }
   updateVehicleValues(goods);
   return goods;
@@ -46,7 +46,8 @@ void applyBalances(const Balances& balances, RewardDelta& delta) {
   Data& data = Data::getInstance();
   const std::size_t sizeBefore = delta.size();
   for (const Purse& purse : kPurses) {
-    if (const auto total = balances.*purse.told) delta.push_back({purse.currency, *total - data.getUserData().*purse.held});
+    if (const auto total = balances.*purse.told)
+      delta.push_back({purse.currency, *total - data.getUserData().*purse.held});
   }
   if (delta.size() == sizeBefore) return;
   data.setUserData(asPatch(balances));
@@ -73,7 +74,8 @@ const GoodsRecord* PlayMgr::parsePack(const PackRow& row) {
 bool PlayMgr::updateOtherGoods(const PackRow& row) {
   const ItemId currency = itemOf(row);
   if (currency != item::kSilver && currency != item::kGold) return false;
-  Data::getInstance().setUserData(currency == item::kSilver ? UserPatch{.Coin = row.Num} : UserPatch{.Gold = row.Num});
+  Data::getInstance().setUserData(currency == item::kSilver ? UserPatch{.Coin = row.Num}
+                                                            : UserPatch{.Gold = row.Num});
   PlayerSignals::getInstance().moneyChanged.emit();
   return true;
 }
@@ -148,7 +150,7 @@ RewardDelta PlayMgr::getPackDiffNum(const RewardReply& reply, int expGain) {
   if (expGain > 0) delta.push_back({item::kExp, expGain});
 
   std::erase_if(delta, [](const RewardEntry& entry) { return entry.Num == 0; });
-  for (const RewardEntry& entry : delta) debugLog("PlayMgr:getPackDiffNum {} x{}", raw(entry.ItemId), entry.Num);
+  for (const RewardEntry& entry : delta) print("PlayMgr:getPackDiffNum {} x{}", raw(entry.ItemId), entry.Num);
   return delta;
 }
 

@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "core/Constant.h"
-#include "core/Data.h"
-#include "core/ListenerEvent.h"
-#include "core/Tables.h"
-#include "core/socketInit.h"
+#include "core/config/Constant.h"
+#include "core/global/ListenerEvent.h"
+#include "core/request/socketInit.h"
+#include "core/state/Data.h"
+#include "core/state/Tables.h"
 #include "engine/base/Log.h"
 #include "player/PlayMgr.h"
 #include "rules/protocol/commands/Account.h"
@@ -12,8 +12,8 @@
 namespace dusk {
 namespace {
 
-constexpr int OwnedHero::*kSkillSlots[kSkillSlotCount] = {&OwnedHero::Skill1, &OwnedHero::Skill2, &OwnedHero::Skill3,
-                                                          &OwnedHero::Skill4};
+constexpr int OwnedHero::*kSkillSlots[kSkillSlotCount] = {&OwnedHero::Skill1, &OwnedHero::Skill2,
+                                                          &OwnedHero::Skill3, &OwnedHero::Skill4};
 
 void merge(HeroRecord& hero, const HeroRow& row) {
   hero.update(row);
@@ -40,7 +40,7 @@ HeroRecord* PlayMgr::findHero(int heroId) {
 
 void PlayMgr::setHeroData(const std::vector<HeroRow>& rows) {
   for (const HeroRow& row : rows) {
-    if (!gameTables().Hero.find(row.HeroId)) {
+    if (!tables().Hero.find(row.HeroId)) {
       log::warn("skipped hero {}: the Hero table has no such row", row.HeroId);
       continue;
     }
@@ -111,7 +111,8 @@ void PlayMgr::setFashinCloth(int heroId, EQUIP_TYPE slot, PackId goods) {
 }
 
 void PlayMgr::setOutOfDateCloth(int heroId, EQUIP_TYPE slot, PackId goods) {
-  if (HeroRecord* hero = findHero(heroId); hero && ClothSlots::exists(slot)) hero->outOfDateCloth[slot] = goods;
+  if (HeroRecord* hero = findHero(heroId); hero && ClothSlots::exists(slot))
+    hero->outOfDateCloth[slot] = goods;
 }
 
 void PlayMgr::setUseWeapon(int heroId, int slot, PackId weapon) {
@@ -123,7 +124,8 @@ void PlayMgr::setUseWeapon(int heroId, int slot, PackId weapon) {
 }
 
 void PlayMgr::setOutOfDateWeapon(int heroId, int slot, PackId weapon) {
-  if (HeroRecord* hero = findHero(heroId); hero && WeaponSlots::exists(slot)) hero->outOfDateWeapon[slot] = weapon;
+  if (HeroRecord* hero = findHero(heroId); hero && WeaponSlots::exists(slot))
+    hero->outOfDateWeapon[slot] = weapon;
 }
 
 void PlayMgr::openWeaponCellByPos(int heroId, int slot) {
@@ -136,7 +138,7 @@ void PlayMgr::openWeaponCellByPos(int heroId, int slot) {
 void PlayMgr::setSuitListByHeroId(int heroId) {
   HeroRecord* hero = findHero(heroId);
   if (!hero) return;
-  hero->SuitList = findActiveSuit(gameTables(), bodyPieces(*hero, [this](PackId id) {
+  hero->SuitList = findActiveSuit(tables(), bodyPieces(*hero, [this](PackId id) {
                                     const OwnedGoods* piece = findGoods(id);
                                     return piece && !piece->isExpired() ? piece : nullptr;
                                   }));

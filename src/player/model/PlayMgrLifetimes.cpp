@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "core/ListenerEvent.h"
+#include "core/global/ListenerEvent.h"
 #include "player/PlayMgr.h"
 #include "player/PlayerSignals.h"
 

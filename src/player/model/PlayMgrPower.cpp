@@ -1,6 +1,6 @@
-#include "core/Data.h"
-#include "core/DebugLog.h"
-#include "core/Tables.h"
+#include "core/global/DebugLog.h"
+#include "core/state/Data.h"
+#include "core/state/Tables.h"
 #include "player/PlayMgr.h"
 
 namespace dusk {
@@ -8,7 +8,8 @@ namespace dusk {
 Loadout PlayMgr::loadoutOf(int heroId) const {
   const HeroRecord* hero = getHeroIdData(heroId);
   if (!hero) return {.heroId = heroId};
-  return makeLoadout(*hero, Data::getInstance().getUserData(), [this](PackId id) { return getEquipIdData(id); });
+  return makeLoadout(*hero, Data::getInstance().getUserData(),
+                     [this](PackId id) { return getEquipIdData(id); });
 }
 
 WeaponValues PlayMgr::calWeaponMilPowerById(PackId id, std::optional<int> heroId) {
@@ -16,12 +17,12 @@ WeaponValues PlayMgr::calWeaponMilPowerById(PackId id, std::optional<int> heroId
   if (!weapon || !weapon->isWeapon()) return {};
   const int holder = heroId.value_or(weapon->isWorn() ? weapon->HeroId : kLeadHero);
   if (weapon->isWorn() && weapon->HeroId != holder) {
-    debugLog("error:weaponInfo.HeroId must equal to curHeroId when weapon be equip");
+    print("error:weaponInfo.HeroId must equal to curHeroId when weapon be equip");
   }
   if (!HeroList.contains(holder)) return {};
 
   const WeaponValues values =
-      CalMilPower::calWeaponMilPowerByItemIdAndLevelAndHeroInfo(gameTables(), loadoutOf(holder), *weapon);
+      CalMilPower::calWeaponMilPowerByItemIdAndLevelAndHeroInfo(tables(), loadoutOf(holder), *weapon);
   if (!heroId || *heroId == kLeadHero) {
     setWeaponMilPowerById(id, values.power);
     weapon->finalHurt = values.hurt;
@@ -31,7 +32,7 @@ WeaponValues PlayMgr::calWeaponMilPowerById(PackId id, std::optional<int> heroId
     weapon->finalFiringRange = values.firingRange;
     weapon->finalAccuracy = values.accuracy;
   } else {
-    debugLog("cal and no save milPower");
+    print("cal and no save milPower");
   }
   return values;
 }
@@ -41,7 +42,7 @@ std::optional<WeaponValues> PlayMgr::getWeaponMilPowerById(PackId id, std::optio
   if (!weapon) return std::nullopt;
   const bool partnerLooksIntoBag = !weapon->isWorn() && heroId.value_or(kLeadHero) != kLeadHero;
   if (weapon->MilPower == 0 || partnerLooksIntoBag) return calWeaponMilPowerById(id, heroId);
-  return WeaponValues{.power = UNSECRET(weapon->MilPowerSecret),
+  return WeaponValues{.power = GameMgr::unSecretVal(weapon->MilPowerSecret),
                       .hurt = weapon->finalHurt,
                       .shootSpeed = weapon->finalShootSpeed,
                       .bulletBox = weapon->finalBulletBox,
@@ -61,7 +62,7 @@ void PlayMgr::setWeaponMilPowerById(PackId id, int power) {
   GoodsRecord* weapon = findGoods(id);
   if (!weapon || !weapon->isWeapon()) return;
   weapon->MilPower = power;
-  weapon->MilPowerSecret = SECRET(power);
+  weapon->MilPowerSecret = GameMgr::SecretVal(power);
 }
 
 void PlayMgr::calAllWeaponMilPower() {
@@ -71,8 +72,8 @@ void PlayMgr::calAllWeaponMilPower() {
 void PlayMgr::updateHeroMilPower(int heroId) {
   HeroRecord* hero = findHero(heroId);
   if (!hero) return;
-  hero->MilPower = CalMilPower::calHeroMilPower(gameTables(), loadoutOf(heroId));
-  hero->MilPowerSecret = SECRET(hero->MilPower);
+  hero->MilPower = CalMilPower::calHeroMilPower(tables(), loadoutOf(heroId));
+  hero->MilPowerSecret = GameMgr::SecretVal(hero->MilPower);
 }
 
 void PlayMgr::updateAllHeroMilPower() {
@@ -83,7 +84,7 @@ void PlayMgr::setEquipLevelById(PackId id, int level) {
   GoodsRecord* goods = findGoods(id);
   if (!goods || goods->Level == level) return;
   updatePackValue({.Id = id, .Level = level});
-  if (goods->isEquip()) goods->MilPower = CalMilPower::calEquipMilPowerByItemIdAndLevel(gameTables(), *goods);
+  if (goods->isEquip()) goods->MilPower = CalMilPower::calEquipMilPowerByItemIdAndLevel(tables(), *goods);
   calWeaponMilPowerById(id);
   updateHeroMilPower(goods->HeroId);
   // Every weapon in the bag is valued with the lead hero's attributes.
@@ -92,21 +93,22 @@ void PlayMgr::setEquipLevelById(PackId id, int level) {
 
 int PlayMgr::getPlayerMilPower() const {
   const HeroRecord* lead = getHeroIdData(kLeadHero);
-  return lead ? UNSECRET(lead->MilPowerSecret) : 0;
+  return lead ? GameMgr::unSecretVal(lead->MilPowerSecret) : 0;
 }
 
 int PlayMgr::getPlayerHp() const {
   const Loadout lead = loadoutOf(kLeadHero);
-  return lead.firstWeapon() ? static_cast<int>(CalMilPower::calHeroFinalLive(gameTables(), lead)) : 0;
+  return lead.firstWeapon() ? static_cast<int>(CalMilPower::calHeroFinalLive(tables(), lead)) : 0;
 }
 
 std::map<GUN_TYPE, BestWeapon> PlayMgr::getIndexMaxMilPower() {
   std::map<GUN_TYPE, BestWeapon> best;
   for (const auto& [id, goods] : EquipList) {
     if (!goods.isWeapon()) continue;
-    BestWeapon& entry = best.try_emplace(goods.gunType(), BestWeapon{.Capa = SECRET(0)}).first->second;
+    BestWeapon& entry =
+        best.try_emplace(goods.gunType(), BestWeapon{.Capa = GameMgr::SecretVal(0)}).first->second;
     const int power = getWeaponMilPowerById(id)->power;
-    if (power > UNSECRET(entry.Capa)) entry = {id, SECRET(power)};
+    if (power > GameMgr::unSecretVal(entry.Capa)) entry = {id, GameMgr::SecretVal(power)};
   }
   return best;
 }

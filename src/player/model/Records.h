@@ -1,7 +1,6 @@
 #pragma once
 
-
-#include "core/Secret.h"
+#include "core/global/Secret.h"
 #include "rules/formulas/CalCarrierPower.h"
 #include "rules/formulas/OwnedGoods.h"
 #include "rules/formulas/OwnedHero.h"

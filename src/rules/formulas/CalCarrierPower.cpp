@@ -1,9 +1,8 @@
 #include "rules/formulas/CalCarrierPower.h"
 
-
+#include "rules/Warn.h"
 #include "rules/formulas/CalUtil.h"
 #include "rules/tables/JsonMgr.h"
-#include "rules/Warn.h"
 
 namespace dusk::CalCarrierPower {
 namespace {

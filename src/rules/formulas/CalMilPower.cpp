@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-
-#include "rules/tables/JsonMgr.h"
 #include "rules/Warn.h"
+#include "rules/tables/JsonMgr.h"
 
 namespace dusk::CalMilPower {
 namespace {

@@ -1,8 +1,7 @@
 #include "rules/formulas/OwnedHero.h"
 
-
-#include "rules/formulas/OwnedGoods.h"
 #include "rules/Warn.h"
+#include "rules/formulas/OwnedGoods.h"
 
 namespace dusk {
 

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 
+#include "rules/Warn.h"
 #include "rules/protocol/Encoding.h"
 #include "rules/protocol/wire/Codec.h"
-#include "rules/Warn.h"
 
 namespace dusk {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "rules/protocol/PackRow.h"
 #include "rules/Warn.h"
+#include "rules/protocol/PackRow.h"
 
 namespace dusk {
 

@@ -1,8 +1,7 @@
 #include "rules/protocol/PackRow.h"
 
-
-#include "rules/protocol/wire/Codec.h"
 #include "rules/Warn.h"
+#include "rules/protocol/wire/Codec.h"
 
 namespace dusk {
 
