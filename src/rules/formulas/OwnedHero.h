@@ -22,7 +22,8 @@ constexpr bool holdsGoods(PackId slotContent) { return raw(slotContent) > 0; }
 template <class Slot>
 class Slots {
  public:
-  explicit Slots(PackId content = kEmptySlot) { m_contents.fill(content); }
+  Slots() = default;
+  explicit Slots(PackId content) { m_contents.fill(content); }
 
   static bool exists(Slot slot) { return index(slot) < kSlotCount; }
   // Throws std::out_of_range for a slot that does not exist.
@@ -36,7 +37,7 @@ class Slots {
  private:
   static unsigned index(Slot slot) { return static_cast<unsigned>(slot) - 1; }
 
-  std::array<PackId, kSlotCount> m_contents;
+  std::array<PackId, kSlotCount> m_contents{};
 };
 
 using ClothSlots = Slots<EQUIP_TYPE>;
