@@ -1,0 +1,55 @@
+#pragma once
+
+#include "battle/weapon/AttackNode.h"
+#include "battle/weapon/BulletRecord.h"
+
+namespace dusk {
+
+class ParticleSystem;
+class Sprite;
+
+// What all projectiles share: an image that follows a body, a life time, a trail, and the bouncing and
+// piercing that a gun's specials give. Add one to a node that has the map's coordinates.
+class BulletBase : public AttackNode {
+ public:
+  void collideWithFloor(const FloorObject* floor) override;
+  void collideWithMonster(MonsterBase& unit) override;
+
+  // Centred on the node.
+  Sprite& sprite() const { return *m_sprite; }
+
+ protected:
+  BulletBase(const BulletRecord& record, float imageScale);
+
+  // The record's, else that share of the image's.
+  Size bodySize(const BulletRecord& record, float share) const;
+  // The body of a bullet or a rocket, under way.
+  void launch(const BulletRecord& record, Size size);
+  void flyAlongDegree();
+  void addTrail(std::string_view particleFile);
+  // Stops it where it is and spends it; false if it was spent already.
+  bool halt();
+  // Turns into a blast area for one world step, then goes.
+  void createBomb();
+
+  void onFrame(Seconds time) override;
+  void onCleanup() override;
+
+  std::optional<double> m_speed;
+
+ private:
+  void stopTrail();
+  void turnToCourse();
+  void showSpark() const;
+
+  Sprite* m_sprite;
+  Handle<ParticleSystem> m_trail;
+  bool m_isHero;
+  bool m_penetrativeMonster;
+  int m_bounceTimes;
+  int m_hitBounceTimes;
+  int m_penetrateTimes;
+  int m_lastHitMonsterId = 0;
+};
+
+}  // namespace dusk
