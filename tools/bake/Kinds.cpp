@@ -3,6 +3,7 @@
 #include "CodeVersions.h"
 #include "bake/art/ArtKind.h"
 #include "bake/layout/Layouts.h"
+#include "bake/sound/Sounds.h"
 #include "bake/table/Tables.h"
 
 namespace dusk::bake {
@@ -14,6 +15,7 @@ std::vector<Kind> allKinds() {
   kinds.push_back({"art", planArt, code::art + code::image});
   kinds.push_back({"layouts", planLayouts, code::layout + code::layoutFormat});
   kinds.push_back({"tables", planTables, code::table + code::tableSchema});
+  kinds.push_back({"sounds", planSounds, code::sound});
   return kinds;
 }
 

@@ -5,12 +5,16 @@
 
 namespace dusk::log {
 
+void useStandardError() {
+  constexpr const char* kName = "duskline";
+  if (!spdlog::get(kName)) spdlog::set_default_logger(spdlog::stderr_color_mt(kName));
+}
+
 void write(Level level, std::string_view text) {
-  // Standard output is left to the programs: the pilot answers there.
-  static const auto logger = spdlog::stderr_color_mt("duskline");
+  useStandardError();
   constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn,
                                                    spdlog::level::err};
-  logger->log(kLevels[static_cast<int>(level)], text);
+  spdlog::log(kLevels[static_cast<int>(level)], text);
 }
 
 }  // namespace dusk::log

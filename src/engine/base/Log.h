@@ -9,6 +9,9 @@ namespace dusk::log {
 
 enum class Level { Info, Warning, Error };
 
+// Sends the whole process's log there, so that standard output is left to the pilot's answers.
+void useStandardError();
+
 void write(Level level, std::string_view text);
 
 template <class... Args>

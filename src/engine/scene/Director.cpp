@@ -35,6 +35,7 @@ Director::Director(std::shared_ptr<Clock> clock, std::uint64_t seed)
     : m_clock(std::move(clock)), m_random(seed), m_services(std::make_unique<Services>()) {
   if (g_director) throw std::logic_error("there is a director already");
   g_director = this;
+  log::useStandardError();
 }
 
 // From the top down, since cleaning up a node may use the game's state, and freeing one the caches.
