@@ -13,8 +13,9 @@ using enum EQUIP_TYPE;
 using Heroes = ModelTest;
 
 TEST_F(Heroes, AreDressedFromThePack) {
-  model.setPackData({wornRow(1, kRifle, 1, 103), wornRow(2, kRifle, 1, 101, kExpired), wornRow(3, piece(7, HELMET), 1, 1),
-                     wornRow(4, piece(7, SHOE), 1, 4, kExpired), wornRow(5, kRifle, 2, 101)});
+  model.setPackData({wornRow(1, kRifle, 1, 103), wornRow(2, kRifle, 1, 101, kExpired),
+                     wornRow(3, piece(7, HELMET), 1, 1), wornRow(4, piece(7, SHOE), 1, 4, kExpired),
+                     wornRow(5, kRifle, 2, 101)});
   model.setHeroData({{.HeroId = 1, .WeaponPosi = "101,103,109"}, {.HeroId = 77}});
   EXPECT_EQ(model.getHeroData().size(), 1u);
   EXPECT_THAT(ids(hero(1).useWeaponInfo), ElementsAre(0, -1, 1, -1, -1, -1));
@@ -32,7 +33,8 @@ TEST_F(Heroes, AreDressedFromThePack) {
 
 TEST_F(Heroes, APartnerWonInABattleRests) {
   Data::getInstance().Status = GameStatus::ResultSent;
-  model.setHeroData({{.HeroId = 1, .State = HeroState::Fighting}, {.HeroId = 2, .State = HeroState::Fighting}});
+  model.setHeroData(
+      {{.HeroId = 1, .State = HeroState::Fighting}, {.HeroId = 2, .State = HeroState::Fighting}});
   EXPECT_EQ(hero(1).State, HeroState::Fighting);
   EXPECT_EQ(hero(2).State, HeroState::Resting);
 }
@@ -92,7 +94,8 @@ TEST_F(Progress, ANewNoticeComesRightAfterTheOneBeingScrolled) {
   for (const int id : {1, 2, 3}) model.addNewNotices({id});
   model.removeNewNotices(1);
   model.removeNewNotices(3);
-  EXPECT_THAT(model.getNewNotices(), ElementsAre(testing::Field(&ScrollNotice::Id, 3), testing::Field(&ScrollNotice::Id, 2)));
+  EXPECT_THAT(model.getNewNotices(),
+              ElementsAre(testing::Field(&ScrollNotice::Id, 3), testing::Field(&ScrollNotice::Id, 2)));
 }
 
 using Opponent = ModelTest;

@@ -34,7 +34,8 @@ TEST_F(Lookups, SuitStepsComeInOrder) {
 
 TEST_F(Lookups, AttributeListsJoinTheRangeAndMarkPercentages) {
   std::vector<std::string> lines;
-  for (const Attribute& attribute : listAttributes({{.BulletSpeed = 2000, .BulletTime = 0.59, .Hurt = 15}, 0, 0, 0, 0, 2, 3, 15})) {
+  for (const Attribute& attribute :
+       listAttributes({{.BulletSpeed = 2000, .BulletTime = 0.59, .Hurt = 15}, 0, 0, 0, 0, 2, 3, 15})) {
     lines.push_back(std::string(attribute.name) + " " + attribute.text());
   }
   EXPECT_THAT(lines, ElementsAre("Hurt 15", "HurtPer 15%", "FiringRange 1180", "FiringRangePer 6%"));
@@ -67,7 +68,8 @@ TEST_F(Lookups, AmountsAndTimesAsText) {
   const std::int64_t now = clock->wholeSeconds();
   const DateTexts yesterday = getYear_Month_Day(now - 86400);
   const std::pair<std::string, std::string> cases[] = {
-      {listAmounts(AmountToast::Rebuilt, {{kRifle, 2}, {ItemId{}, 1}, {item::kSilver, 1000}}), "重造成功，消耗：步枪：x2，银币：1000"},
+      {listAmounts(AmountToast::Rebuilt, {{kRifle, 2}, {ItemId{}, 1}, {item::kSilver, 1000}}),
+       "重造成功，消耗：步枪：x2，银币：1000"},
       {convertNum(999999).text, "999999"},
       {convertNum(1000000).text, "100万"},
       {getTimeFormat(86400), "24时0分"},

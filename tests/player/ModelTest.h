@@ -27,7 +27,8 @@ class ModelTest : public EngineTest {
   // Hands out a pack, the lead hero and the first partner, each with two open weapon slots.
   void login(const std::vector<PackRow>& pack, int level = 1) {
     model.setPackData(pack);
-    model.setHeroData({{.HeroId = 1, .Level = level, .WeaponPosi = "101,102"}, {.HeroId = 2, .WeaponPosi = "101,102"}});
+    model.setHeroData(
+        {{.HeroId = 1, .Level = level, .WeaponPosi = "101,102"}, {.HeroId = 2, .WeaponPosi = "101,102"}});
   }
 
   const GoodsRecord& goods(int id) const { return model.getPack().at(PackId{id}); }

@@ -20,9 +20,10 @@ TEST_F(Pack, ARewardIsTheDifferenceToWhatWasHeld) {
 
   RewardReply reply{{.Coin = 1500, .Gold = 20}};
   reply.Gets = {bagRow(501, item::kBigAmmoBox, 7), bagRow(502, item::kAmmoBox, 4), bagRow(503, kRifle)};
-  EXPECT_THAT(model.getPackDiffNum(reply, 30),
-              ElementsAre(RewardEntry{item::kBigAmmoBox, 2, {}, PackId{501}}, RewardEntry{kRifle, 1, {}, PackId{503}},
-                          RewardEntry{item::kSilver, 500}, RewardEntry{item::kExp, 30}));
+  EXPECT_THAT(
+      model.getPackDiffNum(reply, 30),
+      ElementsAre(RewardEntry{item::kBigAmmoBox, 2, {}, PackId{501}}, RewardEntry{kRifle, 1, {}, PackId{503}},
+                  RewardEntry{item::kSilver, 500}, RewardEntry{item::kExp, 30}));
   EXPECT_EQ(user.Coin, 1500);
   EXPECT_EQ(goods(501).Num, 7);
   EXPECT_EQ(moneyChanges, 1);
@@ -40,7 +41,10 @@ TEST_F(Pack, ARowOfMoneyIsTheNewTotalAndIsRewardedOnce) {
 TEST_F(Pack, ABadFieldCostsNeitherItsRowNorTheRest) {
   PackRow brokenParts = wornRow(1, kRifle, 1, 101);
   brokenParts.Part = "{oops";
-  login({brokenParts, wornRow(2, kRifle, 1, 199), {.Id = PackId{3}, .ItemId = kRifle, .HeroId = 1}, bagRow(4, ItemId{999})});
+  login({brokenParts,
+         wornRow(2, kRifle, 1, 199),
+         {.Id = PackId{3}, .ItemId = kRifle, .HeroId = 1},
+         bagRow(4, ItemId{999})});
   EXPECT_EQ(model.getPack().size(), 4u);
   EXPECT_EQ(goods(3).Position, 0);
   EXPECT_EQ(goods(4).ItemId, ItemId{});
@@ -52,7 +56,8 @@ TEST_F(Pack, ABadFieldCostsNeitherItsRowNorTheRest) {
 }
 
 TEST_F(Pack, TheBagCountsStacksThatAreOwnedAndNotWorn) {
-  login({bagRow(1, piece(7, EQUIP_TYPE::SHOE)), wornRow(2, piece(7, EQUIP_TYPE::HELMET), 1, 1), bagRow(3, item::kLifePotion, 30)});
+  login({bagRow(1, piece(7, EQUIP_TYPE::SHOE)), wornRow(2, piece(7, EQUIP_TYPE::HELMET), 1, 1),
+         bagRow(3, item::kLifePotion, 30)});
   EXPECT_EQ(model.getEquipNum(GoodsType::EQUIP), 1);
   EXPECT_EQ(model.getEquipNum(GoodsType::PROP), 1);
   model.subPackNum(PackId{1}, 5);

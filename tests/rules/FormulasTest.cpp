@@ -20,7 +20,8 @@ class Formulas : public testing::Test {
   Formulas() { fill(tables); }
 
   OwnedGoods* goods(ItemId item, int level = 1, FittedParts parts = {}) {
-    return &m_goods.emplace_back(makeGoods(tables, {.ItemId = item, .Level = level, .Part = formatParts(parts)}));
+    return &m_goods.emplace_back(
+        makeGoods(tables, {.ItemId = item, .Level = level, .Part = formatParts(parts)}));
   }
 
   WeaponValues valueOf(const OwnedGoods* weapon, const Loadout& hero = {}) const {
@@ -85,7 +86,8 @@ TEST_F(Formulas, EmptyStatsAndAMissingGunKindGiveZeroRatherThanNoNumber) {
 }
 
 TEST_F(Formulas, HeroPowerSumsBodyGearAndWeapons) {
-  Loadout hero{.clothes = {goods(piece(7, HELMET), 3), goods(piece(9, SHOE), 5), goods(kCostume), goods(kTank)}};
+  Loadout hero{
+      .clothes = {goods(piece(7, HELMET), 3), goods(piece(9, SHOE), 5), goods(kCostume), goods(kTank)}};
   EXPECT_EQ(calHeroMilPower(tables, hero), 3 + 5);
   hero.weapons = {goods(kRifle), goods(kRifle)};
   EXPECT_EQ(calHeroMilPower(tables, hero), 3 + 5 + 2 * 87);  // damage (10 + 6) x 1.25
@@ -96,8 +98,9 @@ TEST_F(Formulas, SuitRule) {
     std::array<int, 4> suits, levels;
     ActiveSuit expected;
   } cases[] = {
-      {{7, 7, 7, 7}, {1, 1, 1, 1}, {7, 3}},   {{9, 9, 9, 9}, {1, 1, 1, 1}, {9, 1}}, {{9, 7, 7, 7}, {1, 1, 1, 1}, {7, 2}},
-      {{7, 7, 9, 9}, {10, 12, 8, 8}, {9, 1}}, {{7, 9, 7, 9}, {1, 1, 1, 1}, {7, 1}}, {{7, 0, 7, 9}, {1, 1, 1, 1}, {7, 1}},
+      {{7, 7, 7, 7}, {1, 1, 1, 1}, {7, 3}}, {{9, 9, 9, 9}, {1, 1, 1, 1}, {9, 1}},
+      {{9, 7, 7, 7}, {1, 1, 1, 1}, {7, 2}}, {{7, 7, 9, 9}, {10, 12, 8, 8}, {9, 1}},
+      {{7, 9, 7, 9}, {1, 1, 1, 1}, {7, 1}}, {{7, 0, 7, 9}, {1, 1, 1, 1}, {7, 1}},
       {{7, 0, 0, 9}, {1, 1, 1, 1}, {0, 0}},
   };
   for (const auto& [suits, levels, expected] : cases) {
@@ -137,8 +140,9 @@ TEST_F(Formulas, ExperiencePassesSeveralLevelsAndOnlyGrowsAtTheLast) {
 }
 
 TEST(LifetimeText, ShowsTheTwoLargestUnits) {
-  const std::pair<int, const char*> cases[] = {{90061, "1天1时"}, {86460, "1天"}, {86399, "23时59分"}, {3600, "1时"},
-                                               {61, "1分1秒"},    {60, "1分"},    {1, "1秒"},          {0, "已过期"}};
+  const std::pair<int, const char*> cases[] = {{90061, "1天1时"}, {86460, "1天"}, {86399, "23时59分"},
+                                               {3600, "1时"},     {61, "1分1秒"}, {60, "1分"},
+                                               {1, "1秒"},        {0, "已过期"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(CalUtil::calLimitTimeStr(seconds), text);
 }
 
