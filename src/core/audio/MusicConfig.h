@@ -33,7 +33,7 @@ enum class SoundId {
   Wind = 22,
   Overdrive = 23,
   ScatterMissile = 24,
-  Lightning = 25,
+  Curse = 25,
   Fire = 26,
   Victory = 27,
   Skill = 28,

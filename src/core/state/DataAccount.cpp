@@ -1,0 +1,49 @@
+#include "core/Upcalls.h"
+#include "core/request/socketInit.h"
+#include "core/state/Data.h"
+#include "core/state/Tables.h"
+#include "rules/protocol/commands/Account.h"
+
+namespace dusk {
+namespace {
+
+int UserRecord::*capacityOf(GoodsType kind) {
+  switch (kind) {
+    case GoodsType::EQUIP: return &UserRecord::EquipNum;
+    case GoodsType::WEAPON: return &UserRecord::WeaponNum;
+    case GoodsType::PROP: return &UserRecord::ToolNum;
+    case GoodsType::COMPONENT: return &UserRecord::PartNum;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void Data::setUserData(const UserPatch& fields) {
+  const bool armyBonusChanged = fields.ArmyHurt && userList.ArmyHurt && fields.ArmyHurt != userList.ArmyHurt;
+  merge(userList, fields);
+  if (armyBonusChanged) upcalls().powerBonusChanged.emit();
+}
+
+void Data::getUserHttp() {
+  if (Status != GameStatus::Hub) return;
+  socketInit::create(GetUser{}, [vipBefore = userList.Vip](const GetUser::Reply& reply) {
+    Data& data = getInstance();
+    data.setUserData(reply.User);
+    upcalls().accountRefreshed.emit();
+    if (data.userList.Vip != vipBefore) upcalls().powerBonusChanged.emit();
+  });
+}
+
+const TitleRow* Data::getTitleTable() const { return tables().Title.find(userList.Title); }
+
+std::optional<int> Data::getBoxNum(GoodsType kind) const {
+  const auto capacity = capacityOf(kind);
+  return capacity ? std::optional(userList.*capacity) : std::nullopt;
+}
+
+void Data::buyBoxNum(GoodsType kind, int amount) {
+  if (const auto capacity = capacityOf(kind)) userList.*capacity += amount;
+}
+
+}  // namespace dusk
