@@ -35,7 +35,7 @@ struct GameOptions {
   bool debug = false;
   Size frameSize{960, 640};
 
-  // By default the system's clock, and a seed taken from it at every start.
+  // By default the system's clock, and a seed taken from it.
   std::shared_ptr<Clock> clock;
   std::optional<std::uint64_t> seed;
   // Puts something between the game and the network.
@@ -56,11 +56,12 @@ class Game : public Tracked {
   Director& director() { return *m_director; }
   // Null when the game plays on another server.
   server::Server* server() { return m_server.get(); }
+  DesktopHost& host() { return *m_host; }
   const GameOptions& options() const { return m_options; }
 
  private:
   void startServer();
-  void selectConfiguration();
+  void configure();
 
   GameOptions m_options;
   std::unique_ptr<server::Server> m_server;

@@ -4,6 +4,7 @@
 
 #include "core/config/Platform.h"
 #include "rules/Defaults.h"
+#include "rules/Defaults.h"
 
 namespace dusk {
 

@@ -1,0 +1,79 @@
+#include "app/Game.h"
+
+#include "app/host/DesktopHost.h"
+#include "app/wiring/Wiring.h"
+#include "core/MainScene.h"
+#include "core/request/RequestLayer.h"
+#include "engine/base/ContentPaths.h"
+#include "engine/net/CurlTransport.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/DeviceStorage.h"
+#include "server/Server.h"
+
+namespace dusk {
+namespace {
+
+GameOptions withDefaults(GameOptions options) {
+  if (options.dataDir.empty()) options.dataDir = defaultDataDir();
+  if (options.contentDir.empty()) options.contentDir = ContentPaths::besideProgram();
+  if (!options.clock) options.clock = std::make_shared<SystemClock>();
+  return options;
+}
+
+// "http://host:9090" and "http://host:9090/api" both mean "http://host:9090/api/".
+std::string baseAddress(std::string url) {
+  if (!url.starts_with("http://") && !url.starts_with("https://")) {
+    throw std::invalid_argument("the server's address must begin with http:// or https://: " + url);
+  }
+  if (!url.ends_with('/')) url += '/';
+  return url.ends_with("/api/") ? url : url + "api/";
+}
+
+}  // namespace
+
+Game::Game(GameOptions options)
+    : m_options(withDefaults(std::move(options))),
+      m_host(std::make_unique<DesktopHost>()),
+      m_director(
+          std::make_unique<Director>(m_options.clock, m_options.seed.value_or(m_options.clock->wholeSeconds()))) {
+  ContentPaths::getInstance().setRoot(m_options.contentDir);
+  if (m_options.serverUrl.empty()) startServer();
+  configure();
+  setNativeHost(*m_host);
+  if (m_options.wrapTransport) {
+    RequestLayer::getInstance().setTransport(m_options.wrapTransport(std::make_unique<CurlTransport>()));
+  }
+  wireAll(*this);
+  m_director->setFrameSize(m_options.frameSize);
+}
+
+Game::~Game() = default;
+
+void Game::start() { startGameScript(); }
+
+void Game::startServer() {
+  m_server = std::make_unique<server::Server>(
+      server::ServerOptions{.dataDir = m_options.dataDir / "server",
+                            .tablesDir = m_options.contentDir / "src/json",
+                            .signKey = m_options.build.signKey,
+                            .now = [clock = m_options.clock] { return clock->wholeSeconds(); },
+                            .seed = m_options.seed});
+}
+
+// What a phone's installer and updater would have left behind.
+void Game::configure() {
+  KeyValueFile& userDefault = processContext().emplace<DeviceStorage>(m_options.dataDir).userDefault;
+  const int wanted = static_cast<int>(m_options.debug ? ServerKind::Test : ServerKind::Release);
+  if (userDefault.getInteger(Config_UserDefault::VERSION_TAG_KEY) != wanted) {
+    userDefault.setInteger(Config_UserDefault::VERSION_TAG_KEY, wanted);
+    userDefault.flush();
+  }
+
+  Configuration& configuration = Configuration::getInstance();
+  configuration.build = m_options.build;
+  configuration.build.releaseUrl = configuration.build.testUrl =
+      m_server ? m_server->url() : baseAddress(m_options.serverUrl);
+  configuration.load();
+}
+
+}  // namespace dusk

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/Game.h"
+
+// One for each file of this folder.
+namespace dusk {
+
+void wireEngine(Game& game);
+
+}  // namespace dusk

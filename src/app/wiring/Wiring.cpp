@@ -1,0 +1,11 @@
+#include "app/wiring/Wiring.h"
+
+#include "app/wiring/Topics.h"
+
+namespace dusk {
+
+void wireAll(Game& game) {
+  wireEngine(game);
+}
+
+}  // namespace dusk
