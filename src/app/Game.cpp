@@ -34,8 +34,8 @@ std::string baseAddress(std::string url) {
 Game::Game(GameOptions options)
     : m_options(withDefaults(std::move(options))),
       m_host(std::make_unique<DesktopHost>()),
-      m_director(
-          std::make_unique<Director>(m_options.clock, m_options.seed.value_or(m_options.clock->wholeSeconds()))) {
+      m_director(std::make_unique<Director>(m_options.clock,
+                                            m_options.seed.value_or(m_options.clock->wholeSeconds()))) {
   ContentPaths::getInstance().setRoot(m_options.contentDir);
   if (m_options.serverUrl.empty()) startServer();
   configure();

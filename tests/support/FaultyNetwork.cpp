@@ -6,7 +6,9 @@
 namespace dusk::test {
 namespace {
 
-void timeOut(const HttpResponse&, const HttpTransport::Completion& done) { done({.error = "lost on purpose"}); }
+void timeOut(const HttpResponse&, const HttpTransport::Completion& done) {
+  done({.error = "lost on purpose"});
+}
 
 }  // namespace
 
@@ -32,7 +34,9 @@ void FaultyNetwork::post(std::string url, Seconds timeout, Completion done) {
 
   const Fault fault = m_faults.front();
   m_faults.pop_front();
-  const auto spoil = [fault, done = std::move(done)](const HttpResponse& response) { fault.deliver(response, done); };
+  const auto spoil = [fault, done = std::move(done)](const HttpResponse& response) {
+    fault.deliver(response, done);
+  };
   if (fault.reachesServer) {
     m_real->post(std::move(url), timeout, spoil);
   } else {

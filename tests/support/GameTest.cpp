@@ -24,7 +24,8 @@ Node* topmostShown(Node& node, std::string_view name) {
 
 }  // namespace
 
-GameTest::GameTest() : options{.dataDir = folder.path(), .contentDir = contentDir(), .clock = clock, .seed = 1} {
+GameTest::GameTest()
+    : options{.dataDir = folder.path(), .contentDir = contentDir(), .clock = clock, .seed = 1} {
   options.wrapTransport = [this](std::unique_ptr<HttpTransport> real) {
     auto faulty = std::make_unique<FaultyNetwork>(std::move(real));
     network = faulty.get();
@@ -37,7 +38,8 @@ Game& GameTest::launch() {
   game.emplace(options);
   collectErrors();
   sent.clear();
-  RequestLayer::getInstance().sent.connect(*this, [this](const RequestEnvelope& request) { sent.push_back(request); });
+  RequestLayer::getInstance().sent.connect(
+      *this, [this](const RequestEnvelope& request) { sent.push_back(request); });
   FileHelper::create();
   Screen::runScene();
   frames(1);

@@ -15,8 +15,8 @@ class Call;
 
 namespace dusk::test {
 
-// The real, wired game and its own server, which talk HTTP, in a fresh data folder. A reply arrives with the next
-// frame. Most tests begin with `login()`:
+// The real, wired game and its own server, which talk HTTP, in a fresh data folder. A reply arrives with the
+// next frame. Most tests begin with `login()`:
 //
 //   login();
 //   editAccount([](server::Call& call) { ... });   // and login() again to see it
@@ -29,8 +29,8 @@ class GameTest : public SteppedTest {
 
   // Makes the game from `options`, in place of any earlier one, on an empty scene. It does not start it.
   Game& launch();
-  // Logs the desktop account in, without the login and loading screens, and waits for the payload to be handed
-  // out. The tables are loaded, the scene is new and empty, and the status is Hub.
+  // Logs the desktop account in, without the login and loading screens, and waits for the payload to be
+  // handed out. The tables are loaded, the scene is new and empty, and the status is Hub.
   void login();
   // Changes the account on the server, creating it if need be.
   void editAccount(const std::function<void(server::Call&)>& change);

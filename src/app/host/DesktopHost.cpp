@@ -49,15 +49,16 @@ void DesktopHost::onLoginButtonClicked() {
 
 void DesktopHost::onPayButtonClicked(int price, const std::string& serverId, const std::string& goods,
                                      const std::string& orderId) {
-  HostSheet::open({.title = "平台支付",
-                   .message = fmt::format("商品：{}\n金额：{}元\n订单：{}（{}区）", goods, price, orderId, serverId),
-                   .confirm = "支付"},
-                  [host = Handle(this), orderId](const std::optional<std::string>& paid) {
-                    if (paid) host->orderPaid.emit(orderId);
-                    hostPayReturn(paid ? "1" : "0");
-                    // No background call went before, because the game has kept running behind the sheet.
-                    hostHomeKeyEvent(HomeKey::Foreground);
-                  });
+  HostSheet::open(
+      {.title = "平台支付",
+       .message = fmt::format("商品：{}\n金额：{}元\n订单：{}（{}区）", goods, price, orderId, serverId),
+       .confirm = "支付"},
+      [host = Handle(this), orderId](const std::optional<std::string>& paid) {
+        if (paid) host->orderPaid.emit(orderId);
+        hostPayReturn(paid ? "1" : "0");
+        // No background call went before, because the game has kept running behind the sheet.
+        hostHomeKeyEvent(HomeKey::Foreground);
+      });
 }
 
 void DesktopHost::openOAuthSheet(const std::string&, OAuthCallback callback) {
@@ -67,7 +68,8 @@ void DesktopHost::openOAuthSheet(const std::string&, OAuthCallback callback) {
 }
 
 std::string DesktopHost::loginReport() const {
-  const PlatformLogin login = m_account ? PlatformLogin{1, m_account, kSimulatedToken} : PlatformLogin{.isLogin = 0};
+  const PlatformLogin login =
+      m_account ? PlatformLogin{1, m_account, kSimulatedToken} : PlatformLogin{.isLogin = 0};
   return wire::encode(login).dump();
 }
 

@@ -4,8 +4,6 @@
 
 namespace dusk {
 
-void wireAll(Game& game) {
-  wireEngine(game);
-}
+void wireAll(Game& game) { wireEngine(game); }
 
 }  // namespace dusk

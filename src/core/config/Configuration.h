@@ -4,7 +4,6 @@
 
 #include "core/config/Platform.h"
 #include "rules/Defaults.h"
-#include "rules/Defaults.h"
 
 namespace dusk {
 

@@ -18,8 +18,8 @@ const ParticleDef& particleData(BattleParticle kind);
 const ParticleDef& clickParticleData();
 void preLoadClickRes();
 
-// Spreads the work over the current scene's next frames. `onDone` runs once the skeletons are built; sounds may
-// still be loading then.
+// Spreads the work over the current scene's next frames. `onDone` runs once the skeletons are built; sounds
+// may still be loading then.
 void preLoadBattleRes(const BattleAssets& assets, std::function<void()> onDone);
 
 }  // namespace ResLoader

@@ -13,14 +13,15 @@ namespace {
 
 constexpr Seconds kWatchdog = 2;
 
-// Loading ahead is only a saving, so a file that is absent here is not yet a missing asset: it becomes one when
-// a screen asks for it.
+// Loading ahead is only a saving, so a file that is absent here is not yet a missing asset: it becomes one
+// when a screen asks for it.
 bool exists(const std::string& file) { return ContentPaths::getInstance().find(file).has_value(); }
 
 // Under the trap, so that one damaged sheet does not hold the loading screen for ever.
 bool addFrames(const SheetEntry& entry) {
   bool added = entry.kind == SheetEntry::Image;
-  if (!added) Director::getInstance().trap([&] { added = FrameCache::getInstance().addSheet(entry.frameFile()); });
+  if (!added)
+    Director::getInstance().trap([&] { added = FrameCache::getInstance().addSheet(entry.frameFile()); });
   return added;
 }
 
@@ -36,7 +37,8 @@ SheetChain::SheetChain(SheetList sheets, std::function<void()> onDone, Loader lo
 
 void SheetChain::loadInBackground(const std::string& file, std::function<void(bool)> done) {
   if (!exists(file)) return Director::getInstance().afterFrame([done] { done(false); });
-  TextureCache::getInstance().loadAsync(file, [done](const TextureRef& texture) { done(texture != nullptr); });
+  TextureCache::getInstance().loadAsync(file,
+                                        [done](const TextureRef& texture) { done(texture != nullptr); });
 }
 
 void SheetChain::requestPending() {

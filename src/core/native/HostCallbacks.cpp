@@ -30,7 +30,8 @@ void returnToForeground(std::int64_t secondsAway) {
     AudioUtil::applySoundsSwitch();
   }
   if (std::exchange(data.isPay, false)) {
-    performWithDelay(data.mScene.get(), [] { Data::getInstance().getUserHttp(); }, kRefreshDelay);
+    performWithDelay(
+        data.mScene.get(), [] { Data::getInstance().getUserHttp(); }, kRefreshDelay);
   }
 }
 

@@ -27,7 +27,8 @@ AlertBar::AlertBar(std::string_view text) : m_text(text) {
 
   const Size size = label.contentSize();
   add<Sprite>("resource/image/alert/alert_layer_bg.png")
-      .setSliced({size.width + kSideRoom, size.height + (label.lineCount() > 1 ? kRoomAroundLines : kRoomAroundLine)});
+      .setSliced({size.width + kSideRoom,
+                  size.height + (label.lineCount() > 1 ? kRoomAroundLines : kRoomAroundLine)});
 }
 
 void AlertBar::onEnter() {

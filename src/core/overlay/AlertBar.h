@@ -7,7 +7,8 @@
 
 namespace dusk {
 
-// The toast: a message that rises, stays a moment, fades and removes itself. `GameMgr::showAlertBar` shows it.
+// The toast: a message that rises, stays a moment, fades and removes itself. `GameMgr::showAlertBar` shows
+// it.
 class AlertBar : public Node, public CurrentInstance<AlertBar> {
  public:
   explicit AlertBar(std::string_view text);

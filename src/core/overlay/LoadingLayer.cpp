@@ -67,7 +67,8 @@ void LoadingLayer::onEnter() {
   showNextTip();
   lightBullet();
   slideIn();
-  schedule(*this, [this] { showNextTip(); }, kTipTime);
+  schedule(
+      *this, [this] { showNextTip(); }, kTipTime);
 }
 
 void LoadingLayer::onCleanup() {

@@ -9,8 +9,8 @@ namespace dusk {
 
 class Layout;
 
-// The loading screen: two panels that slide shut, a tip that changes, and a bar with a burning bullet. The scene
-// that puts it up drives the bar.
+// The loading screen: two panels that slide shut, a tip that changes, and a bar with a burning bullet. The
+// scene that puts it up drives the bar.
 class LoadingLayer : public Node, public CurrentInstance<LoadingLayer> {
  public:
   // `onReady` runs once the panels have slid in.

@@ -34,7 +34,8 @@ RetryLayer::RetryLayer(std::function<void()> onRetry) : ColorLayer(kDim) {
     sprite.runAction(act::forever(act::rotateBy(kTurn, ring.degrees)));
   }
   if (auto hint = ActionUtil::SequenceFrame("http_loading/http_loadingEffect.plist",
-                                            "http_loading2Effect%d_actionFile.png", 12, 0.125, {.loopPause = kTurn})) {
+                                            "http_loading2Effect%d_actionFile.png", 12, 0.125,
+                                            {.loopPause = kTurn})) {
     addChild(std::move(hint)).setPosition(Screen::center() + kHintOffset);
   }
 

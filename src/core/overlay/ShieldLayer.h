@@ -11,8 +11,8 @@ struct ShieldOptions {
   bool touchOff = false;         // lets touches through, unless there is an `onTouch`
 };
 
-// Dims what lies behind it and keeps touches from it. It is anchored at its centre, and starts at the centre of
-// the screen.
+// Dims what lies behind it and keeps touches from it. It is anchored at its centre, and starts at the centre
+// of the screen.
 class ShieldLayer : public Panel {
  public:
   // Behind dialogs and feature screens.

@@ -21,7 +21,8 @@ WaitingLayer::WaitingLayer() {
   setContentSize(Screen::size());
   FrameCache::getInstance().addSheet(kSheet);
   swallowTouches();
-  performWithDelay(*this, [this] { showSpinner(); }, kPatience);
+  performWithDelay(
+      *this, [this] { showSpinner(); }, kPatience);
 }
 
 void WaitingLayer::showSpinner() {

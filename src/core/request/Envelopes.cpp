@@ -36,7 +36,8 @@ RequestEnvelope makeEnvelope(int command, wire::Value parameters, std::int64_t r
       .c = command,
       .t = RequestEnvelope::stamp(Director::getInstance().clock().wholeSeconds(), replyCount),
       .Tk = data.Token,
-      .v = fmt::format("{}/{}", configuration.CC_GAME_UPDATE_WEIYI_VALUE, static_cast<int>(targetPlatform()))};
+      .v =
+          fmt::format("{}/{}", configuration.CC_GAME_UPDATE_WEIYI_VALUE, static_cast<int>(targetPlatform()))};
   if (!parameters.isNull()) envelope.p = std::move(parameters);
   if (data.userList.UId != 0) envelope.u = data.userList.UId;
   if (data.ServerList.Id != 0) envelope.m = data.ServerList.Id;

@@ -6,8 +6,8 @@
 
 namespace dusk {
 
-// The signed envelope of a command, filled in from the shared state. The login commands also get the platform's
-// account and the device.
+// The signed envelope of a command, filled in from the shared state. The login commands also get the
+// platform's account and the device.
 RequestEnvelope makeEnvelope(int command, wire::Value parameters, std::int64_t replyCount);
 
 }  // namespace dusk

@@ -36,7 +36,9 @@ RequestLayer::RequestLayer() : m_transport(std::make_unique<CurlTransport>()) {
 
 RequestLayer::~RequestLayer() = default;
 
-void RequestLayer::setTransport(std::unique_ptr<HttpTransport> transport) { m_transport = std::move(transport); }
+void RequestLayer::setTransport(std::unique_ptr<HttpTransport> transport) {
+  m_transport = std::move(transport);
+}
 
 void RequestLayer::create(socketInit::Request request) {
   if (m_flight) {

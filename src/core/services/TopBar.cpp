@@ -48,8 +48,8 @@ void addReturnButton(Node& bar, std::function<void()> onBack) {
 }
 
 void addGlint(Node& coin) {
-  if (auto glint = ActionUtil::SequenceFrame(ActionFileName::index_money, "index_money%d_actionFile.png", 44, 0.05,
-                                             {.loopPause = 2})) {
+  if (auto glint = ActionUtil::SequenceFrame(ActionFileName::index_money, "index_money%d_actionFile.png", 44,
+                                             0.05, {.loopPause = 2})) {
     coin.addChild(std::move(glint)).setPosition(coin.contentSize().center() + kGlintOffset);
   }
 }
@@ -88,7 +88,8 @@ Owned<Node> createTopMoney() {
     button.setTag(number);
     button.setTouchHandler(openMoneyAdd);
     Widget& coin = money->get(fmt::format("Image_icon{}", number));
-    performWithDelay(coin, [&coin] { addGlint(coin); }, kGlintDelay);
+    performWithDelay(
+        coin, [&coin] { addGlint(coin); }, kGlintDelay);
   }
   return money;
 }

@@ -89,7 +89,8 @@ void Data::setAudioStatusVol() const {
 }
 
 void Data::startCountDown() {
-  Director::getInstance().scheduler().schedule(m_countDown.emplace(), 1, [this](Seconds) { UpdateCountDown(); });
+  Director::getInstance().scheduler().schedule(m_countDown.emplace(), 1,
+                                               [this](Seconds) { UpdateCountDown(); });
 }
 
 void Data::UpdateCountDown() { upcalls().secondPassed.emit(std::exchange(goBackTime, 0)); }

@@ -65,7 +65,8 @@ void take(const Value& stored, std::map<int, PlayerSettings>& users) {
 Value toRecord(const LocalSettings& config) {
   Value users = Value::Object{};
   for (const auto& [id, player] : config.Users) {
-    users.set(std::to_string(id), Value::Object{{"ChatNowMaxIdTable", wire::encode(player.ChatNowMaxIdTable)}});
+    users.set(std::to_string(id),
+              Value::Object{{"ChatNowMaxIdTable", wire::encode(player.ChatNowMaxIdTable)}});
   }
   Value record = Value::Object{{"MusicStatus", config.MusicStatus},
                                {"AudioStatus", config.AudioStatus},
