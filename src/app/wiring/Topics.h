@@ -6,5 +6,6 @@
 namespace dusk {
 
 void wireEngine(Game& game);
+void wirePlayer(Game& game);
 
 }  // namespace dusk

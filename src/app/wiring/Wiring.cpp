@@ -4,6 +4,9 @@
 
 namespace dusk {
 
-void wireAll(Game& game) { wireEngine(game); }
+void wireAll(Game& game) {
+  wireEngine(game);
+  wirePlayer(game);
+}
 
 }  // namespace dusk
