@@ -37,6 +37,18 @@ Owned<Sprite> createEffectAni(std::string_view name, Seconds delay, bool loop, s
   return sprite;
 }
 
+Owned<PhysicsNode> createPhysicsEffectAni(std::string_view name, Seconds delay, bool loop,
+                                          std::function<void()> onDone) {
+  auto node = make<PhysicsNode>();
+  node->setCascadeOpacity(true);
+  node->addChild(
+      createEffectAni(name, delay, loop, [carrier = Handle(node.get()), onDone = std::move(onDone)] {
+        if (carrier) carrier->removeFromParent();
+        if (onDone) onDone();
+      }));
+  return node;
+}
+
 Owned<ParticleSystem> createParticle(std::string_view particleFile, ParticlePosition positionType) {
   return make<ParticleSystem>(particleFile, positionType);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/particle/ParticleSystem.h"
+#include "engine/physics/PhysicsNode.h"
 #include "engine/render/Sprite.h"
 
 // The battle's effect animations and particles.
@@ -21,6 +22,10 @@ void createEffectAni(Sprite& sprite, std::string_view name, Seconds delay = kEff
 // The same on a new sprite, which is empty until its first frame in the scene.
 Owned<Sprite> createEffectAni(std::string_view name, Seconds delay = kEffectFrameTime, bool loop = false,
                               std::function<void()> onDone = {});
+
+// The same in a node that can be bound to a body; the whole node goes at the end.
+Owned<PhysicsNode> createPhysicsEffectAni(std::string_view name, Seconds delay = kEffectFrameTime,
+                                          bool loop = false, std::function<void()> onDone = {});
 
 Owned<ParticleSystem> createParticle(std::string_view particleFile, ParticlePosition positionType);
 

@@ -1,0 +1,21 @@
+#include <fmt/format.h>
+
+#include "app/CommandLine.h"
+#include "app/desktop/DesktopWindow.h"
+
+int main(int argc, char** argv) {
+  using namespace dusk;
+  const ProgramHelp help{"duskline", "Duskline (暮色防线), a side-view shooter. The mouse is your finger.",
+                         "$XDG_DATA_HOME/duskline"};
+  try {
+    GameOptions options{.frameSize = {1136, 640}};
+    if (const auto exitCode = parseCommandLine(argc, argv, help, options)) return *exitCode;
+    if (options.dataDir.empty()) options.dataDir = defaultDataDir();
+    requireContent(options);
+    DesktopWindow(std::move(options)).run();
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", help.name, error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,65 @@
+#include "support/JourneyTest.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/base/ContentPaths.h"
+#include "pilot/Sight.h"
+
+namespace dusk::test {
+namespace {
+
+std::string textsOnScreen() {
+  std::vector<std::string> texts;
+  for (const Node* node : pilot::shownNodes()) {
+    std::string text = pilot::textOf(*node);
+    if (!text.empty() && pilot::rectOnScreen(*node)) texts.push_back(std::move(text));
+  }
+  return fmt::format("{}", fmt::join(texts, " | "));
+}
+
+}  // namespace
+
+void JourneyTest::TearDown() { close(); }
+
+void JourneyTest::close() {
+  if (!m_pilot) return;
+  EXPECT_THAT(m_pilot->errors(), testing::IsEmpty());
+  EXPECT_THAT(ContentPaths::getInstance().missing(), testing::IsEmpty());
+  m_pilot.reset();
+}
+
+void JourneyTest::launch() {
+  close();
+  m_pilot.emplace(options).start();
+}
+
+pilot::Pilot& JourneyTest::pilot() {
+  if (!m_pilot) launch();
+  return *m_pilot;
+}
+
+wire::Value JourneyTest::play(std::string_view line) {
+  wire::Value answer = pilot().run(line);
+  if (const auto* error = answer["error"].as<std::string>()) {
+    throw std::runtime_error(fmt::format("{}: {}\nOn the screen: {}", line, *error, textsOnScreen()));
+  }
+  return answer;
+}
+
+void JourneyTest::play(std::initializer_list<std::string_view> lines) {
+  for (const std::string_view line : lines) play(line);
+}
+
+bool JourneyTest::sees(std::string_view target) {
+  pilot();
+  return pilot::findOnScreen(pilot::Arguments(target).target("a name or a text")) != nullptr;
+}
+
+std::vector<pilot::SentCommand> JourneyTest::sent(int command) {
+  std::vector<pilot::SentCommand> found = pilot().sent();
+  std::erase_if(found, [command](const pilot::SentCommand& entry) { return entry.request.c != command; });
+  return found;
+}
+
+}  // namespace dusk::test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+
+#include "pilot/Pilot.h"
+#include "support/TempDir.h"
+
+namespace dusk::test {
+
+// The whole game, with its server and a fresh data folder, played through the pilot. The test fails if the
+// game traps an error or misses an asset.
+class JourneyTest : public testing::Test {
+ protected:
+  void TearDown() override;
+
+  // Starts the game with `options`, after closing the one that runs. The first use of `pilot` does so by
+  // itself.
+  void launch();
+  pilot::Pilot& pilot();
+
+  // Carries out a command and gives its answer. One that fails ends the test, with the texts that were on the
+  // screen.
+  wire::Value play(std::string_view line);
+  void play(std::initializer_list<std::string_view> lines);
+  // Whether a name, or a text in double quotes, is on the screen now.
+  bool sees(std::string_view target);
+  // The commands of that number that have gone to the server, oldest first.
+  std::vector<pilot::SentCommand> sent(int command);
+
+  TempDir data;
+  GameOptions options{.dataDir = data.path(), .contentDir = contentDir()};
+
+ private:
+  void close();
+
+  std::optional<pilot::Pilot> m_pilot;
+};
+
+}  // namespace dusk::test

@@ -1,0 +1,12 @@
+#include "pilot/Commands.h"
+
+namespace dusk::pilot {
+
+Commands allCommands() {
+  Commands commands;
+  addPlayerCommands(commands);
+  addReportCommands(commands);
+  return commands;
+}
+
+}  // namespace dusk::pilot

@@ -1,0 +1,69 @@
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "pilot/Pilot.h"
+
+namespace {
+
+using namespace dusk;
+
+constexpr const char* kPurpose =
+    R"(Plays Duskline without a window, on simulated time. It reads one command a line and answers each
+with one line of JSON. NAME may be a path, such as list/cell#2/buy; places count from the lower left.
+
+  wait S                         until NAME|"text" [S]
+  tap NAME|"text"|X Y            down F X Y, move F X Y, up F
+  key K down|up                  type TEXT
+  shot FILE                      tree, state, sent
+)";
+
+// The data folder of a run that names none.
+struct ScratchDir {
+  ScratchDir() {
+    std::string pattern = std::filesystem::temp_directory_path() / "duskline-pilot-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+      throw std::runtime_error("cannot make a temporary folder; name one with --data");
+    path = pattern;
+  }
+  ~ScratchDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+
+  std::filesystem::path path;
+};
+
+void serve(GameOptions options) {
+  // The answers keep standard output to themselves: whatever else is written there joins the log.
+  std::FILE* answers = fdopen(dup(STDOUT_FILENO), "w");
+  if (!answers) throw std::runtime_error("there is no standard output");
+  dup2(STDERR_FILENO, STDOUT_FILENO);
+
+  pilot::Pilot driver(std::move(options));
+  driver.start();
+  for (std::string line; std::getline(std::cin, line);) {
+    fmt::print(answers, "{}\n", driver.run(line).dump());
+    std::fflush(answers);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const ProgramHelp help{"pilot", kPurpose, "a fresh temporary folder"};
+  try {
+    GameOptions options;
+    if (const auto exitCode = parseCommandLine(argc, argv, help, options)) return *exitCode;
+    requireContent(options);
+    std::optional<ScratchDir> scratch;
+    if (options.dataDir.empty()) options.dataDir = scratch.emplace().path;
+    serve(std::move(options));
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", help.name, error.what());
+    return EXIT_FAILURE;
+  }
+}
