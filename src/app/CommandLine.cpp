@@ -5,7 +5,6 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
-#include <cstdlib>
 
 #include "engine/base/ContentPaths.h"
 #include "rules/protocol/wire/Value.h"
@@ -80,16 +79,6 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, const Pro
     return kUsageError;
   }
   return std::nullopt;
-}
-
-std::filesystem::path defaultDataDir() {
-  const auto folderIn = [](const char* variable) {
-    const char* value = std::getenv(variable);
-    return std::filesystem::path(value ? value : "");
-  };
-  if (const auto data = folderIn("XDG_DATA_HOME"); data.is_absolute()) return data / "duskline";
-  if (const auto home = folderIn("HOME"); !home.empty()) return home / ".local/share/duskline";
-  throw std::runtime_error("there is no home folder for the saved game; name a folder with --data");
 }
 
 void requireContent(const GameOptions& options) {

@@ -19,9 +19,6 @@ struct ProgramHelp {
 std::optional<int> parseCommandLine(int argc, const char* const* argv, const ProgramHelp& help,
                                     GameOptions& options);
 
-// $XDG_DATA_HOME/duskline, as the desktop's conventions have it. Throws if there is no home folder either.
-std::filesystem::path defaultDataDir();
-
 // Throws, with one line that says what to do, unless the game's baked content is there.
 void requireContent(const GameOptions& options);
 

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/desktop/DesktopWindow.h"
+#include "rules/Defaults.h"
 
 int main(int argc, char** argv) {
   using namespace dusk;
