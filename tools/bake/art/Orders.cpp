@@ -45,8 +45,12 @@ ImageInfo describe(const Element& element, const Scope& bound) {
 }
 
 std::string frameName(const Element& element, const std::string& pattern, int frame) {
-  if (pattern.find('%') == pattern.npos) element.fail("the name of an effect needs a %d for the frame");
-  return fmt::sprintf(pattern, frame);
+  try {
+    if (pattern.find('%') != pattern.npos) return fmt::sprintf(pattern, frame);
+  } catch (const fmt::format_error&) {
+    // Reported below, with its place.
+  }
+  element.fail("the name of an effect needs a %d for the frame");
 }
 
 // Adds the picture that the element stands for, or each frame of it. `frames` runs t from 0 to 1; `cycle`
