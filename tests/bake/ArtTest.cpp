@@ -19,7 +19,9 @@ class ArtTest : public test::BakeTest {
  protected:
   ArtTest() { m_kinds = {{"art", planArt, "1"}}; }
 
-  void art(const std::string& name, const std::string& body) { put("art/" + name + ".xml", "<art>\n" + body + "</art>"); }
+  void art(const std::string& name, const std::string& body) {
+    put("art/" + name + ".xml", "<art>\n" + body + "</art>");
+  }
 
   // The pixel of a baked PNG as "rrggbbaa".
   std::string pixel(const std::string& path, int x, int y) const {
@@ -39,8 +41,10 @@ class ArtTest : public test::BakeTest {
 };
 
 TEST_F(ArtTest, SeveralFilesFillOneSheetWithTrimmedAndSlicedFrames) {
-  art("a", R"(<sheet name="ui/s"><image name="dot.png" size="20 10"><rect box="5 2 4 3" fill="#f00"/></image></sheet>)");
-  art("b", R"(<sheet name="ui/s"><image name="box.png" size="12" slice="3 2"><rect box="4 4 1 1"/></image></sheet>)");
+  art("a",
+      R"(<sheet name="ui/s"><image name="dot.png" size="20 10"><rect box="5 2 4 3" fill="#f00"/></image></sheet>)");
+  art("b",
+      R"(<sheet name="ui/s"><image name="box.png" size="12" slice="3 2"><rect box="4 4 1 1"/></image></sheet>)");
   ASSERT_THAT(run().errors, IsEmpty());
 
   const std::string plist = "res/ui/s.plist";
@@ -80,7 +84,8 @@ TEST_F(ArtTest, StylesPresetsLoopsAndKeyframesDrawWhatTheySay) {
 
 TEST_F(ArtTest, AnEditToASharedColourRedrawsOnlyThePicturesThatUseIt) {
   art("shared/palette", R"(<colors a="#111" b="#222"/>)");
-  art("pictures", R"(<each c="a b"><sheet name="{c}"><image name="{c}.png" size="4"><circle r="3" fill="{c}"/></image></sheet></each>)");
+  art("pictures",
+      R"(<each c="a b"><sheet name="{c}"><image name="{c}.png" size="4"><circle r="3" fill="{c}"/></image></sheet></each>)");
   run();
   art("shared/palette", R"(<colors a="#111" b="#333"/>)");
   EXPECT_THAT(run().baked, ElementsAre("art b.plist"));
@@ -98,7 +103,9 @@ TEST_F(ArtTest, TheSameSourcesGiveTheSameBytesOnAnyNumberOfThreads) {
 }
 
 TEST_F(ArtTest, NamesTheLineAndTheReasonOfAFault) {
-  const auto picture = [](const std::string& inside) { return "<image name='a.png' size='4'>" + inside + "</image>"; };
+  const auto picture = [](const std::string& inside) {
+    return "<image name='a.png' size='4'>" + inside + "</image>";
+  };
   const std::pair<std::string, std::string> cases[] = {
       {"<image name='a.png' size=4/>", "attribute"},
       {"<image name='a.png'/>", "needs a size"},

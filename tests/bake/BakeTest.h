@@ -17,7 +17,9 @@ class BakeTest : public testing::Test {
 
   void put(const std::string& path, const std::string& text) const { bake::writeFile(source() / path, text); }
   std::string output(const std::string& path) const { return bake::readFile(out() / path); }
-  bake::BakeReport run(unsigned threads = 2) const { return bake::bakeContent(m_kinds, {source(), out(), threads}); }
+  bake::BakeReport run(unsigned threads = 2) const {
+    return bake::bakeContent(m_kinds, {source(), out(), threads});
+  }
 
   // Every baked file with its bytes.
   std::map<std::string, std::string> outputs() const {

@@ -23,7 +23,8 @@ void follow(Job& job, const std::string& path) {
 }
 
 void planNotes(Plan& plan) {
-  for (const auto& path : plan.sources().list("notes", ".xml")) plan.add(path, [path](Job& job) { follow(job, path); });
+  for (const auto& path : plan.sources().list("notes", ".xml"))
+    plan.add(path, [path](Job& job) { follow(job, path); });
 }
 
 class BakerTest : public test::BakeTest {
