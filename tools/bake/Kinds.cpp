@@ -5,6 +5,7 @@
 #include "bake/layout/Layouts.h"
 #include "bake/sound/Sounds.h"
 #include "bake/table/Tables.h"
+#include "bake/rig/Rigs.h"
 
 namespace dusk::bake {
 
@@ -16,6 +17,7 @@ std::vector<Kind> allKinds() {
   kinds.push_back({"layouts", planLayouts, code::layout + code::layoutFormat});
   kinds.push_back({"tables", planTables, code::table + code::tableSchema});
   kinds.push_back({"sounds", planSounds, code::sound});
+  kinds.push_back({"rigs", planRigs, code::rig});
   return kinds;
 }
 
