@@ -3,9 +3,9 @@
 #include "CodeVersions.h"
 #include "bake/art/ArtKind.h"
 #include "bake/layout/Layouts.h"
+#include "bake/rig/Rigs.h"
 #include "bake/sound/Sounds.h"
 #include "bake/table/Tables.h"
-#include "bake/rig/Rigs.h"
 
 namespace dusk::bake {
 
@@ -17,7 +17,7 @@ std::vector<Kind> allKinds() {
   kinds.push_back({"layouts", planLayouts, code::layout + code::layoutFormat});
   kinds.push_back({"tables", planTables, code::table + code::tableSchema});
   kinds.push_back({"sounds", planSounds, code::sound});
-  kinds.push_back({"rigs", planRigs, code::rig});
+  kinds.push_back({"rigs", planRigs, code::rig + code::image + code::skeletonFormat});
   return kinds;
 }
 

@@ -12,8 +12,11 @@ namespace {
 using Ease = Curve::Ease;
 
 Ease parseEase(const std::string& name) {
-  static const std::map<std::string, Ease> kEases{
-      {"lin", Ease::Linear}, {"in", Ease::In}, {"out", Ease::Out}, {"back", Ease::Back}, {"step", Ease::Step}};
+  static const std::map<std::string, Ease> kEases{{"lin", Ease::Linear},
+                                                  {"in", Ease::In},
+                                                  {"out", Ease::Out},
+                                                  {"back", Ease::Back},
+                                                  {"step", Ease::Step}};
   const auto found = kEases.find(name);
   if (found == kEases.end()) throw std::invalid_argument("unknown easing '" + name + "'");
   return found->second;

@@ -148,7 +148,8 @@ SkeletonData::Animation compile(const Figure& figure, const Figure::Animation& s
                                 const Pose& rest) {
   const int steps = std::ceil(source.duration * kSamplesPerSecond);
   std::vector<Pose> poses;
-  for (int step = 0; step <= steps; ++step) poses.push_back(poser.poseAt(source.channels, float(step) / steps));
+  for (int step = 0; step <= steps; ++step)
+    poses.push_back(poser.poseAt(source.channels, float(step) / steps));
 
   SkeletonData::Animation animation{source.name, source.duration, source.additive, source.holds, {}};
   for (const auto& [target, channel] : targetsOf(figure, source, poser, poses, rest)) {

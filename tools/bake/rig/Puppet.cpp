@@ -50,8 +50,8 @@ void Puppet::measure() {
     const Rect& box = data.attachments[slot.attachment].box;
     const PixelRect ink = bitmap.inkBounds();
     const float unit = box.width / bitmap.width();
-    const Rect covered = placed[slot.bone].apply(
-        Rect{box.x + ink.x * unit, box.top() - (ink.y + ink.height) * unit, ink.width * unit, ink.height * unit});
+    const Rect covered = placed[slot.bone].apply(Rect{
+        box.x + ink.x * unit, box.top() - (ink.y + ink.height) * unit, ink.width * unit, ink.height * unit});
     low = {std::min(low.x, covered.x), std::min(low.y, covered.y)};
     high = {std::max(high.x, covered.right()), std::max(high.y, covered.top())};
   }
@@ -67,7 +67,8 @@ void Puppet::paint(cairo_t* painter, const Pose& pose) const {
     const Bitmap& bitmap = bitmaps[attachment];
     const Rect& box = data.attachments[attachment].box;
     const Transform flip{{1, 0}, {0, -1}};
-    const Transform pixels{{box.width / bitmap.width(), 0}, {0, -box.height / bitmap.height()}, {box.x, box.top()}};
+    const Transform pixels{
+        {box.width / bitmap.width(), 0}, {0, -box.height / bitmap.height()}, {box.x, box.top()}};
     const auto [x, y, origin] = flip * placed[data.slots[i].bone] * pixels;
     // Cairo gives up for good on a collapsed transform.
     if (std::abs(x.x * y.y - x.y * y.x) < 1e-5f) continue;

@@ -199,6 +199,8 @@ class Library {
 
 }  // namespace
 
-std::vector<Figure> readFigures(Job& job, const std::string& source) { return Library(job).read(source, true); }
+std::vector<Figure> readFigures(Job& job, const std::string& source) {
+  return Library(job).read(source, true);
+}
 
 }  // namespace dusk::bake

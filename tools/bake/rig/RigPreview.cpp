@@ -89,7 +89,8 @@ Bitmap drawLineUp(Job& job, const std::vector<Figure>& figures) {
     const auto first = std::ranges::find_if(figure.animations, &Figure::Animation::baked);
     if (first != figure.animations.end()) figure.animations.erase(first + 1, figure.animations.end());
     const Puppet puppet(job, figure);
-    const Pose pose = poseOf(puppet.data, puppet.data.animations.empty() ? nullptr : &puppet.data.animations[0], 0);
+    const Pose pose =
+        poseOf(puppet.data, puppet.data.animations.empty() ? nullptr : &puppet.data.animations[0], 0);
     pictures.push_back({figure.name, joined({drawFrame(figure, puppet, pose, kLineUpZoom, true)})});
   }
   return contactSheet(pictures);

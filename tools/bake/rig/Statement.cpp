@@ -58,7 +58,8 @@ bool Statement::takeFlag(const std::string& flag) {
 }
 
 std::optional<std::string> Statement::takeOption(const std::string& name) {
-  const auto found = std::ranges::find_if(words, [&](const auto& word) { return word.starts_with(name + "="); });
+  const auto found =
+      std::ranges::find_if(words, [&](const auto& word) { return word.starts_with(name + "="); });
   if (found == words.end()) return std::nullopt;
   std::string value = found->substr(name.size() + 1);
   words.erase(found);

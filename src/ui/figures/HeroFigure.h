@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/figures/Skeletons.h"
+#include "rules/Ids.h"
+#include "rules/ItemKinds.h"
+
+namespace dusk {
+struct EquipRow;
+}
+
+// Dresses the hero figures that the hub and the screens show. They animate on kFigureTrack.
+namespace dusk::UiHelperMgr {
+
+inline constexpr int kFigureTrack = 1;
+// The fashion path id of a hero in ordinary clothes.
+inline constexpr int kNoFashion = 1;
+
+// The weapon somewhere among the first five, and the others the clothing slots 1 to 4, ItemId{} where empty.
+using GoodsList = std::vector<ItemId>;
+
+struct HeldGun {
+  GUN_TYPE type = GUN_TYPE::RIFLE;
+  const EquipRow* weapon = nullptr;
+};
+
+struct HeroFigure {
+  Owned<SkeletonNode> skeleton;  // Null if the fashion has no skeleton.
+  HeldGun gun;
+};
+
+std::string_view GUN_SKIN_NAME(GUN_TYPE gun);
+std::string IDLE_ANIMATION_NAME(GUN_TYPE gun);
+// None for the fashion's and the vehicle's slot.
+std::span<const std::string_view> PART_SKIN_NAME(EQUIP_TYPE slot);
+
+// Shows a piece of clothing, or without one the slot's default.
+void wearClothing(SkeletonNode& skeleton, EQUIP_TYPE slot, std::optional<int> pathId);
+// Shows a weapon and loops its idle animation; without one, the skeleton's own rifle.
+HeldGun holdWeapon(SkeletonNode& skeleton, const EquipRow* weapon);
+
+// Without a list, these two dress the figure as the player's lead hero is dressed.
+HeldGun changeEquip(SkeletonNode& skeleton, std::optional<GoodsList> goodsList, int fashionPathId);
+HeroFigure createHeroSpine(const std::optional<GoodsList>& goodsList = {}, float scale = 0.85f);
+
+}  // namespace dusk::UiHelperMgr
