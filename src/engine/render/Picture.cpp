@@ -44,10 +44,10 @@ std::array<Band, 3> layOut(const Axis& axis, float origin, float length, bool re
 
   std::array<Band, 3> bands;
   for (std::size_t i = 0; i < bands.size(); ++i) {
-    // Seen the other way round, pixel by place, the trimmed margin is easy to cut off.
-    const Band kept =
-        Band{pixels[i], pixels[i + 1], places[i], places[i + 1]}.within(axis.offset, axis.offset + axis.kept);
-    if (kept.isEmpty()) continue;
+    // Seen the other way round, place by pixel, the trimmed margin is easy to cut off. A middle without width
+    // has nothing to cut: it stretches the seam between the borders.
+    Band kept{pixels[i], pixels[i + 1], places[i], places[i + 1]};
+    if (!kept.isEmpty()) kept = kept.within(axis.offset, axis.offset + axis.kept);
     const float shift = axis.firstTexel - axis.offset;
     bands[i] = reversed
                    ? Band{origin + length - kept.texelTo, origin + length - kept.texelFrom, kept.to + shift,

@@ -24,7 +24,7 @@ TextureRef TextureCache::load(std::string_view name) {
 }
 
 void TextureCache::loadAsync(std::string_view name, std::function<void(const TextureRef&)> done) {
-  const bool isNew = !find(name);
+  const bool isNew = m_known[std::string(name)].expired();
   TextureRef texture = load(name);
   const bool decodes = texture && isNew && m_decodesAhead;
   Director::getInstance().background().run(

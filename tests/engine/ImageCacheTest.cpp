@@ -1,0 +1,80 @@
+#include "engine/render/FrameCache.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "support/DrawingTest.h"
+
+namespace dusk::test {
+namespace {
+
+using testing::ElementsAre;
+
+class ImageCacheTest : public DrawingTest {
+ protected:
+  FrameCache& frameCache = FrameCache::getInstance();
+  TextureCache& textures = TextureCache::getInstance();
+};
+
+TEST_F(ImageCacheTest, FindsAFrameThroughTheIndexBeforeAFileOfThatName) {
+  writeSheet("sheet", {"icon.png"});
+  writeImage("icon.png", Pixels(9, 9));
+  writeImage("loose.png", Pixels(7, 5));
+  EXPECT_FALSE(frameCache.isLoaded("icon.png"));
+  EXPECT_EQ(loadImage("icon.png")->size, Size(4, 4));
+  EXPECT_TRUE(frameCache.isSheetLoaded("sheet.plist"));
+  EXPECT_EQ(loadImage("loose.png")->size, Size(7, 5));
+}
+
+TEST_F(ImageCacheTest, ASpriteSurvivesTheUnloadingOfItsSheet) {
+  writeSheet("sheet", {"icon.png"});
+  Sprite& sprite = scene().add<Sprite>("icon.png");
+  frameCache.removeSheet("sheet.plist");
+  textures.remove("sheet.png");
+  EXPECT_FALSE(frameCache.isLoaded("icon.png"));
+  draw();
+  EXPECT_THAT(colorAt({1, 1}), isColor(0xff0000));
+  EXPECT_EQ(loadImage("icon.png")->texture, sprite.frame()->texture);
+}
+
+TEST_F(ImageCacheTest, PurgesOnlyWhatNobodyHolds) {
+  for (const char* name : {"held.png", "small.png", "other.png"}) {
+    writeImage(name, Pixels(1, 1));
+    textures.load(name);
+  }
+  const TextureRef held = textures.find("held.png");
+  textures.removeUnused("small");
+  EXPECT_THAT(textures.names(), ElementsAre("held.png", "other.png"));
+  textures.removeUnused();
+  EXPECT_THAT(textures.names(), ElementsAre("held.png"));
+}
+
+TEST_F(ImageCacheTest, BackgroundLoadsCompleteLaterInTheFormatOfTheirStart) {
+  writeImage("sky.png", Pixels(3, 2));
+  textures.setDecodesAhead(true);
+  std::vector<TextureRef> loaded;
+  for (const ScopedPixelFormat format(PixelFormat::RGB565); const char* name : {"sky.png", "absent.png"}) {
+    textures.loadAsync(name, [&](const TextureRef& texture) { loaded.push_back(texture); });
+  }
+  EXPECT_TRUE(loaded.empty());
+  frames(1);
+  ASSERT_THAT(loaded, ElementsAre(textures.find("sky.png"), nullptr));
+  EXPECT_EQ(loaded[0]->format(), PixelFormat::RGB565);
+  EXPECT_THAT(takeMissing(), ElementsAre("absent.png"));
+}
+
+TEST_F(ImageCacheTest, BadFilesAreReportedAndTheGameGoesOn) {
+  writeAsset("text.png", "this is no picture, whatever its name");
+  writeAsset("cut.png", std::string_view("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x08\0\0\0\x08", 24));
+  for (const char* name : {"absent.png", "text.png", "cut.png", ""}) scene().add<Sprite>(name);
+  EXPECT_FALSE(frameCache.findImage("optional.png"));
+  draw();
+  EXPECT_THAT(takeMissing(), ElementsAre(testing::EndsWith("cut.png"), "absent.png", "text.png"));
+
+  writeSheet("sheet", {});
+  writeAsset("sheet.plist", R"(<sheet><frame name="a.png" rect="0 0 wide 4"/></sheet>)");
+  EXPECT_THAT([&] { frameCache.addSheet("sheet.plist"); },
+              testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("sheet.plist: rect=")));
+  EXPECT_FALSE(frameCache.isSheetLoaded("sheet.plist"));
+}
+
+}  // namespace
+}  // namespace dusk::test

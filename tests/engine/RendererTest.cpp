@@ -1,0 +1,181 @@
+#include "engine/action/Actions.h"
+#include "engine/render/ClipNode.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/DrawNode.h"
+#include "engine/render/RadialProgress.h"
+#include "engine/render/RenderActions.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "support/DrawingTest.h"
+
+namespace dusk::test {
+namespace {
+
+constexpr Pixels::Rgba kRed{255, 0, 0, 255};
+constexpr Pixels::Rgba kGreen{0, 255, 0, 255};
+constexpr Pixels::Rgba kBlue{0, 0, 255, 255};
+
+class RendererTest : public DrawingTest {
+ protected:
+  // Twenty pixels square: red, with a green top left quarter.
+  RendererTest() {
+    Pixels flag(20, 20, kRed);
+    for (int i = 0; i < 100; ++i) flag.at(i % 10, i / 10) = kGreen;
+    writeImage("flag.png", flag);
+    writeImage("blue.png", Pixels(20, 20, kBlue));
+  }
+
+  template <class Image>
+  static Sprite& place(Node& parent, Image image, Vec2 corner) {
+    Sprite& sprite = parent.add<Sprite>(image);
+    sprite.setAnchor({0, 0});
+    sprite.setPosition(corner);
+    return sprite;
+  }
+};
+
+TEST_F(RendererTest, BlendsNormallyAndAdditively) {
+  scene().add<ColorLayer>(Color::hex(0x804000));
+  place(scene(), "blue.png", {0, 0});
+  place(scene(), "blue.png", {20, 0}).setOpacity(128);
+  place(scene(), "blue.png", {40, 0}).setBlend(Blend::Additive);
+  place(scene(), "flag.png", {60, 0}).setColor(Color::hex(0x80ffff));
+  writeImage("glass.png", Pixels(20, 20, {0, 0, 128, 128}));
+  place(scene(), "glass.png", {80, 0});
+  draw();
+  EXPECT_THAT(colorAt({5, 5}), isColor(0x0000ff));
+  EXPECT_THAT(colorAt({25, 5}), isColor(0x402080));
+  EXPECT_THAT(colorAt({45, 5}), isColor(0x8040ff));
+  EXPECT_THAT(colorAt({65, 5}), isColor(0x800000));
+  EXPECT_THAT(colorAt({85, 5}), isColor(0x402080));
+}
+
+TEST_F(RendererTest, KeepsTrimmedFramesInPlaceWhenFlipped) {
+  const TextureRef texture = TextureCache::getInstance().load("flag.png");
+  const FrameRef trimmed = std::make_shared<SpriteFrame>(SpriteFrame{"", texture, {0, 0, 20, 20}, {50, 50}, {30, 0}});
+  place(scene(), trimmed, {0, 0});
+  Sprite& flipped = place(scene(), trimmed, {100, 0});
+  flipped.setFlippedX(true);
+  flipped.setFlippedY(true);
+  draw();
+  EXPECT_THAT(colorAt({35, 45}), isColor(0x00ff00));
+  EXPECT_THAT(colorAt({45, 35}), isColor(0xff0000));
+  EXPECT_THAT(colorAt({25, 45}), isColor(0x000000));
+  EXPECT_THAT(colorAt({115, 5}), isColor(0x00ff00));
+  EXPECT_THAT(colorAt({105, 15}), isColor(0xff0000));
+}
+
+TEST_F(RendererTest, StretchesOnlyTheMiddleOfANineSliceAndTilesARepeatingImage) {
+  place(scene(), "flag.png", {0, 0}).setSliced({100, 100}, Insets{12, 12, 4, 4});
+  place(scene(), "flag.png", {100, 0}).setRepeating({100, 100});
+  draw();
+  EXPECT_THAT(colorAt({8, 92}), isColor(0x00ff00));
+  EXPECT_THAT(colorAt({14, 92}), isColor(0xff0000));
+  EXPECT_THAT(colorAt({8, 86}), isColor(0xff0000));
+  EXPECT_THAT(colorAt({98, 1}), isColor(0xff0000));
+  EXPECT_THAT(colorAt({145, 55}), isColor(0x00ff00));
+  EXPECT_THAT(colorAt({155, 55}), isColor(0xff0000));
+
+  // A middle of no width still fills its place.
+  scene().removeAllChildren();
+  place(scene(), "blue.png", {0, 0}).setSliced({100, 100}, Insets{10, 10, 10, 10});
+  draw();
+  EXPECT_THAT(colorAt({50, 50}), isColor(0x0000ff));
+}
+
+TEST_F(RendererTest, NestedRectangleClipsIntersectAtAnyPixelDensity) {
+  auto& outer = scene().add<ClipRect>(Size{60, 60});
+  auto& inner = outer.add<ClipRect>(Size{60, 60});
+  inner.setPosition(30, 30);
+  inner.add<ColorLayer>(kWhite).setPosition(-30, -30);
+  place(scene(), "blue.png", {100, 0});
+  for (const int density : {1, 2}) {
+    draw(density);
+    EXPECT_THAT(colorAt({31, 58}), isColor(0xffffff));
+    EXPECT_THAT(colorAt({28, 45}), isColor(0x000000));
+    EXPECT_THAT(colorAt({45, 61}), isColor(0x000000));
+    EXPECT_THAT(colorAt({105, 5}), isColor(0x0000ff));
+  }
+}
+
+TEST_F(RendererTest, StencilsCutByAlphaInvertAndNest) {
+  Pixels leftHalf(100, 100);
+  for (int i = 0; i < 5000; ++i) leftHalf.at(i % 50, i / 50) = kRed;
+  writeImage("half.png", leftHalf);
+  auto& outer = scene().add<ClipNode>(make<Sprite>("half.png"));
+  outer.stencil()->setPosition(50, 50);
+  outer.setAlphaThreshold(0.05f);
+  auto hole = make<DrawNode>();
+  hole->fillCircle({25, 50}, 10, kWhite);
+  auto& mask = outer.add<ClipNode>(std::move(hole));
+  mask.setInverted(true);
+  mask.add<ColorLayer>(kWhite);
+  place(outer, "blue.png", {40, 0});
+  place(scene(), "blue.png", {150, 0});
+  draw();
+  EXPECT_THAT(colorAt({25, 80}), isColor(0xffffff));
+  EXPECT_THAT(colorAt({25, 50}), isColor(0x000000));
+  EXPECT_THAT(colorAt({75, 50}), isColor(0x000000));
+  EXPECT_THAT(colorAt({45, 5}), isColor(0x0000ff));
+  EXPECT_THAT(colorAt({55, 5}), isColor(0x000000));
+  EXPECT_THAT(colorAt({155, 5}), isColor(0x0000ff));
+
+  outer.setAlphaThreshold(1);
+  draw();
+  EXPECT_THAT(colorAt({75, 50}), isColor(0xffffff));
+}
+
+TEST_F(RendererTest, ARingSweepsFromTheTop) {
+  auto& ring = scene().add<RadialProgress>("blue.png");
+  ring.setPosition(50, 50);
+  ring.runAction(act::progressFromTo(1, 100, 0));
+  wait(0.75);
+  draw();
+  EXPECT_THAT(colorAt({58, 58}), isColor(0x0000ff));
+  EXPECT_THAT(colorAt({58, 46}), isColor(0x000000));
+  EXPECT_THAT(colorAt({45, 55}), isColor(0x000000));
+  ring.setReversed(true);
+  draw();
+  EXPECT_THAT(colorAt({45, 55}), isColor(0x0000ff));
+}
+
+TEST_F(RendererTest, BatchesWithoutChangingTheOrderAndSkipsWhatIsOffScreen) {
+  for (const float x : {0.f, 40.f, 80.f, 120.f, 500.f}) {
+    place(scene(), "flag.png", {x, 0});
+    place(scene(), "blue.png", {x + 10, 0});
+  }
+  const FrameStats stats = draw();
+  EXPECT_EQ(stats.drawCalls, 2);
+  EXPECT_EQ(stats.triangles, 16);
+
+  place(scene(), "flag.png", {55, 0});
+  EXPECT_EQ(draw().drawCalls, 3);
+  EXPECT_THAT(colorAt({52, 5}), isColor(0x0000ff));
+  EXPECT_THAT(colorAt({60, 5}), isColor(0xff0000));
+}
+
+TEST_F(RendererTest, FreesATextureOnceNothingHoldsIt) {
+  place(scene(), "blue.png", {0, 0});
+  TextureCache::getInstance().remove("blue.png");
+  draw();
+  EXPECT_THAT(colorAt({5, 5}), isColor(0x0000ff));
+  EXPECT_EQ(renderer().textureCount(), 1u);
+  scene().removeAllChildren();
+  frames(1);
+  draw();
+  EXPECT_EQ(renderer().textureCount(), 0u);
+}
+
+TEST_F(RendererTest, SixteenBitTexturesLoseTheLowBits) {
+  draw();
+  writeImage("dim.png", Pixels(3, 3, {0x0f, 0x88, 0xff, 255}));
+  const ScopedPixelFormat format(PixelFormat::RGBA4444);
+  place(scene(), "dim.png", {0, 0});
+  Renderer phone(true);
+  phone.render(&scene(), kScreen, {200, 100});
+  frame = phone.readPixels();
+  EXPECT_THAT(colorAt({1, 1}), isColor(0x0088ff));
+}
+
+}  // namespace
+}  // namespace dusk::test

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "core/config/Screen.h"
+#include "engine/action/Actions.h"
+#include "engine/render/ClipNode.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/text/Label.h"
+#include "support/JourneyTest.h"
+
+namespace dusk::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// The real game, with a scene of the test's own in place of the login screen.
+class PilotTest : public JourneyTest {
+ protected:
+  void SetUp() override {
+    play("wait 2");
+    scene = &Screen::runScene();
+    play("wait 0.1");
+  }
+
+  Label& addButton(Node& parent, const std::string& name, const std::string& text, Vec2 place) {
+    Label& button = parent.add<Label>(text);
+    button.setName(name);
+    button.setPosition(place);
+    button.onTouch({.began = [&button](const Touch& touch) {
+                      return button.hitTest(touch.position) ? TouchClaim::Swallow : TouchClaim::Ignore;
+                    },
+                    .ended = [this, text](const Touch&) { tapped.push_back(text); }});
+    return button;
+  }
+
+  Handle<Node> scene;
+  std::vector<std::string> tapped;
+};
+
+TEST_F(PilotTest, RefusesWhatItCannotUnderstandAndGoesOn) {
+  for (const char* line : {"", "dance", "wait", "wait soon", "wait -1", "wait nan", "wait 1 2", "tap", "tap 5", "tap absent",
+                           "tap \"open", "up 3", "move 1 2 3", "down 0.5 1 1", "key a sideways", "type hello",
+                           "until absent 0.1", "shot /nowhere/a.png", "\xff\xfe"}) {
+    const wire::Value answer = wire::Value::parse(pilot().run(line).dump());
+    EXPECT_EQ(answer["ok"], false) << line;
+    EXPECT_TRUE(answer["error"].as<std::string>()) << line;
+  }
+  EXPECT_EQ(pilot().run(" wait 0.1\r").dump(), R"({"ok":true})");
+}
+
+TEST_F(PilotTest, TapsByNameTextPathAndPlaceButNotThroughAShield) {
+  Node& list = scene->add<ClipRect>(Size(400, 250));
+  list.setName("list");
+  addButton(list, "buy", "购买", {100, 100});
+  addButton(list, "buy", "购买 十个", {100, 200});
+  addButton(list, "buy", "clipped away", {100, 300});
+  play({"tap buy", "tap \"购买\"", "tap \"买 十\"", "tap list/buy#1", "tap 100 200", "down 0 100 100", "up 0"});
+  EXPECT_THAT(tapped, ElementsAre("购买 十个", "购买", "购买 十个", "购买", "购买 十个", "购买"));
+  EXPECT_FALSE(sees("list/buy#3"));
+
+  tapped.clear();
+  scene->add().swallowTouches();
+  play("tap buy");
+  EXPECT_TRUE(tapped.empty());
+}
+
+TEST_F(PilotTest, UntilStopsAsSoonAsItsTargetShows) {
+  Node& late = addButton(*scene, "late", "好", {100, 100});
+  late.setVisible(false);
+  late.runAction(act::sequence(act::delay(3), act::show()));
+  const Seconds start = pilot().clock().now();
+  EXPECT_EQ(pilot().run("until late 1")["ok"], false);
+  EXPECT_THAT(play("tree").dump(), testing::Not(HasSubstr("late")));
+  play("until \"好\"");
+  EXPECT_NEAR(pilot().clock().now() - start, 3, 0.05);
+  EXPECT_THAT(play("tree").dump(), HasSubstr(R"({"name":"late","text":"好","rect":[90,88,20,24]})"));
+}
+
+TEST_F(PilotTest, AShotIsTheFrameUpright) {
+  scene->add<ColorLayer>(Color::hex(0xff0000), Size(10, 10));
+  const auto file = data.path() / "a shot.png";
+  play("shot " + file.string());
+  const Pixels shot = readPng(file);
+  ASSERT_EQ(shot.width, 960);
+  EXPECT_THAT(shot.at(5, 635), ElementsAre(255, 0, 0, 255));
+  EXPECT_THAT(shot.at(5, 5), ElementsAre(0, 0, 0, 255));
+}
+
+TEST_F(PilotTest, TimeGoesOnFromWhereTheLastRunEnded) {
+  play("wait 5");
+  const Seconds ended = pilot().clock().now();
+  launch();
+  EXPECT_GT(pilot().clock().now(), ended);
+}
+
+}  // namespace
+}  // namespace dusk::test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/render/GlWindow.h"
+#include "engine/render/Renderer.h"
+#include "support/EngineTest.h"
+#include "support/TempDir.h"
+
+namespace dusk::test {
+
+// An engine whose content is only what the test writes, and whose scene can be drawn and looked at.
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest();
+
+  void writeAsset(std::string_view name, std::string_view text);
+  void writeImage(std::string_view name, const Pixels& pixels);
+  // Writes "<name>.plist" and its image: frames of those names, four pixels square, and an index of them.
+  void writeSheet(const std::string& name, const std::vector<std::string>& frames);
+  // The assets that were missed so far, which then no longer fail the test.
+  std::vector<std::string> takeMissing();
+
+  // Draws the scene into `frame`, with `pixelScale` pixels for each unit.
+  FrameStats draw(int pixelScale = 1);
+  // The colour in `frame` at a place of the scene.
+  Color colorAt(Vec2 place) const;
+  Renderer& renderer() { return *m_renderer; }
+
+  static constexpr Size kScreen{200, 100};
+  Pixels frame;
+
+ private:
+  TempDir m_content;
+  std::optional<GlWindow> m_window;
+  std::optional<Renderer> m_renderer;
+};
+
+// Matches a colour that differs from 0xRRGGBB by no more than rounding.
+testing::Matcher<Color> isColor(std::uint32_t rgb);
+
+}  // namespace dusk::test
