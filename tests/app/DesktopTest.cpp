@@ -20,7 +20,8 @@ TEST(FramePacerTest, TakesSixtyStepsASecondOnAnyDisplay) {
 
 TEST(FramePacerTest, IsSteadyUnderJitterAndDoesNotRaceAfterAStall) {
   FramePacer pacer;
-  for (int frame = 0; frame < 100; ++frame) EXPECT_EQ(pacer.stepsFor(kFrameTime + (frame % 2 ? 0.002 : -0.002)), 1);
+  for (int frame = 0; frame < 100; ++frame)
+    EXPECT_EQ(pacer.stepsFor(kFrameTime + (frame % 2 ? 0.002 : -0.002)), 1);
   EXPECT_LE(pacer.stepsFor(60), 12);
   EXPECT_LE(pacer.stepsFor(0), 1);
 }

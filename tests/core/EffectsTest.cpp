@@ -11,10 +11,13 @@ namespace {
 
 class EffectsTest : public DrawingTest {
  protected:
-  EffectsTest() { writeSheet("fx", {"boom_001.png", "boom_002.png", "boom_004.png", "n0.png", "n1.png", "n2.png"}); }
+  EffectsTest() {
+    writeSheet("fx", {"boom_001.png", "boom_002.png", "boom_004.png", "n0.png", "n1.png", "n2.png"});
+  }
 
   Handle<Sprite> playBoom(ActionUtil::SequenceOptions options) {
-    return &scene().addChild(ActionUtil::SequenceFrame("fx.plist", "boom_%03d.png", 4, 0.1, std::move(options)));
+    return &scene().addChild(
+        ActionUtil::SequenceFrame("fx.plist", "boom_%03d.png", 4, 0.1, std::move(options)));
   }
   static bool isSheetLoaded() { return FrameCache::getInstance().isSheetLoaded("fx.plist"); }
 };

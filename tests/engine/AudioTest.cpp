@@ -13,8 +13,10 @@ class AudioTest : public DrawingTest {
   // Two seconds of 8-bit mono.
   AudioTest() {
     using namespace std::string_literals;
-    writeAsset("beep.wav", "RIFF\xa4\x3e\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x80\x3e\0\0"s +
-                               std::string(16000, '\x80'));
+    writeAsset(
+        "beep.wav",
+        "RIFF\xa4\x3e\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x80\x3e\0\0"s +
+            std::string(16000, '\x80'));
   }
 
   bool open(const char* driver) {

@@ -34,7 +34,8 @@ TEST_F(ParticleTest, AnEndlessOneKeepsToItsLimitUntilStopped) {
 }
 
 TEST_F(ParticleTest, ParticlesMoveWithWhatTheirPositionTypeNames) {
-  for (const auto& [type, x] : {std::pair{ParticlePosition::Free, 20}, {ParticlePosition::Relative, 60},
+  for (const auto& [type, x] : {std::pair{ParticlePosition::Free, 20},
+                                {ParticlePosition::Relative, 60},
                                 {ParticlePosition::Grouped, 160}}) {
     scene().removeAllChildren();
     Node& map = scene().add();

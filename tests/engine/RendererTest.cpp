@@ -52,7 +52,8 @@ TEST_F(RendererTest, BlendsNormallyAndAdditively) {
 
 TEST_F(RendererTest, KeepsTrimmedFramesInPlaceWhenFlipped) {
   const TextureRef texture = TextureCache::getInstance().load("flag.png");
-  const FrameRef trimmed = std::make_shared<SpriteFrame>(SpriteFrame{"", texture, {0, 0, 20, 20}, {50, 50}, {30, 0}});
+  const FrameRef trimmed =
+      std::make_shared<SpriteFrame>(SpriteFrame{"", texture, {0, 0, 20, 20}, {50, 50}, {30, 0}});
   place(scene(), trimmed, {0, 0});
   Sprite& flipped = place(scene(), trimmed, {100, 0});
   flipped.setFlippedX(true);

@@ -43,7 +43,8 @@ TEST_F(TextTest, WrapsChineseAndLatin) {
   };
   for (const auto& [text, width, expected] : cases) {
     std::vector<std::string> lines;
-    for (const TextLine& line : breakLines(text, {.size = 20}, width)) lines.push_back(utf8::encode(line.characters));
+    for (const TextLine& line : breakLines(text, {.size = 20}, width))
+      lines.push_back(utf8::encode(line.characters));
     EXPECT_EQ(lines, expected) << text;
   }
 }
@@ -61,8 +62,8 @@ TEST_F(TextTest, IsAlignedAndEvenlyOutlinedInBothFontsAtAnyDensity) {
   for (const Font font : {Font::Text, Font::Heading}) {
     for (const int density : {1, 2}) {
       scene().removeAllChildren();
-      Label& label = scene().add<Label>("国", TextStyle{40, Color::hex(0xff0000), font, 3, Color::hex(0x00ff00),
-                                                        HAlign::Right, VAlign::Center});
+      Label& label = scene().add<Label>("国", TextStyle{40, Color::hex(0xff0000), font, 3,
+                                                        Color::hex(0x00ff00), HAlign::Right, VAlign::Center});
       label.setBox(kScreen);
       label.setPosition(kScreen.center());
       EXPECT_EQ(draw(density).drawCalls, 1);
@@ -79,7 +80,8 @@ TEST_F(TextTest, IsAlignedAndEvenlyOutlinedInBothFontsAtAnyDensity) {
 TEST_F(TextTest, TheHeadingFontBorrowsWhatItLacks) {
   Fonts& fonts = Fonts::getInstance();
   EXPECT_LT(fonts.advance(Font::Heading, U'国'), fonts.advance(Font::Text, U'国'));
-  EXPECT_EQ(fonts.render(Font::Heading, U'龘', 20, 0).pixels.data, fonts.render(Font::Text, U'龘', 20, 0).pixels.data);
+  EXPECT_EQ(fonts.render(Font::Heading, U'龘', 20, 0).pixels.data,
+            fonts.render(Font::Text, U'龘', 20, 0).pixels.data);
 }
 
 TEST_F(TextTest, LabelsKeepTheirGlyphsWhenTheAtlasFillsUp) {

@@ -58,9 +58,9 @@ TEST_F(TileMapTest, UnitsStandBetweenTheLayers) {
 
 TEST_F(TileMapTest, AMalformedMapIsRefusedByName) {
   const std::string head = R"(<map width="2" height="1" tilewidth="32" tileheight="32">)";
-  for (const std::string& text : {std::string("<map"), std::string("<sheet/>"), std::string("<map/>"),
-                                  head + "<layer><data>1</data></layer></map>",
-                                  head + "<layer><data>1,x</data></layer></map>"}) {
+  for (const std::string& text :
+       {std::string("<map"), std::string("<sheet/>"), std::string("<map/>"),
+        head + "<layer><data>1</data></layer></map>", head + "<layer><data>1,x</data></layer></map>"}) {
     EXPECT_THAT([&] { MapFile::parse(text, "bad.tmx"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("bad.tmx: ")))
         << text;

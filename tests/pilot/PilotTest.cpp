@@ -26,9 +26,10 @@ class PilotTest : public JourneyTest {
     Label& button = parent.add<Label>(text);
     button.setName(name);
     button.setPosition(place);
-    button.onTouch({.began = [&button](const Touch& touch) {
-                      return button.hitTest(touch.position) ? TouchClaim::Swallow : TouchClaim::Ignore;
-                    },
+    button.onTouch({.began =
+                        [&button](const Touch& touch) {
+                          return button.hitTest(touch.position) ? TouchClaim::Swallow : TouchClaim::Ignore;
+                        },
                     .ended = [this, text](const Touch&) { tapped.push_back(text); }});
     return button;
   }
@@ -38,9 +39,10 @@ class PilotTest : public JourneyTest {
 };
 
 TEST_F(PilotTest, RefusesWhatItCannotUnderstandAndGoesOn) {
-  for (const char* line : {"", "dance", "wait", "wait soon", "wait -1", "wait nan", "wait 1 2", "tap", "tap 5", "tap absent",
-                           "tap \"open", "up 3", "move 1 2 3", "down 0.5 1 1", "key a sideways", "type hello",
-                           "until absent 0.1", "shot /nowhere/a.png", "\xff\xfe"}) {
+  for (const char* line :
+       {"", "dance", "wait", "wait soon", "wait -1", "wait nan", "wait 1 2", "tap", "tap 5", "tap absent",
+        "tap \"open", "up 3", "move 1 2 3", "down 0.5 1 1", "key a sideways", "type hello",
+        "until absent 0.1", "shot /nowhere/a.png", "\xff\xfe"}) {
     const wire::Value answer = wire::Value::parse(pilot().run(line).dump());
     EXPECT_EQ(answer["ok"], false) << line;
     EXPECT_TRUE(answer["error"].as<std::string>()) << line;
@@ -54,7 +56,8 @@ TEST_F(PilotTest, TapsByNameTextPathAndPlaceButNotThroughAShield) {
   addButton(list, "buy", "购买", {100, 100});
   addButton(list, "buy", "购买 十个", {100, 200});
   addButton(list, "buy", "clipped away", {100, 300});
-  play({"tap buy", "tap \"购买\"", "tap \"买 十\"", "tap list/buy#1", "tap 100 200", "down 0 100 100", "up 0"});
+  play({"tap buy", "tap \"购买\"", "tap \"买 十\"", "tap list/buy#1", "tap 100 200", "down 0 100 100",
+        "up 0"});
   EXPECT_THAT(tapped, ElementsAre("购买 十个", "购买", "购买 十个", "购买", "购买 十个", "购买"));
   EXPECT_FALSE(sees("list/buy#3"));
 

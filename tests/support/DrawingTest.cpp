@@ -19,7 +19,8 @@ MATCHER_P(IsNear, rgb, fmt::format("is about {:06x}", rgb)) {
   constexpr int kRounding = 2;
   const Color wanted = Color::hex(rgb);
   *result_listener << fmt::format("which is {:02x}{:02x}{:02x}", arg.r, arg.g, arg.b);
-  return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) <= kRounding;
+  return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) <=
+         kRounding;
 }
 
 }  // namespace
