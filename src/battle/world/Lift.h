@@ -15,6 +15,11 @@ class Lift : public PhysicsNode {
 
   int dir = 1;        // 1 up, -1 down
   bool stop = false;  // waiting to move off
+
+ private:
+  void moveOff();
+
+  ActionId m_wait = ActionId::None;
 };
 
 }  // namespace dusk

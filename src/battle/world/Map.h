@@ -10,6 +10,7 @@ namespace dusk {
 
 class Prop;
 class TileMap;
+struct MapObject;
 
 // A place where ammunition boxes appear.
 struct SupplyPoint {
@@ -53,6 +54,9 @@ class Map : public Node {
   Node* door() const { return m_door.get(); }
 
  private:
+  void addSupplyPoint(Vec2 position);
+  void addGate(const MapObject& object);
+
   Node* m_map = nullptr;
   int m_heroZorder = 100;
   Vec2 m_birthPos{0, 0};
