@@ -25,7 +25,7 @@ Lift::Lift(const Rect& platform) {
   moveOff();
 
   Sprite& sprite = add<Sprite>("lift.png");
-  for (const Vec2 jet : kJets) {
+  for (const Vec2& jet : kJets) {
     sprite.addChild(AnimationUtil::createEffectAni(EffectConfig::LiftFire, 0.1, true), -1).setPosition(jet);
   }
   const auto turnIfBlocked = [this] {

@@ -38,7 +38,7 @@ PhysicsNode& addBox(Node& map, const MapObject& object, int category, int mask) 
 PhysicsNode& addFloor(Node& map, const MapObject& object) {
   if (object.polylinePoints.empty()) return addBox(map, object, ConstBitTypeFloor, kFloorMask);
   PolygonShape outline;
-  for (const Vec2 point : object.polylinePoints) outline.points.emplace_back(point.x, -point.y);
+  for (const Vec2& point : object.polylinePoints) outline.points.emplace_back(point.x, -point.y);
   return addStatic(
       map, originOf(object),
       {.shape = outline, .friction = 1, .categoryBits = ConstBitTypeFloor, .maskBits = kFloorMask});
