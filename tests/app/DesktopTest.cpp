@@ -44,7 +44,7 @@ TEST(CommandLineTest, ReadsOptionsAndRefusesBadOnes) {
 using DesktopInputTest = EngineTest;
 
 TEST_F(DesktopInputTest, TheMouseIsAFingerAndLosingFocusLetsGoOfEverything) {
-  const GlWindow window(GlWindow::Kind::Offscreen, "test", {480, 320});
+  const GlWindow window(GlWindow::Kind::Offscreen, "test", {580, 320});
   DesktopInput input(director, window);
   std::vector<std::string> heard;
   scene().onTouch({.began =
@@ -57,7 +57,7 @@ TEST_F(DesktopInputTest, TheMouseIsAFingerAndLosingFocusLetsGoOfEverything) {
   director.keyboard().key.connect(
       *this, [&](std::string_view key, bool down) { heard.push_back(fmt::format("{} {}", key, down)); });
 
-  input.handle({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 20}});
+  input.handle({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 150, .y = 20}});
   input.handle({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {SDL_SCANCODE_SPACE}}});
   input.releaseAll();
   input.handle({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT}});

@@ -4,6 +4,7 @@
 #include "engine/action/Actions.h"
 #include "engine/render/ClipNode.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "support/JourneyTest.h"
 
@@ -87,6 +88,22 @@ TEST_F(PilotTest, AShotIsTheFrameUpright) {
   ASSERT_EQ(shot.width, 960);
   EXPECT_THAT(shot.at(5, 635), ElementsAre(255, 0, 0, 255));
   EXPECT_THAT(shot.at(5, 5), ElementsAre(0, 0, 0, 255));
+}
+
+TEST_F(PilotTest, AfterAResizeTheSceneStaysWholeAndTheNextOneFillsTheWindow) {
+  const auto isWhiteAt = [&](int x) {
+    pilot().draw();
+    return pilot().renderer().readPixels().at(x, 100)[0] == 255;
+  };
+  scene->add<ColorLayer>(kWhite);
+  pilot().director().setFrameSize({600, 320});
+  EXPECT_TRUE(isWhiteAt(60) && isWhiteAt(539));
+  EXPECT_FALSE(isWhiteAt(59) || isWhiteAt(540));
+
+  Screen::runScene().add<ColorLayer>(kWhite);
+  pilot().step();
+  EXPECT_EQ(Screen::size(), Size(1200, 640));
+  EXPECT_TRUE(isWhiteAt(0) && isWhiteAt(599));
 }
 
 TEST_F(PilotTest, TimeGoesOnFromWhereTheLastRunEnded) {

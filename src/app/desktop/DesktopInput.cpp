@@ -5,6 +5,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/GlWindow.h"
+#include "engine/render/Viewport.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
@@ -76,20 +77,19 @@ void DesktopInput::followFocus() {
   }
   if (SDL_IsTextInputActive()) return;
   SDL_StartTextInput();
-  const Rect rect = field->worldRect();
-  const glm::ivec2 corner(Vec2(rect.x, m_director.visibleSize().height - rect.top()) / unitsPerPoint());
-  const glm::ivec2 size(rect.size().extent() / unitsPerPoint());
+  const Rect rect = toWindow().apply(field->worldRect());
+  const glm::ivec2 corner(rect.origin());
+  const glm::ivec2 size(rect.size().extent());
   const SDL_Rect place{corner.x, corner.y, size.x, size.y};
   SDL_SetTextInputRect(&place);
 }
 
-Vec2 DesktopInput::unitsPerPoint() const {
-  const PixelSize window = m_window.size();
-  return m_director.visibleSize().extent() / Vec2(window.width, window.height);
+Transform DesktopInput::toWindow() const {
+  const Rect viewport = viewportOf(m_director.visibleSize(), m_window.size());
+  const Vec2 scale = viewport.size().extent() / m_director.visibleSize().extent();
+  return Transform::of({viewport.x, static_cast<float>(m_window.size().height) - viewport.y}, 0, {scale.x, -scale.y});
 }
 
-Vec2 DesktopInput::toScene(int x, int y) const {
-  return Vec2(x, m_window.size().height - y) * unitsPerPoint();
-}
+Vec2 DesktopInput::toScene(int x, int y) const { return toWindow().inverse().apply(Vec2(x, y)); }
 
 }  // namespace dusk

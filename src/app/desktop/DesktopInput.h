@@ -28,7 +28,8 @@ class DesktopInput {
  private:
   void handleKey(const SDL_KeyboardEvent& event);
   Vec2 toScene(int x, int y) const;
-  Vec2 unitsPerPoint() const;
+  // From the scene to the window's points, which count from its top left.
+  Transform toWindow() const;
 
   Director& m_director;
   const GlWindow& m_window;

@@ -5,13 +5,7 @@
 
 namespace dusk {
 
-ColorLayer::ColorLayer(Color color) : ColorLayer(color, Director::getInstance().visibleSize()) {
-  m_screenSize = contentSize();
-  Director::getInstance().frameResized.connect(*this, [this] {
-    const Size screen = Director::getInstance().visibleSize();
-    if (std::exchange(m_screenSize, screen) == contentSize()) setContentSize(screen);
-  });
-}
+ColorLayer::ColorLayer(Color color) : ColorLayer(color, Director::getInstance().visibleSize()) {}
 
 ColorLayer::ColorLayer(Color color, Size size) {
   setColor(color);

@@ -8,15 +8,12 @@ namespace dusk {
 // opacity.
 class ColorLayer : public Node {
  public:
-  // Covers the visible area, and goes on doing so when the window changes, unless it was given another size.
+  // Covers the visible area.
   explicit ColorLayer(Color color);
   ColorLayer(Color color, Size size);
 
  protected:
   void draw(Renderer& renderer, const DrawState& state) override;
-
- private:
-  Size m_screenSize;
 };
 
 }  // namespace dusk

@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 
 #include "engine/render/DrawQueue.h"
+#include "engine/render/Viewport.h"
 
 namespace dusk {
 namespace {
@@ -34,11 +35,13 @@ Renderer::~Renderer() = default;
 
 FrameStats Renderer::render(Node* scene, Size visibleSize, PixelSize pixelSize) {
   m_pixelSize = pixelSize;
-  m_pixelScale = Vec2(pixelSize.width, pixelSize.height) / visibleSize.extent();
+  m_viewport = viewportOf(visibleSize, pixelSize);
+  m_pixelScale = m_viewport.size().extent() / visibleSize.extent();
   m_clips = {Rect({0, 0}, visibleSize)};
   m_stencilDepth = 0;
 
-  glViewport(0, 0, pixelSize.width, pixelSize.height);
+  const glm::ivec2 corner(m_viewport.origin());
+  glViewport(corner.x, corner.y, static_cast<GLsizei>(m_viewport.width), static_cast<GLsizei>(m_viewport.height));
   applyClip();
   testStencil();
   glClearColor(0, 0, 0, 1);
@@ -98,7 +101,8 @@ void Renderer::popClip() {
 
 void Renderer::applyClip() {
   const auto toPixels = [this](Vec2 point) {
-    return glm::ivec2(glm::round(glm::clamp(point, Vec2(0), m_clips.front().size().extent()) * m_pixelScale));
+    const Vec2 inside = glm::clamp(point, Vec2(0), m_clips.front().size().extent());
+    return glm::ivec2(glm::round(m_viewport.origin() + inside * m_pixelScale));
   };
   const Rect& clip = visibleRect();
   const glm::ivec2 low = toPixels(clip.origin());

@@ -67,6 +67,7 @@ class Renderer {
   std::vector<Rect> m_clips;  // the first is the whole screen
   int m_stencilDepth = 0;
   PixelSize m_pixelSize;
+  Rect m_viewport;
   Vec2 m_pixelScale{1, 1};
 };
 
