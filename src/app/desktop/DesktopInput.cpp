@@ -87,7 +87,8 @@ void DesktopInput::followFocus() {
 Transform DesktopInput::toWindow() const {
   const Rect viewport = viewportOf(m_director.visibleSize(), m_window.size());
   const Vec2 scale = viewport.size().extent() / m_director.visibleSize().extent();
-  return Transform::of({viewport.x, static_cast<float>(m_window.size().height) - viewport.y}, 0, {scale.x, -scale.y});
+  return Transform::of({viewport.x, static_cast<float>(m_window.size().height) - viewport.y}, 0,
+                       {scale.x, -scale.y});
 }
 
 Vec2 DesktopInput::toScene(int x, int y) const { return toWindow().inverse().apply(Vec2(x, y)); }

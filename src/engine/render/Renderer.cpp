@@ -41,7 +41,8 @@ FrameStats Renderer::render(Node* scene, Size visibleSize, PixelSize pixelSize) 
   m_stencilDepth = 0;
 
   const glm::ivec2 corner(m_viewport.origin());
-  glViewport(corner.x, corner.y, static_cast<GLsizei>(m_viewport.width), static_cast<GLsizei>(m_viewport.height));
+  glViewport(corner.x, corner.y, static_cast<GLsizei>(m_viewport.width),
+             static_cast<GLsizei>(m_viewport.height));
   applyClip();
   testStencil();
   glClearColor(0, 0, 0, 1);

@@ -8,7 +8,8 @@
 
 namespace dusk {
 
-// Where in a window the visible area is shown: in all of it if their shapes agree, else as large as fits, centred.
+// Where in a window the visible area is shown: in all of it if their shapes agree, else as large as fits,
+// centred.
 inline Rect viewportOf(Size visibleSize, PixelSize window) {
   const Size whole(window.width, window.height);
   const float scale = std::min(whole.width / visibleSize.width, whole.height / visibleSize.height);
