@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/layout/LayoutSpec.h"
 #include "engine/scene/Node.h"

@@ -1,6 +1,7 @@
 #include "engine/widget/RichText.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/text/Utf8.h"
 #include "engine/widget/Text.h"

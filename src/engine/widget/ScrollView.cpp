@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <glm/common.hpp>
 
 #include "engine/input/TouchDispatcher.h"

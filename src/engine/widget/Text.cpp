@@ -47,6 +47,11 @@ void Text::setBox(Size box) {
   refit();
 }
 
+void Text::placeAfter(Node& child, float gap) const {
+  child.setAnchor({0, 0.5f});
+  child.setPosition(contentSize().width + gap, contentSize().height / 2);
+}
+
 void Text::refit() {
   TextStyle style = m_style;
   m_block.setStyle(style);

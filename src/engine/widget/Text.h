@@ -27,6 +27,9 @@ class Text : public Widget, public TextSource {
   // Wraps at that width and aligns in the box. A side of 0 follows the text.
   void setBox(Size box);
 
+  // Puts a child right after the text, on its middle line.
+  void placeAfter(Node& child, float gap = 0) const;
+
   // What the lines take up, whatever the box.
   Size textSize() const { return m_block.textSize(); }
   int lineCount() const { return static_cast<int>(m_block.lines().size()); }

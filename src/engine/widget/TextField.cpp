@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/input/Keyboard.h"
 #include "engine/render/Renderer.h"
