@@ -7,5 +7,6 @@ namespace dusk {
 
 void wireEngine(Game& game);
 void wirePlayer(Game& game);
+void wireDialogs(Game& game);
 
 }  // namespace dusk

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <glm/common.hpp>
+#include <utility>
 
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"

@@ -39,7 +39,9 @@ void placeInCorner(Node& text, const Node& cell) {
   text.setPosition(cell.contentSize().width - 8, 3);
 }
 
-void showFrame(ImageView& cell, ItemId item) { cell.setImage(DataJsonHelper::getQualityFramePathByItemId(item)); }
+void showFrame(ImageView& cell, ItemId item) {
+  cell.setImage(DataJsonHelper::getQualityFramePathByItemId(item));
+}
 
 Owned<Widget> iconOf(ItemId item, float scale) {
   auto icon = make<ImageView>(DataJsonHelper::getGoodsIconPathByItemId(item));
@@ -97,7 +99,8 @@ void DataHelper::reloadRewardCell(ImageView& cell, ItemId item, std::optional<in
   showLabel(cell.find<Text>("Lv_Text"), levelText);
   showLabel(cell.find<Text>("Num_Text"), countText);
 
-  showIcon(cell, item == item::kExp ? make<Text>("EXP", TextStyle{.size = kExpSize}) : iconOf(item, kRewardIconScale));
+  showIcon(cell, item == item::kExp ? make<Text>("EXP", TextStyle{.size = kExpSize})
+                                    : iconOf(item, kRewardIconScale));
   showLifetime(cell, goods);
 }
 
@@ -106,7 +109,8 @@ bool DataHelper::reloadRewardPropCell(ImageView& cell, ItemId item, int needed) 
   showFrame(cell, item);
   showIcon(cell, iconOf(item, 1));
   const int owned = countOwned(item);
-  const Paragraph amounts{{std::to_string(owned), TextColor::ofCost(owned >= needed)}, {"/"}, {std::to_string(needed)}};
+  const Paragraph amounts{
+      {std::to_string(owned), TextColor::ofCost(owned >= needed)}, {"/"}, {std::to_string(needed)}};
   auto text = RichTextWidget::createOutLineEffectList({}, amounts, TextColor::yellow, kOwnedSize);
   placeInCorner(replaceChild(cell, "numRichText", std::move(text), kTextZ), cell);
   return owned >= needed;
@@ -138,7 +142,8 @@ void GameMgr::createGoodsImageView(Button& button, ItemId item, std::optional<st
 
   auto& icon = replaceChild(button, "goodsImageGameMgr", iconOf(item, 1), 0);
   icon.setPosition(size.center());
-  if (const float width = icon.contentSize().width; width > 0) icon.setScale((size.width - kButtonIconMargin) / width);
+  if (const float width = icon.contentSize().width; width > 0)
+    icon.setScale((size.width - kButtonIconMargin) / width);
   if (!countText) return;
   auto label = make<Text>(*countText, TextStyle{.size = kButtonCountSize, .outline = kOutline});
   placeInCorner(replaceChild(button, "labelGamgeMgr", std::move(label), 2), button);

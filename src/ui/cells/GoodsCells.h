@@ -10,14 +10,14 @@ namespace dusk {
 class Button;
 class ImageView;
 
-// A cell is an image, such as the layouts' <cell>, that may hold the texts "Lv_Text" and "Num_Text". It can be
-// filled any number of times; the icon is its child "iconImg".
+// A cell is an image, such as the layouts' <cell>, that may hold the texts "Lv_Text" and "Num_Text". It can
+// be filled any number of times; the icon is its child "iconImg".
 namespace DataHelper {
 
-// Shows an item's frame and icon, with its level or count as its kind asks. For timed goods of the pack, named
-// by `goods`, it also counts down their lifetime.
-void reloadRewardCell(ImageView& cell, ItemId item, std::optional<int> count = {}, std::optional<int> level = {},
-                      PackId goods = {});
+// Shows an item's frame and icon, with its level or count as its kind asks. For timed goods of the pack,
+// named by `goods`, it also counts down their lifetime.
+void reloadRewardCell(ImageView& cell, ItemId item, std::optional<int> count = {},
+                      std::optional<int> level = {}, PackId goods = {});
 
 // Shows a material with "owned/needed", and answers whether the player has enough.
 bool reloadRewardPropCell(ImageView& cell, ItemId item, int needed);

@@ -17,7 +17,8 @@ constexpr Vec2 kCostBesideOther{325, 24};
 constexpr Vec2 kOtherBesideCost{148, 24};
 
 constexpr DataHelper::Graded<std::string_view, DataHelper::kQualityCount> kQualityBoxes{
-    {"White_CheckBox", "Green_CheckBox", "Blue_CheckBox", "Purple_CheckBox", "Orange_CheckBox", "Red_CheckBox"}};
+    {"White_CheckBox", "Green_CheckBox", "Blue_CheckBox", "Purple_CheckBox", "Orange_CheckBox",
+     "Red_CheckBox"}};
 
 std::string questionOf(NoticBatch batch) {
   switch (batch) {
@@ -85,7 +86,8 @@ void NoticDialog::showPrice(const NoticOffer& offer, int count) {
 void NoticDialog::fillAddAndSubType2(const NoticChooser& chooser, const NoticAnswers<int>& answers) {
   setText("desc_Text", {chooser.desc});
   setText("needMoneyDesc_Text", {chooser.costLabel}).placeAfter(m_panelRoot.get("needMoney_Text"));
-  setText("needOtherPropDesc_Text", {chooser.otherCostLabel}).placeAfter(m_panelRoot.get("needOtherProp_Text"));
+  setText("needOtherPropDesc_Text", {chooser.otherCostLabel})
+      .placeAfter(m_panelRoot.get("needOtherProp_Text"));
   NoticAmounts amounts = chooser.amounts;
   if (chooser.otherCostLabel.empty() || chooser.otherHeld <= 0) amounts.otherCost = 0;
   updateAddAndSubType2(amounts);
@@ -99,7 +101,8 @@ void NoticDialog::fillAddAndSubType2(const NoticChooser& chooser, const NoticAns
 void NoticDialog::updateAddAndSubType2(const NoticAmounts& amounts) {
   m_curSelcetNum = amounts.count;
   m_panelRoot.get<Text>("num_Text").setNumber(amounts.count);
-  setText("needMoney_Text", {std::to_string(amounts.cost), TextColor::ofCost(amounts.cost <= amounts.moneyHeld)});
+  setText("needMoney_Text",
+          {std::to_string(amounts.cost), TextColor::ofCost(amounts.cost <= amounts.moneyHeld)});
   setText("needOtherProp_Text", {std::to_string(amounts.otherCost), TextColor::green});
 
   auto& cost = m_panelRoot.get("needMoneyDesc_Text");

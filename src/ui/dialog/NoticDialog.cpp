@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "core/GameMgr.h"
-#include "core/overlay/ShieldLayer.h"
 #include "core/config/Screen.h"
 #include "core/global/Timers.h"
+#include "core/overlay/ShieldLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Widgets.h"
 #include "player/items/DisplayTexts.h"

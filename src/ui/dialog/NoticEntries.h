@@ -5,7 +5,8 @@
 namespace dusk {
 
 // The ways to open a dialog, written once for both families. `Dialog::present` puts a filled dialog on the
-// screen or into the queue. Most callers drop the result; one that needs it later keeps a Handle<NoticDialog>.
+// screen or into the queue. Most callers drop the result; one that needs it later keeps a
+// Handle<NoticDialog>.
 template <class Dialog>
 class NoticEntries : public NoticDialog {
  public:
@@ -34,7 +35,8 @@ class NoticEntries : public NoticDialog {
     return open(NoticLayoutType::AddAndSubType2, &NoticDialog::fillAddAndSubType2, chooser, answers);
   }
 
-  static NoticDialog& createInputConfirm(const NoticInput& input, const NoticAnswers<const std::string&>& answers) {
+  static NoticDialog& createInputConfirm(const NoticInput& input,
+                                         const NoticAnswers<const std::string&>& answers) {
     return open(NoticLayoutType::Input, &NoticDialog::fillInput, input, answers);
   }
 

@@ -4,8 +4,8 @@
 
 namespace dusk {
 
-// The queued dialogs: the player sees one at a time, on the scene's top node. See NoticEntries for the ways to
-// open one, such as `NoticLayerWidget::createReward(rewards)`.
+// The queued dialogs: the player sees one at a time, on the scene's top node. See NoticEntries for the ways
+// to open one, such as `NoticLayerWidget::createReward(rewards)`.
 class NoticLayerWidget final : public NoticEntries<NoticLayerWidget> {
  public:
   explicit NoticLayerWidget(NoticLayoutType type);

@@ -10,8 +10,9 @@
 
 namespace dusk {
 
-// The queue that shows dialogs and the hub's notices one after another, with a short pause between two, across
-// scene switches. It also keeps the flags by which the hub and the tutorial stay out of the dialogs' way.
+// The queue that shows dialogs and the hub's notices one after another, with a short pause between two,
+// across scene switches. It also keeps the flags by which the hub and the tutorial stay out of the dialogs'
+// way.
 class NoticLayerWidgetMgr : public Tracked {
  public:
   static NoticLayerWidgetMgr& getInstance();

@@ -71,14 +71,14 @@ void addLight(Widget& cell, bool isWide) {
     stars.timeline().play();
   };
 
-  auto [sprite, animation] =
-      ActionUtil::createAnimSpAndAnimAct(kLightSheet, "rewardEffect%d_actionFile.png", kLightFrames, kLightFrameTime);
+  auto [sprite, animation] = ActionUtil::createAnimSpAndAnimAct(kLightSheet, "rewardEffect%d_actionFile.png",
+                                                                kLightFrames, kLightFrameTime);
   if (!sprite) return;
   auto& light = cell.addChild(std::move(sprite), kLightZ);
   light.setPosition(cell.contentSize().center());
   light.setScale(isWide ? 2.5f : 2, 2);
-  light.runAction(
-      act::forever(act::sequence(act::spawn(animation(), act::after(kStarDelay, twinkle)), act::delay(kLightPause))));
+  light.runAction(act::forever(
+      act::sequence(act::spawn(animation(), act::after(kStarDelay, twinkle)), act::delay(kLightPause))));
 }
 
 void loopEffect(Widget& panel, std::string_view name) {
@@ -112,7 +112,8 @@ void NoticDialog::fillReward(const RewardDelta& rewards, const NoticAnswers<>& a
       DataHelper::reloadRewardCell(cell.get<ImageView>("ModelCell_Image"), entry.ItemId, entry.Num);
     };
     showRewards(m_layout, rewards,
-                {m_panelRoot.get("equipModelCellBg_Image"), m_panelRoot.get("weaponModelCellBg_Image"), fill}, 0);
+                {m_panelRoot.get("equipModelCellBg_Image"), m_panelRoot.get("weaponModelCellBg_Image"), fill},
+                0);
   };
 }
 
@@ -124,9 +125,10 @@ void NoticDialog::fillPlainReward(NoticRewardHeading heading, const RewardDelta&
   const auto fill = [](Widget& cell, const RewardEntry& entry) {
     DataHelper::reloadRewardCell(dynamic_cast<ImageView&>(cell), entry.ItemId, entry.Num);
   };
-  showRewards(m_layout, rewards,
-              {m_panelRoot.get("rewardModelCell_Image"), m_panelRoot.get("rewardWeaponModelCell_Image"), fill},
-              kPlainRowLift);
+  showRewards(
+      m_layout, rewards,
+      {m_panelRoot.get("rewardModelCell_Image"), m_panelRoot.get("rewardWeaponModelCell_Image"), fill},
+      kPlainRowLift);
 }
 
 }  // namespace dusk

@@ -35,24 +35,24 @@ struct NoticAnswers {
 
 // The sentences with blanks. Each names what its blanks take.
 enum class NoticTextTemplate {
-  FreeText = 0,         // the text
-  Revive = 1,           // cost, who
-  LowerStars = 2,       // cost
-  BuyCell = 3,          // cost
-  UnlockNeeds = 4,      // level, cost
-  BuyTimes = 5,         // cost, what
-  QuitBattle = 6,       //
-  BuyChallenges = 7,    // cost, what
-  Rematch = 8,          // cost
-  DonateGold = 9,       // amount, contribution
-  DonateSilver = 10,    // amount, contribution
-  RenameForGold = 11,   // cost
-  OpenCellWith = 12,    // item
-  RenameWith = 13,      // item
-  LeaveInstructor = 14, // name, verb, waiting time
-  OpenTraining = 15,    // cost
-  DoubleTraining = 16,  // cost, verb
-  BreakOffFriend = 17,  // name, verb
+  FreeText = 0,          // the text
+  Revive = 1,            // cost, who
+  LowerStars = 2,        // cost
+  BuyCell = 3,           // cost
+  UnlockNeeds = 4,       // level, cost
+  BuyTimes = 5,          // cost, what
+  QuitBattle = 6,        //
+  BuyChallenges = 7,     // cost, what
+  Rematch = 8,           // cost
+  DonateGold = 9,        // amount, contribution
+  DonateSilver = 10,     // amount, contribution
+  RenameForGold = 11,    // cost
+  OpenCellWith = 12,     // item
+  RenameWith = 13,       // item
+  LeaveInstructor = 14,  // name, verb, waiting time
+  OpenTraining = 15,     // cost
+  DoubleTraining = 16,   // cost, verb
+  BreakOffFriend = 17,   // name, verb
 };
 
 // The template's runs with `fills` in its blanks. A blank without a fill stays empty.

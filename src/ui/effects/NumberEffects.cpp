@@ -29,7 +29,8 @@ void setType3Num(AtlasText& label, std::string text) {
 void numLabelRun(AtlasText& label, std::int64_t from, std::int64_t to, Seconds duration,
                  std::function<void()> onDone) {
   const double steps = std::max(duration / kCountInterval, 1.0);
-  const auto step = std::max<std::int64_t>(std::llround(std::ceil(static_cast<double>(to - from) / steps)), 1);
+  const auto step =
+      std::max<std::int64_t>(std::llround(std::ceil(static_cast<double>(to - from) / steps)), 1);
   setType3Num(label, std::to_string(from));
   auto count = [&label, value = from, to, step, onDone = std::move(onDone)]() mutable {
     value = std::min(value + step, to);

@@ -26,7 +26,8 @@ void OverturnWidget::setBack(ANGLE_TYPE_TAG angle, Widget& widget, Face face) {
 void OverturnWidget::openCard() {
   if (!m_front.widget || !m_back.widget || std::exchange(m_opened, true)) return;
   const Seconds half = m_duration / 2;
-  m_back.widget->runAction(act::sequence(act::orbit(half, 0, m_back.degrees), act::hide(), act::call(m_back.onDone)));
+  m_back.widget->runAction(
+      act::sequence(act::orbit(half, 0, m_back.degrees), act::hide(), act::call(m_back.onDone)));
   m_front.widget->runAction(act::sequence(act::delay(half), act::show(),
                                           act::orbit(half, 360 - m_front.degrees, m_front.degrees),
                                           act::call(m_front.onDone)));

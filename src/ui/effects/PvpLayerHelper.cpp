@@ -25,8 +25,9 @@ Owned<Sprite> playOnce(const char* sheet, const char* frames, int count, Seconds
 Paragraph sentenceOf(const MatchRecord& record) {
   const TextRun rival{record.rivalName, TextColor::green};
   const TextRun result = record.lost ? TextRun{"战败", TextColor::red} : TextRun{"获胜", TextColor::green};
-  const TextRun score = record.scoreChange > 0 ? TextRun{fmt::format("+{}", record.scoreChange), TextColor::green}
-                                               : TextRun{std::to_string(record.scoreChange), TextColor::red};
+  const TextRun score = record.scoreChange > 0
+                            ? TextRun{fmt::format("+{}", record.scoreChange), TextColor::green}
+                            : TextRun{std::to_string(record.scoreChange), TextColor::red};
   Paragraph runs = record.wasChallenged ? Paragraph{rival, {"挑战了你"}} : Paragraph{{"你挑战了"}, rival};
   runs.insert(runs.end(), {{"，你"}, result, {"，你的赛季战绩"}, score, {"。"}});
   return runs;
@@ -39,7 +40,8 @@ Owned<Node> createRecordCell(const MatchRecord& record) {
   line->setName("nodes");
   line->add<Text>(DataHelper::getTimeFormat2(record.time) + "\u3000", TextStyle{.size = kRecordFontSize})
       .setAnchor({0, 0});
-  auto& sentence = line->addChild(RichTextWidget::createEffectList({}, sentenceOf(record), kWhite, kRecordFontSize));
+  auto& sentence =
+      line->addChild(RichTextWidget::createEffectList({}, sentenceOf(record), kWhite, kRecordFontSize));
   sentence.setAnchor({0, 0});
   sentence.setPosition(kSentenceStart, 0);
   line->setContentSize({kSentenceStart + sentence.contentSize().width, sentence.contentSize().height});

@@ -71,8 +71,9 @@ void addSweep(Node& medal, const Shine& shine) {
     light.setPosition(-width, 0);
     createStarEffect(star);
   };
-  light.runAction(act::forever(act::sequence(act::moveBy(kSweepTime, {1.5f * width + light.contentSize().width, 0}),
-                                             act::call(jumpBack), act::delay(shine.pause))));
+  light.runAction(
+      act::forever(act::sequence(act::moveBy(kSweepTime, {1.5f * width + light.contentSize().width, 0}),
+                                 act::call(jumpBack), act::delay(shine.pause))));
 }
 
 void addBurst(Node& cell, Node& medal) {
@@ -146,10 +147,10 @@ void createStarEffect(Node& star) {
     star.setRotation(0);
     star.setOpacity(255);
   };
-  star.runAction(act::sequence(act::show(), act::spawn(act::scaleTo(0.2, 1.4f), act::rotateTo(0.2, 0)),
-                               act::delay(0.1),
-                               act::spawn(act::fadeTo(0.2, 95), act::scaleTo(0.2, 1.2f), act::rotateTo(0.2, 3.6f)),
-                               act::hide(), act::call(reset)));
+  star.runAction(
+      act::sequence(act::show(), act::spawn(act::scaleTo(0.2, 1.4f), act::rotateTo(0.2, 0)), act::delay(0.1),
+                    act::spawn(act::fadeTo(0.2, 95), act::scaleTo(0.2, 1.2f), act::rotateTo(0.2, 3.6f)),
+                    act::hide(), act::call(reset)));
 }
 
 }  // namespace dusk::PvpLayerHelper

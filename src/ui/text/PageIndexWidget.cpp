@@ -7,7 +7,8 @@
 namespace dusk {
 
 Owned<PageIndexWidget> PageIndexWidget::createPageIndexWithNum(int count, int spaces) {
-  return make<PageIndexWidget>(count, spaces, Images{"Pic_pageIndexBg_common.png", "Pic_pageIndex_common.png"});
+  return make<PageIndexWidget>(count, spaces,
+                               Images{"Pic_pageIndexBg_common.png", "Pic_pageIndex_common.png"});
 }
 
 PageIndexWidget::PageIndexWidget(int count, int spaces, Images images)

@@ -3,8 +3,8 @@
 #include "engine/widget/RichText.h"
 #include "ui/text/TextRun.h"
 
-// Rich texts from runs. They are anchored at the middle of their left edge and wrap in `box`; with an empty box
-// they are one line of their own size. `color` and `size` serve the runs that have none.
+// Rich texts from runs. They are anchored at the middle of their left edge and wrap in `box`; with an empty
+// box they are one line of their own size. `color` and `size` serve the runs that have none.
 namespace dusk::RichTextWidget {
 
 inline constexpr float kDefaultFontSize = 18;
