@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/global/CurrentInstance.h"
+#include "engine/scene/Node.h"
+
+namespace dusk {
+
+// Builds the battle that GameTools describes in the scene that it is added to: the frame step, the scaled
+// root with the world view, and the HUD. They and the battle's dialogs are its siblings.
+class BattleScene : public Node, public CurrentInstance<BattleScene> {
+ public:
+  // The z orders of the scene's other children.
+  static constexpr int kResultZ = 1001;
+  static constexpr int kDialogZ = 9999;
+
+  // In the current scene.
+  static BattleScene& create();
+
+  Node& scene() const { return *parent(); }
+
+ private:
+  void start();
+};
+
+}  // namespace dusk
