@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace dusk {
+
+class IndexScene;
+class StreetNpc;
+class Walker;
+enum class NPC_NOTIC;
+struct HubWalker;
+
+// The hub's street: a wide background that scrolls with the player's hero, five NPCs, passers-by, and the
+// portal to the stages at its right end. The node itself is what scrolls; its coordinates are street units.
+class IndexUi : public Node {
+ public:
+  // With `atTaskNpc` the hero starts there, and not where it last walked to.
+  IndexUi(IndexScene& hub, bool atTaskNpc);
+  // Forgets where the hero last walked to.
+  static void resetBgSize();
+
+  // Walks the hero to a street x, or puts it there at once.
+  void moveToPos(float x, bool atOnce = false);
+  void moveToNPCPos(NPC_NOTIC npc);
+  // Walks the hero into the portal.
+  void showGoBattle();
+  void stopHeroAction();
+  // Puts the hero back in front of the portal, as stage select closes.
+  void PointsBackMove();
+  void updateHeroLv();
+  // Dresses the hero anew.
+  void rebuildHero();
+
+  // Null for the first frame of a new street.
+  Walker* hero() const { return m_hero.get(); }
+  bool isHeroWalking() const;
+  // Whether the hero's lower left corner is in the portal's box.
+  bool isHeroAtPortal() const;
+  // By key: "task", "arsenal", "training", "pvp" or "army".
+  StreetNpc& npc(std::string_view key) const;
+  // The part of an NPC in which a tap opens it, in the scene's coordinates.
+  Rect npcTapRect(NPC_NOTIC npc) const;
+
+ private:
+  void addBackground();
+  void addPortal();
+  void addNpcs();
+  void addWalker(const HubWalker& record, bool atTaskNpc);
+  void roam(Walker& walker) const;
+  void showNextBubble();
+
+  void listenForTaps();
+  void tap(Vec2 screenPoint);
+  bool TouchButton(Vec2 point);
+  bool updateBtStatus();
+  void showHero(bool visible);
+  void endGoBattle();
+  float width() const { return contentSize().width; }
+
+  IndexScene& m_hub;
+  float m_bgScale = 1;
+  Handle<Node> m_portal;
+  Handle<Walker> m_hero;
+  std::vector<Handle<StreetNpc>> m_npcs;  // in the order in which they speak
+  Handle<Node> m_bubble;
+  int m_bubbleTicks = 0;
+  ActionId m_scroll{};
+  bool m_autoMove = false;
+  bool m_portalLocked = false;
+};
+
+}  // namespace dusk

@@ -1,0 +1,49 @@
+#include "ui/screen/Slide.h"
+
+#include "core/config/Screen.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/Node.h"
+
+namespace dusk {
+namespace {
+
+// Children may stick out of a panel a little, as the title bar's head does.
+constexpr float kOverhang = 32;
+
+Vec2 wayOut(const Rect& box, Side side) {
+  if (side == Side::Left) return {-box.right() - kOverhang, 0};
+  if (side == Side::Right) return {Screen::width() - box.x + kOverhang, 0};
+  if (side == Side::Top) return {0, Screen::height() - box.y + kOverhang};
+  return {0, -box.top() - kOverhang};
+}
+
+}  // namespace
+
+Slide::Slide(Node& node, Side side) : m_node(&node), m_side(side), m_home(node.position()) {}
+
+Vec2 Slide::outside() const {
+  const Vec2 way = wayOut(m_node->worldRect(), m_side);
+  const Node* parent = m_node->parent();
+  return m_node->position() + (parent ? parent->toWorld().inverse().applyToOffset(way) : way);
+}
+
+void Slide::in(Seconds duration, Seconds delay) const {
+  if (!m_node) return;
+  m_node->stopAllActions();
+  m_node->setPosition(m_home);
+  m_node->setPosition(outside());
+  m_node->runAction(act::sequence(act::delay(delay), act::moveTo(duration, m_home)));
+}
+
+void Slide::out(Seconds duration) const {
+  if (!m_node) return;
+  m_node->stopAllActions();
+  m_node->runAction(act::moveTo(duration, outside()));
+}
+
+void Slide::fadeOut(Seconds duration) const {
+  out(duration);
+  if (m_node) m_node->runAction(act::fadeOut(duration));
+}
+
+}  // namespace dusk

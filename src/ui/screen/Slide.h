@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/Clock.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Handle.h"
+
+namespace dusk {
+
+class Node;
+
+enum class Side { Left, Right, Top, Bottom };
+
+inline constexpr Seconds kSlideTime = 0.2;
+
+// Moves a node between the place where it stands now and just beyond one side of the screen. Each move stops
+// the node's actions, and does nothing once the node is gone.
+class Slide {
+ public:
+  Slide(Node& node, Side side);
+
+  // The node waits beyond the edge for `delay`.
+  void in(Seconds duration = kSlideTime, Seconds delay = 0) const;
+  void out(Seconds duration = kSlideTime) const;
+  void fadeOut(Seconds duration = kSlideTime) const;
+
+ private:
+  Vec2 outside() const;
+
+  Handle<Node> m_node;
+  Side m_side;
+  Vec2 m_home;
+};
+
+}  // namespace dusk
