@@ -40,10 +40,10 @@ Game::Game(GameOptions options)
   if (m_options.serverUrl.empty()) startServer();
   configure();
   setNativeHost(*m_host);
+  wireAll(*this);
   if (m_options.wrapTransport) {
     RequestLayer::getInstance().setTransport(m_options.wrapTransport(std::make_unique<CurlTransport>()));
   }
-  wireAll(*this);
   m_director->setFrameSize(m_options.frameSize);
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <deque>
+
 #include "core/loading/LoadingMgr.h"
 #include "core/loading/SheetChain.h"
 #include "engine/audio/Audio.h"
@@ -39,7 +41,7 @@ class Loading : public test::GameTest {
 
 TEST_F(Loading, StalledTextureIsAskedForAgainAndAdvancesTheChainOnce) {
   std::vector<std::string> asked;
-  std::vector<std::function<void(bool)>> completions;
+  std::deque<std::function<void(bool)>> completions;
   int done = 0;
   const SheetChain chain({{kSpinner}, {kGlint}}, [&] { ++done; },
                          [&](const std::string& file, auto completion) {
@@ -48,9 +50,9 @@ TEST_F(Loading, StalledTextureIsAskedForAgainAndAdvancesTheChainOnce) {
                          });
   wait(4.1);
   EXPECT_THAT(asked, ElementsAre(asked[0], asked[0], asked[0]));
-  for (const int i : {0, 1, 2}) std::function(completions[i])(true);
+  for (const int i : {0, 1, 2}) completions[i](true);
   ASSERT_EQ(asked.size(), 4u);
-  std::function(completions[3])(true);
+  completions[3](true);
   wait(5);
   EXPECT_EQ(asked.size(), 4u);
   EXPECT_EQ(done, 1);

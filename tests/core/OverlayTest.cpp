@@ -27,6 +27,7 @@ TEST_F(Overlay, ScreenFitsTheHeightUnlessTheWindowIsNearlySquare) {
                {{0, 0}, {960, 640}, 1}};
   for (const auto& [frame, visible, cover] : cases) {
     game->director().setFrameSize(frame);
+    Screen::runScene();
     EXPECT_NEAR(Screen::width(), visible.width, 0.01);
     EXPECT_NEAR(Screen::height(), visible.height, 0.01);
     EXPECT_NEAR(Screen::ScaleValue(), cover, 0.001);
@@ -61,6 +62,8 @@ TEST_F(Overlay, LongToastWrapsWithinTheScreen) {
 
 TEST_F(Overlay, LoadingScreenSlidesInThenChangesItsTip) {
   game->director().setFrameSize({1136, 640});
+  Screen::runScene();
+  frames(1);
   bool ready = false;
   auto& loading = scene().add<LoadingLayer>([&] { ready = true; });
   wait(0.15);
