@@ -19,18 +19,24 @@ using Globals = test::EngineTest;
 TEST_F(Globals, NodeTimerReplacesTheNodesActionsAndTheOthersLeaveThem) {
   std::string calls;
   Node& node = scene().add();
-  performWithDelay(node, [&] { calls += "x"; }, 0.5);
-  StartNodeTimer(node, [&] { calls += "a"; }, 1);
-  performWithDelay(node, [&] { calls += "b"; }, 0.5);
+  performWithDelay(
+      node, [&] { calls += "x"; }, 0.5);
+  StartNodeTimer(
+      node, [&] { calls += "a"; }, 1);
+  performWithDelay(
+      node, [&] { calls += "b"; }, 0.5);
   wait(1.1);
   EXPECT_EQ(calls, "aba");
 
-  StartNodeTimer(node, [&] { calls += "c"; }, 1, true);
+  StartNodeTimer(
+      node, [&] { calls += "c"; }, 1, true);
   wait(0.9);
   EXPECT_EQ(calls, "aba");
   wait(0.2);
   node.removeFromParent();
-  EXPECT_EQ(performWithDelay(node, [&] { calls += "x"; }, 0), ActionId::None);
+  EXPECT_EQ(performWithDelay(
+                node, [&] { calls += "x"; }, 0),
+            ActionId::None);
   wait(2);
   EXPECT_EQ(calls, "abac");
 }
@@ -74,7 +80,8 @@ TEST(Secret, HoldsWholeNumbersAndNoticesTampering) {
 }
 
 TEST(Text, SplitsByLeadByteEvenWhenDamaged) {
-  const std::vector<TextCharacter> expected{{"a", 0.5}, {"中", 1}, {"é", 0.5}, {"\x80", 0.5}, {"\xe4\xb8", 1}};
+  const std::vector<TextCharacter> expected{
+      {"a", 0.5}, {"中", 1}, {"é", 0.5}, {"\x80", 0.5}, {"\xe4\xb8", 1}};
   EXPECT_EQ(comminuteText("a中é\x80\xe4\xb8"), expected);
 }
 

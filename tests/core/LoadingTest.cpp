@@ -43,11 +43,12 @@ TEST_F(Loading, StalledTextureIsAskedForAgainAndAdvancesTheChainOnce) {
   std::vector<std::string> asked;
   std::deque<std::function<void(bool)>> completions;
   int done = 0;
-  const SheetChain chain({{kSpinner}, {kGlint}}, [&] { ++done; },
-                         [&](const std::string& file, auto completion) {
-                           asked.push_back(file);
-                           completions.push_back(completion);
-                         });
+  const SheetChain chain(
+      {{kSpinner}, {kGlint}}, [&] { ++done; },
+      [&](const std::string& file, auto completion) {
+        asked.push_back(file);
+        completions.push_back(completion);
+      });
   wait(4.1);
   EXPECT_THAT(asked, ElementsAre(asked[0], asked[0], asked[0]));
   for (const int i : {0, 1, 2}) completions[i](true);
@@ -60,8 +61,9 @@ TEST_F(Loading, StalledTextureIsAskedForAgainAndAdvancesTheChainOnce) {
 
 TEST_F(Loading, FailedTextureIsPassedOverAndTriedOnceMore) {
   bool done = false;
-  const SheetChain chain({{"no/such/sheet"}, {kGlint, SheetEntry::Sheet, PixelFormat::RGBA4444}}, [&] { done = true; },
-                         [](const std::string&, auto completion) { completion(false); });
+  const SheetChain chain(
+      {{"no/such/sheet"}, {kGlint, SheetEntry::Sheet, PixelFormat::RGBA4444}}, [&] { done = true; },
+      [](const std::string&, auto completion) { completion(false); });
   EXPECT_TRUE(done);
   EXPECT_FALSE(chain.isLoaded(0));
   EXPECT_TRUE(chain.isLoaded(1));

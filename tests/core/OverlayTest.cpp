@@ -19,12 +19,9 @@ TEST_F(Overlay, ScreenFitsTheHeightUnlessTheWindowIsNearlySquare) {
   const struct {
     Size frame, visible;
     float cover;
-  } cases[] = {{{1136, 640}, {1136, 640}, 1.1833f},
-               {{1920, 1080}, {1137.78, 640}, 1.1852f},
-               {{2048, 1536}, {960, 720}, 1.125f},
-               {{1340, 1000}, {960, 716.42}, 1.1194f},
-               {{960, 640}, {960, 640}, 1},
-               {{0, 0}, {960, 640}, 1}};
+  } cases[] = {{{1136, 640}, {1136, 640}, 1.1833f}, {{1920, 1080}, {1137.78, 640}, 1.1852f},
+               {{2048, 1536}, {960, 720}, 1.125f},  {{1340, 1000}, {960, 716.42}, 1.1194f},
+               {{960, 640}, {960, 640}, 1},         {{0, 0}, {960, 640}, 1}};
   for (const auto& [frame, visible, cover] : cases) {
     game->director().setFrameSize(frame);
     Screen::runScene();
@@ -109,7 +106,9 @@ TEST_F(Overlay, TopBarHasMoneyOnlyInTheHub) {
 TEST_F(Overlay, ShieldKeepsTouchesFromWhatLiesBehind) {
   std::string heard;
   scene().add().onTouch({.began = [&](const Touch&) { return heard += "behind ", TouchClaim::Ignore; }});
-  const auto onTouch = [&](Widget&, TouchEvent event) { heard += event == TouchEvent::Ended ? "shield " : ""; };
+  const auto onTouch = [&](Widget&, TouchEvent event) {
+    heard += event == TouchEvent::Ended ? "shield " : "";
+  };
   const std::pair<ShieldOptions, const char*> cases[] = {
       {{}, ""}, {{.touchOff = true}, "behind "}, {{.onTouch = onTouch, .touchOff = true}, "shield "}};
   for (const auto& [shieldOptions, expected] : cases) {

@@ -58,7 +58,8 @@ TEST_F(Recovery, LostReplyIsAskedForAgainByATapAndAnsweredOnce) {
 }
 
 TEST_F(Recovery, DeadServerComesBack) {
-  server::ServerOptions remote{.dataDir = folder.path() / "remote", .tablesDir = test::contentDir() / "src/json"};
+  server::ServerOptions remote{.dataDir = folder.path() / "remote",
+                               .tablesDir = test::contentDir() / "src/json"};
   std::optional<server::Server> server(remote);
   remote.port = server->port();
   options.serverUrl = fmt::format("http://127.0.0.1:{}", remote.port);
@@ -177,7 +178,8 @@ TEST_F(Recovery, PhoneRestartReloadsTheTablesThatAnUpdateChanged) {
   for (const char* file : {"src/json/Loading.json", "src/json/Error.json"}) {
     writeFileAtomically(options.contentDir / file, "[]");
   }
-  deviceStorage().userDefault.setString(Config_UserDefault::UNZIPFileName, "res/Error.png|src/json/Loading.json");
+  deviceStorage().userDefault.setString(Config_UserDefault::UNZIPFileName,
+                                        "res/Error.png|src/json/Loading.json");
   GameMgr::resertGame();
   frames(2);
   EXPECT_FALSE(tables().Loading.empty());

@@ -28,14 +28,20 @@ class Request : public test::GameTest {
   std::vector<std::string> heard;
 };
 
-// These bytes were worked out by hand, so that client and server cannot drift away from the protocol together.
+// These bytes were worked out by hand, so that client and server cannot drift away from the protocol
+// together.
 TEST_F(Request, WireFormIsFixed) {
   send(GetLoginInfo{.GxId = 7});
   awaitReplies();
-  EXPECT_THAT(network->posted, ElementsAre(Configuration::getInstance().HTTP_URL + "eyJjIjoxLCJwIjp7Ikd4SWQiOjcsIlBUSWQiOiIxMDAwMDAxIiwiQ2hhbm5lbCI6MSwiVG9ja2VuIjoiIn0sInQiOjE3MDAwMDAwMDAwLCJ1IjoiLTEiLCJtIjoxLCJkIjoiIiwiVGsiOiIiLCJ2IjoiLy8xIiwicyI6ImYzYzgwZmY3ZmY3YWEwNWExMjdjZTMxMWE1YjA1YWUwIn0="));
+  EXPECT_THAT(network->posted,
+              ElementsAre(Configuration::getInstance().HTTP_URL +
+                          "eyJjIjoxLCJwIjp7Ikd4SWQiOjcsIlBUSWQiOiIxMDAwMDAxIiwiQ2hhbm5lbCI6MSwiVG9ja2VuIjoiIn"
+                          "0sInQiOjE3MDAwMDAwMDAwLCJ1IjoiLTEiLCJtIjoxLCJkIjoiIiwiVGsiOiIiLCJ2IjoiLy8xIiwicyI6"
+                          "ImYzYzgwZmY3ZmY3YWEwNWExMjdjZTMxMWE1YjA1YWUwIn0="));
   EXPECT_THAT(heard, ElementsAre("ok 1"));
 
-  network->replaceReply("eyJFcnJDb2RlIjoiIiwiUCI6eyJTZXJ2ZXIiOnsiSWQiOiI5IiwiTmFtZSI6Im5vcnRoIn0sIkd4SWQiOjh9fQ==");
+  network->replaceReply(
+      "eyJFcnJDb2RlIjoiIiwiUCI6eyJTZXJ2ZXIiOnsiSWQiOiI5IiwiTmFtZSI6Im5vcnRoIn0sIkd4SWQiOjh9fQ==");
   GetLoginInfo::Reply reply;
   socketInit::create(GetLoginInfo{}, [&](const GetLoginInfo::Reply& answer) { reply = answer; });
   awaitReplies();
@@ -102,7 +108,8 @@ TEST_F(Request, ModelHalfRunsAfterItsScreenHasClosed) {
                         .view = [this](const auto&) { heard.push_back("view"); }});
     if (closes) screen.removeFromParent();
     awaitReplies();
-    EXPECT_EQ(heard, closes ? std::vector<std::string>{"model"} : std::vector<std::string>({"model", "view"}));
+    EXPECT_EQ(heard,
+              closes ? std::vector<std::string>{"model"} : std::vector<std::string>({"model", "view"}));
   }
 }
 
@@ -154,7 +161,8 @@ TEST_F(Request, PhonesReportErrorsAtMostOnceInFiveSeconds) {
   }
   errors.clear();
   ASSERT_THAT(sentCommands(), ElementsAre(901, 901));
-  EXPECT_THAT(*sent[0].p["Code"].as<std::string>(), HasSubstr(" ERROR-mode:3,/-:std::out_of_range: no such row\n"));
+  EXPECT_THAT(*sent[0].p["Code"].as<std::string>(),
+              HasSubstr(" ERROR-mode:3,/-:std::out_of_range: no such row\n"));
   EXPECT_EQ(toast(), "");
 }
 

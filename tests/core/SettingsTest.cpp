@@ -40,7 +40,8 @@ TEST_F(Settings, AreThereAtTheNextStart) {
 }
 
 TEST_F(Settings, ValuesOfTheWrongTypeTakeTheirDefaults) {
-  const LocalSettings& config = load(R"({"DirControl":"2","MusicVol":"0.25","AudioStatus":false,"ShootType":[2],
+  const LocalSettings& config =
+      load(R"({"DirControl":"2","MusicVol":"0.25","AudioStatus":false,"ShootType":[2],
       "MusicStatus":0,"AutoSight":"true","AudioVol":{},"GxId":true,"Users":{"7":3,"x":{}},"Other":1})");
   EXPECT_EQ(config.DirControl, ControlStyle::Buttons);
   EXPECT_EQ(config.MusicVol, 0.25);
@@ -53,8 +54,8 @@ TEST_F(Settings, ValuesOfTheWrongTypeTakeTheirDefaults) {
 }
 
 TEST_F(Settings, FileThatIsNoRecordIsIgnored) {
-  for (const char* text : {"", R"({"MusicStatus":false})", R"({"MusicStatus":false,"a":})",
-                           R"([{"MusicStatus":false},1])"}) {
+  for (const char* text :
+       {"", R"({"MusicStatus":false})", R"({"MusicStatus":false,"a":})", R"([{"MusicStatus":false},1])"}) {
     EXPECT_TRUE(load(text).MusicStatus) << text;
   }
 }
