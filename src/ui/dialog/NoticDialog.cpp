@@ -53,7 +53,8 @@ void NoticDialog::releaseCall(std::function<void()> onDone) {
     if (onDone) Director::getInstance().trap(onDone);
     removeFromParent();
   };
-  if (skipsPopOut() || Director::getInstance().isPaused())
+  // One that still waits in the queue has to be shown before it can leave.
+  if (parent() && (skipsPopOut() || Director::getInstance().isPaused()))
     finish();
   else
     GameMgr::createWindowExitAction(m_layout, finish);

@@ -8,13 +8,15 @@ namespace {
 using enum NoticTextTemplate;
 
 constexpr std::string_view _;  // a blank
+// Our font's spaces are too narrow to push what follows onto the next line by themselves.
+constexpr std::string_view kNextLine = "\n           ";
 
 const std::map<NoticTextTemplate, std::vector<std::string_view>> kTemplates{
     {FreeText, {_}},
     {Revive, {"您是否花费", _, "复活", _, "生命。"}},
     {LowerStars, {"您是否花费", _, "降低星级。"}},
     {BuyCell, {"您是否花费", _, "开启下个格子。"}},
-    {UnlockNeeds, {"       解锁所需：               ", _, _}},
+    {UnlockNeeds, {"       解锁所需：               ", kNextLine, _, _}},
     {BuyTimes, {"您是否花费", _, "增加", _}},
     {QuitBattle, {"是否退出战斗？"}},
     {BuyChallenges, {"您是否要花费", _, "购买", _, "？"}},

@@ -62,7 +62,7 @@ bool needsNode(const Element& element) {
 
 class Compiler {
  public:
-  explicit Compiler(Job& job) : m_job(job) {}
+  Compiler(Job& job, std::string file) : m_job(job), m_file(std::move(file)) {}
 
   LayoutSpec compile(const Element& source) {
     if (source.tag != "layout") throw SourceError(source.where, "the root must be <layout>");
@@ -125,7 +125,11 @@ class Compiler {
       if (const auto* image = element.find(name); image && !image->value.empty())
         m_job.requireImage(image->value, image->where);
     }
-    if (node.kind == Include) m_job.requireFile(layoutPath(element.require("file")), element.where);
+    if (node.kind == Include) {
+      const std::string file = layoutPath(element.require("file"));
+      if (file == m_file) throw SourceError(element.where, "the layout includes itself");
+      m_job.requireFile(file, element.where);
+    }
     if (node.kind == Particles) m_job.requireFile(element.require("file"), element.where);
     if (node.kind == Digits) {
       element.require("image");
@@ -155,6 +159,7 @@ class Compiler {
   }
 
   Job& m_job;
+  std::string m_file;
   LayoutSpec m_layout;
   int m_lastKey = 0;
 };
@@ -175,7 +180,7 @@ LayoutSpec compileLayout(Job& job, const std::string& source) {
   }
   Element root = rootOf(*job.xml(source));
   library.takeDefinitions(root);
-  return Compiler(job).compile(library.expand(root));
+  return Compiler(job, bakedLayoutName(source)).compile(library.expand(root));
 }
 
 }  // namespace dusk::bake::layout

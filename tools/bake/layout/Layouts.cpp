@@ -7,12 +7,16 @@
 
 namespace dusk::bake {
 
+std::string bakedLayoutName(const std::string& source) {
+  return layoutPath(std::filesystem::path(source).stem().string() + ".csb");
+}
+
 void planLayouts(Plan& plan) {
   for (const auto& source : plan.sources().list(kLayoutFolder, ".xml")) {
     const std::filesystem::path path(source);
     if (path.parent_path() == kSharedLayoutFolder || path.filename() == kFolderLibrary) continue;
-    plan.add(source, [source, name = path.stem().string() + ".csb"](Job& job) {
-      job.write("res/" + layoutPath(name), encodeLayout(layout::compileLayout(job, source)));
+    plan.add(source, [source](Job& job) {
+      job.write("res/" + bakedLayoutName(source), encodeLayout(layout::compileLayout(job, source)));
     });
   }
 }
