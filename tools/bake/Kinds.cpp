@@ -3,6 +3,7 @@
 #include "CodeVersions.h"
 #include "bake/art/ArtKind.h"
 #include "bake/layout/Layouts.h"
+#include "bake/map/Maps.h"
 #include "bake/rig/Rigs.h"
 #include "bake/sound/Sounds.h"
 #include "bake/table/Tables.h"
@@ -18,6 +19,7 @@ std::vector<Kind> allKinds() {
   kinds.push_back({"tables", planTables, code::table + code::tableSchema});
   kinds.push_back({"sounds", planSounds, code::sound});
   kinds.push_back({"rigs", planRigs, code::rig + code::image + code::skeletonFormat});
+  kinds.push_back({"maps", planMaps, code::map});
   return kinds;
 }
 

@@ -114,6 +114,14 @@ void planContactSheet(Plan& plan, const SharedArt& art, const std::string& name,
 
 }  // namespace
 
+Bitmap drawLooseImage(const Sources& sources, const std::string& name) {
+  const Art art(sources);
+  for (const Drawing& drawing : art.orders.looseImages) {
+    if (drawing.info.name == name) return art.render(drawing);
+  }
+  throw std::runtime_error("nothing draws " + name);
+}
+
 void planArt(Plan& plan) {
   const auto art = std::make_shared<const Art>(plan.sources());
   std::map<std::string, std::vector<const Drawing*>> contactSheets;
