@@ -8,6 +8,7 @@ namespace dusk {
 namespace {
 
 constexpr Color kDarkened{120, 120, 132};
+constexpr Color kFadedTitle{205, 205, 215};
 constexpr float kTitleMargin = 10;
 
 DrawState scaledAbout(const DrawState& state, Vec2 centre, float scale) {
@@ -54,7 +55,8 @@ void Button::draw(Renderer& renderer, const DrawState& state) {
   } else {
     ImageView::draw(renderer, lit);
   }
-  if (!title().empty()) drawTitle(renderer, lit);
+  if (!title().empty())
+    drawTitle(renderer, isBright() ? state : DrawState{state.transform, state.color * kFadedTitle});
 }
 
 void Button::drawTitle(Renderer& renderer, const DrawState& state) const {
