@@ -12,6 +12,8 @@ void startVideo(GlWindow::Kind kind) {
   if (kind == GlWindow::Kind::Offscreen)
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+  // Wayland cannot be reached without this folder, and its library would print a complaint of its own.
+  if (!driverChosen && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(fmt::format("there is no display: {}", SDL_GetError()));
   }
