@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/config/Screen.h"
+#include "core/request/socketInit.h"
 #include "engine/action/Actions.h"
 #include "engine/render/ClipNode.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "rules/protocol/commands/Login.h"
 #include "support/JourneyTest.h"
 
 namespace dusk::test {
@@ -78,6 +80,20 @@ TEST_F(PilotTest, UntilStopsAsSoonAsItsTargetShows) {
   play("until \"好\"");
   EXPECT_NEAR(pilot().clock().now() - start, 3, 0.05);
   EXPECT_THAT(play("tree").dump(), HasSubstr(R"({"name":"late","text":"好","rect":[90,88,20,24]})"));
+}
+
+TEST_F(PilotTest, ReportsWhatWasSentWithItsReplyAndWhatWasTrapped) {
+  socketInit::create(GetServerList{});
+  pilot().step();
+  const wire::Value last = play("sent")["sent"].as<wire::Value::Array>()->back();
+  EXPECT_EQ(last["c"], GetServerList::kCommand);
+  EXPECT_EQ(last["p"]["PTId"], options.build.desktopAccount);
+  EXPECT_FALSE(last["reply"]["P"]["List"].isNull());
+
+  scene->runAction(act::call([] { throw std::runtime_error("broken"); }));
+  play("wait 0.1");
+  EXPECT_EQ(play("state")["errors"].dump(), R"(["broken"])");
+  pilot().forgetErrors();
 }
 
 TEST_F(PilotTest, AShotIsTheFrameUpright) {

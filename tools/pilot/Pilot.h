@@ -55,6 +55,7 @@ class Pilot : public Tracked {
   const Commands& commands() const { return m_commands; }
   // What the frame loop has trapped.
   const std::vector<std::string>& errors() const { return m_errors; }
+  void forgetErrors() { m_errors.clear(); }
   const std::vector<SentCommand>& sent() const { return m_sent; }
 
  private:
