@@ -24,6 +24,13 @@ class Hero : public MonsterBase {
   bool isBulletLackShown() const { return static_cast<bool>(m_bulletLack); }
   void revive();
 
+  // Parks the player's hero and puts his vehicle in his place; does nothing without one.
+  void upZaiju();
+  // On the parked hero: he takes over where the vehicle is, which is removed. Never during a contact.
+  void downZaiju();
+  // An aircraft, which wants four-way controls.
+  virtual bool isPlane() const { return false; }
+
   void addComboNum(int kills = 1);
   void clearComboNum();
 
