@@ -14,7 +14,7 @@ class HeroAI : public MonsterAI {
   void changeAiState(AiState state) override;
 
  private:
-  void thinkInState();
+  void thinkInState() override;
   void peaceThink() override;
   void attackThink() override;
   void followThink();

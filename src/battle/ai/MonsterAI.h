@@ -44,12 +44,16 @@ class MonsterAI : public Node {
   bool longAttackTest(const Node& other) const;
 
  protected:
+  virtual void thinkInState();
   virtual void peaceThink();
   virtual void attackThink();
   virtual void keepSafeDisWithTarget();
   // How far away a target is lost.
   virtual float loseDistance() const;
 
+  void enterState(AiState state, bool standsToAttack);
+  // Makes it the target and plans the way there; false if there is none.
+  bool pursue(Node* goal);
   // The two halves of the attack think, around the choice of a new state.
   void reviewTarget();
   void engage();
@@ -66,9 +70,11 @@ class MonsterAI : public Node {
  private:
   void lookForThink();
   void stepAttack();
+  void backOff();
   void stepTravel();
   void stepAim();
   bool isTargetMonsterAlive();
+  bool isTargetMonsterLose() const;
   bool isTargetInTurretArc() const;
 
   Handle<Node> m_target;

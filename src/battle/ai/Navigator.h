@@ -51,6 +51,10 @@ class Navigator {
   void decideMoveDir(const JumpRange& strip);
   void decideMoveDirForJumpDown(float goalX);
   void fly(Vec2 goal);
+  void watchForStrip();
+  void takeOff();
+  void stopOverLanding();
+  void jumpIfStuck();
   bool followDrop();
   void jumpObstacle();
   float leadingSide(const JumpRange& strip) const;

@@ -29,6 +29,8 @@ inline constexpr int kLoopTrack = 3;
 
 // Hits are told apart by the friction of the fixture that was struck: a head has none.
 inline constexpr float kBodyFriction = 0.5f;
+// How long a corpse stays.
+inline constexpr Seconds kCorpseTime = 1.5;
 
 // The root of every battle unit: a node that stands at the centre of its body's box, with a skeleton, an AI,
 // buffs, skills, guns and attributes. Make one with `makeUnit`; the constructor only sets fields, and
@@ -117,6 +119,8 @@ class MonsterBase : public PhysicsNode, public UnitState, public Grounded {
   void aimLevel() { setAttackDeg(dir == 1 ? 0.f : 180.f); }
   float calAttackDegByGun() const;
   virtual Vec2 getGunHeadPos() const;
+  // Where a bone of its skeleton is on the map.
+  virtual Vec2 getBonePos(std::string_view bone) const;
   // The unit that its AI pursues, or null; the angle and the distance are 0 without a target.
   MonsterBase* target() const;
   float targetDeg() const;
@@ -149,7 +153,7 @@ class MonsterBase : public PhysicsNode, public UnitState, public Grounded {
   void recoveryHp();
   virtual void dead(const AttackNode* hitter = nullptr);
   virtual void removeSelf_();
-  // The parent of its hit boxes, which are removed when it dies.
+  // The parent of its hit boxes and the clock of its wind-ups, all of which end when it dies.
   Node& attacks() { return *m_attacks; }
 
   // --- Things that it touches
@@ -204,6 +208,9 @@ class MonsterBase : public PhysicsNode, public UnitState, public Grounded {
   virtual void extraInit() {}
   virtual void setAnimationMix() {}
 
+  // The two timers of `schedulerUpdate`, also in the base defence.
+  void startClocks();
+
   // The steps of `initSelf`. Fixtures take `categoryBits` and `maskBits`.
   void createPhysicsBody(std::optional<Vec2> place = {});
   void createPhysicsShape();
@@ -223,11 +230,13 @@ class MonsterBase : public PhysicsNode, public UnitState, public Grounded {
   void countDownStopTime(double elapsed);
   // What every death begins with: no buffs, hit boxes, timers or bar, and the death animation.
   void beginDeath();
-  void abandonReload();
+  // Ends a running reload at once, with a full clip.
+  void finishReload();
 
  private:
   void dullUpdate();
   void addHeadSensor();
+  void countLowCeiling(const FloorObject& floor, int change);
   void suffer(AttackNode& hitter, double amount, bool isCrit, bool isHead);
   void flinch();
   void rewardKill(const AttackNode& hitter, bool isHead);
@@ -236,6 +245,8 @@ class MonsterBase : public PhysicsNode, public UnitState, public Grounded {
 
   Node* m_attacks = nullptr;
   Node* m_reloadClock = nullptr;
+  GunBase* m_reloading = nullptr;
+  int m_lowCeilings = 0;  // that its head sensor touches
   double m_preFlashTime = 0;
   bool m_reachedGate = false;
 };

@@ -7,6 +7,7 @@ namespace dusk {
 
 class ParticleSystem;
 class Sprite;
+enum class BattleParticle;
 
 // What all projectiles share: an image that follows a body, a life time, a trail, and the bouncing and
 // piercing that a gun's specials give. Add one to a node that has the map's coordinates.
@@ -26,11 +27,12 @@ class BulletBase : public AttackNode {
   // The body of a bullet or a rocket, under way.
   void launch(const BulletRecord& record, Size size);
   void flyAlongDegree();
-  void addTrail(std::string_view particleFile);
+  void addTrail(BattleParticle kind);
+  void showSpark() const;
   // Stops it where it is and spends it; false if it was spent already.
   bool halt();
-  // Turns into a blast area for one world step, then goes.
-  void createBomb();
+  // Vanishes, and turns into a blast area that lasts for one world step.
+  void explode();
 
   void onFrame(Seconds time) override;
   void onCleanup() override;
@@ -38,9 +40,9 @@ class BulletBase : public AttackNode {
   std::optional<double> m_speed;
 
  private:
+  void createBomb();
   void stopTrail();
   void turnToCourse();
-  void showSpark() const;
 
   Sprite* m_sprite;
   Handle<ParticleSystem> m_trail;
@@ -50,6 +52,7 @@ class BulletBase : public AttackNode {
   int m_hitBounceTimes;
   int m_penetrateTimes;
   int m_lastHitMonsterId = 0;
+  std::uint64_t m_bombStep = 0;  // the world's step count when it became a blast area
 };
 
 }  // namespace dusk

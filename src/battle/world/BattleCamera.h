@@ -29,6 +29,7 @@ class BattleCamera : public Node {
  private:
   void createBg(Node& root, std::string_view name);
   Vec2 keepInMap(Vec2 offset) const;
+  void placeBackground();
 
   Node& m_view;
   Size m_mapSize;

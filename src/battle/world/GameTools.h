@@ -36,6 +36,7 @@ enum class GameResult { Undecided = 0, Won = 1, Lost = 2 };
 class GameTools : public Tracked {
  public:
   static GameTools& getInstance();
+  GameTools();
 
   // Starts a battle's bookkeeping and forgets the last battle's data.
   void setGameData(StageRecord stage);

@@ -17,6 +17,9 @@ class MonsterBase;
 
 using SpawnEntry = WaveGroup;
 
+// The record of a monster of that row, without a drop.
+UnitDataRecord monsterRecord(const MonsterRow& row, bool withoutSkills = false);
+
 // The registry of a battle's units, and the place where they come into being. It owns none: they are children
 // of the map. A dead monster stays registered until its corpse is gone, and a dead hero for good.
 class MonsterFactory {

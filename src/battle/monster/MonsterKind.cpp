@@ -1,0 +1,87 @@
+#include "battle/monster/MonsterKind.h"
+
+#include "battle/ai/MonsterAI.h"
+#include "battle/world/GameTools.h"
+#include "battle/world/MonsterFactory.h"
+#include "core/figures/SpineCache.h"
+#include "core/global/Timers.h"
+#include "engine/skeleton/SkeletonNode.h"
+
+namespace dusk {
+namespace {
+
+constexpr float kCrossFade = 0.1f;
+constexpr std::string_view kFadedAnimations[] = {"idle", "walk", "jump"};
+
+}  // namespace
+
+MonsterKind::MonsterKind(UnitDataRef record, Seconds wakeDelay)
+    : MonsterBase(record, MonsterConfig(record->PathId)), m_wakeDelay(wakeDelay) {
+  using enum Monster_States;
+  aiModel = true;
+  damage = data->Hurt;
+  accuracy = data->Accuracy;
+  animations = {{Stand, "idle"}, {Run, "walk"},     {Squat, "test"}, {Dead, "death"},
+                {Jump, "jump"},  {RunJump, "jump"}, {Hurt, "gethit"}};
+}
+
+void MonsterKind::initSelf() {
+  initBits();
+  initPhysics();
+  createSkeletonWithData(SpineCache::getInstance().getMonsterSpineDataById(data->PathId));
+  setAnimation("idle", true);
+  performWithDelay(*this, [this] { schedulerUpdate(); }, m_wakeDelay);
+}
+
+void MonsterKind::initBits() {
+  categoryBits = ConstBitTypeMonster;
+  maskBits = ConstBitTypeFloor + ConstBitTypeBullet;
+  if (GameTools::getInstance().gameType() == GameType::BaseDefence) maskBits += ConstBitTypeBoard;
+}
+
+void MonsterKind::initPhysics() {
+  createPhysicsBody();
+  createPhysicsShape();
+  if (!noHead) addHeadShap();
+}
+
+void MonsterKind::setAnimationMix() {
+  for (const std::string_view from : kFadedAnimations)
+    for (const std::string_view to : kFadedAnimations)
+      if (from != to) skeletonNode->setMix(from, to, kCrossFade);
+}
+
+MonsterBase* MonsterKind::lockMonster() {
+  if (MonsterBase* hated = aiModel ? ai->lockHatredMonster() : nullptr) return hated;
+  return nearestUnit(targetable(MonsterFactory::getInstance().getHeros()), position());
+}
+
+void MonsterKind::attack() {
+  if (config.attackFunc) config.attackFunc(*this);
+  appear();
+}
+
+void MonsterKind::updateBonesRotation() { bendBonesToAim(-1); }
+
+void MonsterKind::keepWalking(Seconds interval, bool inTheAir) {
+  const auto push = [this, inTheAir] {
+    if (alive && moving && (inTheAir || !jumping)) setMoving(true);
+  };
+  schedule(add(), push, interval);
+}
+
+void MonsterKind::fireThenPause(double elapsed) {
+  if (!attacking) return;
+  if (shootTime > 0) {
+    shootTime -= elapsed;
+    return;
+  }
+  attack();
+  shootTime = getTotalShootDelay();
+}
+
+void MonsterKind::landIfLevel() {
+  if (jumping && getYSpeed() == 0) jumpGround();
+}
+
+}  // namespace dusk

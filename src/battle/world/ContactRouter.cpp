@@ -1,0 +1,220 @@
+#include "battle/world/ContactRouter.h"
+
+#include "battle/unit/MonsterBase.h"
+#include "battle/weapon/AttackNode.h"
+#include "battle/world/Board.h"
+#include "battle/world/BodyFactory.h"
+#include "battle/world/GameTools.h"
+#include "battle/world/Lift.h"
+#include "battle/world/Map.h"
+#include "battle/world/Prop.h"
+
+namespace dusk::ContactRouter {
+namespace {
+
+// A normal with at least this much of an axis lies along it.
+constexpr float kAlongAxis = 0.99f;
+constexpr Seconds kLiftReboundDelay = 0.01;
+// Faster than a lift rises, in m/s.
+constexpr float kStillRising = 5.5f;
+
+// --- Reading a contact
+
+template <class T>
+T* ownerOf(const ContactSide& side) {
+  return dynamic_cast<T*>(side.owner());
+}
+
+MonsterBase* unitOf(const ContactSide& side) { return dynamic_cast<MonsterBase*>(side.bodyOwner); }
+
+const FloorObject* floorOf(const ContactSide& side) {
+  const Map* map = GameTools::getInstance().getGameMap();
+  return map && side.bodyOwner ? map->findFloor(side.bodyOwner->tag()) : nullptr;
+}
+
+bool isHead(const ContactSide& side) { return side.fixture.friction() == 0; }
+bool isSideways(const Contact& contact) { return std::abs(contact.normal.x) >= kAlongAxis; }
+// Whether b rests on a.
+bool isLanding(const Contact& contact) { return !isSideways(contact) && contact.normal.y > 0; }
+
+// --- The routes. Each is named after side a, then side b.
+
+void floorMeetsUnit(const Contact& contact) {
+  const FloorObject* floor = floorOf(contact.a);
+  MonsterBase* unit = unitOf(contact.b);
+  if (!floor || !unit) return;
+  if (contact.b.fixture.isSensor()) {
+    unit->prepareSquat(*floor);
+  } else if (isSideways(contact)) {
+    unit->isFloorInFront(*floor);
+  } else if (isLanding(contact)) {
+    unit->jumpGround(floor);
+  }
+}
+
+void floorLeavesUnit(const Contact& contact) {
+  const FloorObject* floor = floorOf(contact.a);
+  MonsterBase* unit = unitOf(contact.b);
+  if (!floor || !unit) return;
+  if (isSideways(contact)) unit->setFloorInFrontNil();
+  if (contact.b.fixture.isSensor()) unit->prepareStand(*floor);
+}
+
+void floorMeetsHitter(const Contact& contact) {
+  const FloorObject* floor = floorOf(contact.a);
+  auto* hitter = ownerOf<AttackNode>(contact.b);
+  if (!hitter) return;
+  const bool fallsThrough = hitter->isMissile && floor && floor->id > FloorObject::kGround;
+  if (!fallsThrough) hitter->collideWithFloor(floor);
+}
+
+void floorMeetsProp(const Contact& contact) {
+  if (auto* prop = ownerOf<Prop>(contact.b); prop && isLanding(contact)) prop->startActions();
+}
+
+void floorMeetsBoard(const Contact& contact) {
+  if (auto* board = ownerOf<Board>(contact.b)) board->collideWithFloor(floorOf(contact.a));
+}
+
+template <int delta>
+void floorCountsForVehicle(const Contact& contact) {
+  if (MonsterBase* vehicle = unitOf(contact.b)) vehicle->updateGroundNum(delta, floorOf(contact.a));
+}
+
+void bulletMeetsMonster(const Contact& contact) {
+  auto* hitter = ownerOf<AttackNode>(contact.a);
+  MonsterBase* unit = unitOf(contact.b);
+  if (!hitter || !unit || hitter->hited) return;
+  unit->hurtBase(*hitter, isHead(contact.b));
+  if (!hitter->isBomb) hitter->collideWithMonster(*unit);
+}
+
+void attackMeetsHero(const Contact& contact) {
+  auto* hitter = ownerOf<AttackNode>(contact.a);
+  MonsterBase* unit = unitOf(contact.b);
+  if (!hitter || !unit || hitter->hited) return;
+  const bool onHead = isHead(contact.b);
+  unit->hurtBase(*hitter, onHead);
+  if (hitter->isBomb) return;
+  hitter->blast(unit);
+  if (!onHead) hitter->collideWithMonster(*unit);
+}
+
+void attackLeavesHero(const Contact& contact) {
+  auto* hitter = ownerOf<AttackNode>(contact.a);
+  MonsterBase* unit = unitOf(contact.b);
+  if (hitter && unit && !isHead(contact.b)) hitter->leaveWithMonster(*unit);
+}
+
+void attackMeetsShield(const Contact& contact) {
+  auto* hitter = ownerOf<AttackNode>(contact.a);
+  MonsterBase* unit = unitOf(contact.b);
+  if (!hitter || !unit) return;
+  unit->hurtBase(*hitter);
+  hitter->collideWithFloor(nullptr);
+}
+
+void hookMeetsUnit(const Contact& contact) {
+  auto* hook = ownerOf<AttackNode>(contact.a);
+  if (MonsterBase* unit = unitOf(contact.b); hook && unit) hook->collideWithMonster(*unit);
+}
+
+void propMeetsHero(const Contact& contact) {
+  auto* prop = ownerOf<Prop>(contact.a);
+  if (MonsterBase* unit = unitOf(contact.b); prop && unit) unit->eatProp(*prop);
+}
+
+void boardMeetsBullet(const Contact& contact) {
+  auto* bullet = ownerOf<AttackNode>(contact.b);
+  if (!bullet) return;
+  if (auto* board = ownerOf<Board>(contact.a)) board->hurtBase(*bullet);
+  bullet->blast(nullptr);
+}
+
+void boardMeetsMonster(const Contact& contact) {
+  if (MonsterBase* unit = unitOf(contact.b)) unit->collideWithBoard(contact.a.owner());
+}
+
+void boardMeetsHero(const Contact& contact) {
+  if (auto* board = ownerOf<Board>(contact.a)) board->collideWithHero();
+}
+
+void liftMeetsLift(const Contact& contact) {
+  auto* lift = ownerOf<Lift>(contact.a);
+  if (!lift) lift = ownerOf<Lift>(contact.b);
+  if (lift) lift->tunrDir();
+}
+
+void liftMeetsHero(const Contact& contact) {
+  if (contact.normal.y <= -kAlongAxis && isHead(contact.b)) {
+    if (auto* lift = ownerOf<Lift>(contact.a); lift && lift->dir == -1) lift->tunrDir(kLiftReboundDelay);
+  } else if (MonsterBase* unit = unitOf(contact.b); unit && isLanding(contact)) {
+    unit->jumpGround();
+  }
+}
+
+void doorMeetsHero(const Contact&) {
+  const GameTools& tools = GameTools::getInstance();
+  BattleControl* control = tools.getGameControl();
+  if (control) tools.gameType() == GameType::Arena ? control->passLevel() : control->prePassLevel();
+}
+
+void doorLeavesHero(const Contact&) {
+  if (BattleControl* control = GameTools::getInstance().getGameControl()) control->cancelPassLevel();
+}
+
+using Handler = void (*)(const Contact&);
+
+struct Route {
+  int a, b;
+  Handler begin;
+  Handler end = nullptr;
+};
+
+constexpr Route kRoutes[] = {
+    {ConstBitTypeFloor, ConstBitTypeHero, floorMeetsUnit, floorLeavesUnit},
+    {ConstBitTypeFloor, ConstBitTypeMonster, floorMeetsUnit, floorLeavesUnit},
+    {ConstBitTypeFloor, ConstBitTypeBullet, floorMeetsHitter},
+    {ConstBitTypeFloor, ConstBitTypeMBullet, floorMeetsHitter},
+    {ConstBitTypeFloor, ConstBitTypeProp, floorMeetsProp},
+    {ConstBitTypeFloor, ConstBitTypeBoard, floorMeetsBoard},
+    // A ground vehicle's sensor is of the Lift category.
+    {ConstBitTypeFloor, ConstBitTypeLift, floorCountsForVehicle<1>, floorCountsForVehicle<-1>},
+    {ConstBitTypeBullet, ConstBitTypeMonster, bulletMeetsMonster},
+    {ConstBitTypeMBullet, ConstBitTypeHero, attackMeetsHero, attackLeavesHero},
+    {ConstBitTypeMBullet, ConstBitTypeShield, attackMeetsShield},
+    {ConstBitTypeGouzi, ConstBitTypeHero, hookMeetsUnit},
+    {ConstBitTypeGouzi, ConstBitTypeMonster, hookMeetsUnit},
+    {ConstBitTypeProp, ConstBitTypeHero, propMeetsHero},
+    {ConstBitTypeBoard, ConstBitTypeBullet, boardMeetsBullet},
+    {ConstBitTypeBoard, ConstBitTypeMonster, boardMeetsMonster},
+    {ConstBitTypeBoard, ConstBitTypeHero, boardMeetsHero},
+    {ConstBitTypeLift, ConstBitTypeLift, liftMeetsLift},
+    {ConstBitTypeLift, ConstBitTypeHero, liftMeetsHero},
+    {ConstBitTypeDoor, ConstBitTypeHero, doorMeetsHero, doorLeavesHero},
+};
+
+template <Handler Route::*event>
+void dispatch(const Contact& contact) {
+  const int key = contact.a.categoryBits + contact.b.categoryBits;
+  const auto* route = std::ranges::find(kRoutes, key, [](const Route& r) { return r.a + r.b; });
+  if (route == std::end(kRoutes) || !(route->*event)) return;
+  (route->*event)(contact.a.categoryBits == route->a ? contact : contact.swapped());
+}
+
+}  // namespace
+
+void registerContactEvent(PhysicsWorld& world) {
+  world.setContactHandlers(dispatch<&Route::begin>, dispatch<&Route::end>);
+}
+
+void landIfResting(MonsterBase& unit) {
+  if (!unit.jumping || unit.getYSpeed() > kStillRising) return;
+  for (const Contact& contact : BodyFactory::world().contactsOf(unit.body)) {
+    if (!isLanding(contact)) continue;
+    if (contact.a.categoryBits == ConstBitTypeLift) return unit.jumpGround();
+    if (contact.a.categoryBits == ConstBitTypeFloor && unit.getYSpeed() <= 0) return unit.jumpGround(floorOf(contact.a));
+  }
+}
+
+}  // namespace dusk::ContactRouter
