@@ -40,11 +40,14 @@ const JumpRange* onwardStrip(int fromId, int goalId) {
 // Of the strips that lead back, the one that faces the jump.
 const JumpRange* landingStrip(std::span<const JumpRange> back, const JumpRange& takeOff) {
   if (back.size() == 1) return &back.front();
-  const auto facing = std::ranges::find_if(back, [&](const JumpRange& strip) { return strip.dir != takeOff.dir; });
+  const auto facing =
+      std::ranges::find_if(back, [&](const JumpRange& strip) { return strip.dir != takeOff.dir; });
   return facing == back.end() ? nullptr : &*facing;
 }
 
-std::optional<JumpRange> copyOf(const JumpRange* strip) { return strip ? std::optional(*strip) : std::nullopt; }
+std::optional<JumpRange> copyOf(const JumpRange* strip) {
+  return strip ? std::optional(*strip) : std::nullopt;
+}
 
 }  // namespace
 

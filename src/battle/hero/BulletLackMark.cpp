@@ -20,7 +20,8 @@ BulletLackMark::BulletLackMark(const Node& hero) {
   sign.setPosition(0, 190);
   m_arrow = &EffectFactory::createEffect("bullet_lack_a", sign, kBlinkTime);
   m_arrow->setPosition(-50, 13);
-  StartNodeTimer(*this, [this, &hero] { isWanted() ? pointFrom(hero.position()) : removeFromParent(); }, kTurnInterval);
+  StartNodeTimer(
+      *this, [this, &hero] { isWanted() ? pointFrom(hero.position()) : removeFromParent(); }, kTurnInterval);
 }
 
 bool BulletLackMark::isWanted() {
@@ -34,7 +35,8 @@ void BulletLackMark::pointFrom(Vec2 place) {
       points, {}, [place](const SupplyPoint& point) { return std::abs(point.position.x - place.x); });
   m_arrow->setVisible(nearest != points.end());
   // The arrow is drawn pointing left.
-  if (nearest != points.end()) m_arrow->setRotation(static_cast<float>(180 - CalUtil::calTwoPosDeg(place, nearest->position)));
+  if (nearest != points.end())
+    m_arrow->setRotation(static_cast<float>(180 - CalUtil::calTwoPosDeg(place, nearest->position)));
 }
 
 }  // namespace dusk

@@ -23,7 +23,8 @@ constexpr float kSquatDrop = 30;
 
 constexpr int kOpponentMask = ConstBitTypeFloor + ConstBitTypeBullet;
 constexpr int kPartnerMask = ConstBitTypeFloor + ConstBitTypeMBullet + ConstBitTypeGouzi;
-constexpr int kPlayerMask = kPartnerMask + ConstBitTypeProp + ConstBitTypeDoor + ConstBitTypeBoard + ConstBitTypeLift;
+constexpr int kPlayerMask =
+    kPartnerMask + ConstBitTypeProp + ConstBitTypeDoor + ConstBitTypeBoard + ConstBitTypeLift;
 
 struct CrossFade {
   std::string_view from, to;
@@ -83,7 +84,7 @@ void Hero::buildBody(std::optional<Vec2> place) {
 
 void Hero::buildFigure() {
   createSkeletonWithData(SpineCache::getInstance().getHeroSpineDataById(data->resId));
-  skeletonNode->setSkin("jgq");
+  skeletonNode->setSkin(SpineHelper::kHeroSkin);
   m_hiting = false;
   skeletonNode->animationEnded.connect(*this, [this](int track, const std::string&) {
     if (track == kHurtTrack) m_hiting = false;

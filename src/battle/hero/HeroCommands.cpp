@@ -52,13 +52,15 @@ void Hero::setAttacking(bool on) {
     return;
   }
   autoReviseDeg();
-  StartNodeTimer(*ai, [this] { autoReviseDeg(); }, config.thinkTime, true);
+  StartNodeTimer(
+      *ai, [this] { autoReviseDeg(); }, config.thinkTime, true);
 }
 
 // It leaves alone an aim that the player is holding.
 void Hero::autoReviseDeg() {
   if (!alive || (attacking && !m_lockRevise)) return;
-  if (const MonsterBase* enemy = lockFrontMonster()) setAttackDeg(static_cast<float>(CalUtil::calTwoNodeDeg(this, enemy)));
+  if (const MonsterBase* enemy = lockFrontMonster())
+    setAttackDeg(static_cast<float>(CalUtil::calTwoNodeDeg(this, enemy)));
 }
 
 MonsterBase* Hero::lockFrontMonster() const {
@@ -72,7 +74,8 @@ MonsterBase* Hero::lockFrontMonster() const {
 MonsterBase* Hero::lockMonster() {
   const auto enemies = enemiesOf(*this);
   if (data->Id != kGiantSlayer || enemies.empty()) return nearestUnit(enemies, position());
-  return *std::ranges::max_element(enemies, {}, [](const MonsterBase* enemy) { return enemy->attr.getMaxHp(); });
+  return *std::ranges::max_element(enemies, {},
+                                   [](const MonsterBase* enemy) { return enemy->attr.getMaxHp(); });
 }
 
 void Hero::showBulletLack() {

@@ -33,7 +33,8 @@ void Hero::dead(const AttackNode* hitter) {
   body.setLinearDamping(kDeathDamping);
   if (hitter) body.applyImpulse(kDeathImpulse * Vec2{position().x < hitter->owner.x() ? -1 : 1, 1});
   if (isPlayer()) return loseBattleSoon();
-  performWithDelay(*this, [this] { removeSelf_(); }, isMonsterSide() ? kOpponentCorpseTime : kCorpseTime);
+  performWithDelay(
+      *this, [this] { removeSelf_(); }, isMonsterSide() ? kOpponentCorpseTime : kCorpseTime);
 }
 
 // A partner stays registered, lying where he fell, until he is revived.

@@ -28,7 +28,8 @@ void MonsterBlast::createBomb() {
   auto& bomb = attacks().add<ScriptedAttack>();
   bomb.arm(*this);
   bomb.onBlast = [this](MonsterBase*) { blast(); };
-  BodyFactory::createAttackFixture(body, config.bodyW * kFuseShare, config.bodyH * kFuseShare, {0, 0}).setUserData(&bomb);
+  BodyFactory::createAttackFixture(body, config.bodyW * kFuseShare, config.bodyH * kFuseShare, {0, 0})
+      .setUserData(&bomb);
 }
 
 void MonsterBlast::update() {
@@ -41,7 +42,8 @@ void MonsterBlast::blast() {
   beginDeath();
   resetXYSpeed();
   body.setMaskOfAllFixtures(ConstBitTypeFloor);
-  performWithDelay(*this, [this] { removeSelf_(); }, kCorpseTime);
+  performWithDelay(
+      *this, [this] { removeSelf_(); }, kCorpseTime);
 }
 
 }  // namespace dusk

@@ -30,7 +30,8 @@ void MonsterKind::initSelf() {
   initPhysics();
   createSkeletonWithData(SpineCache::getInstance().getMonsterSpineDataById(data->PathId));
   setAnimation("idle", true);
-  performWithDelay(*this, [this] { schedulerUpdate(); }, m_wakeDelay);
+  performWithDelay(
+      *this, [this] { schedulerUpdate(); }, m_wakeDelay);
 }
 
 void MonsterKind::initBits() {

@@ -18,17 +18,17 @@ Owned<MonsterBase> create(UnitDataRef record) {
 }
 
 constexpr UnitClass kClasses[] = {
-    {1, create<Monster>},      // walker
-    {2, create<MonsterBlast>}, // bomber
-    {3, create<Monster>},      // bowler
-    {4, create<Monster>},      // lumberjack
-    {5, create<Monster>},      // rifleman
-    {6, create<Monster>},      // butcher
-    {7, create<Monster>},      // sniper
-    {8, create<Monster>},      // sheriff
-    {9, create<Monster>},      // swordsman
-    {10, create<MonsterFly>},  // jetpack
-    {11, create<Monster>},     // heavy gunner
+    {1, create<Monster>},       // walker
+    {2, create<MonsterBlast>},  // bomber
+    {3, create<Monster>},       // bowler
+    {4, create<Monster>},       // lumberjack
+    {5, create<Monster>},       // rifleman
+    {6, create<Monster>},       // butcher
+    {7, create<Monster>},       // sniper
+    {8, create<Monster>},       // sheriff
+    {9, create<Monster>},       // swordsman
+    {10, create<MonsterFly>},   // jetpack
+    {11, create<Monster>},      // heavy gunner
 };
 
 }  // namespace

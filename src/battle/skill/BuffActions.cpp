@@ -49,7 +49,8 @@ void fireRing(MonsterBase& unit) {
 
 // It takes hit points but never kills: a unit at 0 dies of the next hit.
 void damageOverTime(BuffRecord& record, const BuffSource& source, Seconds interval, bool onlyWhileMoving) {
-  record.sFunc = [=, percent = record.effect, gunDamage = source.gunDamage](MonsterBase& holder, Node& stage) {
+  record.sFunc = [=, percent = record.effect, gunDamage = source.gunDamage](MonsterBase& holder,
+                                                                            Node& stage) {
     EffectFactory::createEffect(EffectConfig::Poison, stage).setPosition(15, figureHeight(holder) / 2);
     const auto bite = [=, &holder] {
       if (onlyWhileMoving && !holder.moving) return;
@@ -61,7 +62,7 @@ void damageOverTime(BuffRecord& record, const BuffSource& source, Seconds interv
 
 // Figures without legs show it at their base.
 Vec2 footOf(const MonsterBase& unit, std::string_view bone) {
-  if (!unit.skeletonNode->hasBone(bone)) return unit.skeletonNode->position();
+  if (!unit.skeletonNode->data().findBone(bone)) return unit.skeletonNode->position();
   return unit.getBonePos(bone) - unit.position();
 }
 
@@ -103,7 +104,8 @@ void attackSpeed(BuffRecord& record, const BuffSource&) {
     };
     sparkle("battle/effect/particle_speedup_light.plist", -40);
     sparkle("battle/effect/particle_speedup_arrow.plist", -60);
-    EffectFactory::createEffect(EffectConfig::AddASpeedBottom, stage).setPosition(0, -holder.config.bodyH / 2);
+    EffectFactory::createEffect(EffectConfig::AddASpeedBottom, stage)
+        .setPosition(0, -holder.config.bodyH / 2);
   };
 }
 
@@ -133,8 +135,8 @@ void reflect(BuffRecord& record, const BuffSource&) {
     EffectFactory::createShieldEffect(holder, stage);
     if (holder.isMonsterSide()) return;
     const Rect figure = holder.skeletonNode->localBounds();
-    Fixture shield =
-        holder.body.addFixture(BodyFactory::createShieldShape(figure.width, figure.height, holder.config.headH / 2));
+    Fixture shield = holder.body.addFixture(
+        BodyFactory::createShieldShape(figure.width, figure.height, holder.config.headH / 2));
     stage.on(NodeEvent::Cleanup, [shield]() mutable { shield.destroy(); });
   };
 }
@@ -152,7 +154,8 @@ void rocketRing(BuffRecord& record, const BuffSource&) {
   record.sFunc = [chance = record.effect](MonsterBase& holder, Node&) {
     fireRing(holder);
     if (!holder.isMonsterSide() && rollPercent(chance))
-      performWithDelay(holder.attacks(), [&holder] { fireRing(holder); }, kSecondVolleyDelay);
+      performWithDelay(
+          holder.attacks(), [&holder] { fireRing(holder); }, kSecondVolleyDelay);
   };
 }
 

@@ -37,7 +37,8 @@ Sprite& createEffect(std::string_view name, Node& parent, Seconds perFrame) {
 }
 
 Sprite& createOneShot(std::string_view name, Node& parent, Seconds perFrame, OnEnd onEnd) {
-  return parent.addChild(AnimationUtil::createEffectAni(name, perFrame, false, std::move(onEnd)), kEffectZOrder);
+  return parent.addChild(AnimationUtil::createEffectAni(name, perFrame, false, std::move(onEnd)),
+                         kEffectZOrder);
 }
 
 Sprite& createHideEffect(Node& unit) { return createOneShot(EffectConfig::Hide, unit, kUsualFrame); }

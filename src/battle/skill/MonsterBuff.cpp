@@ -13,11 +13,13 @@ constexpr Seconds kRoundingError = 1e-9;
 
 MonsterBuff::MonsterBuff(MonsterBase& unit) : m_unit(unit) {
   setCascadeOpacity(true);
-  StartNodeTimer(*this, [this] { tick(); }, kTick);
+  StartNodeTimer(
+      *this, [this] { tick(); }, kTick);
 }
 
 void MonsterBuff::addBuff(const BuffRecord& record) {
-  const auto held = std::ranges::find(m_buffs, record.effectType, [](const Held& h) { return h.record.effectType; });
+  const auto held =
+      std::ranges::find(m_buffs, record.effectType, [](const Held& h) { return h.record.effectType; });
   if (held != m_buffs.end()) {
     held->record.effect = record.effect;
     held->record.time = record.time;
@@ -51,7 +53,8 @@ void MonsterBuff::tick() {
 
 // They leave the list first, since an end action may change it.
 void MonsterBuff::endWhere(const std::function<bool(const BuffRecord&)>& isOver) {
-  const auto over = std::ranges::stable_partition(m_buffs, [&](const Held& held) { return !isOver(held.record); });
+  const auto over =
+      std::ranges::stable_partition(m_buffs, [&](const Held& held) { return !isOver(held.record); });
   const std::vector<Held> ended(over.begin(), over.end());
   m_buffs.erase(over.begin(), over.end());
   for (const Held& held : ended) {

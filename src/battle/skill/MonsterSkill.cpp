@@ -16,10 +16,14 @@ constexpr int kLongestFirstCooldown = 10;
 }  // namespace
 
 MonsterSkill::MonsterSkill(MonsterBase& unit) : m_unit(unit) {
-  for (BattleSkill& skill : unit.data->Skills) skill.time = unit.isMonsterSide() ? roll(kLongestFirstCooldown) : 0;
+  for (BattleSkill& skill : unit.data->Skills)
+    skill.time = unit.isMonsterSide() ? roll(kLongestFirstCooldown) : 0;
   for (const BattleSkill& skill : unit.data->BeSkills)
-    for (const BuffRecord& record : SkillFactory::createSkillByData(skill, {unit})) unit.buffManager->addBeBuff(record);
-  if (!unit.data->Skills.empty()) StartNodeTimer(*this, [this] { tick(); }, kTick);
+    for (const BuffRecord& record : SkillFactory::createSkillByData(skill, {unit}))
+      unit.buffManager->addBeBuff(record);
+  if (!unit.data->Skills.empty())
+    StartNodeTimer(
+        *this, [this] { tick(); }, kTick);
 }
 
 bool MonsterSkill::userSkill(BattleSkill& skill) {

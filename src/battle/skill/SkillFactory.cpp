@@ -34,7 +34,7 @@ constexpr BuffKind BuffFunc[] = {
     {Buff_Type::AttackSpeed, BuffActions::attackSpeed, SoundId::Skill},
     {Buff_Type::UnlimitedAmmo, nullptr, SoundId::Skill},
     {Buff_Type::Penetration, BuffActions::penetration, SoundId::Overdrive, Heard::Everywhere},
-    {Buff_Type::AttackBoost, BuffActions::attackBoost, SoundId::Lightning},
+    {Buff_Type::AttackBoost, BuffActions::attackBoost, SoundId::Curse},
     {Buff_Type::SilenceEnemies, BuffActions::silence, SoundId::Skill},
     {Buff_Type::Reflect, BuffActions::reflect, SoundId::Overdrive, Heard::Everywhere},
     {Buff_Type::Focus, nullptr, SoundId::Skill},
@@ -45,7 +45,7 @@ constexpr BuffKind BuffFunc[] = {
     {Buff_Type::HealOnKill, BuffActions::healOnKill},
     {Buff_Type::AmmoOnKill, BuffActions::ammoOnKill},
     {Buff_Type::Wound, BuffActions::wound},
-    {Buff_Type::LifeSteal, BuffActions::lifeSteal, SoundId::Lightning},
+    {Buff_Type::LifeSteal, BuffActions::lifeSteal, SoundId::Curse},
     {Buff_Type::Absorb, BuffActions::absorb, SoundId::Skill},
     {Buff_Type::HealAll, BuffActions::healAll, SoundId::Skill},
     {Buff_Type::Silence, BuffActions::silence},
@@ -72,7 +72,8 @@ BuffList createSkillByData(const SkillRow& skill, const BuffSource& source) {
 
 std::optional<BuffRecord> createBuff(const BuffRow& row, const BuffSource& source) {
   if (row.Type < 1 || row.Type > kBuffKinds) return std::nullopt;
-  BuffRecord record{static_cast<Buff_Type>(row.Type), static_cast<double>(row.Effect), static_cast<double>(row.Time)};
+  BuffRecord record{static_cast<Buff_Type>(row.Type), static_cast<double>(row.Effect),
+                    static_cast<double>(row.Time)};
   const auto* kind = std::ranges::find(BuffFunc, record.effectType, &BuffKind::type);
   if (kind == std::end(BuffFunc)) return record;
   if (kind->addActions) kind->addActions(record, source);

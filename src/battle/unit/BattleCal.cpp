@@ -41,7 +41,8 @@ bool rollHit(const AttackNode& hitter, int targetLevel) {
 }
 
 double rollCritMultiplier(const AttackNode& hitter) {
-  return hitter.twoCritChance > 0 && roll(100) < hitter.twoCritChance ? kDoubleCritMultiplier : kCritMultiplier;
+  return hitter.twoCritChance > 0 && roll(100) < hitter.twoCritChance ? kDoubleCritMultiplier
+                                                                      : kCritMultiplier;
 }
 
 // One step for each 100 px beyond 300.
@@ -62,10 +63,12 @@ double applyBonuses(double base, const AttackNode& hitter, const MonsterBase& ta
   double damage = base;
   damage += base * longRangeShare(attacker.buff(Buff_Type::LongRange), distance);
   damage += base * closeRangeShare(attacker.buff(Buff_Type::CloseRange), distance);
-  if (const double finish = attacker.buff(Buff_Type::FinishingBlow); finish != 0 && health < kFinishingBelowPercent)
+  if (const double finish = attacker.buff(Buff_Type::FinishingBlow);
+      finish != 0 && health < kFinishingBelowPercent)
     damage += base * (finish / 100 - 1);
   if (health > kHealthyAbovePercent) damage *= 1 - target.buff(Buff_Type::HealthyGuard) / 100;
-  if (!target.hero && attacker.data->GainHurt != 0) damage = std::floor(damage + damage * attacker.data->GainHurt);
+  if (!target.hero && attacker.data->GainHurt != 0)
+    damage = std::floor(damage + damage * attacker.data->GainHurt);
   return damage;
 }
 
@@ -81,8 +84,9 @@ DamageRoll calDamage(const AttackNode& hitter, const MonsterBase& target, bool i
   const bool isCrit = rollPercent(Formula::calCrit(hitter.accuracy, level));
   const double multiplier = isCrit ? rollCritMultiplier(hitter) : 1;
   const double raw = hitter.getDamage();
-  const double base = isHead ? Formula::calHeadDamage(raw, GameMgr::unSecretVal(target.attr.headDef), level, multiplier)
-                             : Formula::calBodyDamage(raw, multiplier);
+  const double base =
+      isHead ? Formula::calHeadDamage(raw, GameMgr::unSecretVal(target.attr.headDef), level, multiplier)
+             : Formula::calBodyDamage(raw, multiplier);
   return {truncate(applyBonuses(base, hitter, target)), isCrit};
 }
 

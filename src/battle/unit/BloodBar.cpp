@@ -18,7 +18,8 @@ BloodBar::BloodBar() : Sprite("xiaoxue_bg.png"), m_fill{loadImage("Pic_BattleLay
 void BloodBar::showPercent(double percent) {
   stopAllActions();
   runAction(act::tween(kGlideTime, [this, percent](Node&) {
-    return [this, from = m_percent, percent](float progress) { m_percent = std::lerp(from, percent, progress); };
+    return
+        [this, from = m_percent, percent](float progress) { m_percent = std::lerp(from, percent, progress); };
   }));
 }
 

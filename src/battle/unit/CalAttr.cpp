@@ -27,7 +27,8 @@ double calAttackSpeed(const MonsterBase& unit, double delay) {
 }
 
 double calAttackDamage(MonsterBase& unit, double damage) {
-  if (const double boost = unit.buff(Buff_Type::AttackBoost); boost > 0) damage = std::floor(damage * boost / 100);
+  if (const double boost = unit.buff(Buff_Type::AttackBoost); boost > 0)
+    damage = std::floor(damage * boost / 100);
   if (std::exchange(unit.isHided, false)) damage *= rollAmbushFactor();
   if (const double weakness = unit.buff(Buff_Type::Weakness); weakness > 0)
     damage = std::floor(damage * (1 - weakness / 100));

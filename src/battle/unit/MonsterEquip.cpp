@@ -20,6 +20,8 @@ void MonsterEquip::setWeaponPenetrative(bool penetrative) {
   for (GunBase& gun : m_weapons) gun.penetrative = penetrative;
 }
 
-WeaponType MonsterEquip::getWeaponType() const { return m_unit.curWeapon ? WeaponType::Gun : WeaponType::Hand; }
+WeaponType MonsterEquip::getWeaponType() const {
+  return m_unit.curWeapon ? WeaponType::Gun : WeaponType::Hand;
+}
 
 }  // namespace dusk

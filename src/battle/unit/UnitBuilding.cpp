@@ -73,11 +73,12 @@ void MonsterBase::addHeadShap() {
 }
 
 void MonsterBase::addHeadSensor() {
-  headSensor = body.addFixture({.shape = BoxShape{config.headW, config.headH, {0, (config.bodyH + config.headH) / 2}},
-                                .density = kHeadDensity,
-                                .isSensor = true,
-                                .categoryBits = categoryBits,
-                                .maskBits = ConstBitTypeFloor});
+  headSensor =
+      body.addFixture({.shape = BoxShape{config.headW, config.headH, {0, (config.bodyH + config.headH) / 2}},
+                       .density = kHeadDensity,
+                       .isSensor = true,
+                       .categoryBits = categoryBits,
+                       .maskBits = ConstBitTypeFloor});
 }
 
 void MonsterBase::createSkeletonWithData(SkeletonDataRef skeleton) {
@@ -97,7 +98,8 @@ void MonsterBase::createBloodPro() {
 
 void MonsterBase::schedulerUpdate() {
   if (isMonsterSide() && GameTools::getInstance().gameType() == GameType::BaseDefence) {
-    StartNodeTimer(*this, [this] { dullUpdate(); }, kDullUpdateTime);
+    StartNodeTimer(
+        *this, [this] { dullUpdate(); }, kDullUpdateTime);
     return;
   }
   startClocks();
@@ -166,7 +168,9 @@ void MonsterBase::setAnimation(std::string_view name, bool loop, int track) {
   skeletonNode->setAnimation(track, name, loop);
 }
 
-void MonsterBase::playOnce(std::string_view name, int track) { skeletonNode->setAnimation(track, name, false); }
+void MonsterBase::playOnce(std::string_view name, int track) {
+  skeletonNode->setAnimation(track, name, false);
+}
 
 std::string_view MonsterBase::animationOf(Monster_States which) const {
   const auto found = animations.find(which);

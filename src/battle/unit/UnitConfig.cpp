@@ -133,13 +133,15 @@ void addGroundVehicles(ClassTable& table, int pathId, const UnitConfig& chassis)
 ClassTable makeMonsters() {
   ClassTable table;
   for (const MonsterLine& line : kMonsters) table[line.pathId] = toConfig(line);
-  const MonsterLine chassis{0, TurretArc, {150, 100}, {80, 50}, 520, 600, 300, 0.5, {100, 0, 0}, 0, {}, kHuman};
+  const MonsterLine chassis{0,   TurretArc, {150, 100},  {80, 50}, 520, 600,
+                            300, 0.5,       {100, 0, 0}, 0,        {},  kHuman};
   addGroundVehicles(table, kFirstEnemyVehicle, toConfig(chassis));
   return table;
 }
 
 ClassTable makeCards() {
-  UnitConfig chassis = toConfig({0, LineOfFire, {150, 100}, {0, 150}, 520, 800, 600, 0.1, {100, 0, 0}, 0, {}, kHuman});
+  UnitConfig chassis =
+      toConfig({0, LineOfFire, {150, 100}, {0, 150}, 520, 800, 600, 0.1, {100, 0, 0}, 0, {}, kHuman});
   chassis.updateTime = 0.01;
   ClassTable table;
   addGroundVehicles(table, kFirstPlayerVehicle, chassis);
@@ -156,7 +158,18 @@ ClassTable makeCards() {
 }
 
 UnitConfig soldier(int id, float jumpImpulse, float warnDis, float safeDis, double thinkTime) {
-  UnitConfig row = toConfig({id, LineOfFire, {60, 110}, {60, 50}, jumpImpulse, warnDis, safeDis, thinkTime, {100, 0, 0}, 0, {}, kHuman});
+  UnitConfig row = toConfig({id,
+                             LineOfFire,
+                             {60, 110},
+                             {60, 50},
+                             jumpImpulse,
+                             warnDis,
+                             safeDis,
+                             thinkTime,
+                             {100, 0, 0},
+                             0,
+                             {},
+                             kHuman});
   row.updateTime = 0.017;
   return row;
 }

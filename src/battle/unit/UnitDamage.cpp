@@ -20,7 +20,8 @@ constexpr double kReflectionLimit = 0.2;
 void reflectOnto(MonsterBase* attacker, double amount) {
   if (!attacker) return;
   const double limit = attacker->attr.getMaxHp() * kReflectionLimit;
-  if (attacker->attr.getHp() > limit) attacker->attr.subHp(std::min(amount, std::floor(limit)), Num_Type::reboun);
+  if (attacker->attr.getHp() > limit)
+    attacker->attr.subHp(std::min(amount, std::floor(limit)), Num_Type::reboun);
 }
 
 void giveBuffs(MonsterBase* unit, const std::shared_ptr<const BuffList>& buffs) {

@@ -57,7 +57,8 @@ void MonsterBase::dead(const AttackNode* hitter) {
   body.setLinearDamping(kCorpseDamping);
   if (hitter) knockBack(*hitter);
   if (isMonsterSide()) leaveCorpse();
-  performWithDelay(*this, [this] { removeSelf_(); }, kCorpseTime);
+  performWithDelay(
+      *this, [this] { removeSelf_(); }, kCorpseTime);
   deadExtra();
 }
 
@@ -71,7 +72,8 @@ void MonsterBase::leaveCorpse() {
   tools.updateTaskMonsterDead();
   tools.updateZomDieNum();
   body.setMaskOfAllFixtures(ConstBitTypeFloor);
-  if (tools.gameType() != GameType::BaseDefence) PropFactory::getInstance().preCreateProp({position(), data->drop});
+  if (tools.gameType() != GameType::BaseDefence)
+    PropFactory::getInstance().preCreateProp({position(), data->drop});
   AudioUtil::playSoundByDis(SoundId::MonsterDeath, this);
 }
 
@@ -84,7 +86,8 @@ void MonsterBase::removeSelf_() {
 // Body and head both touch the gate, but a monster costs one life.
 void MonsterBase::collideWithBoard(Node*) {
   if (!alive || std::exchange(m_reachedGate, true)) return;
-  performWithDelay(attacks(), [this] { removeSelf_(); }, kGateTime);
+  performWithDelay(
+      attacks(), [this] { removeSelf_(); }, kGateTime);
   if (BattleControl* control = GameTools::getInstance().getGameControl()) control->subBlood();
 }
 

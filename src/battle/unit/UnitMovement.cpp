@@ -151,7 +151,8 @@ void MonsterBase::prepareStand(const FloorObject& floor) { countLowCeiling(floor
 void MonsterBase::countLowCeiling(const FloorObject& floor, int change) {
   if (!isPlayer() || !floor.squat) return;
   m_lowCeilings += change;
-  performWithDelay(*this, [this] { setSquatState(m_lowCeilings > 0); }, kSquatDelay);
+  performWithDelay(
+      *this, [this] { setSquatState(m_lowCeilings > 0); }, kSquatDelay);
 }
 
 }  // namespace dusk

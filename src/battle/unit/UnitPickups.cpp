@@ -13,7 +13,8 @@ void MonsterBase::eatProp(Prop& prop) {
   if (prop.EffectType) {
     eatEffect(*prop.EffectType, prop.Effect);
   } else {
-    const bool bagIsFull = GameTools::getInstance().setGameGetEquip(prop.record.ItemId, prop.record.Num).has_value();
+    const bool bagIsFull =
+        GameTools::getInstance().setGameGetEquip(prop.record.ItemId, prop.record.Num).has_value();
     if (bagIsFull) return;
     UIGameEffect::createGetProp(prop.record.ItemId, prop.record.Num, prop.position());
     AudioUtil::playSoundById(SoundId::Pickup);

@@ -22,7 +22,8 @@ struct AimBone {
   std::string_view name;
   float up, down;
 };
-constexpr AimBone kAimBones[] = {{"youshangbi", 70, 60}, {"shenti", 20, 30}, {"tou", 15, 15}, {"zuoshangbi", 90, 70}};
+constexpr AimBone kAimBones[] = {
+    {"youshangbi", 70, 60}, {"shenti", 20, 30}, {"tou", 15, 15}, {"zuoshangbi", 90, 70}};
 
 BattleSkill* skillInSlot(UnitDataRecord& record, int slot) {
   return slot >= 1 && slot <= std::ssize(record.Skills) ? &record.Skills[slot - 1] : nullptr;
@@ -62,9 +63,13 @@ Vec2 MonsterBase::getBonePos(std::string_view bone) const {
 
 MonsterBase* MonsterBase::target() const { return ai->targetUnit(); }
 
-float MonsterBase::targetDeg() const { return static_cast<float>(CalUtil::calTwoNodeDeg(this, ai->targetMonster())); }
+float MonsterBase::targetDeg() const {
+  return static_cast<float>(CalUtil::calTwoNodeDeg(this, ai->targetMonster()));
+}
 
-float MonsterBase::targetDis() const { return static_cast<float>(CalUtil::calTwoNodeDis(this, ai->targetMonster())); }
+float MonsterBase::targetDis() const {
+  return static_cast<float>(CalUtil::calTwoNodeDis(this, ai->targetMonster()));
+}
 
 double MonsterBase::getTotalShootDelay(double delay) const { return CalAttr::calAttackSpeed(*this, delay); }
 
@@ -88,7 +93,8 @@ void MonsterBase::setWeapon() {
   if (!curWeapon) return;
   animations = Monster_Animations(curWeapon->type);
   if (state) setState(*state);
-  SpineHelper::exchangePartByTypeAndPathId(*skeletonNode, Constant::equipTypeOf(curWeapon->type), curWeapon->pathId);
+  SpineHelper::exchangePartByTypeAndPathId(*skeletonNode, Constant::equipTypeOf(curWeapon->type),
+                                           curWeapon->pathId);
 }
 
 bool MonsterBase::checkIfBulletEmpty() {

@@ -45,7 +45,10 @@ ScriptedAttack& throwObject(MonsterBase& unit, std::string_view image, float deg
 
 void throwAxe(MonsterBase& unit, float degree) {
   ScriptedAttack& axe = throwObject(unit, "futou.png", degree, SoundId::Blade);
-  const auto vanish = [&axe](const auto*) { performWithDelay(axe, [&axe] { axe.removeFromParent(); }, 0.01); };
+  const auto vanish = [&axe](const auto*) {
+    performWithDelay(
+        axe, [&axe] { axe.removeFromParent(); }, 0.01);
+  };
   axe.onBlast = vanish;
   axe.onFloor = vanish;
 }
@@ -93,7 +96,8 @@ void attack_3(MonsterBase& unit) {
 void attack_4(MonsterBase& unit) {
   holdStill(unit, kThrowTime);
   for (const Seconds delay : {0.15, 0.4})
-    performWithDelay(unit.attacks(), [&unit, degree = unit.targetDeg()] { throwAxe(unit, degree); }, delay);
+    performWithDelay(
+        unit.attacks(), [&unit, degree = unit.targetDeg()] { throwAxe(unit, degree); }, delay);
   unit.playOnce("attack");
 }
 
@@ -119,8 +123,14 @@ void attack_9(MonsterBase& unit) {
   const int facing = unit.dir;
   const auto dash = [&unit, facing] {
     unit.setDirection(facing);
-    HitBox& blade = HitBox::open(unit, {.w = 180, .h = 40, .forward = 90, .up = 20, .life = 0.2, .oneHit = true,
-                                        .attached = true, .sound = SoundId::Pierce});
+    HitBox& blade = HitBox::open(unit, {.w = 180,
+                                        .h = 40,
+                                        .forward = 90,
+                                        .up = 20,
+                                        .life = 0.2,
+                                        .oneHit = true,
+                                        .attached = true,
+                                        .sound = SoundId::Pierce});
     blade.damage *= 2;
     unit.body.applyImpulse({kDashImpulse * static_cast<float>(facing), 0});
     unit.body.setLinearDamping(kDashDamping);
@@ -135,7 +145,8 @@ void attack_9(MonsterBase& unit) {
     unit.body.setLinearDamping(0);
     unit.stop = false;
   };
-  unit.attacks().runAction(act::sequence(act::after(0.4, dash), act::after(0.2, turn), act::after(0.5, recover)));
+  unit.attacks().runAction(
+      act::sequence(act::after(0.4, dash), act::after(0.2, turn), act::after(0.5, recover)));
   unit.playOnce("attack");
 }
 
@@ -149,7 +160,8 @@ void attack_11(MonsterBase& unit) {
   if (unit.targetDis() <= kSwingReach) {
     unit.shootTime = unit.getTotalShootDelay(unit.config.aSpeed2);
     stand(unit, 0.7);
-    HitBox::open(unit, {.w = 200, .h = 200, .forward = 100, .up = 30, .delay = 0.4, .life = 0.4, .oneHit = true});
+    HitBox::open(unit,
+                 {.w = 200, .h = 200, .forward = 100, .up = 30, .delay = 0.4, .life = 0.4, .oneHit = true});
     unit.playOnce("attack1");
     return;
   }
@@ -177,7 +189,9 @@ void attack_131(MonsterBase& unit) {
        .isHero = true,
        .penetrative = true,
        .noParticle = true});
-  beam.sprite().addChild(AnimationUtil::createEffectAni(EffectConfigLin::guangsu, 0.02, true)).setAnchor({0, 0});
+  beam.sprite()
+      .addChild(AnimationUtil::createEffectAni(EffectConfigLin::guangsu, 0.02, true))
+      .setAnchor({0, 0});
 }
 
 }  // namespace dusk::AttackFactory

@@ -39,7 +39,9 @@ BulletBase::BulletBase(const BulletRecord& record, float imageScale)
   deadBuffs = record.deadBuffs;
   attackDead = record.attackDead;
   m_sprite->setScale(imageScale);
-  if (record.time > 0) performWithDelay(*this, [this] { removeFromParent(); }, record.time);
+  if (record.time > 0)
+    performWithDelay(
+        *this, [this] { removeFromParent(); }, record.time);
 }
 
 Size BulletBase::bodySize(const BulletRecord& record, float share) const {
@@ -124,7 +126,8 @@ bool BulletBase::halt() {
 void BulletBase::explode() {
   m_sprite->setVisible(false);
   body.reset();
-  performWithDelay(*this, [this] { createBomb(); }, kAfterStep);
+  performWithDelay(
+      *this, [this] { createBomb(); }, kAfterStep);
 }
 
 void BulletBase::createBomb() {

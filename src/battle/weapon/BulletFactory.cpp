@@ -15,7 +15,8 @@ constexpr double kAeroliteDamageFactor = 5;
 
 // A hero's gun plays its own sound.
 void playMonsterShot(const BulletRecord& record) {
-  if (record.owner.isMonsterSide()) AudioUtil::playSoundByDis(static_cast<SoundId>(record.gunType), record.owner.unit());
+  if (record.owner.isMonsterSide())
+    AudioUtil::playSoundByDis(static_cast<SoundId>(record.gunType), record.owner.unit());
 }
 
 template <class Bullet>
@@ -74,17 +75,18 @@ Vec2 skyPointOver(const MonsterBase& unit) {
 void createAerolite(MonsterBase& unit) {
   UIGame* view = GameTools::getInstance().getGameView();
   if (!view) return;
-  view->missileBatchNode().add<BulletMissile>(BulletRecord{.owner = unit,
-                                                           .gunType = GunType::RocketGun,
-                                                           .bulletRes = "rocket_bullet1.png",
-                                                           .position = skyPointOver(unit),
-                                                           .degree = 300,
-                                                           .speed = 2000,
-                                                           .time = 3,
-                                                           .damage = kAeroliteDamageFactor * unit.weaponDamage(),
-                                                           .accuracy = unit.weaponAccuracy(),
-                                                           .isHero = !unit.isMonsterSide(),
-                                                           .penetrative = true});
+  view->missileBatchNode().add<BulletMissile>(
+      BulletRecord{.owner = unit,
+                   .gunType = GunType::RocketGun,
+                   .bulletRes = "rocket_bullet1.png",
+                   .position = skyPointOver(unit),
+                   .degree = 300,
+                   .speed = 2000,
+                   .time = 3,
+                   .damage = kAeroliteDamageFactor * unit.weaponDamage(),
+                   .accuracy = unit.weaponAccuracy(),
+                   .isHero = !unit.isMonsterSide(),
+                   .penetrative = true});
 }
 
 }  // namespace dusk::BulletFactory

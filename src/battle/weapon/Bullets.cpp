@@ -30,7 +30,8 @@ BulletGun::BulletGun(const BulletRecord& record)
   launch(record, bodySize(record, kBulletScale));
   if (!m_track) return;
   addTrail(BattleParticle::BulletTail);
-  schedule(*this, [this] { home(); }, kHomingTick);
+  schedule(
+      *this, [this] { home(); }, kHomingTick);
 }
 
 MonsterBase* BulletGun::lockMonster() const {
@@ -76,7 +77,8 @@ void BulletRocket::blast(MonsterBase*) {
 
 BulletMissile::BulletMissile(const BulletRecord& record) : BulletBase(record, 1) {
   isMissile = true;
-  bindBody(BodyFactory::createMissileBody(bodySize(record, kRocketScale), record.position, record.degree, record.isHero));
+  bindBody(BodyFactory::createMissileBody(bodySize(record, kRocketScale), record.position, record.degree,
+                                          record.isHero));
   if (m_speed) {
     flyAlongDegree();
   } else {

@@ -60,7 +60,9 @@ bool GunBase::fire(Vec2 muzzle, float degree) {
 
   const BulletRecord shot = makeShot(muzzle, degree);
   send(shot);
-  if (shootTwoChance > 0 && rollPercent(shootTwoChance)) performWithDelay(m_owner, [shot] { send(shot); }, kSecondShotDelay);
+  if (shootTwoChance > 0 && rollPercent(shootTwoChance))
+    performWithDelay(
+        m_owner, [shot] { send(shot); }, kSecondShotDelay);
   m_owner.runAttackAction();
 
   const auto sound = static_cast<SoundId>(type);

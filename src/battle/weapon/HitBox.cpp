@@ -12,7 +12,8 @@ HitBox& HitBox::open(MonsterBase& unit, const HitBoxSpec& spec) {
   box.arm(unit);
   box.m_oneHit = spec.oneHit;
   if (spec.delay > 0) {
-    performWithDelay(box, [&box, &unit, spec] { box.build(unit, spec); }, spec.delay);
+    performWithDelay(
+        box, [&box, &unit, spec] { box.build(unit, spec); }, spec.delay);
   } else {
     box.build(unit, spec);
   }
@@ -28,7 +29,8 @@ void HitBox::build(MonsterBase& unit, const HitBoxSpec& spec) {
     holdBody(BodyFactory::createAttackBody(spec.w, spec.h, centre));
   }
   if (spec.sound) AudioUtil::playSoundByDis(*spec.sound, &unit);
-  performWithDelay(*this, [this] { removeFromParent(); }, spec.life);
+  performWithDelay(
+      *this, [this] { removeFromParent(); }, spec.life);
 }
 
 void HitBox::blast(MonsterBase* victim) {

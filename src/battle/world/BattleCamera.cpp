@@ -42,11 +42,13 @@ void BattleCamera::createBg(Node& root, std::string_view name) {
   const ScopedPixelFormat opaque(PixelFormat::RGB565);
   const std::string stem = fmt::format("map/{}", name);
   const bool tiled = name == kTiledBackground;
-  Sprite& first = addPicture(*m_background, stem + (!tiled && exists(stem + "_1.png") ? "_1.png" : ".png"), 0);
+  Sprite& first =
+      addPicture(*m_background, stem + (!tiled && exists(stem + "_1.png") ? "_1.png" : ".png"), 0);
   if (tiled) first.setRepeating(m_mapSize);
   m_backgroundSize = first.contentSize();
   if (!tiled && exists(stem + "_2.png"))
-    m_backgroundSize.width += addPicture(*m_background, stem + "_2.png", m_backgroundSize.width).contentSize().width;
+    m_backgroundSize.width +=
+        addPicture(*m_background, stem + "_2.png", m_backgroundSize.width).contentSize().width;
 }
 
 // On a map smaller than the screen, the upper and right edges meet.

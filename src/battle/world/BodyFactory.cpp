@@ -44,7 +44,8 @@ Body createBody(BodyType type, Vec2 pos, bool noGravity, float angle) {
 }
 
 Body createBulletBody(const BulletBodySpec& spec) {
-  const int targets = spec.heroSide ? ConstBitTypeMonster + ConstBitTypeBoard : ConstBitTypeHero + ConstBitTypeShield;
+  const int targets =
+      spec.heroSide ? ConstBitTypeMonster + ConstBitTypeBoard : ConstBitTypeHero + ConstBitTypeShield;
   return createWith({.position = spec.pos, .angle = spec.angle, .gravity = false},
                     {.shape = BoxShape{spec.size.width, spec.size.height},
                      .density = kBulletDensity,
@@ -57,39 +58,48 @@ Body createBulletBody(const BulletBodySpec& spec) {
 Body createMissileBody(Size size, Vec2 pos, float angle, bool heroSide) {
   FixtureSpec fixture = hitSensor(BoxShape{size.width, size.height}, heroSide);
   if (heroSide) fixture.maskBits += ConstBitTypeFloor;
-  Body body = createWith({.position = pos, .angle = angle, .fixedRotation = false, .gravity = false}, fixture);
+  Body body =
+      createWith({.position = pos, .angle = angle, .fixedRotation = false, .gravity = false}, fixture);
   body.setMass(1);
   return body;
 }
 
 Body createPropBody(float radius, Vec2 pos, bool gravity) {
-  return createWith({.position = pos, .gravity = gravity}, {.shape = CircleShape{radius},
-                                                            .friction = 1,
-                                                            .categoryBits = ConstBitTypeProp,
-                                                            .maskBits = ConstBitTypeFloor + ConstBitTypeHero});
+  return createWith({.position = pos, .gravity = gravity},
+                    {.shape = CircleShape{radius},
+                     .friction = 1,
+                     .categoryBits = ConstBitTypeProp,
+                     .maskBits = ConstBitTypeFloor + ConstBitTypeHero});
 }
 
 Body createFlyPropBody(float radius, Vec2 pos) {
-  return createWith({.position = pos, .gravity = false}, {.shape = CircleShape{radius},
-                                                          .friction = 1,
-                                                          .isSensor = true,
-                                                          .categoryBits = ConstBitTypeBoard,
-                                                          .maskBits = ConstBitTypeBullet + ConstBitTypeFloor});
+  return createWith({.position = pos, .gravity = false},
+                    {.shape = CircleShape{radius},
+                     .friction = 1,
+                     .isSensor = true,
+                     .categoryBits = ConstBitTypeBoard,
+                     .maskBits = ConstBitTypeBullet + ConstBitTypeFloor});
 }
 
 Body createAttackBody(float w, float h, Vec2 pos) {
-  return createAttackBody3(
-      {.shape = BoxShape{w, h}, .pos = pos, .noGravity = true, .isSensor = true, .maskBits = ConstBitTypeHero});
+  return createAttackBody3({.shape = BoxShape{w, h},
+                            .pos = pos,
+                            .noGravity = true,
+                            .isSensor = true,
+                            .maskBits = ConstBitTypeHero});
 }
 
-Body createAttackBody2(float radius, Vec2 pos) { return createAttackBody3({.shape = CircleShape{radius}, .pos = pos}); }
+Body createAttackBody2(float radius, Vec2 pos) {
+  return createAttackBody3({.shape = CircleShape{radius}, .pos = pos});
+}
 
 Body createAttackBody3(const BodySpec& spec) {
   return createWith({.position = spec.pos,
                      .angle = spec.noRotate ? spec.angle : 0,
                      .fixedRotation = spec.noRotate,
                      .gravity = !spec.noGravity},
-                    {spec.shape, spec.density, spec.friction, spec.restitution, spec.isSensor, spec.categoryBits, spec.maskBits});
+                    {spec.shape, spec.density, spec.friction, spec.restitution, spec.isSensor,
+                     spec.categoryBits, spec.maskBits});
 }
 
 Fixture createAttackFixture(Body& body, float w, float h, Vec2 offset) {

@@ -54,7 +54,8 @@ void sweepLights(Node& banner) {
     light.setScaleX(-side);
     light.setPosition(middle);
     light.setOpacity(50);
-    light.runAction(act::spawn(act::moveBy(kSweepTime, {side * (middle.x + 300), 0}), act::fadeIn(kSweepTime)));
+    light.runAction(
+        act::spawn(act::moveBy(kSweepTime, {side * (middle.x + 300), 0}), act::fadeIn(kSweepTime)));
   }
 }
 
@@ -62,9 +63,12 @@ void showWarning(Node& banner) {
   for (const float side : kSides)
     addUnseen(banner, "boss_come_1.png", side * kSignOffset)
         .runAction(act::spawn(act::moveBy(kSlideTime, {side * 50, 0}), act::scaleTo(kSlideTime, 1)));
-  StartNodeTimer(banner.add(), [&banner] { sweepLights(banner); }, kSweepInterval);
+  StartNodeTimer(
+      banner.add(), [&banner] { sweepLights(banner); }, kSweepInterval);
 
-  const auto leave = [&banner] { banner.runAction(act::sequence(act::fadeOut(kPulseTime), act::removeSelf())); };
+  const auto leave = [&banner] {
+    banner.runAction(act::sequence(act::fadeOut(kPulseTime), act::removeSelf()));
+  };
   addUnseen(banner, "boss_come_4.png", 0)
       .runAction(act::sequence(act::scaleTo(kSlideTime, 1.1f), act::scaleTo(kPulseTime, 0.9f),
                                act::scaleTo(kPulseTime, 1.1f),
@@ -82,7 +86,8 @@ void createBossComingAction() {
   AudioUtil::playSoundById(SoundId::BossComing);
   addShades(banner);
   addBars(banner);
-  performWithDelay(banner, [&banner] { showWarning(banner); }, kSlideTime);
+  performWithDelay(
+      banner, [&banner] { showWarning(banner); }, kSlideTime);
 }
 
 }  // namespace dusk::UIGameEffect

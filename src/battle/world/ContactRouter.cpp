@@ -213,7 +213,8 @@ void landIfResting(MonsterBase& unit) {
   for (const Contact& contact : BodyFactory::world().contactsOf(unit.body)) {
     if (!isLanding(contact)) continue;
     if (contact.a.categoryBits == ConstBitTypeLift) return unit.jumpGround();
-    if (contact.a.categoryBits == ConstBitTypeFloor && unit.getYSpeed() <= 0) return unit.jumpGround(floorOf(contact.a));
+    if (contact.a.categoryBits == ConstBitTypeFloor && unit.getYSpeed() <= 0)
+      return unit.jumpGround(floorOf(contact.a));
   }
 }
 

@@ -17,7 +17,9 @@
 namespace dusk {
 namespace {
 
-void addTo(Secret& counter, int amount) { counter = GameMgr::SecretVal(GameMgr::unSecretVal(counter) + amount); }
+void addTo(Secret& counter, int amount) {
+  counter = GameMgr::SecretVal(GameMgr::unSecretVal(counter) + amount);
+}
 
 // A victim of the killer's level is worth its row's figure, a stronger one more and a weaker one less.
 int experienceFor(int rowExp, int victimLevel, int killerLevel) {
@@ -27,7 +29,8 @@ int experienceFor(int rowExp, int victimLevel, int killerLevel) {
 
 std::vector<DropRow> dropsOf(int groupId) {
   std::vector<DropRow> rows;
-  std::ranges::copy_if(tables().Drop, std::back_inserter(rows), [groupId](const DropRow& row) { return row.Id == groupId; });
+  std::ranges::copy_if(tables().Drop, std::back_inserter(rows),
+                       [groupId](const DropRow& row) { return row.Id == groupId; });
   return rows;
 }
 
@@ -36,7 +39,7 @@ std::vector<DropRow> dropsOf(int groupId) {
 GameTools& GameTools::getInstance() { return gameContext().get<GameTools>(); }
 
 GameTools::GameTools() {
-  playerSignals().levelGainedInBattle.connect(*this, [this] { updateLayerTopHeroLv(); });
+  PlayerSignals::getInstance().levelGainedInBattle.connect(*this, [this] { updateLayerTopHeroLv(); });
 }
 
 void GameTools::setGameData(StageRecord stage) {
@@ -48,7 +51,9 @@ void GameTools::setGameData(StageRecord stage) {
   m_battle.gameData = std::move(stage);
 }
 
-GameType GameTools::gameType() const { return m_battle.battleData ? m_battle.battleData->gameType : GameType::Stage; }
+GameType GameTools::gameType() const {
+  return m_battle.battleData ? m_battle.battleData->gameType : GameType::Stage;
+}
 
 void GameTools::destroyInstance() {
   m_battle = {};
@@ -83,7 +88,8 @@ void GameTools::setGameGetExp(const UnitDataRecord& victim, const UnitDataRecord
   const MonsterRow* row = JsonHelper::getMonsertDataById(tables(), victim.Id);
   if (!row) return;
 
-  const int exp = experienceFor(row->Exp, GameMgr::unSecretVal(victim.lvSecret), GameMgr::unSecretVal(killer.lvSecret));
+  const int exp =
+      experienceFor(row->Exp, GameMgr::unSecretVal(victim.lvSecret), GameMgr::unSecretVal(killer.lvSecret));
   addTo(m_battle.period.gameExpData[killer.Id], exp);
   if (killer.Id != kLeadHero) return;
   PlayMgr::getInstance().addPlayerExp(exp);
@@ -99,8 +105,10 @@ std::optional<GoodsType> GameTools::setGameGetEquip(ItemId item, int count) {
   BattlePeriod& period = m_battle.period;
   const GoodsType type = DataJsonHelper::getGoodsTypeByItemId(item);
   if (type == GoodsType::EQUIP || type == GoodsType::WEAPON) {
-    if (period.equipNumTable[type] + period.equipNolNumTable[type] >= Data::getInstance().getBoxNum(type).value_or(0)) {
-      if (BattleHud* hud = getUIBattle()) hud->updateTipLabel(type == GoodsType::EQUIP ? "装备背包已满" : "武器背包已满");
+    if (period.equipNumTable[type] + period.equipNolNumTable[type] >=
+        Data::getInstance().getBoxNum(type).value_or(0)) {
+      if (BattleHud* hud = getUIBattle())
+        hud->updateTipLabel(type == GoodsType::EQUIP ? "装备背包已满" : "武器背包已满");
       return type;
     }
     ++period.equipNumTable[type];
@@ -122,7 +130,8 @@ int GameTools::usePropNum(ItemId item) const {
 
 void GameTools::reviveFriend(int heroId) const {
   for (MonsterBase* unit : MonsterFactory::getInstance().getHeros())
-    if (auto* partner = dynamic_cast<Hero*>(unit); partner && partner->data->Id == heroId) return partner->revive();
+    if (auto* partner = dynamic_cast<Hero*>(unit); partner && partner->data->Id == heroId)
+      return partner->revive();
 }
 
 void GameTools::updateTaskMonsterDead() const {

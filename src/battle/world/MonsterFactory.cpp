@@ -184,8 +184,8 @@ MonsterBase* MonsterFactory::findHero(int id) const {
 }
 
 MonsterBase* nearestUnit(const MonsterFactory::Units& units, Vec2 point) {
-  const auto nearest =
-      std::ranges::min_element(units, {}, [point](const MonsterBase* unit) { return glm::distance(unit->position(), point); });
+  const auto nearest = std::ranges::min_element(
+      units, {}, [point](const MonsterBase* unit) { return glm::distance(unit->position(), point); });
   return nearest == units.end() ? nullptr : *nearest;
 }
 

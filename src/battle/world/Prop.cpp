@@ -23,7 +23,8 @@ std::optional<Constant::PropEffect> effectOf(ItemId id) {
 }  // namespace
 
 Prop::Prop(const PropRecord& source) : record(source), EffectType(effectOf(source.ItemId)) {
-  const EquipRow* row = raw(record.ItemId) > 0 ? DataJsonHelper::getGoodsInfoByItemId(record.ItemId) : nullptr;
+  const EquipRow* row =
+      raw(record.ItemId) > 0 ? DataJsonHelper::getGoodsInfoByItemId(record.ItemId) : nullptr;
   if (row && EffectType) Effect = row->Effect;
 
   setPosition(record.pos);
@@ -45,7 +46,8 @@ void Prop::startActions() {
 
   setPosition(body.position());
   runAction(act::forever(act::sequence(act::moveBy(kBobTime, kBob), act::moveBy(kBobTime, -kBob))));
-  if (!record.noGravity) runAction(act::sequence(act::fadeOut(kFadeTime), act::call([this] { removeSelf_(); })));
+  if (!record.noGravity)
+    runAction(act::sequence(act::fadeOut(kFadeTime), act::call([this] { removeSelf_(); })));
 }
 
 void Prop::removeSelf_() { removeFromParent(); }

@@ -25,14 +25,16 @@ void PropFactory::preCreateProp(DropRecord drop) {
 void PropFactory::updateProps() {
   std::erase_if(m_props, [](const Handle<Prop>& prop) { return !prop; });
   for (const DropRecord& drop : std::exchange(m_delayCreateProps, {}))
-    performWithDelay(GameTools::getInstance().getGameMap(), [drop] { getInstance().createProp(drop); }, kDropDelay);
+    performWithDelay(
+        GameTools::getInstance().getGameMap(), [drop] { getInstance().createProp(drop); }, kDropDelay);
 }
 
 // The first item goes straight up, and the others scatter.
 void PropFactory::createProp(const DropRecord& drop) {
   for (const DropItem& item : drop.Props) {
     if (item.ItemId == ItemId{}) continue;
-    Prop& prop = GameTools::getInstance().map().addChildByHeroZOrder(make<Prop>(PropRecord{item.ItemId, item.Num, drop.pos}));
+    Prop& prop = GameTools::getInstance().map().addChildByHeroZOrder(
+        make<Prop>(PropRecord{item.ItemId, item.Num, drop.pos}));
     prop.body.applyImpulse({&item == &drop.Props.front() ? 0 : roll(140) - 70, kTossImpulse});
     m_props.emplace_back(&prop);
   }

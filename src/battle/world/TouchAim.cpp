@@ -40,14 +40,19 @@ TouchClaim handleTouchBegan(const Touch& touch) {
 }
 
 void handleTouchMoved(const Touch& touch) {
-  if (movesByButtons() && (kMoveStick.contains(touch.position) || isOnAimPad(touch.position))) return ceaseFire(touch);
+  if (movesByButtons() && (kMoveStick.contains(touch.position) || isOnAimPad(touch.position)))
+    return ceaseFire(touch);
   aimAt(touch.position);
 }
 
 }  // namespace
 
 TouchListener makeTouchAim() {
-  return {.began = handleTouchBegan, .moved = handleTouchMoved, .ended = ceaseFire, .cancelled = ceaseFire, .priority = kAfterHud};
+  return {.began = handleTouchBegan,
+          .moved = handleTouchMoved,
+          .ended = ceaseFire,
+          .cancelled = ceaseFire,
+          .priority = kAfterHud};
 }
 
 }  // namespace dusk

@@ -29,7 +29,8 @@ bool isFighting(int heroId) {
 UIGame::UIGame(const ControlMaker& makeControl, Owned<TileMap> level) {
   GameTools& tools = GameTools::getInstance();
   const StageRecord* stage = tools.getGameData();
-  if (!stage || !tools.getBattleData() || !tools.getGameRoot()) throw std::logic_error("the battle is not set up");
+  if (!stage || !tools.getBattleData() || !tools.getGameRoot())
+    throw std::logic_error("the battle is not set up");
   tools.setGameView(*this);
   MonsterFactory::getInstance().clear();
 
@@ -48,7 +49,8 @@ UIGame::UIGame(const ControlMaker& makeControl, Owned<TileMap> level) {
 
   if (makeControl) tools.setGameControl(addChild(makeControl()));
   onTouch(makeTouchAim());
-  performWithDelay(*this, [] { GameTools::getInstance().guideDue.emit(); }, kGuideDelay);
+  performWithDelay(
+      *this, [] { GameTools::getInstance().guideDue.emit(); }, kGuideDelay);
 }
 
 // Partners fight in normal stages only.

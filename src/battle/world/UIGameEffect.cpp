@@ -75,7 +75,8 @@ void createGetProp(ItemId id, int count, Vec2 position, std::string_view frame) 
   if (!layer) return;
   auto& icon = layer->addChild(make<Sprite>(frame.empty() ? pickupFrame(id) : frame), 2);
   icon.setPosition(position + Vec2{0, 20});
-  if (id == item::kSilver) appendDigits(icon, std::to_string(count), "interface/num/num_2.png", kSmallDigit, 0);
+  if (id == item::kSilver)
+    appendDigits(icon, std::to_string(count), "interface/num/num_2.png", kSmallDigit, 0);
   ActionUtil::runGetPropAction(icon);
 }
 
