@@ -9,6 +9,13 @@ add_library(precompiled OBJECT ${EMPTY_SOURCE})
 target_link_libraries(precompiled PRIVATE everywhere)
 duskline_precompile(precompiled ${STANDARD_HEADERS})
 
+function(duskline_program name)
+  add_executable(${name} ${ARGN})
+  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools/ForeignLeaks.cpp)
+  endif()
+endfunction()
+
 # Makes the library dusk_<folder> of every source under `path`. USES names other folders and outside
 # libraries. With PROGRAM, the folder's main.cpp becomes a program of that name.
 function(duskline_folder path)
@@ -24,7 +31,7 @@ function(duskline_folder path)
   target_precompile_headers(dusk_${folder} REUSE_FROM precompiled)
 
   if(ARG_PROGRAM AND EXISTS ${main})
-    add_executable(${ARG_PROGRAM} ${main})
+    duskline_program(${ARG_PROGRAM} ${main})
     target_link_libraries(${ARG_PROGRAM} PRIVATE dusk_${folder})
   endif()
 endfunction()
