@@ -23,9 +23,6 @@ class Hero : public MonsterBase {
   void hideBulletLack();
   bool isBulletLackShown() const { return static_cast<bool>(m_bulletLack); }
   void revive();
-  // The player's hero mounts his vehicle and is parked; the parked hero takes its place again.
-  void upZaiju();
-  void downZaiju();
 
   // Parks the player's hero and puts his vehicle in his place; does nothing without one.
   void upZaiju();
@@ -52,7 +49,6 @@ class Hero : public MonsterBase {
   void dead(const AttackNode* hitter = nullptr) override;
   void removeSelf_() override;
 
-  bool isPlane = false;  // a vehicle that flies
   int anger = 0;
   int combo = 0;
   Handle<Node> ice;   // while this image is there, it neither aims, moves nor fires
