@@ -4,6 +4,7 @@ namespace dusk::pilot {
 
 Commands allCommands() {
   Commands commands;
+  addHubCommands(commands);
   addPlayerCommands(commands);
   addReportCommands(commands);
   return commands;

@@ -23,6 +23,7 @@ struct Commands {
 
 Commands allCommands();
 
+void addHubCommands(Commands& commands);
 void addPlayerCommands(Commands& commands);
 void addReportCommands(Commands& commands);
 

@@ -6,6 +6,7 @@
 namespace dusk {
 
 void wireEngine(Game& game);
+void wireHub(Game& game);
 void wirePlayer(Game& game);
 void wireDialogs(Game& game);
 

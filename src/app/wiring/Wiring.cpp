@@ -7,6 +7,7 @@ namespace dusk {
 void wireAll(Game& game) {
   wireEngine(game);
   wirePlayer(game);
+  wireHub(game);
   wireDialogs(game);
 }
 

@@ -8,6 +8,8 @@
 
 namespace dusk {
 
+struct Route;
+
 // The one entry through which feature screens are opened. For each id it knows the level gate, the command
 // whose reply the screen is built from and the node that it goes under; the screens themselves register.
 class NavigationMgr {
@@ -35,9 +37,9 @@ class NavigationMgr {
   Signal<> chatOpening;
 
  private:
-  void request(FuncType id, const ScreenArgs& args);
-  void arrive(FuncType id, ScreenArgs args);
-  void show(FuncType id, const ScreenArgs& args) const;
+  void request(const Route& route, ScreenArgs args);
+  void arrive(const Route& route, ScreenArgs args);
+  void show(const Route& route, const ScreenArgs& args) const;
 
   std::map<FuncType, ScreenMaker> m_makers;
 };

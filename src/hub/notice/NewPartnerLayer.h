@@ -2,6 +2,7 @@
 
 #include "core/global/CurrentInstance.h"
 #include "engine/scene/Node.h"
+#include "rules/ItemKinds.h"
 
 namespace dusk {
 
@@ -10,14 +11,9 @@ class NewPartnerLayer : public Node, public CurrentInstance<NewPartnerLayer> {
  public:
   // Sets the hero fighting, and hands the pop-up to the dialog queue.
   static void create(int heroId);
-  // Announces the partners whose unlock is pending, and leaves the other unlocks to the hub.
-  static void announcePending();
+  // The same for the partner that an unlock brings, which counts as announced at once. False if it brings none.
+  static bool announce(OPEN_LEVEL_TAG unlock);
   explicit NewPartnerLayer(int heroId);
-
- private:
-  void onEnter() override;
-
-  int m_heroId;
 };
 
 }  // namespace dusk

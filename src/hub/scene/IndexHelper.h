@@ -21,6 +21,8 @@ void updateUserLv();
 void updateUserVip();
 void updateUserZhanLi();  // combat power
 void updateUserExp();
+// All of the above.
+void updateTopBar();
 
 // Queues notices for the ticker and starts it.
 void getScrollNotice(const std::vector<ScrollNotice>& notices);

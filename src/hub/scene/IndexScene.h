@@ -44,8 +44,7 @@ class IndexScene : public Node, public CurrentInstance<IndexScene> {
   // Shows or hides the button of a feature that has one.
   void refreshDownBtnStateById(OPEN_LEVEL_TAG id, bool visible);
 
-  // The lead hero's goods have changed: its figure is rebuilt at the next `updateHeroEquip`.
-  static void updateHeroEquipStatus();
+  // Dresses the street's hero anew if its goods have changed.
   void updateHeroEquip();
 
   // Something in the hub that opens a screen, such as "pack" or "instance".
@@ -57,8 +56,9 @@ class IndexScene : public Node, public CurrentInstance<IndexScene> {
 
  private:
   void build(HubEntry mode);
-  bool resumeAfterBattle();
-  void watch();
+  void BattleBack();
+  void onFrame(Seconds) override;
+  void watch(int childCount, int entryCount);
   void cover(int childCount);
   void uncover(int childCount);
   void addListenActivityLayer(int childCount);
@@ -67,6 +67,7 @@ class IndexScene : public Node, public CurrentInstance<IndexScene> {
   Handle<Layout> m_layout;
   Handle<IndexUi> m_street;
   Handle<IndexButton> m_buttons;
+  bool m_watching = false;
   bool m_covered = false;
   int m_nowLayerCount = 0;
   bool m_heroChanged = false;

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "player/items/Vocabulary.h"
 
 namespace dusk {
 
 class IndexScene;
 class StreetNpc;
 class Walker;
-enum class NPC_NOTIC;
 struct HubWalker;
 
 // The hub's street: a wide background that scrolls with the player's hero, five NPCs, passers-by, and the
@@ -25,7 +25,7 @@ class IndexUi : public Node {
 
   // Walks the hero to a street x, or puts it there at once.
   void moveToPos(float x, bool atOnce = false);
-  void moveToNPCPos(NPC_NOTIC npc);
+  void moveToNPCPos(DataHelper::NPC_NOTIC npc);
   // Walks the hero into the portal.
   void showGoBattle();
   void stopHeroAction();
@@ -43,22 +43,26 @@ class IndexUi : public Node {
   // By key: "task", "arsenal", "training", "pvp" or "army".
   StreetNpc& npc(std::string_view key) const;
   // The part of an NPC in which a tap opens it, in the scene's coordinates.
-  Rect npcTapRect(NPC_NOTIC npc) const;
+  Rect npcTapRect(DataHelper::NPC_NOTIC npc) const;
 
  private:
   void addBackground();
   void addPortal();
   void addNpcs();
   void addWalker(const HubWalker& record, bool atTaskNpc);
-  void roam(Walker& walker) const;
+  void placeHero(bool atTaskNpc);
+  void NpcMove(Walker& walker) const;
   void showNextBubble();
 
+  // The hero's walks and the portal (IndexUiWalk.cpp).
   void listenForTaps();
   void tap(Vec2 screenPoint);
   bool TouchButton(Vec2 point);
   bool updateBtStatus();
   void showHero(bool visible);
+  void GoBattleFontAction(int image);
   void endGoBattle();
+  Vec2 getScaleSize(Vec2 backgroundPoint) const { return backgroundPoint * m_bgScale; }
   float width() const { return contentSize().width; }
 
   IndexScene& m_hub;
@@ -66,9 +70,9 @@ class IndexUi : public Node {
   Handle<Node> m_portal;
   Handle<Walker> m_hero;
   std::vector<Handle<StreetNpc>> m_npcs;  // in the order in which they speak
-  Handle<Node> m_bubble;
   int m_bubbleTicks = 0;
   ActionId m_scroll{};
+  ActionId m_captionWave{};
   bool m_autoMove = false;
   bool m_portalLocked = false;
 };

@@ -4,6 +4,7 @@ namespace dusk::server {
 
 void addAllFeatures(Handlers& handlers) {
   addAccountFeature(handlers);
+  addHubFeature(handlers);
   addLoginFeature(handlers);
 }
 

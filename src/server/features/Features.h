@@ -8,6 +8,7 @@ class Handlers;
 void addAllFeatures(Handlers& handlers);
 
 void addAccountFeature(Handlers& handlers);
+void addHubFeature(Handlers& handlers);
 void addLoginFeature(Handlers& handlers);
 
 }  // namespace dusk::server

@@ -1,0 +1,138 @@
+#include "hub/street/IndexUi.h"
+
+#include <algorithm>
+
+#include "core/config/Screen.h"
+#include "core/effects/ActionUtil.h"
+#include "core/global/ListenerEvent.h"
+#include "core/global/Timers.h"
+#include "engine/layout/Layout.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "hub/navigation/NavigationMgr.h"
+#include "hub/scene/IndexScene.h"
+#include "hub/scene/IndexState.h"
+#include "hub/street/StreetNpc.h"
+#include "hub/street/Walker.h"
+
+namespace dusk {
+namespace {
+
+constexpr const char* kBackgrounds[] = {"resource/image/IndexScene/bg1.png", "resource/image/IndexScene/bg2.png"};
+
+// Heights are in the background's pixels.
+constexpr float kNpcY = 220;
+constexpr float kPortalY = 280;
+constexpr float kPortalInset = 50;
+constexpr float kPortalScale = 1.2f;
+constexpr int kPortalFrames = 57;
+constexpr Seconds kPortalFrameTime = 0.04;
+
+constexpr Seconds kWalkerStagger = 0.01;
+constexpr int kShortestRoamPause = 4;
+constexpr int kLongestRoamPause = 6;
+constexpr int kRoamMargin = 100;
+constexpr Seconds kBubbleTime = 5;
+
+Random& random() { return Director::getInstance().random(); }
+
+}  // namespace
+
+IndexUi::IndexUi(IndexScene& hub, bool atTaskNpc) : m_hub(hub) {
+  setName("UiBgLayer");
+  addBackground();
+  addPortal();
+  addNpcs();
+  listenForTaps();
+  performWithDelay(*this, IndexState::updateState, 0);
+  schedule(*this, [this] { showNextBubble(); }, kBubbleTime);
+
+  // Dressing a figure takes a while, so they come over several frames.
+  for (int i = 1; const HubWalker& record : Data::getInstance().getPasserbysData()) {
+    performWithDelay(*this, [this, record, atTaskNpc] { addWalker(record, atTaskNpc); }, kWalkerStagger * i++);
+  }
+  listen(ListenerEvent::UPDATE_INDEX_HERO_SPINE_VISIBLE, [this](const Event&) { showHero(true); });
+}
+
+void IndexUi::addBackground() {
+  const ScopedPixelFormat format(PixelFormat::RGB565);
+  for (const char* image : kBackgrounds) {
+    Sprite& part = addChild(make<Sprite>(image), -1);
+    m_bgScale = Screen::height() / part.contentSize().height;
+    part.setAnchor({0, 0});
+    part.setScale(m_bgScale);
+    part.setPositionX(width());
+    setContentSize({part.boundingBox().right(), Screen::height()});
+  }
+}
+
+void IndexUi::addPortal() {
+  m_portal = &addChild(ActionUtil::SequenceFrame("interface/actionFile/bt_point.plist", "point_actionFile%d.png",
+                                                 kPortalFrames, kPortalFrameTime));
+  m_portal->setName("portal");
+  m_portal->setScale(kPortalScale);
+  m_portal->setPosition(width() - kPortalInset, kPortalY * m_bgScale);
+  m_hub.skeleton_button["instance"] = {m_portal, [](auto) { NavigationMgr::getInstance().jumpToLayer(FuncType::Point); }};
+}
+
+void IndexUi::addNpcs() {
+  for (const NpcPost& post : npcPosts()) {
+    StreetNpc& npc = add<StreetNpc>(post);
+    npc.setPosition(getScaleSize({post.x, kNpcY}));
+    m_npcs.emplace_back(&npc);
+    m_hub.skeleton_button[std::string(post.key)] = {&npc, [&post](std::optional<int> tab) {
+      NavigationMgr::getInstance().jumpToLayer(post.opens, {.fromNpc = true, .tab = tab});
+    }};
+  }
+}
+
+StreetNpc& IndexUi::npc(std::string_view key) const {
+  for (const auto& npc : m_npcs) {
+    if (npc->post().key == key) return *npc;
+  }
+  throw std::invalid_argument("the street has no NPC " + std::string(key));
+}
+
+void IndexUi::addWalker(const HubWalker& record, bool atTaskNpc) {
+  Walker& walker = addChild(make<Walker>(record), record.tag);
+  walker.setPosition(getScaleSize({record.x, record.y}));
+  if (!record.IsRole) {
+    schedule(walker, [this, &walker] { NpcMove(walker); }, random().between(kShortestRoamPause, kLongestRoamPause));
+    return;
+  }
+  m_hero = &walker;
+  Widget& ring = m_hub.layout().get("heroCirlcleEffect_FileNode");
+  ring.moveToParent(walker);
+  ring.setZOrder(-1);
+  ring.setPosition(0, 0);
+  ring.setVisible(true);
+  placeHero(atTaskNpc);
+}
+
+void IndexUi::NpcMove(Walker& walker) const {
+  if (random().upTo(2) == 1) walker.walkTo(random().between(kRoamMargin, static_cast<int>(width()) - kRoamMargin));
+}
+
+// The NPCs take turns with their first line, then their second. There are as many rounds as NPCs, so the last
+// rounds are silent.
+void IndexUi::showNextBubble() {
+  const int count = static_cast<int>(m_npcs.size());
+  const int tick = m_bubbleTicks++;
+  StreetNpc& speaker = *m_npcs[tick % count];
+  const std::string line = npcLine(speaker.post(), tick / count % count + 1);
+  if (line.empty()) return;
+  for (const auto& npc : m_npcs) npc->hush();
+  speaker.say(line);
+}
+
+void IndexUi::updateHeroLv() {
+  const UserRecord& user = Data::getInstance().userList;
+  if (m_hero) m_hero->setHead(user.Lv, user.Name, user.Title);
+}
+
+void IndexUi::rebuildHero() {
+  if (m_hero) m_hero->dress(std::nullopt);
+}
+
+}  // namespace dusk

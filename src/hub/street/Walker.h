@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/state/Data.h"
+#include "engine/scene/Node.h"
+#include "rules/ItemKinds.h"
+
+namespace dusk {
+
+class SkeletonNode;
+
+// A hero who walks the hub's street, the player's own or a passer-by, with its name and title over its head.
+// Its feet are at its position.
+class Walker : public Node {
+ public:
+  explicit Walker(const HubWalker& record);
+
+  // Builds the figure anew; without `items`, as the player's lead hero is dressed.
+  void dress(const std::optional<std::vector<ItemId>>& items);
+  void setHead(int level, const std::string& name, int title);
+
+  Seconds timeTo(float x) const;
+  void face(float x);
+  void walkTo(float x, std::function<void()> onArrival = {});
+  void halt();
+  bool isMove() const { return m_walking; }
+
+  // The figure's, without its name and title.
+  Rect localBounds() const override;
+
+ private:
+  void playMotion();
+
+  Handle<SkeletonNode> m_skeleton;
+  Node& m_head;
+  GUN_TYPE m_gun = GUN_TYPE::RIFLE;
+  ActionId m_walk{};
+  bool m_own;
+  bool m_walking = false;
+};
+
+}  // namespace dusk

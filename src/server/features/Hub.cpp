@@ -1,0 +1,59 @@
+#include "server/dispatch/Handlers.h"
+#include "server/features/Features.h"
+#include "server/model/HubRecords.h"
+
+namespace dusk::server {
+namespace {
+
+// The ticker shows these after every login. Their ids count from 1.
+constexpr std::array kNotices{
+    "欢迎回到<orange>暮色防线</orange>！街道尽头的<yellow>传送门</yellow>通往前线。",
+    "出击之前，别忘了在<yellow>背包</yellow>里换上<green>更好的装备</green>。",
+};
+
+void storePower(Call& call, const SyncHub& report) {
+  require(report.Capa >= 0 && report.Hp >= 0);
+  const Player player = call.player();
+  // The client's pack may lag a moment behind ours, so a weapon that is not the player's is only passed over.
+  std::map<int, WeaponPower> byKind;
+  for (const WeaponPower& weapon : report.Items) {
+    const auto owned = player.character().Pack.find(weapon.ItemId);
+    if (owned == player.character().Pack.end() || weapon.Capa < 0) continue;
+    const EquipRow& item = player.itemOf(owned->second);
+    if (item.Type == GoodsType::WEAPON) byKind[item.SubType] = weapon;
+  }
+  ReportedPower& power = call.record<ReportedPower>() = {report.Capa, report.Hp};
+  for (const auto& [kind, weapon] : byKind) power.Weapons.push_back(weapon);
+}
+
+// What lights the red dots. A feature that has one sets its flag here.
+NoticeStates noticeStates(Call& call) {
+  NoticeStates states;
+  // The hub would not announce a title before the titles screen opens.
+  if (call.player().user().Lv >= call.tables.Opening.at(static_cast<int>(OPEN_LEVEL_TAG::TITLE)).Lv) {
+    states.NewTitle = std::exchange(call.record<HubNews>().NewTitle, 0);
+  }
+  return states;
+}
+
+SyncHub::Reply syncHub(Call& call, const SyncHub& report) {
+  storePower(call, report);
+
+  // Every flag goes, zeros too, because the client merges them. Only it knows which chat it has read.
+  SyncHub::Reply reply;
+  wire::merge(reply, noticeStates(call));
+  reply.ChatState.reset();
+  wire::merge(reply, call.player().balances());
+  reply.Achieve = std::exchange(call.record<HubNews>().Achieve, {});
+  for (int id = 1; const char* text : kNotices) {
+    if (id > report.GgId) reply.GgList.push_back({id, text});
+    ++id;
+  }
+  return reply;
+}
+
+}  // namespace
+
+void addHubFeature(Handlers& handlers) { handlers.add(syncHub); }
+
+}  // namespace dusk::server

@@ -1,0 +1,84 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/state/Data.h"
+#include "guide/GuideStep.h"
+#include "hub/navigation/NavigationMgr.h"
+#include "hub/scene/IndexScene.h"
+#include "pilot/Pilot.h"
+#include "server/Server.h"
+#include "server/dispatch/Call.h"
+#include "server/model/Outfit.h"
+
+namespace dusk::pilot {
+namespace {
+
+constexpr int kSilverPerLevel = 5000;
+constexpr int kGoldPerLevel = 100;
+constexpr Seconds kOpeningTime = 0.6;
+
+// In the order of their ids.
+constexpr std::string_view kScreenNames[] = {
+    "Exit", "Point", "Pack", "Task", "Skill", "Arsenal", "Title", "Vip", "Recast", "Mail", "Qd", "Shop", "Part", "Pvp",
+    "Army", "Rank", "Activity", "ArmyLayerOfArmy", "ArmyLayerOfArmyList", "Set", "ChengJu", "FirstPay", "GoBattle",
+    "Strong", "Chat", "Carrier", "TimeLimit", "WorldBoss", "HuoDong", "HallOfFame", "TrainingCamp", "Friend"};
+
+void makeVeteran(server::Call& call, int level) {
+  server::Player player = call.player();
+  player.raiseTo(kLeadHero, level);
+  for (const auto& [heroId, hero] : player.character().Heroes) {
+    player.raiseTo(heroId, level);
+    server::fitOut(call, call.uid(), heroId, {});
+  }
+  player.grant(item::kSilver, kSilverPerLevel * level);
+  player.grant(item::kGold, kGoldPerLevel * level);
+  const auto guides = GuideStep::allGuideTypes();
+  player.character().GuideIds.assign(guides.begin(), guides.end());
+}
+
+Answer account(Pilot& pilot, Arguments& arguments) {
+  const int level = arguments.integer("a level");
+  arguments.end();
+  server::Server* server = pilot.game().server();
+  if (!server) throw Failure("the account is on another server");
+  if (!Data::getInstance().Token.empty()) throw Failure("the account is logged in already");
+  server->edit(pilot.game().options().build.desktopAccount, [level](server::Call& call) {
+    const int highest = call.tables.Exp.size();
+    if (level < 1 || level > highest) throw Failure(fmt::format("levels run from 1 to {}", highest));
+    makeVeteran(call, level);
+  });
+  return {};
+}
+
+FuncType takeScreen(Arguments& arguments) {
+  if (arguments.nextIsNumber()) return static_cast<FuncType>(arguments.integer("a screen"));
+  const std::string name = arguments.word("a screen");
+  const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+  const auto found = std::ranges::find_if(
+      kScreenNames, [&](std::string_view known) { return std::ranges::equal(known, name, sameLetter); });
+  if (found == std::end(kScreenNames)) {
+    throw Failure(fmt::format("no screen is called {}; there are {}", name, fmt::join(kScreenNames, ", ")));
+  }
+  return static_cast<FuncType>(found - std::begin(kScreenNames));
+}
+
+Answer open(Pilot& pilot, Arguments& arguments) {
+  const FuncType screen = takeScreen(arguments);
+  arguments.end();
+  if (!IndexScene::getLayer()) throw Failure("the game is not in the hub");
+  NavigationMgr& navigator = NavigationMgr::getInstance();
+  navigator.jumpToLayer(screen);
+  pilot.wait(kOpeningTime);
+  if (!navigator.hasScreen(screen)) throw Failure("that screen is not there yet");
+  return {};
+}
+
+}  // namespace
+
+void addHubCommands(Commands& commands) {
+  commands.byName["account"] = account;
+  commands.byName["open"] = open;
+}
+
+}  // namespace dusk::pilot
