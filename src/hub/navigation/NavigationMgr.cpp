@@ -35,7 +35,8 @@ FuncType screenFor(FuncType id) {
 }
 
 bool isLocked(const Route& route) {
-  return route.gate && Data::getInstance().userList.Lv < tables().Opening.at(static_cast<int>(*route.gate)).Lv;
+  return route.gate &&
+         Data::getInstance().userList.Lv < tables().Opening.at(static_cast<int>(*route.gate)).Lv;
 }
 
 // Stage select and the shop keep what their first reply brought.
@@ -78,7 +79,8 @@ NavigationMgr& NavigationMgr::getInstance() { return processContext().get<Naviga
 void NavigationMgr::registerScreen(FuncType id, ScreenMaker maker) { m_makers[id] = std::move(maker); }
 
 bool NavigationMgr::hasScreen(FuncType id) const {
-  if (id == FuncType::Army) return hasScreen(FuncType::ArmyLayerOfArmy) && hasScreen(FuncType::ArmyLayerOfArmyList);
+  if (id == FuncType::Army)
+    return hasScreen(FuncType::ArmyLayerOfArmy) && hasScreen(FuncType::ArmyLayerOfArmyList);
   return id == FuncType::Exit || id == FuncType::GoBattle || m_makers.contains(screenFor(id));
 }
 
@@ -116,11 +118,13 @@ void NavigationMgr::request(const Route& route, ScreenArgs args) {
   for (const auto& [name, value] : route.parameters) parameters.set(name, value);
   if (route.id == FuncType::Point) parameters = wire::encode(GetPoints{args.city});
   // A reply that finds another scene running, such as a battle's, opens nothing.
-  const auto onReply = [&route, args, scene = Data::getInstance().mScene](const wire::Value& payload) mutable {
+  const auto onReply = [&route, args,
+                        scene = Data::getInstance().mScene](const wire::Value& payload) mutable {
     args.payload = payload;
     if (scene && scene == Data::getInstance().mScene) getInstance().arrive(route, args);
   };
-  socketInit::create(socketInit::Request{route.command, parameters, onReply, [](const ReplyEnvelope&) { giveUp(); }});
+  socketInit::create(
+      socketInit::Request{route.command, parameters, onReply, [](const ReplyEnvelope&) { giveUp(); }});
 }
 
 void NavigationMgr::arrive(const Route& route, ScreenArgs args) {

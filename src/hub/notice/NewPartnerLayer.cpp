@@ -22,14 +22,16 @@ constexpr float kEffectScale = 1.2f;
 constexpr float kFigureScale = 1.3f;
 
 void addEffect(Node& place) {
-  place.addChild(ActionUtil::SequenceFrame("interface/actionFile/newPartnerEffectSheet.plist",
-                                           "newPartnerEffect%d_actionFile.png", kEffectFrames, kEffectFrameTime))
+  place
+      .addChild(ActionUtil::SequenceFrame("interface/actionFile/newPartnerEffectSheet.plist",
+                                          "newPartnerEffect%d_actionFile.png", kEffectFrames,
+                                          kEffectFrameTime))
       .setScale(kEffectScale);
 }
 
 void addFigure(Node& place, int heroId) {
-  SkeletonNode& figure =
-      place.addChild(UiHelperMgr::createSpineSkeleton(fmt::format("spine/hero/{}/skeleton", heroId), kFigureScale));
+  SkeletonNode& figure = place.addChild(
+      UiHelperMgr::createSpineSkeleton(fmt::format("spine/hero/{}/skeleton", heroId), kFigureScale));
   figure.setSkin(SpineHelper::kHeroSkin);
   UiHelperMgr::holdWeapon(figure, nullptr);
 }

@@ -11,7 +11,8 @@ class NewPartnerLayer : public Node, public CurrentInstance<NewPartnerLayer> {
  public:
   // Sets the hero fighting, and hands the pop-up to the dialog queue.
   static void create(int heroId);
-  // The same for the partner that an unlock brings, which counts as announced at once. False if it brings none.
+  // The same for the partner that an unlock brings, which counts as announced at once. False if it brings
+  // none.
   static bool announce(OPEN_LEVEL_TAG unlock);
   explicit NewPartnerLayer(int heroId);
 };

@@ -58,7 +58,8 @@ NpcNoticLayer::NpcNoticLayer(NPC_NOTIC npc, std::function<void()> proceed) {
   });
 
   WidgetPosAndSizeList::record(GuideTarget::NPCNOTICLAYER_ENTER_BTN, layout.get("enter_Panel"));
-  GuideConfig::releaseAfter(*this, kGuideDelay,
+  GuideConfig::releaseAfter(
+      *this, kGuideDelay,
       {{Guide::OPEN_TASK, 4}, {Guide::OPEN_MUNITIONS_WEAPON, 4}, {Guide::OPEN_MUNITIONS_EQUIP, 4}});
 }
 

@@ -7,7 +7,6 @@
 
 namespace dusk {
 
-
 // The few words that an NPC says before its screen opens.
 class NpcNoticLayer : public Node {
  public:

@@ -19,7 +19,8 @@
 namespace dusk {
 namespace {
 
-// The middle of the icon's frame name, by the id of the feature from 1. The partners have a pop-up of their own.
+// The middle of the icon's frame name, by the id of the feature from 1. The partners have a pop-up of their
+// own.
 constexpr std::array<std::string_view, 11> IconPath{"skill", "title",  "pvp", "army",    "",     "task",
                                                     "part",  "recast", "qd",  "arsenal", "zaiju"};
 
@@ -51,7 +52,8 @@ OpenLevelLayer::OpenLevelLayer(OPEN_LEVEL_TAG feature) : m_feature(feature) {
   m_layout->get("close_Button").onTap([this] { close(); });
 
   const OpeningRow& row = rowOf(feature);
-  m_layout->get<ImageView>("icon_Image").setImage(fmt::format("bt_{}_IndexScene.png", IconPath.at(row.Id - 1)));
+  m_layout->get<ImageView>("icon_Image")
+      .setImage(fmt::format("bt_{}_IndexScene.png", IconPath.at(row.Id - 1)));
   m_layout->get<ImageView>("systemName_Image").setImage(fmt::format("font{}_OpenLevel.png", row.Id));
   Text& description = m_layout->get<Text>("desc_Text");
   description.setText(row.Describe);
@@ -90,12 +92,14 @@ void OpenLevelLayer::close() {
   m_streak->setVisible(false);
 
   const bool reached = isReached(m_feature);
-  if (const auto button = OpenLevelNoticData::getInstance().getPosByOpenLevelId(m_feature); reached && button) {
+  if (const auto button = OpenLevelNoticData::getInstance().getPosByOpenLevelId(m_feature);
+      reached && button) {
     return flyIconTo(*button);
   }
   for (const Slide& slide : m_slides) slide.out(kSlide);
   if (reached) {
-    runAction(act::sequence(act::delay(kSlidOut), act::hide(), act::after(kAnnounced - kSlidOut, [this] { finish(); })));
+    runAction(act::sequence(act::delay(kSlidOut), act::hide(),
+                            act::after(kAnnounced - kSlidOut, [this] { finish(); })));
   } else {
     runAction(act::sequence(act::delay(kSlidOut), act::removeSelf()));
   }
@@ -113,8 +117,9 @@ void OpenLevelLayer::flyIconTo(Vec2 buttonCorner) {
   const auto showButton = [this] {
     if (IndexScene* hub = IndexScene::getLayer()) hub->refreshDownBtnStateById(m_feature, true);
   };
-  icon.runAction(act::sequence(act::spawn(act::moveTo(kFlight, buttonCorner), act::scaleTo(kFlight, kButtonScale)), act::hide(),
-                               act::call(showButton), act::after(kAfterLanding, [this] { finish(); })));
+  icon.runAction(
+      act::sequence(act::spawn(act::moveTo(kFlight, buttonCorner), act::scaleTo(kFlight, kButtonScale)),
+                    act::hide(), act::call(showButton), act::after(kAfterLanding, [this] { finish(); })));
 }
 
 void OpenLevelLayer::finish() {

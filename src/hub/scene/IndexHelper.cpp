@@ -20,7 +20,9 @@ struct MoneyBars {
   std::vector<Handle<Node>> roots;
 };
 
-IndexScene* liveHub() { return Data::getInstance().Status == GameStatus::Hub ? IndexScene::getLayer() : nullptr; }
+IndexScene* liveHub() {
+  return Data::getInstance().Status == GameStatus::Hub ? IndexScene::getLayer() : nullptr;
+}
 
 template <class T>
 T* topBarWidget(std::string_view name) {

@@ -65,12 +65,15 @@ void IndexScene::build(HubEntry mode) {
   }
   ClickEffectLayer::create();
 
-  // Unlock pop-ups take the place of a screen that was opened from the street, and check the tutorial themselves.
-  const bool backToStreetScreen = afterBattle && data.LastOpenLayer && data.LastOpenLayer != ReturnScreen::worldBoss;
+  // Unlock pop-ups take the place of a screen that was opened from the street, and check the tutorial
+  // themselves.
+  const bool backToStreetScreen =
+      afterBattle && data.LastOpenLayer && data.LastOpenLayer != ReturnScreen::worldBoss;
   if (backToStreetScreen) {
     addOpenLevelNotic();
   } else {
-    performWithDelay(*this, [this] { checkGuide(); }, kGuideDelay);
+    performWithDelay(
+        *this, [this] { checkGuide(); }, kGuideDelay);
   }
   const bool reopening = backToStreetScreen && data.LastOpenLayer;
 
@@ -83,16 +86,19 @@ void IndexScene::build(HubEntry mode) {
   BattleBack();
 
   enableFrameUpdates();
-  performWithDelay(*this, [this] { m_watching = true; }, kWatchDelay);
+  performWithDelay(
+      *this, [this] { m_watching = true; }, kWatchDelay);
   listen(Constant::EventName::RefreshIndexHeroEquip, [this](const Event&) { m_heroChanged = true; });
-  listen(ListenerEvent::UPDATE_INDEX_FIRSTPAY_VIP_BUTTON, [this](const Event&) { m_buttons->updateFirstPay(); });
+  listen(ListenerEvent::UPDATE_INDEX_FIRSTPAY_VIP_BUTTON,
+         [this](const Event&) { m_buttons->updateFirstPay(); });
 }
 
 // Reopens the screen that the battle began in.
 void IndexScene::BattleBack() {
   const auto screen = Data::getInstance().LastOpenLayer;
   if (!screen) return;
-  skeleton_button.at(keyOf(*screen)).func(screen == ReturnScreen::army ? std::optional(kCityFightTab) : std::nullopt);
+  skeleton_button.at(keyOf(*screen))
+      .func(screen == ReturnScreen::army ? std::optional(kCityFightTab) : std::nullopt);
 }
 
 void IndexScene::onFrame(Seconds) {
@@ -144,9 +150,12 @@ void IndexScene::addListenActivityLayer(int childCount) {
     if (std::exchange(m_activity.hidden, false)) screen->setVisible(true);
   } else if (!NavigationMgr::getOpenLevelLayer()) {
     m_activity.hidden = true;
-    performWithDelay(*this, [this] {
-      if (m_activity.hidden && m_activity.screen) m_activity.screen->setVisible(false);
-    }, kActivityHideDelay);
+    performWithDelay(
+        *this,
+        [this] {
+          if (m_activity.hidden && m_activity.screen) m_activity.screen->setVisible(false);
+        },
+        kActivityHideDelay);
   }
 }
 
@@ -163,7 +172,9 @@ void IndexScene::addOpenLevelNotic() {
   }
 }
 
-void IndexScene::refreshDownBtnStateById(OPEN_LEVEL_TAG id, bool visible) { m_buttons->showFeature(id, visible); }
+void IndexScene::refreshDownBtnStateById(OPEN_LEVEL_TAG id, bool visible) {
+  m_buttons->showFeature(id, visible);
+}
 
 void IndexScene::updateHeroEquip() {
   if (std::exchange(m_heroChanged, false)) m_street->rebuildHero();

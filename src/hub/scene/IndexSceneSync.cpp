@@ -61,7 +61,8 @@ void createGetTitleNotic(int titleId) {
 void IndexScene::sendMilPower() {
   socketInit::create(powerReport(), [hub = Handle(getLayer())](const SyncHub::Reply& reply) {
     takeNews(reply);
-    performWithDelay(hub.get(), [hub] { hub->updateWidgetLayer(); }, kPopUpDelay);
+    performWithDelay(
+        hub.get(), [hub] { hub->updateWidgetLayer(); }, kPopUpDelay);
   });
 }
 

@@ -73,8 +73,9 @@ void updateState() {
   updateDot(*hub, "chat", states.ChatState == 1, kDotInset);
   announceTitle(states);
   updateDot(*hub, "friend", states.FriendReq == 1);
-  hub->buttons().button("over_Image").setVisible(isBagFull(GoodsType::EQUIP) || isBagFull(GoodsType::WEAPON) ||
-                                                 isBagFull(GoodsType::PROP));
+  hub->buttons()
+      .button("over_Image")
+      .setVisible(isBagFull(GoodsType::EQUIP) || isBagFull(GoodsType::WEAPON) || isBagFull(GoodsType::PROP));
 }
 
 }  // namespace dusk::IndexState

@@ -19,7 +19,8 @@
 namespace dusk {
 namespace {
 
-constexpr const char* kBackgrounds[] = {"resource/image/IndexScene/bg1.png", "resource/image/IndexScene/bg2.png"};
+constexpr const char* kBackgrounds[] = {"resource/image/IndexScene/bg1.png",
+                                        "resource/image/IndexScene/bg2.png"};
 
 // Heights are in the background's pixels.
 constexpr float kNpcY = 220;
@@ -46,11 +47,13 @@ IndexUi::IndexUi(IndexScene& hub, bool atTaskNpc) : m_hub(hub) {
   addNpcs();
   listenForTaps();
   performWithDelay(*this, IndexState::updateState, 0);
-  schedule(*this, [this] { showNextBubble(); }, kBubbleTime);
+  schedule(
+      *this, [this] { showNextBubble(); }, kBubbleTime);
 
   // Dressing a figure takes a while, so they come over several frames.
   for (int i = 1; const HubWalker& record : Data::getInstance().getPasserbysData()) {
-    performWithDelay(*this, [this, record, atTaskNpc] { addWalker(record, atTaskNpc); }, kWalkerStagger * i++);
+    performWithDelay(
+        *this, [this, record, atTaskNpc] { addWalker(record, atTaskNpc); }, kWalkerStagger * i++);
   }
   listen(ListenerEvent::UPDATE_INDEX_HERO_SPINE_VISIBLE, [this](const Event&) { showHero(true); });
 }
@@ -68,12 +71,13 @@ void IndexUi::addBackground() {
 }
 
 void IndexUi::addPortal() {
-  m_portal = &addChild(ActionUtil::SequenceFrame("interface/actionFile/bt_point.plist", "point_actionFile%d.png",
-                                                 kPortalFrames, kPortalFrameTime));
+  m_portal = &addChild(ActionUtil::SequenceFrame("interface/actionFile/bt_point.plist",
+                                                 "point_actionFile%d.png", kPortalFrames, kPortalFrameTime));
   m_portal->setName("portal");
   m_portal->setScale(kPortalScale);
   m_portal->setPosition(width() - kPortalInset, kPortalY * m_bgScale);
-  m_hub.skeleton_button["instance"] = {m_portal, [](auto) { NavigationMgr::getInstance().jumpToLayer(FuncType::Point); }};
+  m_hub.skeleton_button["instance"] = {
+      m_portal, [](auto) { NavigationMgr::getInstance().jumpToLayer(FuncType::Point); }};
 }
 
 void IndexUi::addNpcs() {
@@ -82,8 +86,9 @@ void IndexUi::addNpcs() {
     npc.setPosition(getScaleSize({post.x, kNpcY}));
     m_npcs.emplace_back(&npc);
     m_hub.skeleton_button[std::string(post.key)] = {&npc, [&post](std::optional<int> tab) {
-      NavigationMgr::getInstance().jumpToLayer(post.opens, {.fromNpc = true, .tab = tab});
-    }};
+                                                      NavigationMgr::getInstance().jumpToLayer(
+                                                          post.opens, {.fromNpc = true, .tab = tab});
+                                                    }};
   }
 }
 
@@ -98,7 +103,9 @@ void IndexUi::addWalker(const HubWalker& record, bool atTaskNpc) {
   Walker& walker = addChild(make<Walker>(record), record.tag);
   walker.setPosition(getScaleSize({record.x, record.y}));
   if (!record.IsRole) {
-    schedule(walker, [this, &walker] { NpcMove(walker); }, random().between(kShortestRoamPause, kLongestRoamPause));
+    schedule(
+        walker, [this, &walker] { NpcMove(walker); },
+        random().between(kShortestRoamPause, kLongestRoamPause));
     return;
   }
   m_hero = &walker;
@@ -111,7 +118,8 @@ void IndexUi::addWalker(const HubWalker& record, bool atTaskNpc) {
 }
 
 void IndexUi::NpcMove(Walker& walker) const {
-  if (random().upTo(2) == 1) walker.walkTo(random().between(kRoamMargin, static_cast<int>(width()) - kRoamMargin));
+  if (random().upTo(2) == 1)
+    walker.walkTo(random().between(kRoamMargin, static_cast<int>(width()) - kRoamMargin));
 }
 
 // The NPCs take turns with their first line, then their second. There are as many rounds as NPCs, so the last

@@ -58,18 +58,21 @@ void IndexUi::placeHero(bool atTaskNpc) {
 
 bool IndexUi::isHeroWalking() const { return m_hero && m_hero->isMove(); }
 
-bool IndexUi::isHeroAtPortal() const { return m_hero && m_portal->boundingBox().x <= m_hero->boundingBox().x; }
+bool IndexUi::isHeroAtPortal() const {
+  return m_hero && m_portal->boundingBox().x <= m_hero->boundingBox().x;
+}
 
 Rect IndexUi::npcTapRect(DataHelper::NPC_NOTIC id) const {
   return npc(npcPost(id).key).worldRect().intersection(tapArea());
 }
 
 void IndexUi::listenForTaps() {
-  onTouch({.began = [this](const Touch&) {
-             if (!m_autoMove) return TouchClaim::Swallow;
-             stopHeroAction();
-             return TouchClaim::Ignore;
-           },
+  onTouch({.began =
+               [this](const Touch&) {
+                 if (!m_autoMove) return TouchClaim::Swallow;
+                 stopHeroAction();
+                 return TouchClaim::Ignore;
+               },
            .ended = [this](const Touch& touch) { tap(touch.position); }});
 }
 
@@ -108,9 +111,9 @@ void IndexUi::moveToPos(float x, bool atOnce) {
   } else {
     m_scroll = runAction(act::moveTo(m_hero->timeTo(x), camera));
     m_hero->walkTo(x, [this] {
- endGoBattle();
- updateBtStatus();
- });
+      endGoBattle();
+      updateBtStatus();
+    });
   }
 }
 
@@ -156,10 +159,13 @@ void IndexUi::showGoBattle() {
 
 // A dip runs through the letters of the caption.
 void IndexUi::GoBattleFontAction(int image) {
-  m_hub.layout().get(kCaption).get(fmt::format("Image_{}", image))
+  m_hub.layout()
+      .get(kCaption)
+      .get(fmt::format("Image_{}", image))
       .runAction(act::sequence(act::scaleTo(kWaveStep, kWaveScale), act::scaleTo(kWaveStep, 1)));
   const Seconds wait = image == kCaptionImages ? 2 * kWaveStep : kWaveStep;
-  m_captionWave = performWithDelay(*this, [this, image] { GoBattleFontAction(image % kCaptionImages + 1); }, wait);
+  m_captionWave = performWithDelay(
+      *this, [this, image] { GoBattleFontAction(image % kCaptionImages + 1); }, wait);
 }
 
 void IndexUi::endGoBattle() {

@@ -21,19 +21,22 @@ namespace {
 constexpr const char* kSparring = "attack idle idle attack3 idle idle idle attack5 idle";
 constexpr NpcPost kPosts[] = {
     {"task", 1, 1800, FuncType::Task, 10,
-     "idle idle idle2 idle2 attack idle idle idle idle2 idle2 attack2 idle idle idle2 attack3 idle idle idle2 "
+     "idle idle idle2 idle2 attack idle idle idle idle2 idle2 attack2 idle idle idle2 attack3 idle idle "
+     "idle2 "
      "attack4"},
-    {"arsenal", 2, 1500, FuncType::Arsenal, 7, "idle idle idle2 idle idle attack2 idle idle idle2 idle idle attack4",
-     10},
+    {"arsenal", 2, 1500, FuncType::Arsenal, 7,
+     "idle idle idle2 idle idle attack2 idle idle idle2 idle idle attack4", 10},
     {"training", 5, 1150, FuncType::TrainingCamp, 7, kSparring},
     {"pvp", 3, 800, FuncType::Pvp, 7, kSparring},
-    {"army", 4, 500, FuncType::Army, 7, "idle idle idle attack idle idle idle attack2 idle idle idle idle2", 25},
+    {"army", 4, 500, FuncType::Army, 7, "idle idle idle attack idle idle idle attack2 idle idle idle idle2",
+     25},
 };
 
 constexpr float kFigureScale = 0.65f;
 constexpr float kHeadroom = 14;
 constexpr float kNameDrop = 10;
-constexpr TextStyle kNameStyle{.size = 18, .color = Color::hex(0xffe9a8), .outline = 2, .outlineColor = Color::hex(0x1b1526)};
+constexpr TextStyle kNameStyle{
+    .size = 18, .color = Color::hex(0xffe9a8), .outline = 2, .outlineColor = Color::hex(0x1b1526)};
 
 constexpr float kMarkRise = 12;
 constexpr int kMarkFrames = 12;
@@ -41,7 +44,7 @@ constexpr Vec2 kMarkBob{0, 15};
 constexpr Seconds kMarkBobTime = 0.7;
 constexpr int kReadyStatus = 3;
 
-constexpr Vec2 kBubbleOffset{22, 14};  // of its lower left corner, from the top of the NPC
+constexpr Vec2 kBubbleOffset{22, 14};   // of its lower left corner, from the top of the NPC
 constexpr Vec2 kBubbleTextShift{0, 8};  // the tail takes the bottom of the picture
 constexpr Size kBubbleTextBox{170, 100};
 constexpr Seconds kBubbleReveal = 0.2;
@@ -94,10 +97,10 @@ StreetNpc::StreetNpc(const NpcPost& post)
   m_mark->runAction(
       act::forever(act::sequence(act::moveBy(kMarkBobTime, kMarkBob), act::moveBy(kMarkBobTime, -kMarkBob))));
 
-  m_figure.animationEnded.connect(*this, [this](int, const std::string&) {
-    m_queuedAnimations = std::max(m_queuedAnimations - 1, 0);
-  });
-  schedule(*this, [this] { startIdleBreak(); }, post.breakEvery);
+  m_figure.animationEnded.connect(
+      *this, [this](int, const std::string&) { m_queuedAnimations = std::max(m_queuedAnimations - 1, 0); });
+  schedule(
+      *this, [this] { startIdleBreak(); }, post.breakEvery);
 }
 
 Rect StreetNpc::localBounds() const { return m_figure.boundingBox(); }

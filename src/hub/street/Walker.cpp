@@ -79,8 +79,9 @@ void Walker::halt() {
 
 void Walker::playMotion() {
   using namespace UiHelperMgr;
-  m_skeleton->setAnimation(kFigureTrack,
-                           m_walking ? fmt::format("run_{}", GUN_SKIN_NAME(m_gun)) : IDLE_ANIMATION_NAME(m_gun), true);
+  m_skeleton->setAnimation(
+      kFigureTrack, m_walking ? fmt::format("run_{}", GUN_SKIN_NAME(m_gun)) : IDLE_ANIMATION_NAME(m_gun),
+      true);
 }
 
 }  // namespace dusk

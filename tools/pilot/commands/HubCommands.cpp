@@ -19,10 +19,38 @@ constexpr int kGoldPerLevel = 100;
 constexpr Seconds kOpeningTime = 0.6;
 
 // In the order of their ids.
-constexpr std::string_view kScreenNames[] = {
-    "Exit", "Point", "Pack", "Task", "Skill", "Arsenal", "Title", "Vip", "Recast", "Mail", "Qd", "Shop", "Part", "Pvp",
-    "Army", "Rank", "Activity", "ArmyLayerOfArmy", "ArmyLayerOfArmyList", "Set", "ChengJu", "FirstPay", "GoBattle",
-    "Strong", "Chat", "Carrier", "TimeLimit", "WorldBoss", "HuoDong", "HallOfFame", "TrainingCamp", "Friend"};
+constexpr std::string_view kScreenNames[] = {"Exit",
+                                             "Point",
+                                             "Pack",
+                                             "Task",
+                                             "Skill",
+                                             "Arsenal",
+                                             "Title",
+                                             "Vip",
+                                             "Recast",
+                                             "Mail",
+                                             "Qd",
+                                             "Shop",
+                                             "Part",
+                                             "Pvp",
+                                             "Army",
+                                             "Rank",
+                                             "Activity",
+                                             "ArmyLayerOfArmy",
+                                             "ArmyLayerOfArmyList",
+                                             "Set",
+                                             "ChengJu",
+                                             "FirstPay",
+                                             "GoBattle",
+                                             "Strong",
+                                             "Chat",
+                                             "Carrier",
+                                             "TimeLimit",
+                                             "WorldBoss",
+                                             "HuoDong",
+                                             "HallOfFame",
+                                             "TrainingCamp",
+                                             "Friend"};
 
 void makeVeteran(server::Call& call, int level) {
   server::Player player = call.player();
