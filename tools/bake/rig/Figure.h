@@ -70,6 +70,13 @@ struct Figure {
     Where where;
   };
 
+  // A round picture of the figure at rest: all that lies within `radius` of `centre`.
+  struct Portrait {
+    std::string file;
+    Vec2 centre{0, 0};
+    float radius = 0;
+  };
+
   int findBone(const std::string& bone) const;
   int findSlot(const std::string& slot) const;
   int findAnimation(const std::string& animation) const;
@@ -98,6 +105,7 @@ struct Figure {
   // Outputs, which are not inherited.
   std::string out;
   std::vector<ImageFolder> folders;
+  std::optional<Portrait> portrait;
 };
 
 }  // namespace dusk::bake

@@ -106,6 +106,12 @@ void readImages(Figure& figure, Statement& statement) {
   figure.folders.push_back({statement.word(1), splitList(statement.word(2)), statement.where});
 }
 
+// "portrait FILE X Y RADIUS"
+void readPortrait(Figure& figure, Statement& statement) {
+  statement.expectWords(5);
+  figure.portrait = {statement.word(1), {statement.number(2), statement.number(3)}, statement.positive(4)};
+}
+
 void overlay(std::map<std::string, std::string>& map, const Statement& statement) {
   for (const auto& [from, to] : statement.pairs()) map[from] = to;
 }
@@ -124,6 +130,7 @@ void readInto(Figure& figure, Statement& statement) {
       {"body", readBody},
       {"art", readArt},
       {"images", readImages},
+      {"portrait", readPortrait},
       {"codes", [](Figure& f, Statement& s) { f.codes.assign(s.words.begin() + 1, s.words.end()); }},
       {"omit", [](Figure& f, Statement& s) { f.omitted.insert(s.words.begin() + 1, s.words.end()); }},
       {"colors", [](Figure& f, Statement& s) { overlay(f.colors, s); }},
@@ -175,7 +182,7 @@ class Library {
     for (const std::string& base : header.takeBases()) {
       if (!m_definitions.contains(base)) header.fail("no rig or figure is named '" + base + "'");
       std::ranges::copy_if(m_definitions[base], std::back_inserter(lines), [](const Statement& line) {
-        return line.words[0] != "out" && line.words[0] != "images";
+        return line.words[0] != "out" && line.words[0] != "images" && line.words[0] != "portrait";
       });
     }
     header.expectWords(2);

@@ -4,6 +4,7 @@
 #include "bake/image/Png.h"
 #include "bake/pipeline/Plan.h"
 #include "bake/rig/PartPainter.h"
+#include "bake/rig/Portrait.h"
 #include "bake/rig/Puppet.h"
 #include "bake/rig/RigParser.h"
 #include "bake/rig/RigPreview.h"
@@ -24,6 +25,8 @@ void writeSkeleton(Job& job, const Figure& figure) {
   job.write(path + ".json", puppet.data.serialize(figure.size / figure.loadScale));
   job.write(path + ".atlas", atlas);
   job.write(path + ".png", encodePng(packed.texture));
+  if (figure.portrait)
+    job.write("res/" + figure.portrait->file, encodePng(drawPortrait(puppet, *figure.portrait)));
 }
 
 void writeImages(Job& job, const Figure& figure, const Figure::ImageFolder& folder) {
