@@ -5,6 +5,7 @@ namespace dusk::pilot {
 Commands allCommands() {
   Commands commands;
   addHubCommands(commands);
+  addBattleCommands(commands);
   addPlayerCommands(commands);
   addReportCommands(commands);
   return commands;

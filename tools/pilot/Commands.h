@@ -24,6 +24,7 @@ struct Commands {
 Commands allCommands();
 
 void addHubCommands(Commands& commands);
+void addBattleCommands(Commands& commands);
 void addPlayerCommands(Commands& commands);
 void addReportCommands(Commands& commands);
 

@@ -5,6 +5,7 @@
 // One for each file of this folder.
 namespace dusk {
 
+void wireBattle(Game& game);
 void wireEngine(Game& game);
 void wireHub(Game& game);
 void wirePlayer(Game& game);

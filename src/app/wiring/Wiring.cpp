@@ -5,6 +5,7 @@
 namespace dusk {
 
 void wireAll(Game& game) {
+  wireBattle(game);
   wireEngine(game);
   wirePlayer(game);
   wireHub(game);

@@ -17,6 +17,9 @@ void GameOverSendHttp(GameResult result, std::function<void(bool accepted)> onAn
 // Pays for a second reward card; `onDone` runs only if it is granted.
 void GameOverFanPaiSendHttp(std::function<void()> onDone);
 
+// Returns to the hub, once the toast on screen has been read.
+void leaveAfterToast();
+
 // A refusal leads back to the hub.
 void PvpGameOverHttp(GameResult result);
 

@@ -7,12 +7,8 @@
 
 namespace dusk {
 
-class Node;
-
 // What a battle asks of the folders above it. src/app/wiring connects the receivers.
 struct BattleUpcalls {
-  // With the scene, when it is built and whenever the lead hero has gained experience.
-  Signal<Node&> drawExpBar;
   // The backpack is to open on the top node, and to call this when it closes.
   Signal<std::function<void()>> openBackpack;
   // A campaign stage is lost. A receiver that takes the defeat over, and reports it, sets the flag.

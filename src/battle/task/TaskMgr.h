@@ -23,7 +23,7 @@ struct RunningTask {
 };
 
 // Follows the one running task through a battle, and reports its progress.
-class TaskMgr : public BattleTasks {
+class TaskMgr final : public BattleTasks {
  public:
   static TaskMgr& getInstance();
 

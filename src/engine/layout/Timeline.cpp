@@ -57,7 +57,7 @@ void Timeline::showFrame(double frame) const {
 
 void Timeline::advance(Seconds time) {
   if (!m_playing) return;
-  m_frame += time / kFrameTime;
+  m_frame += m_speed * time / kFrameTime;
   const int reached = std::min(static_cast<int>(m_frame + kTimeSlack), m_last);
   const int from = std::exchange(m_nextEventFrame, reached + 1);
   if (reached == m_last && m_mode == Play::Loop && m_last > m_first) {

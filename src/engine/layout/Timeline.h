@@ -24,6 +24,8 @@ class Timeline {
   // The whole of it, from frame 0.
   void play(Play mode = Play::Once);
   void play(int firstFrame, int lastFrame, Play mode);
+  // 1 is the usual pace.
+  void setSpeed(double speed) { m_speed = speed; }
   void stop() { m_playing = false; }
   bool isPlaying() const { return m_playing; }
   void showFrame(double frame) const;
@@ -47,6 +49,7 @@ class Timeline {
   std::vector<Binding> m_bindings;
   std::function<void(const std::string&)> m_onEvent;
   double m_frame = 0;
+  double m_speed = 1;
   int m_nextEventFrame = 0;
   int m_first = 0;
   int m_last = 0;

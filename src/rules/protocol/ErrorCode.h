@@ -55,6 +55,11 @@ enum class ErrorCode {
   ArmyFull = 502,
   AlreadyApplied = 503,
   RebuildAboveHero = 504,
+  StageLocked = 601,
+  ModeLocked = 602,
+  DifficultyLocked = 603,
+  StageNeedsTask = 604,
+  NoSuchBattle = 605,
 };
 
 // After these the client calls no callback and starts afresh.

@@ -5,6 +5,7 @@ namespace dusk::server {
 void addAllFeatures(Handlers& handlers) {
   addAccountFeature(handlers);
   addHubFeature(handlers);
+  addBattleFeature(handlers);
   addLoginFeature(handlers);
 }
 

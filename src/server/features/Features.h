@@ -9,6 +9,7 @@ void addAllFeatures(Handlers& handlers);
 
 void addAccountFeature(Handlers& handlers);
 void addHubFeature(Handlers& handlers);
+void addBattleFeature(Handlers& handlers);
 void addLoginFeature(Handlers& handlers);
 
 }  // namespace dusk::server

@@ -51,9 +51,10 @@ struct Character {
   std::map<int, StoredHero> Heroes;
   std::map<PackId, Goods> Pack;
   int LastPackId = 0;
-  std::vector<int> GuideIds;        // the finished guide kinds
-  std::vector<TaskProgress> Tasks;  // the running tasks
-  WIRE_FIELDS(User, Heroes, Pack, LastPackId, GuideIds, Tasks)
+  std::vector<int> GuideIds;             // the finished guide kinds
+  std::vector<TaskProgress> Tasks;       // the running tasks
+  std::map<GUN_TYPE, int> GunsObtained;  // ever, by whatever means
+  WIRE_FIELDS(User, Heroes, Pack, LastPackId, GunsObtained, GuideIds, Tasks)
 };
 
 }  // namespace dusk::server

@@ -35,6 +35,7 @@ int* Player::balanceOf(ItemId currency) const {
 Goods& Player::addGoods(const EquipRow& item, int count) {
   const PackId id{++m_character.LastPackId};
   const int level = std::max(item.Lv, 1);
+  if (item.Type == GoodsType::WEAPON) ++m_character.GunsObtained[static_cast<GUN_TYPE>(item.SubType)];
   return m_character.Pack[id] = {.Id = id,
                                  .ItemId = item.Id,
                                  .Level = level,

@@ -31,7 +31,10 @@ FeatureScreen::FeatureScreen(FullScreen spec) : m_removeDelay(spec.removeDelay) 
   for (const SlidingPanel& panel : spec.panels) {
     addSlidingPanel(get(panel.name), panel.side, panel.delay, panel.duration);
   }
-  on(NodeEvent::Enter, [this] { slideIn(); });
+  on(NodeEvent::Enter, [this, slidesIn = spec.slidesIn] {
+    if (slidesIn) return slideIn();
+    after(kFrameTime, [this] { onOpened(); });
+  });
 }
 
 FeatureScreen::FeatureScreen(PopupWindow spec) {

@@ -30,6 +30,7 @@ struct FullScreen {
   int dim = ShieldLayer::kScreenDim;
   Seconds removeDelay = 0.21;  // from the close to the removal
   bool single = false;         // replaces an open screen of the same name
+  bool slidesIn = true;        // else it is simply there
 };
 
 // A window that pops up over whatever is open.

@@ -33,8 +33,11 @@ struct GetPoints {
   static constexpr int kCommand = 18;
   int City = 1;
   WIRE_FIELDS(City)
-  // The cleared stages of every city, since the client asks only once.
-  using Reply = std::vector<PointRecord>;
+
+  struct Reply {
+    std::vector<PointRecord> List;  // of every city, since the client asks only once
+    WIRE_FIELDS(List)
+  };
 };
 
 // The columns of a stage's row that the server may replace for one battle.
@@ -100,11 +103,10 @@ struct TurnPaidCard {
   int Id = 0;
   WIRE_FIELDS(Id)
 
-  struct Reply {
-    int Gold = 0;
+  struct Reply : Balances {
     std::vector<PackRow> Item;
     ItemCount Award;
-    WIRE_FIELDS(Gold, Item, Award)
+    WIRE_EXTENDS(Balances, Item, Award)
   };
 };
 
