@@ -1,5 +1,4 @@
 #include "app/wiring/Topics.h"
-#include "battle/flow/BattleUpcalls.h"
 #include "hub/navigation/NavigationMgr.h"
 #include "hub/scene/IndexHelper.h"
 #include "hub/scene/IndexScene.h"
@@ -40,7 +39,6 @@ void wireHub(Game& game) {
 
   RechargeOffer::getInstance().accepted.connect(game, openRecharge);
   ScreenRequests::getInstance().open.connect(game, jump);
-  battleUpcalls().drawExpBar.connect(game, IndexHelper::createExpSprite);
 }
 
 }  // namespace dusk

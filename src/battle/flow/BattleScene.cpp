@@ -1,6 +1,7 @@
 #include "battle/flow/BattleScene.h"
 
 #include "battle/flow/GameController.h"
+#include "battle/hud/UIBattle.h"
 #include "battle/task/TaskMgr.h"
 #include "battle/world/BattleLoop.h"
 #include "battle/world/GameTools.h"
@@ -41,6 +42,7 @@ void BattleScene::start() {
   tools.setGameRoot(gameRoot);
   tools.setScreenLayer(gameRoot.addChild(make<Node>(), ConstZOrderPriority::Control + 1));
   gameRoot.addChild(make<UIGame>([] { return make<GameController>(); }), kWorldZ);
+  UIBattle::create(scene());
 
   const auto drawExpBar = [this] { IndexHelper::createExpSprite(scene()); };
   drawExpBar();

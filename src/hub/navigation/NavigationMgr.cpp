@@ -129,7 +129,7 @@ void NavigationMgr::request(const Route& route, ScreenArgs args) {
 
 void NavigationMgr::arrive(const Route& route, ScreenArgs args) {
   if (route.id == FuncType::Point) {
-    PlayMgr::getInstance().setPointData(wire::decode<GetPoints::Reply>(args.payload));
+    PlayMgr::getInstance().setPointData(wire::decode<GetPoints::Reply>(args.payload).List);
   } else if (route.id == FuncType::Shop) {
     gameContext().get<Visits>().shopEntered = true;
   }
