@@ -38,6 +38,7 @@ struct Upcalls {
   Signal<int> secondPassed;    // with the seconds that the app has just spent in the background
 
   // --- The hub
+  Signal<> voiceLoginDue;       // it has stood for a second, and the voice chat has no account yet
   Signal<> accountRefreshed;    // balances and VIP level have come anew from the server
   Signal<Node&> moneyBarBuilt;  // with its "Panel_root", to be filled and kept up to date
   Signal<MoneyButton> moneyAddTapped;

@@ -57,8 +57,7 @@ inline constexpr int kGuideCount = static_cast<int>(Guide::GO_BATTLE_AFTER_OPEN_
 // Which guides are open and which are done. Done stays done until the next login.
 namespace GuideStep {
 
-// Each guide's id on the server, in the order of the guides.
-std::span<const int> allGuideTypes();
+// The guide's id on the server.
 int GuideType(Guide guide);
 
 bool isDone(Guide guide);
@@ -68,7 +67,7 @@ void setDone(Guide guide);
 // Starts afresh from the server's ids of the finished guides.
 void restore(std::span<const int> finishedTypes);
 
-// Tells the server. On its reply the guide is done and `onDone` runs; otherwise it stays open.
+// Tells the server. On its reply the guide is done and `onDone` runs; otherwise it is offered once more.
 void reportGuideDone(Guide guide, std::function<void()> onDone = {}, std::function<void()> onFailed = {});
 
 }  // namespace GuideStep

@@ -8,6 +8,8 @@ namespace dusk {
 void wireBattle(Game& game);
 void wireEngine(Game& game);
 void wireHub(Game& game);
+void wireLogin(Game& game);
+void wireGuides(Game& game);
 void wirePlayer(Game& game);
 void wireDialogs(Game& game);
 

@@ -7,6 +7,8 @@ namespace dusk {
 void wireAll(Game& game) {
   wireBattle(game);
   wireEngine(game);
+  wireLogin(game);
+  wireGuides(game);
   wirePlayer(game);
   wireHub(game);
   wireDialogs(game);

@@ -50,6 +50,11 @@ enum class ErrorCode {
   VehicleUpgradeAbovePlayer = 235,
   VehicleAbovePlayer = 237,
 
+  NameTaken = 401,
+  NameUnfit = 402,
+  GiftCodeUnknown = 403,
+  GiftCodeUsed = 404,
+
   WeaponBagFull = 500,
   EquipBagFull = 501,
   ArmyFull = 502,

@@ -7,6 +7,7 @@ void addAllFeatures(Handlers& handlers) {
   addHubFeature(handlers);
   addBattleFeature(handlers);
   addLoginFeature(handlers);
+  addProfileFeature(handlers);
 }
 
 }  // namespace dusk::server

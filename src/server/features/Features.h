@@ -11,5 +11,6 @@ void addAccountFeature(Handlers& handlers);
 void addHubFeature(Handlers& handlers);
 void addBattleFeature(Handlers& handlers);
 void addLoginFeature(Handlers& handlers);
+void addProfileFeature(Handlers& handlers);
 
 }  // namespace dusk::server

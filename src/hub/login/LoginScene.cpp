@@ -1,0 +1,110 @@
+#include "hub/login/LoginScene.h"
+
+#include <algorithm>
+
+#include "core/GameMgr.h"
+#include "core/audio/AudioUtil.h"
+#include "core/config/Constant.h"
+#include "core/config/Platform.h"
+#include "core/config/Screen.h"
+#include "core/effects/ActionUtil.h"
+#include "core/global/Timers.h"
+#include "core/native/LoginMgr.h"
+#include "core/native/NativeBridge.h"
+#include "core/request/socketInit.h"
+#include "core/state/Data.h"
+#include "core/state/FileHelper.h"
+#include "engine/widget/Widgets.h"
+#include "hub/login/LoadingScene.h"
+#include "hub/login/ServerScene.h"
+#include "hub/login/UpdateNoticLayer.h"
+#include "ui/effects/ClickEffectLayer.h"
+
+namespace dusk {
+namespace {
+
+constexpr Vec2 kHandCorner{-100, 200};
+constexpr int kNoticeOrder = 100;
+constexpr Seconds kNoticeDelay = 0.01;
+
+}  // namespace
+
+void LoginScene::create() {
+  Data::getInstance().Status = GameStatus::Login;
+  Screen::runScene().add<LoginScene>();
+  ClickEffectLayer::create();
+  AudioUtil::playMusicById(MusicId::Login);
+}
+
+LoginScene::LoginScene() {
+  setName("LoginScene");
+  becomeCurrent(*this);
+  buildUi();
+  reloadName();
+  listen(Constant::EventName::RefreshLoginServerList, [this](const Event&) { reloadName(); });
+  socketInit::create(GetLoginInfo{.GxId = FileHelper::Config().GxId.value_or(0)}, *this,
+                     {.view = [this](const GetLoginInfo::Reply& reply) { takeLoginInfo(reply); }});
+}
+
+void LoginScene::buildUi() {
+  Sprite& background = add<Sprite>("resource/image/LoginLayer/bg_LoginLayer.png");
+  const Size picture = background.contentSize();
+  background.setPosition(Screen::center());
+  background.setScale(std::max({1.f, Screen::width() / picture.width, Screen::height() / picture.height}));
+  GameMgr::createLogo(*this);
+  m_layout = &add<Layout>("LoginScene.csb");
+
+  Widget& hand = m_layout->get("Sprite_hand_left");
+  hand.moveToParent(*this);
+  hand.setAnchor({0, 0});
+  hand.setPosition(kHandCorner);
+
+  Widget& logOut = m_layout->get("Button_zhuxiao");
+  logOut.setVisible(isIos());
+  logOut.onTap([] {
+    LoginMgr::loginOut();
+    GameMgr::showAlertBar("注销成功");
+  });
+  m_layout->get("Button_login").onTap([this] { startGame(); });
+  m_layout->get("Image_dibg").onTap([this] { openServerList(); });
+}
+
+void LoginScene::onCleanup() {
+  ActionUtil::removeSpiteFrameAndTexture("resource/image/LoginLayer/LoginLayer.plist");
+}
+
+void LoginScene::takeLoginInfo(const GetLoginInfo::Reply& reply) {
+  LoginList = reply;
+  Data::getInstance().setServerList(reply.Server);
+  FileHelper::setFileData([&](LocalSettings& config) { config.GxId = reply.GxId; });
+  reloadName();
+  if (reply.GxStr.empty()) return;
+  performWithDelay(*this, [this] { addChild(make<UpdateNoticLayer>(LoginList.GxStr), kNoticeOrder); }, kNoticeDelay);
+}
+
+void LoginScene::openServerList() {
+  socketInit::create(GetServerList{}, *this,
+                     {.view = [this](const GetServerList::Reply& reply) { parent()->add<ServerScene>(reply); }});
+}
+
+void LoginScene::reloadName() {
+  m_layout->get<Text>("Text_serverName").setText(Data::getInstance().ServerList.Name);
+}
+
+void LoginScene::startGame() {
+  if (!isDesktop() && Data::getInstance().SdkList.isLogin != 1) return OpenSdk();
+  socketInit::create(EnterGame{.GxId = LoginList.GxId}, *this, {.view = [](const EnterGame::Reply& payload) {
+                       if (payload) {
+                         LoadingScene::create(*payload);
+                       } else {
+                         GameMgr::showAlertBar("该服务器维护中");
+                       }
+                     }});
+}
+
+void LoginScene::OpenSdk() {
+  NativeBridge::createLogin();
+  LoginMgr::login();
+}
+
+}  // namespace dusk

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/global/CurrentInstance.h"
+#include "engine/scene/Node.h"
+#include "rules/protocol/commands/Login.h"
+
+namespace dusk {
+
+class Layout;
+
+// The title screen. It asks the server which world to offer, shows the update notice, and enters the game.
+class LoginScene : public Node, public CurrentInstance<LoginScene> {
+ public:
+  // In a new scene.
+  static void create();
+  LoginScene();
+
+  // Enters the chosen world, or first asks for the platform login.
+  void startGame();
+  static void OpenSdk();
+
+ protected:
+  void onCleanup() override;
+
+ private:
+  void buildUi();
+  void takeLoginInfo(const GetLoginInfo::Reply& reply);
+  void openServerList();
+  void reloadName();
+
+  Handle<Layout> m_layout;
+  GetLoginInfo::Reply LoginList;
+};
+
+}  // namespace dusk
