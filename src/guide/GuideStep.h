@@ -62,7 +62,7 @@ int GuideType(Guide guide);
 
 bool isDone(Guide guide);
 inline bool isOpen(Guide guide) { return !isDone(guide); }
-// For this login only: the server is not told.
+// For this login only: the server is not told. The two box guides count as one, as do the two about selling.
 void setDone(Guide guide);
 // Starts afresh from the server's ids of the finished guides.
 void restore(std::span<const int> finishedTypes);

@@ -1,5 +1,10 @@
 #include "app/wiring/Topics.h"
+#include "battle/flow/BattleUpcalls.h"
+#include "battle/guide/BattleGuides.h"
+#include "battle/world/GameTools.h"
 #include "core/Upcalls.h"
+#include "hub/guide/HubGuides.h"
+#include "hub/scene/IndexScene.h"
 #include "guide/GuideSections.h"
 #include "player/PlayerSignals.h"
 
@@ -8,9 +13,15 @@ namespace dusk {
 void wireGuides(Game& game) {
   GuideSections::defineScreenSections();
   GuideSections::definePromptSections();
+  HubGuides::defineSections();
+  BattleGuides::defineSections();
 
   upcalls().restoreGuides.connect(game, [](const std::vector<int>& finished) { GuideStep::restore(finished); });
   PlayerSignals::getInstance().guideOutgrown.connect(game, [](int id) { GuideStep::setDone(Guide{id}); });
+
+  HubSignals::getInstance().checkGuide.connect(game, HubGuides::checkGuide);
+  GameTools::getInstance().guideDue.connect(game, BattleGuides::checkGuide);
+  battleUpcalls().stageLost.connect(game, [](bool& takenOver) { takenOver = BattleGuides::isTriggerEuipGuide(); });
 }
 
 }  // namespace dusk

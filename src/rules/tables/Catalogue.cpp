@@ -126,6 +126,7 @@ std::vector<TableInfo> describeTables() {
         COLUMN(TypeName));
   TABLE(Opening, COLUMN(Describe), COLUMN(Id), COLUMN(Lv), COLUMN(Name));
   TABLE(Property, COLUMN(Id), COLUMN(Lv));
+  TABLE(CdkAward, COLUMN(AwardId), COLUMN(Id));
   TABLE(Recharge, COLUMN(Gold), COLUMN(Id), COLUMN(Rmb));
   TABLE(RechargeAward, COLUMN(AwardId), COLUMN(Id), COLUMN(Rmb));
   TABLE(Skill, COLUMN(Buff1), COLUMN(Buff2), COLUMN(CdTime), COLUMN(Describe), COLUMN(Id), COLUMN(ItemId),

@@ -91,6 +91,7 @@ class JsonMgr {
   RowList<ActiveAwardRow> ActiveAward;
   RowList<LevelAwardRow> LevelAward;
   RowList<SignRow> Sign;
+  RowList<CdkAwardRow> CdkAward;
   RowList<TimedEventRow> TimeLimit;
   RowList<WordBossRow> WordBoss;
 
