@@ -6,6 +6,7 @@ Commands allCommands() {
   Commands commands;
   addHubCommands(commands);
   addBattleCommands(commands);
+  addGuideCommands(commands);
   addPlayerCommands(commands);
   addReportCommands(commands);
   return commands;

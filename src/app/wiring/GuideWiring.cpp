@@ -20,7 +20,12 @@ void wireGuides(Game& game) {
   PlayerSignals::getInstance().guideOutgrown.connect(game, [](int id) { GuideStep::setDone(Guide{id}); });
 
   HubSignals::getInstance().checkGuide.connect(game, HubGuides::checkGuide);
-  GameTools::getInstance().guideDue.connect(game, BattleGuides::checkGuide);
+  // A restart makes a new battle registry.
+  upcalls().sceneSwitched.connect(game, [&game] {
+    Signal<>& guideDue = GameTools::getInstance().guideDue;
+    guideDue.disconnect(game);
+    guideDue.connect(game, BattleGuides::checkGuide);
+  });
   battleUpcalls().stageLost.connect(game, [](bool& takenOver) { takenOver = BattleGuides::isTriggerEuipGuide(); });
 }
 

@@ -2,7 +2,8 @@
 
 #include "battle/flow/BattleReport.h"
 #include "battle/flow/BattleResultLoading.h"
-#include "battle/flow/FlowHud.h"
+#include "battle/hud/UIBattle.h"
+#include "battle/hud/controls/Joystick.h"
 #include "battle/hero/Hero.h"
 #include "battle/world/BattleCamera.h"
 #include "battle/world/GameTools.h"
@@ -50,12 +51,12 @@ void setCameraFollowing(bool following) {
 }
 
 void releaseMovePad() {
-  if (FlowHud* hud = FlowHud::current()) hud->releaseLeftTouch();
+  if (UIBattle* hud = UIBattle::current()) hud->joystick().releaseLeftTouch();
 }
 
 void releaseBothPads() {
   releaseMovePad();
-  if (FlowHud* hud = FlowHud::current()) hud->releaseRightTouch();
+  if (UIBattle* hud = UIBattle::current()) hud->joystick().releaseRightTouch();
 }
 
 MonsterBase& placeZombie(Vec2 place) {
@@ -188,7 +189,7 @@ void defineSections() {
 void checkGuide() {
   const GameType type = GameTools::getInstance().gameType();
   if (type == GameType::Tutorial && GuideStep::isOpen(BASE_GUIDE)) GuideConfig::start(BASE_GUIDE);
-  if (type == GameType::CATCH && GuideStep::isOpen(TOUCH_SCREEN_SHOOT)) GuideConfig::start(TOUCH_SCREEN_SHOOT);
+  if (type == GameType::FlyingGoods && GuideStep::isOpen(TOUCH_SCREEN_SHOOT)) GuideConfig::start(TOUCH_SCREEN_SHOOT);
 }
 
 bool isTriggerEuipGuide() {

@@ -68,6 +68,13 @@ struct LevelAwardRow {
   int AwardId = 0;
 };
 
+// What a gift code gives.
+struct CdkAwardRow {
+  static constexpr const char* kTable = "CdkAward";
+  int Id = 0;
+  int AwardId = 0;
+};
+
 // A milestone of the monthly sign-in.
 struct SignRow {
   static constexpr const char* kTable = "Sign";
