@@ -20,6 +20,7 @@ with one line of JSON. NAME may be a path, such as list/cell#2/buy; places count
   key K down|up                  type TEXT
   account LEVEL                  open SCREEN (Pack, Skill, Point ...)
   shot FILE                      tree, state, sent
+  follow [S]
 )";
 
 // The data folder of a run that names none.

@@ -2,6 +2,9 @@
 #include "core/Upcalls.h"
 #include "hub/login/GiveNameScene.h"
 #include "hub/login/LoginScene.h"
+#include "hub/navigation/NavigationMgr.h"
+#include "hub/settings/SettingLayer.h"
+#include "hub/settings/StrongerLayer.h"
 
 namespace dusk {
 
@@ -12,6 +15,10 @@ void wireLogin(Game& game) {
   upcalls().startGame.connect(game, [] {
     if (LoginScene* screen = LoginScene::getLayer()) screen->startGame();
   });
+
+  NavigationMgr& navigator = NavigationMgr::getInstance();
+  navigator.registerScreen(FuncType::Set, [](const ScreenArgs&) { return make<SettingLayer>(); });
+  navigator.registerScreen(FuncType::Strong, [](const ScreenArgs&) { return make<StrongerLayer>(); });
 }
 
 }  // namespace dusk

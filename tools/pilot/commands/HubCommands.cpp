@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/state/Data.h"
-#include "guide/GuideStep.h"
+#include "rules/protocol/commands/Guide.h"
 #include "hub/navigation/NavigationMgr.h"
 #include "hub/scene/IndexScene.h"
 #include "pilot/Pilot.h"
@@ -61,8 +61,7 @@ void makeVeteran(server::Call& call, int level) {
   }
   player.grant(item::kSilver, kSilverPerLevel * level);
   player.grant(item::kGold, kGoldPerLevel * level);
-  const auto guides = GuideStep::allGuideTypes();
-  player.character().GuideIds.assign(guides.begin(), guides.end());
+  player.character().GuideIds.assign(GUIDE_TYPE.begin(), GUIDE_TYPE.end());
 }
 
 Answer account(Pilot& pilot, Arguments& arguments) {
