@@ -23,7 +23,8 @@ void release(const std::vector<GuidePlace>& steps) {
 }
 
 void releaseAfter(Node& screen, Seconds delay, std::vector<GuidePlace> steps) {
-  performWithDelay(screen, [steps = std::move(steps)] { release(steps); }, delay);
+  performWithDelay(
+      screen, [steps = std::move(steps)] { release(steps); }, delay);
 }
 
 void start(Guide guide) {

@@ -13,7 +13,8 @@ constexpr const char* kTextArea = "textArea";
 
 }  // namespace
 
-GuideDialog::GuideDialog(std::vector<std::string> strs, std::optional<GuideAward> award, std::function<void()> onClosed)
+GuideDialog::GuideDialog(std::vector<std::string> strs, std::optional<GuideAward> award,
+                         std::function<void()> onClosed)
     : Layout("GuideDialog.csb"), m_strs(std::move(strs)), m_onClosed(std::move(onClosed)) {
   setPosition(Screen::width() / 2, Screen::height() * 2 / 3);
   auto& cell = get<ImageView>("award_Image");
@@ -27,7 +28,8 @@ void GuideDialog::showLine() {
   m_letters = comminuteText(m_strs.at(m_line));
   m_typed = 0;
   get<Text>(kTextArea).setText("");
-  StartNodeTimer(get(kTextArea), [this] { typeNext(); }, kLetterTime);
+  StartNodeTimer(
+      get(kTextArea), [this] { typeNext(); }, kLetterTime);
 }
 
 void GuideDialog::typeNext() {

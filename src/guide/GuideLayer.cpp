@@ -57,7 +57,9 @@ void GuideLayer::showStep() {
   if (!spec.dialogStr.empty()) addDialog();
   stopVoice();
   if (!spec.audioPath.empty()) m_curSoundHandle = AudioUtil::playSoundByPath(spec.audioPath);
-  if (spec.updateFunc) StartNodeTimer(*m_guideShieldLayer, [this] { poll(); }, kPollInterval);
+  if (spec.updateFunc)
+    StartNodeTimer(
+        *m_guideShieldLayer, [this] { poll(); }, kPollInterval);
 }
 
 void GuideLayer::addDialog() {
@@ -66,12 +68,13 @@ void GuideLayer::addDialog() {
     if (spec.dialogFunc) spec.dialogFunc();
     if (self && spec.guideType == GuideEnd::Dialog) self->completeStep();
   };
-  m_guideShieldLayer->add<GuideDialog>(spec.dialogStr, spec.AwardFunc ? spec.AwardFunc() : std::nullopt, onClosed);
+  m_guideShieldLayer->add<GuideDialog>(spec.dialogStr, spec.AwardFunc ? spec.AwardFunc() : std::nullopt,
+                                       onClosed);
 }
 
 void GuideLayer::addArrow(const GuideArrow& arrow) {
-  Sprite& sprite =
-      m_guideShieldLayer->addChild(AnimationUtil::createEffectAni(EffectConfig::Arrow, kArrowFrameTime, true));
+  Sprite& sprite = m_guideShieldLayer->addChild(
+      AnimationUtil::createEffectAni(EffectConfig::Arrow, kArrowFrameTime, true));
   sprite.setPosition(arrow.pos);
   sprite.setRotation(arrow.anger);
 }

@@ -30,13 +30,17 @@ GuideShieldLayer::GuideShieldLayer(const GuideStepSpec& step, std::function<void
     : m_target(step.target), m_fingerType(step.fingerType) {
   if (step.showMask) addShade(step.imgPath);
   if (m_target) addFinger();
-  onTouch({.began = [this](const Touch& touch) {
-             return isInHole(touch.position) ? TouchClaim::Claim : TouchClaim::Swallow;
-           },
-           .ended = [this, anywhere = step.ifCanTouchOther, complete = std::move(clickOnComplete)](const Touch& touch) {
-             // A touch that only slid into the hole never reached the widget.
-             if (complete && (anywhere || (isInHole(touch.start) && isInHole(touch.position)))) complete();
-           }});
+  onTouch({.began =
+               [this](const Touch& touch) {
+                 return isInHole(touch.position) ? TouchClaim::Claim : TouchClaim::Swallow;
+               },
+           .ended =
+               [this, anywhere = step.ifCanTouchOther,
+                complete = std::move(clickOnComplete)](const Touch& touch) {
+                 // A touch that only slid into the hole never reached the widget.
+                 if (complete && (anywhere || (isInHole(touch.start) && isInHole(touch.position))))
+                   complete();
+               }});
   enableFrameUpdates();
   GuideShieldLayer::onFrame(0);
 }
@@ -65,9 +69,10 @@ void GuideShieldLayer::addShade(const std::string& holeImage) {
 }
 
 void GuideShieldLayer::addFinger() {
-  Owned<Sprite> finger = m_fingerType == GuideFinger::Tap
-                             ? ActionUtil::SequenceFrame(kFingerSheet, "guide_finger_%03d.png", kFingerFrames, kFingerFrameTime)
-                             : make<Sprite>("finger.png");
+  Owned<Sprite> finger =
+      m_fingerType == GuideFinger::Tap
+          ? ActionUtil::SequenceFrame(kFingerSheet, "guide_finger_%03d.png", kFingerFrames, kFingerFrameTime)
+          : make<Sprite>("finger.png");
   if (!finger) return;
   finger->setName("guideFinger");
   m_finger = &addChild(std::move(finger), 1);

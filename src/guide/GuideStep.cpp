@@ -32,11 +32,14 @@ bool isDone(Guide guide) { return states().done.contains(static_cast<int>(guide)
 void setDone(Guide guide) {
   states().done.insert(static_cast<int>(guide));
   for (const auto& [one, other] : kTwins) {
-    if (guide == one || guide == other) states().done.insert({static_cast<int>(one), static_cast<int>(other)});
+    if (guide == one || guide == other)
+      states().done.insert({static_cast<int>(one), static_cast<int>(other)});
   }
 }
 
-void restore(std::span<const int> finishedTypes) { states() = {finishedGuides(GUIDE_TYPE, finishedTypes), {}}; }
+void restore(std::span<const int> finishedTypes) {
+  states() = {finishedGuides(GUIDE_TYPE, finishedTypes), {}};
+}
 
 void reportGuideDone(Guide guide, std::function<void()> onDone, std::function<void()> onFailed) {
   socketInit::create(

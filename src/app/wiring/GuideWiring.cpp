@@ -3,9 +3,9 @@
 #include "battle/guide/BattleGuides.h"
 #include "battle/world/GameTools.h"
 #include "core/Upcalls.h"
+#include "guide/GuideSections.h"
 #include "hub/guide/HubGuides.h"
 #include "hub/scene/IndexScene.h"
-#include "guide/GuideSections.h"
 #include "player/PlayerSignals.h"
 
 namespace dusk {
@@ -16,7 +16,8 @@ void wireGuides(Game& game) {
   HubGuides::defineSections();
   BattleGuides::defineSections();
 
-  upcalls().restoreGuides.connect(game, [](const std::vector<int>& finished) { GuideStep::restore(finished); });
+  upcalls().restoreGuides.connect(game,
+                                  [](const std::vector<int>& finished) { GuideStep::restore(finished); });
   PlayerSignals::getInstance().guideOutgrown.connect(game, [](int id) { GuideStep::setDone(Guide{id}); });
 
   HubSignals::getInstance().checkGuide.connect(game, HubGuides::checkGuide);
@@ -26,7 +27,8 @@ void wireGuides(Game& game) {
     guideDue.disconnect(game);
     guideDue.connect(game, BattleGuides::checkGuide);
   });
-  battleUpcalls().stageLost.connect(game, [](bool& takenOver) { takenOver = BattleGuides::isTriggerEuipGuide(); });
+  battleUpcalls().stageLost.connect(game,
+                                    [](bool& takenOver) { takenOver = BattleGuides::isTriggerEuipGuide(); });
 }
 
 }  // namespace dusk

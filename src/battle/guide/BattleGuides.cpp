@@ -2,9 +2,9 @@
 
 #include "battle/flow/BattleReport.h"
 #include "battle/flow/BattleResultLoading.h"
+#include "battle/hero/Hero.h"
 #include "battle/hud/UIBattle.h"
 #include "battle/hud/controls/Joystick.h"
-#include "battle/hero/Hero.h"
 #include "battle/world/BattleCamera.h"
 #include "battle/world/GameTools.h"
 #include "battle/world/MonsterFactory.h"
@@ -100,10 +100,11 @@ GuideSection basics() {
        .audioPath = voice(0),
        .beginFunc = [] { setCameraFollowing(false); },
        .updateFunc = [] { return hero() && hero()->position().x >= kWalkGoal; },
-       .completeFunc = [] {
-         releaseMovePad();
-         setCameraFollowing(true);
-       }},
+       .completeFunc =
+           [] {
+             releaseMovePad();
+             setCameraFollowing(true);
+           }},
       {.target = RIGHTJOYSTICK,
        .dialogStr = {"前面有僵尸！点击右边的摇杆射击，按住拖动可以瞄准和转身。"},
        .audioPath = voice(1),
@@ -174,10 +175,12 @@ void defineSections() {
                                .dialogStr = {"点击屏幕也可以射击哦！瞄准飞过的银币，把它们统统收下吧。"},
                                .completeFunc = report(TOUCH_SCREEN_SHOOT)}});
 
-  definePrompt(AUTO_SIGHT, {.target = BATTLESCENE_AUTOSIGHT_BTN, .dialogStr = {"点击头像下面的开关，可以开启自动瞄准。"}},
+  definePrompt(AUTO_SIGHT,
+               {.target = BATTLESCENE_AUTOSIGHT_BTN, .dialogStr = {"点击头像下面的开关，可以开启自动瞄准。"}},
                freezeMonsters);
-  definePrompt(USE_ADDHP_SKILL,
-               {.target = BATTLESCENE_SKILL_BTN, .showMask = false, .dialogStr = {"你的生命值太低了！快使用治疗技能。"}});
+  definePrompt(USE_ADDHP_SKILL, {.target = BATTLESCENE_SKILL_BTN,
+                                 .showMask = false,
+                                 .dialogStr = {"你的生命值太低了！快使用治疗技能。"}});
   definePrompt(USE_ADDBULLET_SKILL, {.target = BATTLESCENE_SKILL_BTN,
                                      .showMask = false,
                                      .dialogStr = {"弹药不够了！使用狂暴技能，短时间内射击不消耗弹药。"}});
@@ -189,7 +192,8 @@ void defineSections() {
 void checkGuide() {
   const GameType type = GameTools::getInstance().gameType();
   if (type == GameType::Tutorial && GuideStep::isOpen(BASE_GUIDE)) GuideConfig::start(BASE_GUIDE);
-  if (type == GameType::FlyingGoods && GuideStep::isOpen(TOUCH_SCREEN_SHOOT)) GuideConfig::start(TOUCH_SCREEN_SHOOT);
+  if (type == GameType::FlyingGoods && GuideStep::isOpen(TOUCH_SCREEN_SHOOT))
+    GuideConfig::start(TOUCH_SCREEN_SHOOT);
 }
 
 bool isTriggerEuipGuide() {

@@ -19,7 +19,7 @@ struct BuildSettings {
   std::string fallbackDeviceId = "6d75736b-0000-4000-8000-00000000d05c";
   std::string oauthAppId = "4475736b6c696e65204f417574682031";
   std::string serviceContact = "000-000-000";  // shown in the settings window
-  int YYAppId = 1000731;  // the voice chat's application id
+  int YYAppId = 1000731;                       // the voice chat's application id
 };
 
 // The names of the user defaults. The host's content updater writes those about versions and updates.

@@ -36,7 +36,8 @@ bool hasTitleToWear() {
 }
 
 bool canDress(int partner, Feature feature) {
-  return unlocked(feature) && !DataHelper::ifWearEquipByHeroId(partner) && PlayMgr::getInstance().getIfPackHaveEquip();
+  return unlocked(feature) && !DataHelper::ifWearEquipByHeroId(partner) &&
+         PlayMgr::getInstance().getIfPackHaveEquip();
 }
 
 bool canUpgradeWorn(GoodsType type) {
@@ -50,7 +51,8 @@ bool canUpgradeWorn(GoodsType type) {
 bool canUpgradeSkill() {
   const auto& canUpgrade = questions().ifSkillCanUpgrade;
   return unlocked(Feature::SKILL) && canUpgrade &&
-         std::ranges::any_of(lead().equippedSkills(), [&](int skill) { return skill != 0 && canUpgrade(skill, kLeadHero); });
+         std::ranges::any_of(lead().equippedSkills(),
+                             [&](int skill) { return skill != 0 && canUpgrade(skill, kLeadHero); });
 }
 
 bool canOpenBox(GoodsType type, int gradeHeld) {
@@ -74,8 +76,10 @@ constexpr Forced kForced[] = {
     {WEAPON_UPGRADE, FuncType::Recast, [] { return canUpgradeWorn(GoodsType::WEAPON); }},
     {EQUIP_UPGRADE, FuncType::Recast, [] { return canUpgradeWorn(GoodsType::EQUIP); }},
     {OPEN_TASK, FuncType::Task, [] { return unlocked(Feature::TASK); }},
-    {OPEN_MUNITIONS_WEAPON, FuncType::Arsenal, [] { return canOpenBox(GoodsType::WEAPON, DataHelper::checkIfWeaponBox()); }},
-    {OPEN_MUNITIONS_EQUIP, FuncType::Arsenal, [] { return canOpenBox(GoodsType::EQUIP, DataHelper::checkIfEquipBox()); }},
+    {OPEN_MUNITIONS_WEAPON, FuncType::Arsenal,
+     [] { return canOpenBox(GoodsType::WEAPON, DataHelper::checkIfWeaponBox()); }},
+    {OPEN_MUNITIONS_EQUIP, FuncType::Arsenal,
+     [] { return canOpenBox(GoodsType::EQUIP, DataHelper::checkIfEquipBox()); }},
     {SELL_WEAPON, FuncType::Pack, [] { return freeCells(GoodsType::WEAPON) == 0; }},
     {SELL_EQUIP, FuncType::Pack, [] { return freeCells(GoodsType::EQUIP) == 0; }},
     {SKILL_UPGRADE, FuncType::Skill, canUpgradeSkill},
@@ -117,11 +121,12 @@ constexpr Prompt kUnforced[] = {
     {GO_BATTLE_AFTER_OPEN_TASK, OPEN_TASK},
 };
 
-constexpr std::pair<GuideTarget, const char*> kButtons[] = {{GuideTarget::INDEXSCENE_BAGBTN, "Button_pack"},
-                                                            {GuideTarget::INDEXSCENE_TITLE_BTN, "Button_title"},
-                                                            {GuideTarget::INDEXSCENE_SKILL_BTN, "Button_skill"},
-                                                            {GuideTarget::INDEXSCENE_FORGE_BTN, "Button_recast"},
-                                                            {GuideTarget::INDEXSCENE_GOBATTLE_BTN, "Button_gobattle"}};
+constexpr std::pair<GuideTarget, const char*> kButtons[] = {
+    {GuideTarget::INDEXSCENE_BAGBTN, "Button_pack"},
+    {GuideTarget::INDEXSCENE_TITLE_BTN, "Button_title"},
+    {GuideTarget::INDEXSCENE_SKILL_BTN, "Button_skill"},
+    {GuideTarget::INDEXSCENE_FORGE_BTN, "Button_recast"},
+    {GuideTarget::INDEXSCENE_GOBATTLE_BTN, "Button_gobattle"}};
 
 Guide selectForced() {
   for (const Forced& forced : kForced) {
@@ -158,7 +163,8 @@ void checkGuide() {
   if (forced == None && prompt == None) return;
   if (forced == EQUIP_TITLE) queue.setIfGetTitle(false);
   if (forced != None) hub->buttons().unfoldLowerRow();
-  for (const auto& [target, name] : kButtons) WidgetPosAndSizeList::record(target, hub->buttons().button(name));
+  for (const auto& [target, name] : kButtons)
+    WidgetPosAndSizeList::record(target, hub->buttons().button(name));
   GuideConfig::start(forced != None ? forced : prompt);
 }
 

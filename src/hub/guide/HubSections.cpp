@@ -30,18 +30,19 @@ class NpcTapArea : public Node {
 
 // A word, the walk to the NPC, a tap on it, and then the steps of `rest`.
 GuideSection visit(NPC_NOTIC npc, GuideTarget target, std::string line, const GuideSection& rest) {
-  GuideSection steps{
-      {.guideType = GuideEnd::Dialog,
-       .showMask = false,
-       .dialogStr = {std::move(line)},
-       .completeFunc = [npc] { street().moveToNPCPos(npc); }},
-      {.guideType = GuideEnd::Poll,
-       .showMask = false,
-       .updateFunc = [] { return !street().isHeroWalking(); },
-       .completeFunc = [npc, target] {
-         WidgetPosAndSizeList::record(target, GuideLayer::getLayer()->add<NpcTapArea>(npc));
-       }},
-      {.target = target}};
+  GuideSection steps{{.guideType = GuideEnd::Dialog,
+                      .showMask = false,
+                      .dialogStr = {std::move(line)},
+                      .completeFunc = [npc] { street().moveToNPCPos(npc); }},
+                     {.guideType = GuideEnd::Poll,
+                      .showMask = false,
+                      .updateFunc = [] { return !street().isHeroWalking(); },
+                      .completeFunc =
+                          [npc, target] {
+                            WidgetPosAndSizeList::record(target,
+                                                         GuideLayer::getLayer()->add<NpcTapArea>(npc));
+                          }},
+                     {.target = target}};
   steps.insert(steps.end(), rest.begin(), rest.end());
   return steps;
 }
@@ -49,25 +50,30 @@ GuideSection visit(NPC_NOTIC npc, GuideTarget target, std::string line, const Gu
 }  // namespace
 
 void defineSections() {
-  define(GO_BATTLE, {{.target = INDEXSCENE_GOBATTLE_BTN,
-                      .showMask = false,
-                      .dialogStr = {"万事俱备！点击右侧的出战按钮，我们去前线。"}},
-                     {.guideType = GuideEnd::Poll,
-                      .showMask = false,
-                      .delayRemoveTime = kPortalLinger,
-                      .updateFunc = [] { return street().isHeroAtPortal(); },
-                      .completeFunc = report(GO_BATTLE)},
-                     {.interStepEvent = "GuideEvent_6_3", .target = INSTANCE_BEGANGAME_BTN, .showMask = false}});
+  define(GO_BATTLE,
+         {{.target = INDEXSCENE_GOBATTLE_BTN,
+           .showMask = false,
+           .dialogStr = {"万事俱备！点击右侧的出战按钮，我们去前线。"}},
+          {.guideType = GuideEnd::Poll,
+           .showMask = false,
+           .delayRemoveTime = kPortalLinger,
+           .updateFunc = [] { return street().isHeroAtPortal(); },
+           .completeFunc = report(GO_BATTLE)},
+          {.interStepEvent = "GuideEvent_6_3", .target = INSTANCE_BEGANGAME_BTN, .showMask = false}});
 
   define(OPEN_TASK,
          visit(NPC_NOTIC::TASK, INDEXSCENE_TASK_BTN, "任务功能开放了！跟我来，去见见发布任务的人。",
                {{.interStepEvent = "GuideEvent_12_4", .target = NPCNOTICLAYER_ENTER_BTN, .showMask = false},
-                {.interStepEvent = "GuideEvent_12_5", .target = TASKLAYER_GETAWARD_BTN, .completeFunc = report(OPEN_TASK)}}));
+                {.interStepEvent = "GuideEvent_12_5",
+                 .target = TASKLAYER_GETAWARD_BTN,
+                 .completeFunc = report(OPEN_TASK)}}));
 
   define(OPEN_MUNITIONS_WEAPON,
          visit(NPC_NOTIC::MUNITIONS, INDEXSCENE_MUNITIONS_BTN, "你带着一个武器箱！去找军火商把它打开吧。",
                {{.interStepEvent = "GuideEvent_14_4", .target = NPCNOTICLAYER_ENTER_BTN},
-                {.interStepEvent = "GuideEvent_14_5", .target = MUNITIONS_OPEN_BTN, .completeFunc = report(OPEN_MUNITIONS_WEAPON)}}));
+                {.interStepEvent = "GuideEvent_14_5",
+                 .target = MUNITIONS_OPEN_BTN,
+                 .completeFunc = report(OPEN_MUNITIONS_WEAPON)}}));
 
   define(OPEN_MUNITIONS_EQUIP,
          visit(NPC_NOTIC::MUNITIONS, INDEXSCENE_MUNITIONS_BTN, "你带着一个装备箱！去找军火商把它打开吧。",

@@ -55,27 +55,34 @@ void GiveNameScene::onEnter() {
   panel.runAction(act::sequence(act::moveTo(kSlideTime, home + kOvershoot), act::moveTo(kSettleTime, home)));
 }
 
-void GiveNameScene::onCleanup() { ActionUtil::removeSpiteFrameAndTexture("resource/image/GiveName/GiveName.plist"); }
+void GiveNameScene::onCleanup() {
+  ActionUtil::removeSpiteFrameAndTexture("resource/image/GiveName/GiveName.plist");
+}
 
 void GiveNameScene::confirm() {
   const std::string name = typedName(m_layout->get<TextField>("TextField"));
   if (name.empty()) return GameMgr::showAlertBar("请输入正确的昵称");
   if (std::exchange(m_confirmed, true)) return;
   // This scene's timers hand out the login payload, with the token and the heroes: they must finish first.
-  schedule(*this, [this, name] {
-    if (Data::getInstance().LoadList) return;
-    stopAllActions();
-    submit(name);
-  }, kFrameTime);
+  schedule(
+      *this,
+      [this, name] {
+        if (Data::getInstance().LoadList) return;
+        stopAllActions();
+        submit(name);
+      },
+      kFrameTime);
 }
 
 void GiveNameScene::submit(const std::string& name) {
   if (name == Data::getInstance().getPlayerName()) return startTutorialBattle();
   // A refused name goes on with the default one, once the reason could be read.
-  socketInit::create(SetName{NamingKind::First, name}, *this,
-                     {.model = [name](const SetName::Reply&) { Data::getInstance().userList.Name = name; },
-                      .view = [](const SetName::Reply&) { startTutorialBattle(); },
-                      .failed = [this](const ReplyEnvelope&) { performWithDelay(*this, startTutorialBattle, kReadingTime); }});
+  socketInit::create(
+      SetName{NamingKind::First, name}, *this,
+      {.model = [name](const SetName::Reply&) { Data::getInstance().userList.Name = name; },
+       .view = [](const SetName::Reply&) { startTutorialBattle(); },
+       .failed =
+           [this](const ReplyEnvelope&) { performWithDelay(*this, startTutorialBattle, kReadingTime); }});
 }
 
 }  // namespace dusk

@@ -48,7 +48,9 @@ void loadData() {
 
 }  // namespace
 
-void startTutorialBattle() { BattleLoading::create({.CopyId = kTutorialStage, .gameType = GameType::Tutorial}); }
+void startTutorialBattle() {
+  BattleLoading::create({.CopyId = kTutorialStage, .gameType = GameType::Tutorial});
+}
 
 void LoadingScene::create(const EnterGameReply& payload) {
   Data& data = Data::getInstance();
@@ -73,11 +75,15 @@ void LoadingScene::create(const EnterGameReply& payload) {
 
 void LoadingScene::showProgress() {
   m_uiLayer = &add<LoadingLayer>([this] {
-    StartNodeTimer(*this, [this] { tick(); }, kTick);
-    performWithDelay(*this, [this] {
-      loadData();
-      m_loading = true;
-    }, kLoadDelay);
+    StartNodeTimer(
+        *this, [this] { tick(); }, kTick);
+    performWithDelay(
+        *this,
+        [this] {
+          loadData();
+          m_loading = true;
+        },
+        kLoadDelay);
   });
   m_uiLayer->onProgress(0);
 }
@@ -97,9 +103,12 @@ void LoadingScene::tick() {
 void LoadingScene::buildHub() {
   m_isGo = true;
   GameMgr::goIndex(HubEntry::AfterLogin);
-  performWithDelay(parent(), [] {
-    if (!Data::getInstance().YYList.UId) upcalls().voiceLoginDue.emit();
-  }, kVoiceLoginDelay);
+  performWithDelay(
+      parent(),
+      [] {
+        if (!Data::getInstance().YYList.UId) upcalls().voiceLoginDue.emit();
+      },
+      kVoiceLoginDelay);
 }
 
 }  // namespace dusk

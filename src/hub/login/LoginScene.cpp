@@ -79,12 +79,14 @@ void LoginScene::takeLoginInfo(const GetLoginInfo::Reply& reply) {
   FileHelper::setFileData([&](LocalSettings& config) { config.GxId = reply.GxId; });
   reloadName();
   if (reply.GxStr.empty()) return;
-  performWithDelay(*this, [this] { addChild(make<UpdateNoticLayer>(LoginList.GxStr), kNoticeOrder); }, kNoticeDelay);
+  performWithDelay(
+      *this, [this] { addChild(make<UpdateNoticLayer>(LoginList.GxStr), kNoticeOrder); }, kNoticeDelay);
 }
 
 void LoginScene::openServerList() {
-  socketInit::create(GetServerList{}, *this,
-                     {.view = [this](const GetServerList::Reply& reply) { parent()->add<ServerScene>(reply); }});
+  socketInit::create(GetServerList{}, *this, {.view = [this](const GetServerList::Reply& reply) {
+                       parent()->add<ServerScene>(reply);
+                     }});
 }
 
 void LoginScene::reloadName() {

@@ -70,7 +70,8 @@ void ServerScene::showPage(int page) {
   for (int i = 0; i < kPerPage; ++i) {
     const int index = page * kPerPage + i;
     const ServerEntry entry = index < std::ssize(ServerList) ? ServerList[index] : ServerEntry{};
-    updateData(get<Button>(fmt::format("Button_{}", i + 1)), entry, entry.Id == Data::getInstance().ServerList.Id);
+    updateData(get<Button>(fmt::format("Button_{}", i + 1)), entry,
+               entry.Id == Data::getInstance().ServerList.Id);
   }
 }
 

@@ -78,7 +78,8 @@ UpdateNoticLayer::UpdateNoticLayer(std::string_view notice) {
   const int count = static_cast<int>(pages.size());
   for (const char* arrow : {"left_Image", "right_Image"}) layout.get(arrow).setVisible(count > 1);
   if (count == 1) return;
-  PageIndexWidget& dots = layout.get("dots_Node").addChild(PageIndexWidget::createPageIndexWithNum(count, kDotGap));
+  PageIndexWidget& dots =
+      layout.get("dots_Node").addChild(PageIndexWidget::createPageIndexWithNum(count, kDotGap));
   view.onTurn([dots = Handle(&dots)](int page) { dots->setPageIndexState(page + 1); });
 }
 

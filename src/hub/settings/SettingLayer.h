@@ -6,8 +6,8 @@
 
 namespace dusk {
 
-// The settings window: sound switches and battle controls, which count only once they are saved, renaming, and
-// gift codes.
+// The settings window: sound switches and battle controls, which count only once they are saved, renaming,
+// and gift codes.
 class SettingLayer : public FeatureScreen {
  public:
   SettingLayer();

@@ -63,21 +63,25 @@ void SettingLayer::hideRenaming() {
 
 void SettingLayer::confirmName() {
   const std::string name = typedName(get<TextField>(kField));
-  if (name.empty() || name == Data::getInstance().getPlayerName()) return GameMgr::showAlertBar("请输入正确的昵称");
+  if (name.empty() || name == Data::getInstance().getPlayerName())
+    return GameMgr::showAlertBar("请输入正确的昵称");
   hideRenaming();
 
   const auto card = DataHelper::getGoodsInfoByItemId(item::kRenameCard);
   const auto onConfirm = [self = Handle(this), name, card] {
-    if (self && (card || DataHelper::checkIfGoldEnough(kRenameGold))) self->sendName(name, card ? card->Id : PackId{});
+    if (self && (card || DataHelper::checkIfGoldEnough(kRenameGold)))
+      self->sendName(name, card ? card->Id : PackId{});
   };
-  NoticLayerWidget::createChangeableWithType(card ? NoticTextTemplate::RenameWith : NoticTextTemplate::RenameForGold,
-                                             {{card ? "改名卡" : price(), TextColor::yellow}}, {.onConfirm = onConfirm});
+  NoticLayerWidget::createChangeableWithType(
+      card ? NoticTextTemplate::RenameWith : NoticTextTemplate::RenameForGold,
+      {{card ? "改名卡" : price(), TextColor::yellow}}, {.onConfirm = onConfirm});
 }
 
 void SettingLayer::sendName(const std::string& name, PackId card) {
-  socketInit::create(SetName{NamingKind::Rename, name}, *this,
-                     {.model = [name, card](const SetName::Reply& reply) { takeNewName(name, reply.Gold, card); },
-                      .view = [this, name](const SetName::Reply&) { setText("name_Text", name); }});
+  socketInit::create(
+      SetName{NamingKind::Rename, name}, *this,
+      {.model = [name, card](const SetName::Reply& reply) { takeNewName(name, reply.Gold, card); },
+       .view = [this, name](const SetName::Reply&) { setText("name_Text", name); }});
 }
 
 }  // namespace dusk

@@ -64,7 +64,8 @@ void drawTab(ImageView& image, const Tab& tab, bool light) {
 }  // namespace
 
 StrongerLayer::StrongerLayer()
-    : FeatureScreen(PopupWindow{.name = "StrongerLayer", .layout = "StrongerLayer.csb", .closeButton = "close_Button"}) {
+    : FeatureScreen(PopupWindow{
+          .name = "StrongerLayer", .layout = "StrongerLayer.csb", .closeButton = "close_Button"}) {
   for (std::size_t i = 0; i < std::size(kTabs); ++i) onTap(kTabs[i].image, [this, i] { selectTab(i); });
   selectTab(0);
 }

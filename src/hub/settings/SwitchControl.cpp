@@ -43,6 +43,8 @@ SwitchControl::SwitchControl(bool on, std::function<void(bool)> onChanged) : m_o
   });
 }
 
-Vec2 SwitchControl::sliderPlace() const { return contentSize().center() + Vec2{m_travel / (m_on ? 2 : -2), 0}; }
+Vec2 SwitchControl::sliderPlace() const {
+  return contentSize().center() + Vec2{m_travel / (m_on ? 2 : -2), 0};
+}
 
 }  // namespace dusk

@@ -12,8 +12,9 @@
 namespace dusk::server {
 namespace {
 
-constexpr const char* kEpithets[] = {"孤独的", "冷静的", "暴躁的", "无畏的", "沉默的", "幸运的", "黄昏", "荒原",
-                                     "午夜",   "钢铁",   "疾风",   "烈焰",   "霜月",   "雷鸣",   "赤色", "流浪"};
+constexpr const char* kEpithets[] = {"孤独的", "冷静的", "暴躁的", "无畏的", "沉默的", "幸运的",
+                                     "黄昏",   "荒原",   "午夜",   "钢铁",   "疾风",   "烈焰",
+                                     "霜月",   "雷鸣",   "赤色",   "流浪"};
 constexpr const char* kCallSigns[] = {"猎手", "游侠", "哨兵", "枪客", "信使", "渡鸦", "灰狼", "山猫",
                                       "猎鹰", "队长", "老兵", "先锋", "旅人", "刺客", "医生", "守望者"};
 // After so many names that are taken, a number is added.

@@ -54,8 +54,8 @@ Answer follow(Pilot& pilot, Arguments& arguments) {
   float side = 1;
   while (pilot.waitUntil([] { return isAsking() || isLoading(); }, kSilence)) {
     if (static_cast<double>(pilot.director().frameCount() - firstFrame) * kFrameTime > limit) {
-      throw Failure(fmt::format("the tutorial is still at guide {}, step {}", static_cast<int>(GuideConfig::SECTION()),
-                                GuideConfig::STEP()));
+      throw Failure(fmt::format("the tutorial is still at guide {}, step {}",
+                                static_cast<int>(GuideConfig::SECTION()), GuideConfig::STEP()));
     }
     pilot.wait(kGlance);
     const GuideLayer* runner = GuideLayer::getLayer();
@@ -69,7 +69,8 @@ Answer follow(Pilot& pilot, Arguments& arguments) {
 void addGuideCommands(Commands& commands) {
   commands.byName["follow"] = follow;
   commands.stateFields["guide"] = [](Pilot&) {
-    return wire::Value(Answer{{"section", static_cast<int>(GuideConfig::SECTION())}, {"step", GuideConfig::STEP()}});
+    return wire::Value(
+        Answer{{"section", static_cast<int>(GuideConfig::SECTION())}, {"step", GuideConfig::STEP()}});
   };
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/state/Data.h"
-#include "rules/protocol/commands/Guide.h"
 #include "hub/navigation/NavigationMgr.h"
 #include "hub/scene/IndexScene.h"
 #include "pilot/Pilot.h"
+#include "rules/protocol/commands/Guide.h"
 #include "server/Server.h"
 #include "server/dispatch/Call.h"
 #include "server/model/Outfit.h"
