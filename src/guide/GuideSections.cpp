@@ -33,7 +33,7 @@ void definePromptSections() {
       .target = GuideTarget::INDEXSCENE_GOBATTLE_BTN, .showMask = false, .ifCanTouchOther = true};
   const GuideStepSpec sayGo{.guideType = GuideEnd::Dialog,
                             .showMask = false,
-                            .dialogStr = {"前线还在等你！点击右侧的出战按钮，继续战斗吧。"}};
+                            .dialogStr = {"前线还在等你！点击右侧的出击按钮，继续战斗吧。"}};
 
   for (const Guide guide :
        {GO_BATTLE_AFTER_USE_EQUIP, GO_BATTLE_AFTER_WEAPON_UPGRADE, GO_BATTLE_AFTER_EQUIP_UPGRADE,

@@ -53,7 +53,7 @@ void defineSections() {
   define(GO_BATTLE,
          {{.target = INDEXSCENE_GOBATTLE_BTN,
            .showMask = false,
-           .dialogStr = {"万事俱备！点击右侧的出战按钮，我们去前线。"}},
+           .dialogStr = {"万事俱备！点击右侧的出击按钮，我们去前线。"}},
           {.guideType = GuideEnd::Poll,
            .showMask = false,
            .delayRemoveTime = kPortalLinger,
