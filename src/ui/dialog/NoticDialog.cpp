@@ -41,7 +41,7 @@ NoticDialog::NoticDialog(NoticLayoutType type)
 void NoticDialog::startIntro() {
   if (m_type == NoticLayoutType::Reward)
     playLightCircle();
-  else
+  else if (!Director::getInstance().isPaused())
     GameMgr::createWindowOpenAction(m_layout);
 }
 
