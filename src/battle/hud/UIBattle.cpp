@@ -2,7 +2,7 @@
 
 #include "battle/hero/Hero.h"
 #include "battle/hud/SkillPrompts.h"
-#include "battle/hud/controls/HeroCommands.h"
+#include "battle/hud/controls/ControlledUnit.h"
 #include "battle/hud/controls/UIBattleLeftBottom.h"
 #include "battle/hud/controls/UIBattleRightBottom.h"
 #include "battle/hud/controls/VehicleButton.h"
@@ -87,9 +87,9 @@ void UIBattle::onFrame(Seconds) { SkillPrompts::checkGuide(*this, *m_rightBottom
 
 void UIBattle::createBottom() {
   const Hero& hero = *tools().getHero();
-  m_leftBottomLayer = &add<UIBattleLeftBottom>(hero.isPlane);
+  m_leftBottomLayer = &add<UIBattleLeftBottom>(hero.isPlane());
   m_rightBottomLayer = &add<UIBattleRightBottom>(hero);
-  if (hero.isPlane && FileHelper::Config().DirControl == ControlStyle::Joystick)
+  if (hero.isPlane() && FileHelper::Config().DirControl == ControlStyle::Joystick)
     m_joystick = &add<JoystickWithFourDirector>(heroCommands());
   else
     m_joystick = &add<JoystickWithDirector>(heroCommands());
@@ -123,14 +123,14 @@ void UIBattle::mount(Hero& rider) {
   rider.answerMoving(false);
   rider.setAttacking(false);
   rider.upZaiju();
-  if (tools().getHero()->isPlane) reCreateUIBottom();
+  if (tools().getHero()->isPlane()) reCreateUIBottom();
   m_rightBottomLayer->hideSkillBtns();
 }
 
 void UIBattle::dismount() {
   const Hero* vehicle = tools().getHero();
   if (!vehicle) return;
-  const bool wasPlane = vehicle->isPlane;
+  const bool wasPlane = vehicle->isPlane();
   MonsterFactory::getInstance().tempHero.at(kPlayerUnit)->downZaiju();
   if (wasPlane) reCreateUIBottom();
   m_rightBottomLayer->showSkillBtns();

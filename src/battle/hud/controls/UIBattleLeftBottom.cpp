@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/hero/Hero.h"
-#include "battle/hud/controls/HeroCommands.h"
+#include "battle/hud/controls/ControlledUnit.h"
 #include "battle/world/GameTools.h"
 #include "core/config/Constant.h"
 #include "core/global/Timers.h"

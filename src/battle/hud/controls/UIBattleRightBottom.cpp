@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/hero/Hero.h"
-#include "battle/hud/controls/HeroCommands.h"
+#include "battle/hud/controls/ControlledUnit.h"
 #include "battle/skill/SkillFactory.h"
 #include "core/state/FileHelper.h"
 #include "engine/action/Actions.h"

@@ -1,6 +1,6 @@
 #include "battle/hud/controls/VehicleButton.h"
 
-#include "battle/hud/controls/HeroCommands.h"
+#include "battle/hud/controls/ControlledUnit.h"
 #include "core/config/EffectConfig.h"
 #include "core/config/Screen.h"
 #include "core/effects/AnimationUtil.h"

@@ -1,7 +1,7 @@
 #include "battle/hud/status/UIBattleRightTop.h"
 
 #include "battle/dialogs/StopLayer.h"
-#include "battle/hud/controls/HeroCommands.h"
+#include "battle/hud/controls/ControlledUnit.h"
 #include "battle/hud/status/MiniMapView.h"
 #include "battle/task/TaskHelper.h"
 #include "battle/task/TaskMgr.h"

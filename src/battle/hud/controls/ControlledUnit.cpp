@@ -1,4 +1,4 @@
-#include "battle/hud/controls/HeroCommands.h"
+#include "battle/hud/controls/ControlledUnit.h"
 
 #include "battle/hero/Hero.h"
 #include "battle/world/GameTools.h"
