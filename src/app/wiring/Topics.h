@@ -12,5 +12,6 @@ void wireLogin(Game& game);
 void wireGuides(Game& game);
 void wirePlayer(Game& game);
 void wireDialogs(Game& game);
+void wireKeys(Game& game);
 
 }  // namespace dusk

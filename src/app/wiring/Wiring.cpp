@@ -12,6 +12,7 @@ void wireAll(Game& game) {
   wirePlayer(game);
   wireHub(game);
   wireDialogs(game);
+  wireKeys(game);
 }
 
 }  // namespace dusk

@@ -56,7 +56,7 @@ void pointAtDoor(Node& arrow) {
 }  // namespace
 
 UIBattle& UIBattle::create(Node& scene) {
-  auto& hud = scene.addChild(make<UIBattle>(), Constant::ConstZOrderPriority::Control);
+  auto& hud = scene.addChild(make<UIBattle>(), ConstZOrderPriority::Control);
   tools().setUIBattle(hud);
   return hud;
 }

@@ -77,7 +77,7 @@ void MiniMapView::updateFloor(const TileMap& level) {
       continue;
     }
     std::vector<Vec2> corners;
-    for (const Vec2 offset : floor.polylinePoints)
+    for (const Vec2& offset : floor.polylinePoints)
       corners.push_back(Vec2(floor.x + offset.x, floor.y - offset.y) * kScale);
     m_floorDrawer.fillPolygon(corners, kBlack);
   }

@@ -1,0 +1,190 @@
+#include "pilot/fight/Fighter.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "battle/hero/Hero.h"
+#include "battle/world/GameTools.h"
+#include "battle/world/Map.h"
+#include "battle/world/MonsterFactory.h"
+#include "battle/world/Prop.h"
+#include "battle/world/PropFactory.h"
+#include "pilot/fight/Dodging.h"
+#include "pilot/fight/Gunnery.h"
+
+namespace dusk::pilot {
+namespace {
+
+constexpr Seconds kTapPause = 0.25;
+constexpr std::array kHealingSkills{9, 18};
+constexpr int kFrenzySkill = 8;
+constexpr double kHealBelowPercent = 55;
+constexpr double kPotionBelowPercent = 30;
+constexpr double kLowAmmunition = 0.25;  // of the gun's capacity
+
+constexpr float kComfort = 190;  // the least gap to an enemy's side
+constexpr float kSameLevel = 150;
+constexpr float kCornered = 60;
+constexpr Seconds kRetreatTime = 0.2;
+constexpr Seconds kBreakOutTime = 1.1;
+constexpr float kArrived = 18;
+constexpr float kLootOnTheWay = 300;
+constexpr float kLootWorthAWalk = 1200;
+constexpr float kAnywhere = 1e6;
+
+Map& map() { return GameTools::getInstance().map(); }
+bool playing(GameType type) { return GameTools::getInstance().gameType() == type; }
+MonsterFactory::Units enemies() { return targetable(MonsterFactory::getInstance().getMonsters()); }
+
+bool isUnarmed(const Hero& hero) {
+  return hero.curWeapon && Gunnery::roundsFor(hero, *hero.curWeapon) == 0 &&
+         hero.buff(Buff_Type::UnlimitedAmmo) == 0;
+}
+
+std::vector<Vec2> supplyPoints(bool filledOnly) {
+  std::vector<Vec2> places;
+  for (const SupplyPoint& point : map().getFoodObjects()) {
+    if (point.prop || !filledOnly) places.push_back(point.position);
+  }
+  return places;
+}
+
+}  // namespace
+
+Fighter::Fighter() : m_walker(m_hands, map()) {}
+
+void Fighter::act() {
+  const Hero* hero = GameTools::getInstance().getHero();
+  if (!hero || !hero->alive) return letGo();
+  const MonsterBase* target = shoot(*hero);
+  move(*hero, target);
+
+  m_untilNextTap -= kFrameTime;
+  if (m_untilNextTap > 0 || map().door()) return;
+  m_untilNextTap = kTapPause;
+  chooseGun(*hero);
+  useSkillsAndItems(*hero, target != nullptr);
+}
+
+// --- Shooting
+
+const MonsterBase* Fighter::shoot(const Hero& hero) {
+  // The base is defended against whoever is nearest to its gate, which is at the left.
+  const Vec2 centre = playing(GameType::BaseDefence) ? Vec2(0, hero.position().y) : hero.position();
+  MonsterFactory::Units inSight = enemies();
+  std::erase_if(inSight, [&](const MonsterBase* enemy) { return !Gunnery::spotToHit(hero, *enemy); });
+  const MonsterBase* target = nearestUnit(inSight, centre);
+
+  std::optional<Vec2> shot;
+  if (target)
+    shot = Gunnery::aimAt(hero, *Gunnery::spotToHit(hero, *target), {target->getXSpeed() * PTM_RATIO, 0});
+  else if (playing(GameType::FlyingGoods) && !map().door())
+    shot = Gunnery::safeShotAtCoin(hero);
+
+  if (shot && !isUnarmed(hero))
+    m_hands.fire(*shot);
+  else
+    m_hands.ceaseFire();
+  return target;
+}
+
+void Fighter::chooseGun(const Hero& hero) {
+  if (hero.isCard || !hero.curWeapon) return;
+  // Changing to a gun is also what reloads it after it has run dry.
+  const bool dry = hero.curWeapon->getCurBulletNum() == 0 && !hero.reloadBullet && !isUnarmed(hero);
+  if (dry || hero.curWeapon != Gunnery::bestGun(hero, playing(GameType::FlyingGoods)))
+    m_hands.tap("Button_ChangeGunBg");
+}
+
+void Fighter::useSkillsAndItems(const Hero& hero, bool engaged) {
+  const double hpPercent = hero.attr.getHpPercent();
+  int slot = 0;
+  for (const BattleSkill& skill : hero.data->Skills) {
+    const bool heals = std::ranges::count(kHealingSkills, skill.SkillId) > 0;
+    const bool wanted = heals ? hpPercent < kHealBelowPercent
+                              : engaged && (skill.SkillId == kFrenzySkill || !isUnarmed(hero));
+    if (++slot; wanted && m_hands.tap(fmt::format("Button_Skill{}", slot))) return;
+  }
+  if (hpPercent < kPotionBelowPercent && m_hands.tap("Image_BloodAddBg")) return;
+  if (!engaged) return;
+  if (hero.anger >= MaxAnger && m_hands.tap("Button_Skill4")) return;
+  if (isUnarmed(hero) && supplyPoints(true).empty()) m_hands.tap("Image_BulletAddBg");
+}
+
+// --- Moving
+
+void Fighter::move(const Hero& hero, const MonsterBase* target) {
+  const bool goalMet = map().door() != nullptr;
+  if (playing(GameType::MeteorRain)) {
+    if (const auto way = dodgeMeteors(hero, goalMet ? map().getDoorPos().x : map().size().width / 2); way || !goalMet)
+      return m_walker.run(hero, way.value_or(0));
+  }
+  if (goalMet) {
+    if (!enemies().empty() || !collectLoot(hero, kAnywhere)) m_walker.goTo(hero, map().getDoorPos(), kArrived);
+    return;
+  }
+  if (fetchAmmunition(hero, target != nullptr)) return;
+  if (playing(GameType::BaseDefence) || playing(GameType::FlyingGoods))
+    return m_walker.goTo(hero, map().getBirthPos(), kArrived);
+
+  if (keepDistance(hero) || collectLoot(hero, target ? kLootOnTheWay : kLootWorthAWalk)) return;
+  std::vector<Vec2> places;
+  for (const MonsterBase* enemy : enemies()) places.push_back(enemy->position());
+  if (const auto prey = target ? std::nullopt : nearest(hero, places))
+    m_walker.goTo(hero, *prey, kArrived);
+  else
+    m_walker.run(hero, 0);
+}
+
+// A shot starts at the muzzle, so an enemy at arm's length cannot even be hit.
+bool Fighter::keepDistance(const Hero& hero) {
+  m_dashLeft -= kFrameTime;
+  if (m_dashLeft <= 0) {
+    MonsterFactory::Units close = enemies();
+    std::erase_if(close, [&](const MonsterBase* enemy) {
+      const Vec2 offset = enemy->position() - hero.position();
+      const float comfort = std::min(kComfort, Gunnery::reachOf(hero) / 2);
+      return std::abs(offset.x) - enemy->config.bodyW / 2 > comfort ||
+             std::abs(enemy->getMinY() - hero.getMinY()) > kSameLevel || !Gunnery::spotToHit(hero, *enemy);
+    });
+    const MonsterBase* threat = nearestUnit(close, hero.position());
+    if (!threat) return false;
+
+    const int away = threat->position().x > hero.position().x ? -1 : 1;
+    const bool cornered = m_walker.roomAhead(hero, away) < kCornered;
+    m_dashDir = cornered ? -away : away;
+    m_dashLeft = cornered ? kBreakOutTime : kRetreatTime;
+    if (cornered) m_hands.tap("Button_Jump");
+  }
+  m_walker.run(hero, m_dashDir);
+  return true;
+}
+
+bool Fighter::fetchAmmunition(const Hero& hero, bool engaged) {
+  const GunBase* gun = hero.curWeapon;
+  if (!gun || hero.isCard) return false;
+  const double share = engaged ? kLowAmmunition / 2 : kLowAmmunition;
+  if (Gunnery::roundsFor(hero, *gun) > share * hero.attr.getBulletTNumByType(gun->type)) return false;
+  const std::optional<Vec2> box = nearest(hero, supplyPoints(true));
+  if (box) m_walker.goTo(hero, *box, kArrived);
+  return box.has_value();
+}
+
+bool Fighter::collectLoot(const Hero& hero, float within) {
+  std::vector<Vec2> places;
+  for (const Prop* prop : PropFactory::getInstance().getProp()) {
+    if (prop->touchGround) places.push_back(prop->position());
+  }
+  const std::optional<Vec2> loot = nearest(hero, places);
+  if (!loot || m_walker.distanceTo(hero, *loot) > within) return false;
+  m_walker.goTo(hero, *loot, kArrived);
+  return true;
+}
+
+std::optional<Vec2> Fighter::nearest(const Hero& hero, const std::vector<Vec2>& places) const {
+  if (places.empty()) return std::nullopt;
+  return std::ranges::min(places, {}, [&](Vec2 place) { return m_walker.distanceTo(hero, place); });
+}
+
+}  // namespace dusk::pilot
