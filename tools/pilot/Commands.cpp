@@ -7,6 +7,7 @@ Commands allCommands() {
   addHubCommands(commands);
   addBattleCommands(commands);
   addGuideCommands(commands);
+  addFightCommands(commands);
   addPlayerCommands(commands);
   addReportCommands(commands);
   return commands;

@@ -26,6 +26,7 @@ Commands allCommands();
 void addHubCommands(Commands& commands);
 void addBattleCommands(Commands& commands);
 void addGuideCommands(Commands& commands);
+void addFightCommands(Commands& commands);
 void addPlayerCommands(Commands& commands);
 void addReportCommands(Commands& commands);
 

@@ -24,10 +24,11 @@ struct ButtonKey {
   std::string_view control;
 };
 
-constexpr ButtonKey kButtonKeys[] = {
-    {"space", "Button_Jump"},  {"q", "Button_ChangeGunBg"}, {"1", "Button_Skill1"}, {"2", "Button_Skill2"},
-    {"3", "Button_Skill3"},    {"4", "Button_Skill4"},      {"e", "zaiju_btn"},     {"r", "Image_BulletAddBg"},
-    {"f", "Image_BloodAddBg"}, {"escape", "Button_Pause"}};
+constexpr ButtonKey kButtonKeys[] = {{"space", "Button_Jump"},  {"q", "Button_ChangeGunBg"},
+                                     {"1", "Button_Skill1"},    {"2", "Button_Skill2"},
+                                     {"3", "Button_Skill3"},    {"4", "Button_Skill4"},
+                                     {"e", "zaiju_btn"},        {"r", "Image_BulletAddBg"},
+                                     {"f", "Image_BloodAddBg"}, {"escape", "Button_Pause"}};
 
 }  // namespace
 

@@ -8,8 +8,8 @@
 namespace dusk {
 
 // A finger that finds the HUD's controls by itself, in whichever scheme is on screen. Its touches go through
-// the dispatcher like any other, so masks apply. It keeps off a control that is hidden, paused or spent, where
-// it would hit whatever else lies there.
+// the dispatcher like any other, so masks apply. It keeps off a control that is hidden, paused or spent,
+// where it would hit whatever else lies there.
 class HudFinger {
  public:
   explicit HudFinger(int finger) : m_finger(finger) {}

@@ -1,5 +1,6 @@
 #include "app/keys/BattleKeys.h"
 #include "app/wiring/Topics.h"
+#include "engine/base/Context.h"
 
 namespace dusk {
 

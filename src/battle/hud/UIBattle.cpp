@@ -50,7 +50,8 @@ bool allowsVehicles(GameType type) {
 void pointAtDoor(Node& arrow) {
   const Hero* hero = tools().getHero();
   if (!hero) return;
-  arrow.setRotation(static_cast<float>(360 - CalUtil::calTwoPosDeg(hero->position(), tools().map().getDoorPos())));
+  arrow.setRotation(
+      static_cast<float>(360 - CalUtil::calTwoPosDeg(hero->position(), tools().map().getDoorPos())));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "battle/hud/UIBattle.h"
 #include "battle/world/GameTools.h"
 #include "battle/world/Map.h"
+#include "engine/scene/Director.h"
 #include "pilot/Pilot.h"
 #include "pilot/fight/Fighter.h"
 #include "ui/dialog/NoticLayerWidgetMgr.h"

@@ -17,9 +17,9 @@ constexpr float kMeteorRadius = 40;
 constexpr float kBlastRadius = 100;
 constexpr float kTick = 1.f / 30;
 constexpr float kForesight = 2;
-constexpr float kSafeGap = 70;          // more than this is no better
+constexpr float kSafeGap = 70;  // more than this is no better
 constexpr float kHomePull = 0.01f;
-constexpr float kUrgency = 25;          // a later danger leaves time to think again
+constexpr float kUrgency = 25;  // a later danger leaves time to think again
 
 struct Meteor {
   Vec2 place;
@@ -47,7 +47,8 @@ float rate(const Plan& plan, const Hero& hero, const std::vector<Meteor>& meteor
   const float mapWidth = GameTools::getInstance().map().size().width;
   const Vec2 half{hero.config.bodyW / 2, (hero.config.bodyH + hero.config.headH) / 2};
   const auto centreAt = [&](float time) {
-    const float run = std::clamp(time - plan.wait, 0.f, plan.duration) * static_cast<float>(hero.attr.curSpeed);
+    const float run =
+        std::clamp(time - plan.wait, 0.f, plan.duration) * static_cast<float>(hero.attr.curSpeed);
     const float x = hero.position().x + static_cast<float>(plan.direction) * run;
     return Vec2(std::clamp(x, half.x, mapWidth - half.x), hero.getMinY() + half.y);
   };

@@ -117,11 +117,13 @@ void Fighter::useSkillsAndItems(const Hero& hero, bool engaged) {
 void Fighter::move(const Hero& hero, const MonsterBase* target) {
   const bool goalMet = map().door() != nullptr;
   if (playing(GameType::MeteorRain)) {
-    if (const auto way = dodgeMeteors(hero, goalMet ? map().getDoorPos().x : map().size().width / 2); way || !goalMet)
+    if (const auto way = dodgeMeteors(hero, goalMet ? map().getDoorPos().x : map().size().width / 2);
+        way || !goalMet)
       return m_walker.run(hero, way.value_or(0));
   }
   if (goalMet) {
-    if (!enemies().empty() || !collectLoot(hero, kAnywhere)) m_walker.goTo(hero, map().getDoorPos(), kArrived);
+    if (!enemies().empty() || !collectLoot(hero, kAnywhere))
+      m_walker.goTo(hero, map().getDoorPos(), kArrived);
     return;
   }
   if (fetchAmmunition(hero, target != nullptr)) return;

@@ -30,7 +30,7 @@ float bulletSpeed(const Hero& hero) {
 
 // The point that the gun turns about.
 Vec2 shoulderOf(const Hero& hero) {
-  const float lift = hero.getGunHeadPos().y - hero.position().y - BodyFactory::polar(kBarrel, hero.attackDeg).y;
+  const float lift = hero.getGunHeadPos().y - hero.position().y - polar(kBarrel, hero.attackDeg).y;
   return hero.position() + Vec2(0, lift);
 }
 
@@ -75,7 +75,9 @@ float reachOf(const Hero& hero) {
 
 Vec2 aimAt(const Hero& hero, Vec2 place, Vec2 velocity) {
   const Vec2 offset = place - shoulderOf(hero);
-  const auto flightTo = [&](Vec2 point) { return std::max(glm::length(point) - kBarrel, 0.f) / bulletSpeed(hero); };
+  const auto flightTo = [&](Vec2 point) {
+    return std::max(glm::length(point) - kBarrel, 0.f) / bulletSpeed(hero);
+  };
   return offset + velocity * flightTo(offset + velocity * flightTo(offset));
 }
 

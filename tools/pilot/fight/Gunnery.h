@@ -15,7 +15,8 @@ namespace dusk::pilot::Gunnery {
 
 // In the clip and in reserve.
 int roundsFor(const Hero& hero, const GunBase& gun);
-// The strongest that has ammunition or, if none has, the strongest of all. `precise` avoids scatter and blast.
+// The strongest that has ammunition or, if none has, the strongest of all. `precise` avoids scatter and
+// blast.
 const GunBase* bestGun(const Hero& hero, bool precise);
 
 // How far he can both see and shoot.

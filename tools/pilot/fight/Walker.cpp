@@ -34,7 +34,8 @@ float nearEnd(const FloorObject& floor, int dir) { return dir > 0 ? floor.pointL
 Walker::Walker(Hands& hands, const Map& map) : m_hands(hands), m_map(map) {
   const auto& level = dynamic_cast<const TileMap&>(map.map());
   for (const MapObject& floor : level.objects("floor")) {
-    if (floor.polylinePoints.empty()) m_obstacles.push_back({floor.rect(), floor.property("squat").has_value()});
+    if (floor.polylinePoints.empty())
+      m_obstacles.push_back({floor.rect(), floor.property("squat").has_value()});
   }
   for (const MapObject& lift : level.objects("lift")) m_liftShafts.push_back(lift.rect());
 }
@@ -45,7 +46,8 @@ const FloorObject& Walker::floorUnder(Vec2 point, float margin) const {
   const FloorObject* best = m_map.findFloor(FloorObject::kGround);
   for (const auto& [id, floor] : m_map.floorObjs()) {
     const bool spans = floor.pointLeft.x - margin < point.x && point.x < floor.pointRight.x + margin;
-    if (id > 0 && floor.isRect && spans && topOf(floor) <= point.y && topOf(floor) > topOf(*best)) best = &floor;
+    if (id > 0 && floor.isRect && spans && topOf(floor) <= point.y && topOf(floor) > topOf(*best))
+      best = &floor;
   }
   return *best;
 }
@@ -132,8 +134,8 @@ void Walker::takeHop(const Hero& hero, const Hop& hop) {
 void Walker::finishLeap(const Hero& hero) {
   const auto dir = static_cast<float>(m_leap->dir);
   const float toGo = (nearEnd(*m_leap->to, m_leap->dir) - hero.position().x) * dir + kFoothold;
-  const bool wouldGetBeneath = hero.getMinY() < topOf(*m_leap->to) &&
-                               toGo < kFoothold + hero.config.bodyW / 2 + kWallGap;
+  const bool wouldGetBeneath =
+      hero.getMinY() < topOf(*m_leap->to) && toGo < kFoothold + hero.config.bodyW / 2 + kWallGap;
   run(hero, toGo <= 0 || wouldGetBeneath ? 0 : m_leap->dir);
 }
 

@@ -74,8 +74,8 @@ void UIBattleRightBottom::runCdProgress(const Hero& hero, int slot, float fromPe
   const auto [skillId, button, ring] = m_skills.at(slot);
   button->setTouchEnabled(false);
   ring->setPercentage(fromPercent);
-  ring->runAction(
-      act::sequence(act::progressTo(left, 0), act::call([button = button] { button->setTouchEnabled(true); })));
+  ring->runAction(act::sequence(act::progressTo(left, 0),
+                                act::call([button = button] { button->setTouchEnabled(true); })));
 }
 
 void UIBattleRightBottom::initMissileBtn() {

@@ -69,7 +69,8 @@ void VehicleButton::runZaijuCd() {
   m_ride.dismount();
   const auto flash = [this] {
     const auto ready = [this] { m_button.setTouchEnabled(true); };
-    addChild(AnimationUtil::createEffectAni(EffectConfig::ZaijuBaozha, kFlashFrameTime, false, ready), kFlashZ);
+    addChild(AnimationUtil::createEffectAni(EffectConfig::ZaijuBaozha, kFlashFrameTime, false, ready),
+             kFlashZ);
   };
   m_cooldown.setPercentage(100);
   m_cooldown.runAction(act::sequence(act::progressTo(m_ride.cd, 0), act::call(flash)));

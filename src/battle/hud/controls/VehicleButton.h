@@ -10,8 +10,8 @@ class Hero;
 class RadialProgress;
 class Widget;
 
-// The button that calls the vehicle, and the clock of the ride: its rings fill while the hero mounts and drain
-// while he rides, and then the cooldown runs.
+// The button that calls the vehicle, and the clock of the ride: its rings fill while the hero mounts and
+// drain while he rides, and then the cooldown runs.
 class VehicleButton final : public Node {
  public:
   struct Ride {

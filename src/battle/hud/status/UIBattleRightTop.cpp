@@ -68,7 +68,8 @@ void UIBattleRightTop::updateTaskInfo(const RunningTask& task) {
 
   auto [line, text] =
       TaskHelper::createTargetTipByType(task.step, task.finish, task.showNum() + task.current, kGoalStyle);
-  const int estimate = DataHelper::getRawNum(text, kGoalStyle.box.width, static_cast<int>(kGoalStyle.fontSize));
+  const int estimate =
+      DataHelper::getRawNum(text, kGoalStyle.box.width, static_cast<int>(kGoalStyle.fontSize));
   const auto rows = static_cast<float>(std::max(estimate, line->lineCount()));
   m_contentBg.setHeight(rows * kGoalStyle.box.height + kGoalPadding);
   const Size panel = m_contentBg.contentSize();
