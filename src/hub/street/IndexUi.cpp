@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kBackgrounds[] = {"resource/image/IndexScene/bg1.png",
                                         "resource/image/IndexScene/bg2.png"};
 
-// Heights are in the background's pixels.
+// Places are in the background's pixels.
 constexpr float kNpcY = 220;
 constexpr float kPortalY = 280;
 constexpr float kPortalInset = 50;
@@ -74,8 +74,8 @@ void IndexUi::addPortal() {
   m_portal = &addChild(ActionUtil::SequenceFrame("interface/actionFile/bt_point.plist",
                                                  "point_actionFile%d.png", kPortalFrames, kPortalFrameTime));
   m_portal->setName("portal");
-  m_portal->setScale(kPortalScale);
-  m_portal->setPosition(width() - kPortalInset, kPortalY * m_bgScale);
+  m_portal->setScale(kPortalScale * m_bgScale);  // with the frame that the background draws around it
+  m_portal->setPosition(Vec2{width(), 0} + getScaleSize({-kPortalInset, kPortalY}));
   m_hub.skeleton_button["instance"] = {
       m_portal, [](auto) { NavigationMgr::getInstance().jumpToLayer(FuncType::Point); }};
 }
