@@ -1,5 +1,6 @@
 #include "core/config/Screen.h"
 #include "core/global/ListenerEvent.h"
+#include "guide/GuideStep.h"
 #include "hub/StreetFixture.h"
 #include "hub/scene/IndexButton.h"
 #include "hub/scene/IndexHelper.h"
@@ -190,6 +191,17 @@ TEST_F(IndexSceneTest, TheLowerRowEndsInItsPlaceHoweverItIsUnfolded) {
   EXPECT_FALSE(shown("Button_pack"));
   hub().buttons().unfoldLowerRow();
   EXPECT_EQ(shown("Button_pack")->worldRect(), home);
+}
+
+TEST_F(IndexSceneTest, AGuideUnfoldsTheRowThatItPointsAt) {
+  enterHub();
+  registerScreen(FuncType::Pack, "backpack");
+  tap("Button_xuan");
+  GuideStep::restore(std::array{GuideStep::GuideType(Guide::BASE_GUIDE)});
+  hub().checkGuide();
+  wait(0.5);
+  tap("Button_pack");
+  EXPECT_EQ(opened.size(), 1);
 }
 
 TEST_F(IndexSceneTest, TheTickerShowsEachNoticeOnceAndThenGoes) {

@@ -6,10 +6,10 @@
 
 #include "core/GameMgr.h"
 #include "engine/widget/Widgets.h"
-#include "guide/GuideStep.h"
 #include "hub/navigation/NavigationMgr.h"
 #include "hub/scene/IndexScene.h"
 #include "hub/street/IndexUi.h"
+#include "rules/protocol/commands/Guide.h"
 #include "server/dispatch/Call.h"
 #include "support/GameTest.h"
 
@@ -21,8 +21,7 @@ class StreetFixture : public GameTest {
   void loginAt(int level) {
     editAccount([level](server::Call& call) {
       call.player().raiseTo(kLeadHero, level);
-      const auto guides = GuideStep::allGuideTypes();
-      call.player().character().GuideIds.assign(guides.begin(), guides.end());
+      call.player().character().GuideIds.assign(GUIDE_TYPE.begin(), GUIDE_TYPE.end());
     });
     login();
   }

@@ -60,7 +60,7 @@ TEST_F(StreetTest, EveryCornerOfAnNpcsTapAreaOpensItInEveryWindow) {
       street().moveToNPCPos(npc);
       wait(2);
       const Rect area = street().npcTapRect(npc);
-      for (const Vec2 corner : {Vec2{0.01, 0.01}, Vec2{0.99, 0.01}, Vec2{0.01, 0.99}, Vec2{0.99, 0.99}}) {
+      for (const Vec2& corner : {Vec2{0.01, 0.01}, Vec2{0.99, 0.01}, Vec2{0.01, 0.99}, Vec2{0.99, 0.99}}) {
         tap(area.origin() + area.size().extent() * corner);
         ASSERT_TRUE(shown("NpcNoticLayer")) << window.width << " " << corner.x << " " << corner.y;
         tap("close_Button");

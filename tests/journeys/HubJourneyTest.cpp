@@ -1,3 +1,4 @@
+#include "engine/scene/Director.h"
 #include "support/JourneyTest.h"
 
 namespace dusk::test {
@@ -6,14 +7,13 @@ namespace {
 class HubJourney : public JourneyTest {
  protected:
   void enterHubAs(std::string_view account) {
-    play({account, "until Button_login", "wait 1", "tap close_Button", "wait 0.5", "tap Button_login", "until IndexScene 20", "wait 3"});
+    play({account, "until hadKnow_Button", "wait 0.5", "tap hadKnow_Button", "wait 0.5", "tap Button_login", "until Button_pack 30", "wait 3"});
   }
 };
 
 TEST_F(HubJourney, AVeteranWalksToThePortalAndBackInEveryWindow) {
   for (const Size window : {Size{960, 640}, Size{1136, 640}, Size{1024, 768}}) {
-    const TempDir folder;
-    options.dataDir = folder.path();
+    options.dataDir = data.path() / std::to_string(static_cast<int>(window.width));
     options.frameSize = window;
     launch();
     enterHubAs("account 40");

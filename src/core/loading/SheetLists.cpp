@@ -53,7 +53,8 @@ SheetList PlistFileName() {
       {"resource/image/instance/bg", kImage, RGBA8888},
       {"resource/image/common/Pic_bg_common", kImage, RGB565},
       {"resource/image/instance/bg_right_instance", kImage, RGBA8888},
-      {"resource/image/IndexScene/bg", kImage, RGB565},
+      {"resource/image/IndexScene/bg1", kImage, RGB565},
+      {"resource/image/IndexScene/bg2", kImage, RGB565},
       {"resource/image/friendLayer/FriendLayerSheet", kImage, RGBA8888},
   };
 }

@@ -112,7 +112,7 @@ void NavigationMgr::request(const Route& route, ScreenArgs args) {
     args.keepOpen |= route.id == FuncType::Shop;
     return show(route, args);
   }
-  if (route.id == FuncType::Chat) chatOpening.emit();
+  if (route.id == FuncType::Chat && !Data::getInstance().YYList.UId) upcalls().voiceLoginDue.emit();
 
   wire::Value parameters = wire::Value::Object{};
   for (const auto& [name, value] : route.parameters) parameters.set(name, value);

@@ -33,9 +33,6 @@ class NavigationMgr {
   // The unlock pop-up that is alive, or null.
   static Node* getOpenLevelLayer();
 
-  // The chat is about to be asked for: the moment to start the voice service.
-  Signal<> chatOpening;
-
  private:
   void request(const Route& route, ScreenArgs args);
   void arrive(const Route& route, ScreenArgs args);

@@ -88,7 +88,7 @@ void IndexScene::build(HubEntry mode) {
   enableFrameUpdates();
   performWithDelay(
       *this, [this] { m_watching = true; }, kWatchDelay);
-  listen(Constant::EventName::RefreshIndexHeroEquip, [this](const Event&) { m_heroChanged = true; });
+  listen(Constant::EventName::RefreshIndexHeroEquip, [this](const Event&) { m_isChange = true; });
   listen(ListenerEvent::UPDATE_INDEX_FIRSTPAY_VIP_BUTTON,
          [this](const Event&) { m_buttons->updateFirstPay(); });
 }
@@ -177,7 +177,7 @@ void IndexScene::refreshDownBtnStateById(OPEN_LEVEL_TAG id, bool visible) {
 }
 
 void IndexScene::updateHeroEquip() {
-  if (std::exchange(m_heroChanged, false)) m_street->rebuildHero();
+  if (std::exchange(m_isChange, false)) m_street->rebuildHero();
 }
 
 }  // namespace dusk

@@ -70,7 +70,7 @@ class IndexScene : public Node, public CurrentInstance<IndexScene> {
   bool m_watching = false;
   bool m_covered = false;
   int m_nowLayerCount = 0;
-  bool m_heroChanged = false;
+  bool m_isChange = false;  // the street's hero is dressed in goods that it no longer wears
 
   // The activity screen, which the hub hides while another lies over it.
   struct ActivityWatch {

@@ -40,7 +40,7 @@ Random& random() { return Director::getInstance().random(); }
 
 }  // namespace
 
-IndexUi::IndexUi(IndexScene& hub, bool atTaskNpc) : m_hub(hub) {
+IndexUi::IndexUi(IndexScene& hub, bool moveHero) : m_hub(hub) {
   setName("UiBgLayer");
   addBackground();
   addPortal();
@@ -53,7 +53,7 @@ IndexUi::IndexUi(IndexScene& hub, bool atTaskNpc) : m_hub(hub) {
   // Dressing a figure takes a while, so they come over several frames.
   for (int i = 1; const HubWalker& record : Data::getInstance().getPasserbysData()) {
     performWithDelay(
-        *this, [this, record, atTaskNpc] { addWalker(record, atTaskNpc); }, kWalkerStagger * i++);
+        *this, [this, record, moveHero] { addWalker(record, moveHero); }, kWalkerStagger * i++);
   }
   listen(ListenerEvent::UPDATE_INDEX_HERO_SPINE_VISIBLE, [this](const Event&) { showHero(true); });
 }
@@ -99,7 +99,7 @@ StreetNpc& IndexUi::npc(std::string_view key) const {
   throw std::invalid_argument("the street has no NPC " + std::string(key));
 }
 
-void IndexUi::addWalker(const HubWalker& record, bool atTaskNpc) {
+void IndexUi::addWalker(const HubWalker& record, bool moveHero) {
   Walker& walker = addChild(make<Walker>(record), record.tag);
   walker.setPosition(getScaleSize({record.x, record.y}));
   if (!record.IsRole) {
@@ -114,7 +114,7 @@ void IndexUi::addWalker(const HubWalker& record, bool atTaskNpc) {
   ring.setZOrder(-1);
   ring.setPosition(0, 0);
   ring.setVisible(true);
-  placeHero(atTaskNpc);
+  placeHero(moveHero);
 }
 
 void IndexUi::NpcMove(Walker& walker) const {

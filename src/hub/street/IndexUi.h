@@ -18,8 +18,8 @@ struct HubWalker;
 // portal to the stages at its right end. The node itself is what scrolls; its coordinates are street units.
 class IndexUi : public Node {
  public:
-  // With `atTaskNpc` the hero starts there, and not where it last walked to.
-  IndexUi(IndexScene& hub, bool atTaskNpc);
+  // With `moveHero` the hero starts at the task NPC, and not where it last walked to.
+  IndexUi(IndexScene& hub, bool moveHero);
   // Forgets where the hero last walked to.
   static void resetBgSize();
 
@@ -49,8 +49,8 @@ class IndexUi : public Node {
   void addBackground();
   void addPortal();
   void addNpcs();
-  void addWalker(const HubWalker& record, bool atTaskNpc);
-  void placeHero(bool atTaskNpc);
+  void addWalker(const HubWalker& record, bool moveHero);
+  void placeHero(bool moveHero);
   void NpcMove(Walker& walker) const;
   void showNextBubble();
 
@@ -74,7 +74,7 @@ class IndexUi : public Node {
   ActionId m_scroll{};
   ActionId m_captionWave{};
   bool m_autoMove = false;
-  bool m_portalLocked = false;
+  bool m_isCopy = false;  // the portal has just fired, and is locked
 };
 
 }  // namespace dusk

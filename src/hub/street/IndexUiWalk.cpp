@@ -51,9 +51,9 @@ bool isGuideLeadingToNpc() {
 
 void IndexUi::resetBgSize() { lastWalkTarget().reset(); }
 
-void IndexUi::placeHero(bool atTaskNpc) {
-  const float besideNpc = npc(atTaskNpc ? "task" : "arsenal").boundingBox().x;
-  moveToPos(atTaskNpc ? besideNpc : lastWalkTarget().value_or(besideNpc), true);
+void IndexUi::placeHero(bool moveHero) {
+  const float besideNpc = npc(moveHero ? "task" : "arsenal").boundingBox().x;
+  moveToPos(moveHero ? besideNpc : lastWalkTarget().value_or(besideNpc), true);
 }
 
 bool IndexUi::isHeroWalking() const { return m_hero && m_hero->isMove(); }
@@ -77,7 +77,7 @@ void IndexUi::listenForTaps() {
 }
 
 void IndexUi::tap(Vec2 screenPoint) {
-  if (!m_hero || m_portalLocked || !tapArea().contains(screenPoint)) return;
+  if (!m_hero || m_isCopy || !tapArea().contains(screenPoint)) return;
   const Vec2 point = worldToLocal(screenPoint);
   m_hero->face(point.x);
   if (!TouchButton(point)) moveToPos(point.x);
@@ -135,8 +135,8 @@ void IndexUi::showHero(bool visible) {
 
 // Takes a hero who stands in the portal to stage select.
 bool IndexUi::updateBtStatus() {
-  if (!isHeroAtPortal() || m_portalLocked) return false;
-  m_portalLocked = true;
+  if (!isHeroAtPortal() || m_isCopy) return false;
+  m_isCopy = true;
   endGoBattle();
 
   Layout& effect = addChild(make<Layout>("IndexDisappearEffect.csb"), kVanishOrder);
@@ -145,7 +145,7 @@ bool IndexUi::updateBtStatus() {
   effect.runAction(act::sequence(act::delay(2 * kVanishTime), act::removeSelf()));
   runAction(act::sequence(act::after(kVanishTime, [this] { showHero(false); }),
                           act::after(kVanishTime, [this] { m_hub.skeleton_button.at("instance").func({}); }),
-                          act::after(kPortalRest, [this] { m_portalLocked = false; })));
+                          act::after(kPortalRest, [this] { m_isCopy = false; })));
   return true;
 }
 
