@@ -124,7 +124,8 @@ TEST_F(IndexSceneTest, UnlocksTakeThePlaceOfTheReopenedScreenAndComeInOrder) {
   }
   wait(1);
   EXPECT_FALSE(shown("OpenLevelLayer"));
-  EXPECT_TRUE(isOpen(OPEN_LEVEL_TAG::TITLE) && isOpen(OPEN_LEVEL_TAG::SKILL) && isOpen(OPEN_LEVEL_TAG::ARSENAL));
+  EXPECT_TRUE(isOpen(OPEN_LEVEL_TAG::TITLE) && isOpen(OPEN_LEVEL_TAG::SKILL) &&
+              isOpen(OPEN_LEVEL_TAG::ARSENAL));
 }
 
 TEST_F(IndexSceneTest, ANewPartnerIsAnnouncedAtOnce) {
@@ -213,7 +214,8 @@ TEST_F(IndexSceneTest, TheTickerShowsEachNoticeOnceAndThenGoes) {
   EXPECT_EQ(data().NoticesScrollId, 9);
   std::vector<std::string> lines;
   for (int second = 0; second < 60 && shown("Ticker"); ++second) {
-    const std::string newest = dynamic_cast<RichText&>(*shown("Ticker")->children()[0]->children().back()).shownText();
+    const std::string newest =
+        dynamic_cast<RichText&>(*shown("Ticker")->children()[0]->children().back()).shownText();
     if (lines.empty() || lines.back() != newest) lines.push_back(newest);
     wait(1);
   }

@@ -53,11 +53,22 @@ TEST_F(NavigationTest, SendsEachScreensOpeningCommand) {
     FuncType id;
     int command;
     const char* parameters;
-  } cases[] = {{Point, 18, R"({"City":1})"}, {Task, 12, "{}"}, {Title, 41, "{}"}, {Mail, 6, "{}"}, {Qd, 4, "{}"},
-               {Shop, 33, R"({"Type":1})"}, {Pvp, 46, "{}"}, {Army, 60, "{}"},
-               {Rank, 75, R"({"Ty":1,"Start":1,"End":30})"}, {Activity, 84, "{}"}, {ChengJu, 80, "{}"},
-               {Chat, 130, R"({"WchatId":0,"AchatId":0,"UchatId":0})"}, {WorldBoss, 92, "{}"}, {HuoDong, 91, "{}"},
-               {HallOfFame, 100, R"({"Start":1,"End":30})"}, {TrainingCamp, 102, R"({"Start":1,"End":30})"}};
+  } cases[] = {{Point, 18, R"({"City":1})"},
+               {Task, 12, "{}"},
+               {Title, 41, "{}"},
+               {Mail, 6, "{}"},
+               {Qd, 4, "{}"},
+               {Shop, 33, R"({"Type":1})"},
+               {Pvp, 46, "{}"},
+               {Army, 60, "{}"},
+               {Rank, 75, R"({"Ty":1,"Start":1,"End":30})"},
+               {Activity, 84, "{}"},
+               {ChengJu, 80, "{}"},
+               {Chat, 130, R"({"WchatId":0,"AchatId":0,"UchatId":0})"},
+               {WorldBoss, 92, "{}"},
+               {HuoDong, 91, "{}"},
+               {HallOfFame, 100, R"({"Start":1,"End":30})"},
+               {TrainingCamp, 102, R"({"Start":1,"End":30})"}};
   enterHub(40);
   registerScreen(ArmyLayerOfArmy, "army");
   registerScreen(ArmyLayerOfArmyList, "armies");

@@ -7,7 +7,8 @@ namespace {
 class HubJourney : public JourneyTest {
  protected:
   void enterHubAs(std::string_view account) {
-    play({account, "until hadKnow_Button", "wait 0.5", "tap hadKnow_Button", "wait 0.5", "tap Button_login", "until Button_pack 30", "wait 3"});
+    play({account, "until hadKnow_Button", "wait 0.5", "tap hadKnow_Button", "wait 0.5", "tap Button_login",
+          "until Button_pack 30", "wait 3"});
   }
 };
 

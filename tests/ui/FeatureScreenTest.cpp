@@ -28,9 +28,12 @@ class Sample : public FeatureScreen {
 class FeatureScreenTest : public UiTest {
  protected:
   Owned<Sample> fullScreen() {
-    return make<Sample>(
-        FullScreen{.name = "Sample", .layout = kLayout, .panels = {{"bg_Image", Side::Left}}, .sheets = {kSheet}, .single = true},
-        events);
+    return make<Sample>(FullScreen{.name = "Sample",
+                                   .layout = kLayout,
+                                   .panels = {{"bg_Image", Side::Left}},
+                                   .sheets = {kSheet},
+                                   .single = true},
+                        events);
   }
 };
 
@@ -67,7 +70,8 @@ TEST_F(FeatureScreenTest, ReplacesItsOwnKindAndCanCloseWhileSlidingIn) {
 TEST_F(FeatureScreenTest, AWindowClosesByItsDimOnlyIfItAsksTo) {
   for (const bool dimCloses : {true, false}) {
     const Handle window(&scene().add<Sample>(
-        PopupWindow{.name = "Sample", .layout = kLayout, .dimCloses = dimCloses, .keepsHubVisible = true}, events));
+        PopupWindow{.name = "Sample", .layout = kLayout, .dimCloses = dimCloses, .keepsHubVisible = true},
+        events));
     EXPECT_TRUE(data().IndexNotHideLayerStatus);
     tap(Vec2{10, 10});
     wait(0.2);

@@ -44,7 +44,7 @@ constexpr Vec2 kMarkBob{0, 15};
 constexpr Seconds kMarkBobTime = 0.7;
 constexpr int kReadyStatus = 3;
 
-constexpr Vec2 kBubbleOffset{-22, 14};   // of its lower right corner, from the top of the NPC
+constexpr Vec2 kBubbleOffset{-22, 14};  // of its lower right corner, from the top of the NPC
 constexpr Vec2 kBubbleTextShift{0, 8};  // the tail takes the bottom of the picture
 constexpr Size kBubbleTextBox{170, 100};
 constexpr Seconds kBubbleReveal = 0.2;
