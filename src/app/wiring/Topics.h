@@ -11,6 +11,7 @@ void wireHub(Game& game);
 void wireLogin(Game& game);
 void wireGuides(Game& game);
 void wirePlayer(Game& game);
+void wireBackpack(Game& game);
 void wireDialogs(Game& game);
 void wireKeys(Game& game);
 

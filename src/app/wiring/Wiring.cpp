@@ -11,6 +11,7 @@ void wireAll(Game& game) {
   wireGuides(game);
   wirePlayer(game);
   wireHub(game);
+  wireBackpack(game);
   wireDialogs(game);
   wireKeys(game);
 }

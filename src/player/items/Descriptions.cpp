@@ -108,6 +108,17 @@ std::string describeSkill(int skillId) {
   return text;
 }
 
+std::vector<WeaponDetailInfo::Line> listWeaponValues(const WeaponValues& values) {
+  AttributeList list{{"Hurt", values.hurt},
+                     {"ShootSpeed", values.shootSpeed},
+                     {"BulletBox", values.bulletBox},
+                     {"KreloadTime", values.reloadTime},
+                     {"FiringRange", values.firingRange},
+                     {"Accuracy", values.accuracy}};
+  std::erase_if(list, [](const Attribute& attribute) { return attribute.value == 0; });
+  return weaponLines(std::move(list));
+}
+
 std::optional<WeaponDetailInfo> createWeaponHadNoBuyDetailInfo(ItemId item) {
   const EquipRow* row = tables().Equip.find(item);
   if (!row || row->Type != GoodsType::WEAPON) return std::nullopt;

@@ -11,6 +11,7 @@
 namespace dusk {
 struct Attributes;
 struct SkillRow;
+struct WeaponValues;
 }  // namespace dusk
 
 // What item popups say about an item's attributes and skills.
@@ -68,6 +69,9 @@ struct WeaponDetailInfo {
   std::vector<int> specials;        // `Special` row ids
   std::vector<std::string> skills;  // one text for each
 };
+
+// A weapon's final values that are not 0; damage, rate of fire and magazine lead, each in its colour.
+std::vector<WeaponDetailInfo::Line> listWeaponValues(const WeaponValues& values);
 
 // Nothing unless the item is a weapon.
 std::optional<WeaponDetailInfo> createWeaponHadNoBuyDetailInfo(ItemId item);

@@ -6,6 +6,7 @@ void addAllFeatures(Handlers& handlers) {
   addAccountFeature(handlers);
   addHubFeature(handlers);
   addBattleFeature(handlers);
+  addBackpackFeature(handlers);
   addLoginFeature(handlers);
   addProfileFeature(handlers);
 }

@@ -10,6 +10,7 @@ void addAllFeatures(Handlers& handlers);
 void addAccountFeature(Handlers& handlers);
 void addHubFeature(Handlers& handlers);
 void addBattleFeature(Handlers& handlers);
+void addBackpackFeature(Handlers& handlers);
 void addLoginFeature(Handlers& handlers);
 void addProfileFeature(Handlers& handlers);
 

@@ -17,6 +17,10 @@ class Player {
   Character& character() const { return m_character; }
   UserRecord& user() const { return m_character.User; }
   Balances balances() const { return {user().Coin, user().Gold, user().Score}; }
+  // Whether the player's level has reached a feature's.
+  bool hasOpened(OPEN_LEVEL_TAG feature) const {
+    return user().Lv >= m_tables.Opening.at(static_cast<int>(feature)).Lv;
+  }
 
   // --- Goods and money
 

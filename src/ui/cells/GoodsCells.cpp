@@ -16,6 +16,8 @@ constexpr int kIconZ = 11;
 constexpr int kTextZ = 12;
 constexpr float kStandardWidth = 79;
 constexpr float kRewardIconScale = 0.8f;
+constexpr float kIconMargin = 10;
+constexpr float kWideCell = 1.5f;  // width to height
 constexpr float kOutline = 2;
 constexpr float kLabelSize = 16;
 constexpr float kOwnedSize = 15;
@@ -80,7 +82,54 @@ void showLifetime(ImageView& cell, PackId goods) {
   schedule(label, refresh, 1);
 }
 
+// Null where the pack has no such goods.
+const GoodsRecord* showGoods(ImageView& cell, PackId id, std::string_view emptyFrame) {
+  const GoodsRecord* goods = PlayMgr::getInstance().getEquipIdData(id);
+  BackpageHelper::clearCell(cell, goods ? DataHelper::getQualityFramePathById(id) : emptyFrame);
+  if (!goods) return nullptr;
+
+  const Size size = cell.contentSize();
+  const bool isWide = size.width > size.height * kWideCell;
+  auto icon = make<ImageView>(isWide ? DataJsonHelper::getGoodsBigIconPathByItemId(goods->ItemId)
+                                     : DataHelper::getGoodsIconPathById(id));
+  icon->setFit(true);
+  icon->setFixedSize({size.width - kIconMargin, isWide ? size.height : size.height - kIconMargin});
+  showIcon(cell, std::move(icon));
+  return goods;
+}
+
+void showGear(ImageView& cell, PackId id, std::string_view emptyFrame) {
+  const GoodsRecord* goods = showGoods(cell, id, emptyFrame);
+  if (!goods) return;
+  showLabel(cell.find<Text>("Lv_Text"), std::to_string(goods->Level));
+  showLifetime(cell, id);
+}
+
 }  // namespace
+
+void BackpageHelper::setEquipCellbyId(ImageView& cell, PackId id) {
+  showGear(cell, id, "interface/common/frame/goods/white.png");
+}
+
+void BackpageHelper::setWeaponCellById(ImageView& cell, PackId id) {
+  showGear(cell, id, "interface/common/frame/weapon/white.png");
+  if (Widget* mark = cell.find("partIcon_Image")) {
+    mark->setVisible(DataHelper::isWeaponHavePartById(id));
+    mark->setZOrder(kTextZ);
+  }
+}
+
+void BackpageHelper::setPropCellById(ImageView& cell, PackId id) {
+  if (const GoodsRecord* goods = showGoods(cell, id, "interface/common/frame/goods/white.png"))
+    showLabel(cell.find<Text>("Num_Text"), std::to_string(goods->Num));
+}
+
+void BackpageHelper::clearCell(ImageView& cell, std::string_view frame) {
+  cell.setImage(frame);
+  removeChild(cell, "iconImg");
+  removeChild(cell, "limitTimeLabel");
+  for (Node* child : cell.children()) child->setVisible(false);
+}
 
 void DataHelper::reloadRewardCell(ImageView& cell, ItemId item, std::optional<int> count,
                                   std::optional<int> level, PackId goods) {

@@ -27,6 +27,19 @@ bool reloadRewardPropCellType2(ImageView& cell, ItemId item, int needed, bool ke
 
 }  // namespace DataHelper
 
+// The cells of goods in the pack: quality frame, icon, level or count, the mark of fitted parts and the
+// countdown of timed goods. Without such goods they show the plain white frame.
+namespace BackpageHelper {
+
+void setEquipCellbyId(ImageView& cell, PackId id);
+// A wide cell shows the gun from the side.
+void setWeaponCellById(ImageView& cell, PackId id);
+void setPropCellById(ImageView& cell, PackId id);
+// Shows the frame alone: what was drawn is removed, and the children from the layout are hidden.
+void clearCell(ImageView& cell, std::string_view frame);
+
+}  // namespace BackpageHelper
+
 namespace GameMgr {
 
 // Turns a button into an item's cell, of the button's size.
