@@ -29,6 +29,19 @@ TEST_F(HubJourney, AVeteranWalksToThePortalAndBackInEveryWindow) {
   }
 }
 
+TEST_F(HubJourney, TheFirstVictoryUnlocksTheForgeInPlaceOfReopeningStageSelect) {
+  enterHubAs("account 1");
+  EXPECT_FALSE(sees("Button_recast"));
+  play({"tap Button_gobattle", "until Button_start", "wait 1", "tap Button_start", "wait 8"});
+  ASSERT_EQ(play("fight 200")["result"], "win");
+  play({"until OpenLevelLayer 40", "wait 3"});
+  EXPECT_FALSE(sees("PointLayer"));
+
+  play({"tap close_Button", "until Button_recast", "wait 0.5"});
+  EXPECT_FALSE(sees("OpenLevelLayer"));
+  EXPECT_TRUE(sees("\"Lv.2\""));
+}
+
 TEST_F(HubJourney, ANewcomerIsToldWhenTheArsenalOpensAndAskedBeforeLeaving) {
   enterHubAs("account 1");
   EXPECT_FALSE(sees("Button_skill"));
