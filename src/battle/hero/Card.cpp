@@ -2,9 +2,9 @@
 
 #include "battle/unit/CalAttr.h"
 #include "battle/unit/Chassis.h"
+#include "battle/unit/Dice.h"
 #include "battle/weapon/BulletFactory.h"
 #include "core/audio/AudioUtil.h"
-#include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonNode.h"
 
 namespace dusk {
@@ -69,7 +69,7 @@ void Card::updateGroundNum(int delta, const FloorObject* floor) { m_chassis->upd
 
 void Card::bounce(int away) {
   setXSpeed(0);
-  body.applyImpulse(Vec2(away * Director::getInstance().random().between(251, 350), 0));
+  body.applyImpulse(Vec2(away * rollBetween(251, 350), 0));
 }
 
 void Card::switchWeapon(std::optional<int> number) {
@@ -89,7 +89,7 @@ void Card::attack2(float degree) {
 
 void Card::runAttackAction() { playOnce(turret(curWuqi).animation); }
 
-Vec2 Card::getGunHeadPos() const { return turnedBonePoint(*this, turret(curWuqi).muzzle); }
+Vec2 Card::getGunHeadPos() const { return getBonePos(turret(curWuqi).muzzle); }
 
 void Card::updateBonesRotation() {
   skeletonNode->setBoneRotation(turret(curWuqi).pivot, aimElevation() * config.rotateRange);

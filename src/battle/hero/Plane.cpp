@@ -1,11 +1,10 @@
 #include "battle/hero/Plane.h"
 
 #include "battle/unit/CalAttr.h"
-#include "battle/unit/Chassis.h"
+#include "battle/unit/Dice.h"
 #include "battle/weapon/BulletFactory.h"
 #include "battle/world/GameTools.h"
 #include "battle/world/Map.h"
-#include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonNode.h"
 
 namespace dusk {
@@ -110,7 +109,7 @@ void Plane::checkIsInMap() {
 void Plane::bounce(int away) {
   halt(X);
   stopTime = kRamRecoilTime;
-  body.applyImpulse(Vec2(away * Director::getInstance().random().between(20001, 30000), 0));
+  body.applyImpulse(Vec2(away * rollBetween(20001, 30000), 0));
 }
 
 void Plane::attack1(float degree) {
@@ -122,7 +121,7 @@ void Plane::attack2(float degree) {
   BulletRecord record = gunShot(position(), degree);
   for (const auto& [muzzle, fixedDegree] :
        {std::pair("bone12", config.attackDeg2), std::pair("bone13", config.attackDeg3)}) {
-    record.position = mirroredBonePoint(*this, muzzle);
+    record.position = getBonePos(muzzle);
     if (fixedDegree) record.degree = dir == 1 ? *fixedDegree : 180 - *fixedDegree;
     BulletFactory::createBullet(record);
   }
@@ -130,12 +129,13 @@ void Plane::attack2(float degree) {
 
 void Plane::runAttackAction() { playOnce(curWuqi == 1 ? "attack2" : "attack"); }
 
-Vec2 Plane::getGunHeadPos() const { return mirroredBonePoint(*this, "bone14"); }
+Vec2 Plane::getGunHeadPos() const { return getBonePos("bone14"); }
 
 void Plane::updateBonesRotation() {
   if (curWuqi != 1) return;
   const float elevation = aimElevation();
-  skeletonNode->setBoneRotation("bone11", elevation * (elevation > 0 ? config.rotateRange2 : config.rotateRange));
+  skeletonNode->setBoneRotation("bone11",
+                                elevation * (elevation > 0 ? config.rotateRange2 : config.rotateRange));
 }
 
 }  // namespace dusk

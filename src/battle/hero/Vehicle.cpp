@@ -5,11 +5,11 @@
 #include "battle/unit/BloodBar.h"
 #include "battle/unit/CalAttr.h"
 #include "battle/unit/Chassis.h"
+#include "battle/unit/Dice.h"
 #include "battle/weapon/AttackNode.h"
 #include "battle/world/GameTools.h"
 #include "core/figures/SpineCache.h"
 #include "core/global/Timers.h"
-#include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonNode.h"
 
 namespace dusk {
@@ -25,7 +25,9 @@ constexpr Seconds kWreckTime = 0.3;
 
 void Drive::steer(int direction) { aSpeed = direction > 0 ? kAcceleration : -kAcceleration; }
 
-void Drive::speedUp(double topSpeed) { curSpeed = std::max(-topSpeed, std::min(curSpeed + aSpeed, topSpeed)); }
+void Drive::speedUp(double topSpeed) {
+  curSpeed = std::max(-topSpeed, std::min(curSpeed + aSpeed, topSpeed));
+}
 
 void Drive::speedDown() { curSpeed -= std::clamp(curSpeed, -kBraking, kBraking); }
 
@@ -47,11 +49,13 @@ class Vehicle::Ram : public AttackNode {
 
 Vehicle::Vehicle(const UnitDataRef& record) : Hero(record, CardConfig(record->cardData.value().pathId)) {
   isCard = true;
+  noHead = true;
 }
 
 void Vehicle::initSelf() {
   categoryBits = ConstBitTypeHero;
-  maskBits = ConstBitTypeMBullet + ConstBitTypeProp + ConstBitTypeDoor + ConstBitTypeGouzi + ConstBitTypeBoard;
+  maskBits =
+      ConstBitTypeMBullet + ConstBitTypeProp + ConstBitTypeDoor + ConstBitTypeGouzi + ConstBitTypeBoard;
   animations = vehicleAnimations();
   createPhysicsBody();
   buildHull();
@@ -130,7 +134,7 @@ void Vehicle::attack() {
 }
 
 double Vehicle::rollDamage(int low, int high) const {
-  return cardData().baseDamage * Director::getInstance().random().between(low, high) / 100;
+  return cardData().baseDamage * rollBetween(low, high) / 100;
 }
 
 BulletRecord Vehicle::shot(Vec2 muzzle, float degree) {
@@ -161,7 +165,7 @@ BulletRecord Vehicle::gunShot(Vec2 muzzle, float degree) {
 
 // The HUD goes on showing the rider's hit points.
 void Vehicle::updateBlood() {
-  if (bloodBar) bloodBar->moveTo(attr.getHpPercent());
+  if (bloodBar) bloodBar->showPercent(attr.getHpPercent());
 }
 
 void Vehicle::dead(const AttackNode*) {

@@ -66,11 +66,10 @@ bool MonsterCard::isAimInWindow() const {
 }
 
 void MonsterCard::updateBonesRotation() {
-  if (!skeletonNode) return;
   skeletonNode->setBoneRotation("wuqi", isAimInWindow() ? aimElevation() * config.rotateRange : 0);
 }
 
-Vec2 MonsterCard::getGunHeadPos() const { return turnedBonePoint(*this, "bone16"); }
+Vec2 MonsterCard::getGunHeadPos() const { return getBonePos("bone16"); }
 
 void MonsterCard::attack() {
   Moves::halt(*this, getTotalShootDelay());

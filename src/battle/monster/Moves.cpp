@@ -1,9 +1,9 @@
 #include "battle/monster/Moves.h"
 
+#include "battle/unit/Dice.h"
 #include "battle/unit/MonsterBase.h"
 #include "battle/weapon/AttackFactory.h"
 #include "engine/action/Actions.h"
-#include "engine/scene/Director.h"
 
 namespace dusk {
 
@@ -33,9 +33,7 @@ BulletRecord Moves::bullet(MonsterBase& unit, GunType gun) {
   return record;
 }
 
-float Moves::scatter(int from, int to) {
-  return static_cast<float>(Director::getInstance().random().between(from, to));
-}
+float Moves::scatter(int from, int to) { return static_cast<float>(rollBetween(from, to)); }
 
 bool LostHp::isDue() const { return m_amount * 100 >= static_cast<double>(m_unit.attr.maxHp) * m_percent; }
 

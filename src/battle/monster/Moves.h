@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "battle/weapon/BulletRecord.h"
+#include "engine/action/Action.h"
 
 // The steps that the special kinds and the bosses build their attacks from.
 namespace dusk::Moves {

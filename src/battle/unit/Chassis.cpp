@@ -11,11 +11,6 @@ constexpr float kMaxTilt = 3.14f / 6;  // radians
 constexpr float kSensorDepth = 10;
 constexpr float kSensorInset = 10;
 
-Vec2 boneOnMap(const MonsterBase& unit, std::string_view bone, float tilt) {
-  const Vec2 feet{unit.position().x, unit.getMinY()};
-  return Transform::of(feet, tilt, Vec2(unit.dir, 1)).apply(unit.skeletonNode->bonePosition(bone));
-}
-
 }  // namespace
 
 Chassis::Chassis(MonsterBase& unit) : m_unit(unit) {
@@ -65,12 +60,6 @@ void Chassis::updateGroundNum(int delta, const FloorObject* floor) {
 void Chassis::jump() {
   m_unit.body.setFixedRotation(true);
   m_unit.MonsterBase::jump();
-}
-
-Vec2 mirroredBonePoint(const MonsterBase& unit, std::string_view bone) { return boneOnMap(unit, bone, 0); }
-
-Vec2 turnedBonePoint(const MonsterBase& unit, std::string_view bone) {
-  return boneOnMap(unit, bone, unit.rotateDeg);
 }
 
 AnimationSet vehicleAnimations() {

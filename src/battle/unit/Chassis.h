@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/config/BattleConstants.h"
 #include "engine/physics/PhysicsNode.h"
 
@@ -31,10 +29,6 @@ class Chassis : public PhysicsNode {
   int m_groundNum = 0;
   const FloorObject* m_tempFloor = nullptr;  // the earlier floor, while the sensor touches two
 };
-
-// Where a bone of the unit's figure is on the map: with the facing alone, and with a vehicle's tilt too.
-Vec2 mirroredBonePoint(const MonsterBase& unit, std::string_view bone);
-Vec2 turnedBonePoint(const MonsterBase& unit, std::string_view bone);
 
 // The animations of a vehicle, which neither squats, flinches nor falls over.
 AnimationSet vehicleAnimations();

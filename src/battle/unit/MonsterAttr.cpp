@@ -41,6 +41,8 @@ MonsterAttr::MonsterAttr(MonsterBase& unit)
 }
 
 int MonsterAttr::subHp(double amount, Num_Type kind, std::optional<Vec2> pos) {
+  amount = m_unit.lossFrom(amount);
+  if (amount < 0) return addHp(-amount);
   changeHp(std::max(getHp() - amount, 0.0), amount, kind, pos);
   const int left = getHp();
   m_unit.subHpExtra(amount);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -114,7 +115,7 @@ class MonsterBase : public PhysicsNode, public UnitState, public Grounded {
   virtual void setAttacking(bool on) { attacking = on; }
   bool getAttacking() const { return attacking; }
   virtual void attack() {}
-  void setAttackDeg(float degrees);
+  virtual void setAttackDeg(float degrees);
   // Straight ahead.
   void aimLevel() { setAttackDeg(dir == 1 ? 0.f : 180.f); }
   float calAttackDegByGun() const;
@@ -172,6 +173,8 @@ class MonsterBase : public PhysicsNode, public UnitState, public Grounded {
   virtual void updateBonesRotation() {}
   // After each shot of one of its guns.
   virtual void runAttackAction() {}
+  // What a loss of hit points really costs it; less than nothing heals it.
+  virtual double lossFrom(double amount) const { return amount; }
   // After it lost hit points: to a hit, and to anything.
   virtual void hurt() {}
   virtual void subHpExtra(double /*amount*/) {}
@@ -221,6 +224,12 @@ class MonsterBase : public PhysicsNode, public UnitState, public Grounded {
 
   // Bends arms, body and head to the aim; `sign` is -1 for the monsters' rigs.
   void bendBonesToAim(float sign);
+  // For a rig of its own: by how many degrees each bone turns for an aim straight up, and straight down.
+  struct AimBone {
+    std::string_view name;
+    float up, down;
+  };
+  void bendBones(std::initializer_list<AimBone> bones, float sign = 1);
   // The aim as a share of a right angle above (1) or below (-1) the level, whichever way the unit faces.
   float aimElevation() const;
   // The state that fits a unit on the ground.
@@ -230,6 +239,10 @@ class MonsterBase : public PhysicsNode, public UnitState, public Grounded {
   void countDownStopTime(double elapsed);
   // What every death begins with: no buffs, hit boxes, timers or bar, and the death animation.
   void beginDeath();
+  // An end without a corpse: it bursts, and is gone a moment later.
+  void burst();
+  void removeSoon();
+  void dropLoot() const;
   // Ends a running reload at once, with a full clip.
   void finishReload();
 

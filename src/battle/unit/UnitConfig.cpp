@@ -146,6 +146,7 @@ ClassTable makeCards() {
   ClassTable table;
   addGroundVehicles(table, kFirstPlayerVehicle, chassis);
 
+  chassis.flies = true;
   chassis.rotateRange2 = -90;
   UnitConfig& beamer = table[130] = withTurret(chassis, 130, {"guangsu_011.png", 0, 0, 0, 0, -90});
   beamer.mainAttackFunc = attack_131;

@@ -36,6 +36,7 @@ struct UnitConfig {
   int resId = 0;           // a monster's head picture, a hero's skeleton
 
   // --- Vehicles
+  bool flies = false;
   std::string_view bulletRes;
   float upRotate = 0, downRotate = 0;  // the aim windows of the two weapons
   float upRotate2 = 0, downRotate2 = 0;

@@ -19,7 +19,7 @@
 namespace dusk {
 namespace {
 
-constexpr Seconds kGateTime = 0.1;
+constexpr Seconds kLastMoment = 0.1;
 // Floors have no friction, so without this a corpse would slide across the whole map.
 constexpr float kCorpseDamping = 6;
 
@@ -72,9 +72,25 @@ void MonsterBase::leaveCorpse() {
   tools.updateTaskMonsterDead();
   tools.updateZomDieNum();
   body.setMaskOfAllFixtures(ConstBitTypeFloor);
-  if (tools.gameType() != GameType::BaseDefence)
-    PropFactory::getInstance().preCreateProp({position(), data->drop});
+  dropLoot();
   AudioUtil::playSoundByDis(SoundId::MonsterDeath, this);
+}
+
+void MonsterBase::dropLoot() const {
+  if (GameTools::getInstance().gameType() != GameType::BaseDefence)
+    PropFactory::getInstance().preCreateProp({position(), data->drop});
+}
+
+void MonsterBase::burst() {
+  spillBlood(position());
+  beginDeath();
+  skeletonNode->clearTracks();
+  removeSoon();
+}
+
+void MonsterBase::removeSoon() {
+  performWithDelay(
+      attacks(), [this] { removeSelf_(); }, kLastMoment);
 }
 
 void MonsterBase::removeSelf_() {
@@ -86,8 +102,7 @@ void MonsterBase::removeSelf_() {
 // Body and head both touch the gate, but a monster costs one life.
 void MonsterBase::collideWithBoard(Node*) {
   if (!alive || std::exchange(m_reachedGate, true)) return;
-  performWithDelay(
-      attacks(), [this] { removeSelf_(); }, kGateTime);
+  removeSoon();
   if (BattleControl* control = GameTools::getInstance().getGameControl()) control->subBlood();
 }
 

@@ -17,14 +17,6 @@
 namespace dusk {
 namespace {
 
-// Degrees by which a bone turns for an aim straight up, and straight down.
-struct AimBone {
-  std::string_view name;
-  float up, down;
-};
-constexpr AimBone kAimBones[] = {
-    {"youshangbi", 70, 60}, {"shenti", 20, 30}, {"tou", 15, 15}, {"zuoshangbi", 90, 70}};
-
 BattleSkill* skillInSlot(UnitDataRecord& record, int slot) {
   return slot >= 1 && slot <= std::ssize(record.Skills) ? &record.Skills[slot - 1] : nullptr;
 }
@@ -43,8 +35,12 @@ float MonsterBase::aimElevation() const {
 }
 
 void MonsterBase::bendBonesToAim(float sign) {
+  bendBones({{"youshangbi", 70, 60}, {"shenti", 20, 30}, {"tou", 15, 15}, {"zuoshangbi", 90, 70}}, sign);
+}
+
+void MonsterBase::bendBones(std::initializer_list<AimBone> bones, float sign) {
   const float elevation = aimElevation();
-  for (const AimBone& bone : kAimBones)
+  for (const AimBone& bone : bones)
     skeletonNode->setBoneRotation(bone.name, sign * elevation * (elevation > 0 ? bone.up : bone.down));
 }
 

@@ -8,6 +8,8 @@
 
 namespace dusk {
 
+class Node;
+
 // The description of one shot.
 struct BulletRecord {
   Attacker owner;                       // whose side a bullet or a rocket is on; a missile may have none
@@ -23,7 +25,7 @@ struct BulletRecord {
   bool isHero = false;       // the side of a missile and of a blast area
   int many = 1;              // more than 1 is a spread of five
   bool track = false;
-  Handle<MonsterBase> goalNode;  // the first target of a homing bullet
+  Handle<Node> goalNode;  // the first target of a homing bullet: a unit, or a mark
   bool penetrative = false;
   int bounceTimes = 0;
   int hitBounceTimes = 0;

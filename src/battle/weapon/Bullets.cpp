@@ -41,7 +41,8 @@ MonsterBase* BulletGun::lockMonster() const {
 }
 
 void BulletGun::home() {
-  if (!m_goal || !m_goal->alive) {
+  const auto* hunted = dynamic_cast<const MonsterBase*>(m_goal.get());
+  if (!m_goal || (hunted && !hunted->alive)) {
     m_goal = lockMonster();
     m_homing.restart();
     if (!m_goal) return;

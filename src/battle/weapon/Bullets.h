@@ -17,7 +17,7 @@ class BulletGun : public BulletBase {
   MonsterBase* lockMonster() const;
 
   bool m_track;
-  Handle<MonsterBase> m_goal;
+  Handle<Node> m_goal;
   Homing m_homing{150, 8};
 };
 

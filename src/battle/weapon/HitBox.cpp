@@ -27,6 +27,7 @@ void HitBox::build(MonsterBase& unit, const HitBoxSpec& spec) {
     m_blade.setUserData(this);
   } else {
     holdBody(BodyFactory::createAttackBody(spec.w, spec.h, centre));
+    body.setAngle(spec.angle);
   }
   if (spec.sound) AudioUtil::playSoundByDis(*spec.sound, &unit);
   performWithDelay(

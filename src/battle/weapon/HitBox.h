@@ -8,6 +8,7 @@ namespace dusk {
 struct HitBoxSpec {
   float w = 0, h = 0;
   float forward = 0, up = 0;  // from the unit's centre at the moment it opens
+  float angle = 0;
   Seconds delay = 0;
   Seconds life = 0;
   bool oneHit = false;    // else it hurts at every contact that begins

@@ -48,7 +48,8 @@ ParticleSystem& Projectile::addTrail(int zOrder) {
   return followWithParticles(*this, "battle/effect/fire_ball.plist", zOrder);
 }
 
-Throw straightThrow(std::string_view image, Size size, Vec2 from, float degree, double impulse, Seconds life) {
+Throw straightThrow(std::string_view image, Size size, Vec2 from, float degree, double impulse,
+                    Seconds life) {
   return {.image = image,
           .body = {.shape = BoxShape{size.width, size.height},
                    .pos = from,

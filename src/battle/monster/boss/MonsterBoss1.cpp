@@ -1,13 +1,11 @@
 #include "battle/monster/boss/MonsterBoss1.h"
 
 #include "battle/monster/Moves.h"
-#include "battle/unit/Chassis.h"
 #include "battle/weapon/BulletFactory.h"
 #include "battle/weapon/Projectile.h"
 #include "core/config/EffectConfig.h"
 #include "core/global/Timers.h"
 #include "engine/action/Actions.h"
-#include "engine/skeleton/SkeletonNode.h"
 
 namespace dusk {
 namespace {
@@ -41,12 +39,15 @@ void MonsterBoss1::bigAttack() {
 }
 
 void MonsterBoss1::throwBomb() {
-  Projectile& bomb = Projectile::launch(
-      *this, 0,
-      {.image = "zd.png",
-       .body = {.shape = BoxShape{50, 50}, .pos = getZhadanPos(), .noRotate = true, .friction = 1, .restitution = 0},
-       .impulse = 180,
-       .degree = targetDeg()});
+  Projectile& bomb = Projectile::launch(*this, 0,
+                                        {.image = "zd.png",
+                                         .body = {.shape = BoxShape{50, 50},
+                                                  .pos = getZhadanPos(),
+                                                  .noRotate = true,
+                                                  .friction = 1,
+                                                  .restitution = 0},
+                                         .impulse = 180,
+                                         .degree = targetDeg()});
   // The touch itself is nobody's hit; only the blast hurts.
   const auto explode = [&bomb, thrower = std::exchange(bomb.owner, {})] {
     showEffect(EffectConfig::MissileBomb, 0.05, bomb.position() - Vec2(0, 50), 5);
@@ -60,9 +61,9 @@ void MonsterBoss1::throwBomb() {
   bomb.onFloor = touch;
 }
 
-Vec2 MonsterBoss1::getGunHeadPos() const { return mirroredBonePoint(*this, "guang"); }
+Vec2 MonsterBoss1::getGunHeadPos() const { return getBonePos("guang"); }
 
-Vec2 MonsterBoss1::getZhadanPos() const { return mirroredBonePoint(*this, "zhadan"); }
+Vec2 MonsterBoss1::getZhadanPos() const { return getBonePos("zhadan"); }
 
 void MonsterBoss1::updateBonesRotation() {
   bendBones({{"youshangbi", -70, -70}, {"shenti", -20, -20}, {"tou", -15, -15}});

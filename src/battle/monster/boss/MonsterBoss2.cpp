@@ -1,6 +1,5 @@
 #include "battle/monster/boss/MonsterBoss2.h"
 
-#include "battle/unit/Chassis.h"
 #include "battle/weapon/HitBox.h"
 
 namespace dusk {
@@ -33,11 +32,11 @@ void MonsterBoss2::angryAttack() {
   const float degree = dir == 1 ? 30 : 150;
   for (const Seconds time : kRocketTimes) {
     Moves::unlessDead(*this, time,
-                      [this, degree] { launchRocket(turnedBonePoint(*this, "bone16"), degree, kRocketSpeed); });
+                      [this, degree] { launchRocket(getBonePos("bone16"), degree, kRocketSpeed); });
   }
 }
 
-Vec2 MonsterBoss2::getGunHeadPos() const { return turnedBonePoint(*this, "bone20"); }
+Vec2 MonsterBoss2::getGunHeadPos() const { return getBonePos("bone20"); }
 
 void MonsterBoss2::updateBonesRotation() { bendBones({{"wuqi2", -80, -80}}); }
 

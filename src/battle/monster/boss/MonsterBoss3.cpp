@@ -20,8 +20,14 @@ constexpr Seconds kFireBoltTimes[] = {0.8, 0.9, 1.0, 1.1};
 constexpr Seconds kLightningTimes[] = {0.2, 0.4, 0.6, 0.8, 1.0};
 constexpr Seconds kSummonTime = 1.5;
 constexpr Seconds kVolleyInterval = 5;
-constexpr HitBoxSpec kFireWave{
-    .w = 700, .h = 160, .forward = 730, .up = 80, .angle = -20, .delay = 0.8, .life = 0.3, .sound = SoundId::Fire};
+constexpr HitBoxSpec kFireWave{.w = 700,
+                               .h = 160,
+                               .forward = 730,
+                               .up = 80,
+                               .angle = -20,
+                               .delay = 0.8,
+                               .life = 0.3,
+                               .sound = SoundId::Fire};
 
 // Something that flies through floors and bursts on a hero.
 struct Bolt {

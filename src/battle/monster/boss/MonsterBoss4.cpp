@@ -1,6 +1,5 @@
 #include "battle/monster/boss/MonsterBoss4.h"
 
-#include "battle/unit/Chassis.h"
 #include "battle/weapon/AttackNode.h"
 #include "battle/world/BodyFactory.h"
 #include "battle/world/GameTools.h"
@@ -56,7 +55,7 @@ void MonsterBoss4::startCrushing(MonsterBase& victim) {
   fillHit(crush, *this);
   // A body that is removed reports no parting, so each hit first looks at both.
   const auto hit = [&crush, &victim, boss = Handle(this)] {
-    boss && boss->alive && victim.alive ? victim.hurtBase(crush) : crush.removeFromParent();
+    boss && boss->alive&& victim.alive ? victim.hurtBase(crush) : crush.removeFromParent();
   };
   StartNodeTimer(crush, hit, kCrushInterval);
 }
@@ -100,10 +99,10 @@ std::array<Handle<Node>, MonsterBoss4::kTubes> MonsterBoss4::createRocketGoalNod
 }
 
 std::array<Vec2, MonsterBoss4::kTubes> MonsterBoss4::getRocketGunPos() const {
-  return {turnedBonePoint(*this, "bone2"), turnedBonePoint(*this, "bone3"), turnedBonePoint(*this, "bone4")};
+  return {getBonePos("bone2"), getBonePos("bone3"), getBonePos("bone4")};
 }
 
-Vec2 MonsterBoss4::getGunHeadPos() const { return turnedBonePoint(*this, "guang"); }
+Vec2 MonsterBoss4::getGunHeadPos() const { return getBonePos("guang"); }
 
 void MonsterBoss4::updateBonesRotation() { bendBones({{"youshangbi", -60, -60}, {"zuoshangbi", -80, -80}}); }
 

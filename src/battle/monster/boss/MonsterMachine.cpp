@@ -1,6 +1,5 @@
 #include "battle/monster/boss/MonsterMachine.h"
 
-#include "battle/unit/Chassis.h"
 #include "battle/weapon/BulletFactory.h"
 #include "battle/weapon/Projectile.h"
 #include "core/audio/AudioUtil.h"
@@ -30,7 +29,7 @@ void MonsterMachine::attack() {
   if (m_bigAttacking) return;
   for (const char* muzzle : {"bone2", "bone3"}) {
     BulletRecord shot = Moves::bullet(*this);
-    shot.position = mirroredBonePoint(*this, muzzle);
+    shot.position = getBonePos(muzzle);
     shot.penetrative = true;
     BulletFactory::createBullet(shot);
   }
@@ -82,7 +81,7 @@ void MonsterMachine::silence() {
   attr.shootDelay = m_baseAttackSpeed;
 }
 
-Vec2 MonsterMachine::getDapaoPos() const { return mirroredBonePoint(*this, "dapao"); }
+Vec2 MonsterMachine::getDapaoPos() const { return getBonePos("dapao"); }
 
 void MonsterMachine::updateBonesRotation() {
   bendBones({{"youshangbi", -50, -40}, {"shenti", -50, -60}, {"tou", -15, -15}, {"zuoshangbi", -50, -40}});

@@ -1,12 +1,11 @@
 #include "battle/monster/boss/VehicleBoss.h"
 
-#include "battle/unit/Chassis.h"
 #include "battle/weapon/BulletFactory.h"
 #include "engine/render/Sprite.h"
 
 namespace dusk {
 
-Vec2 VehicleBoss::getGunPos() const { return mirroredBonePoint(*this, "wuqi"); }
+Vec2 VehicleBoss::getGunPos() const { return getBonePos("wuqi"); }
 
 void VehicleBoss::subHpExtra(double amount) {
   m_costHp.add(amount);

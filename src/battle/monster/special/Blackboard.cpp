@@ -7,14 +7,16 @@
 namespace dusk {
 
 Blackboard::Blackboard(MonsterTeacher& thrower)
-    : Projectile(
-          thrower, thrower.getTotalAttackDamage(),
-          {.image = kImage,
-           .body = {.shape = BoxShape{40, 40}, .pos = thrower.inFront(60, 100), .friction = 100, .restitution = 0.1f},
-           .impulse = 50,
-           .degree = thrower.targetDeg(),
-           .spin = -1,
-           .life = 0}),
+    : Projectile(thrower, thrower.getTotalAttackDamage(),
+                 {.image = kImage,
+                  .body = {.shape = BoxShape{40, 40},
+                           .pos = thrower.inFront(60, 100),
+                           .friction = 100,
+                           .restitution = 0.1f},
+                  .impulse = 50,
+                  .degree = thrower.targetDeg(),
+                  .spin = -1,
+                  .life = 0}),
       m_thrower(&thrower) {}
 
 void Blackboard::blast(MonsterBase*) {

@@ -21,7 +21,8 @@ void BurningMonster::extraInit() {
   Moves::afterWindUp(*this, 0, [this] {
     const int heroZOrder = GameTools::getInstance().map().getHeroZOrder();
     m_particleNode = &tinted(followWithParticles(*this, "battle/effect/body_fire.plist", heroZOrder - 2));
-    m_particleNode1 = &tinted(followWithParticles(*this, "battle/effect/body_fire_small.plist", heroZOrder + 1));
+    m_particleNode1 =
+        &tinted(followWithParticles(*this, "battle/effect/body_fire_small.plist", heroZOrder + 1));
   });
 }
 

@@ -42,8 +42,8 @@ void MonsterClown::strike() {
 }
 
 void MonsterClown::throwDoll(double dollDamage) {
-  Projectile& doll =
-      Projectile::launch(*this, dollDamage, straightThrow(kDollImage, {60, 40}, getGunHeadPos(), targetDeg(), 200, 2));
+  Projectile& doll = Projectile::launch(
+      *this, dollDamage, straightThrow(kDollImage, {60, 40}, getGunHeadPos(), targetDeg(), 200, 2));
   doll.onFloor = [&doll](const FloorObject*) { doll.vanish(); };
   doll.onBlast = [&doll](MonsterBase* victim) {
     auto& struck = dynamic_cast<Hero&>(*victim);

@@ -29,10 +29,8 @@ void MonsterFire::strike() {
 
 // It burns for as long as its animation plays.
 void MonsterFire::raiseColumn(Vec2 place) {
-  const BodySpec box{.shape = BoxShape{180, 500},
-                     .pos = place + Vec2(0, kColumnRise),
-                     .noGravity = true,
-                     .isSensor = true};
+  const BodySpec box{
+      .shape = BoxShape{180, 500}, .pos = place + Vec2(0, kColumnRise), .noGravity = true, .isSensor = true};
   Projectile& column = Projectile::launch(*this, getTotalAttackDamage(), {.body = box});
   column.setZOrder(zOrder());
   Sprite& flames = column.sprite();

@@ -66,7 +66,8 @@ void MonsterKnight::iceSword() {
 
 Projectile& MonsterKnight::throwSword(std::string_view image, double swordDamage) {
   Projectile& blade = Projectile::launch(
-      *this, swordDamage, straightThrow(image, kSwordSize, inFront(60, 20), targetDeg(), kSwordImpulse, kSwordLife));
+      *this, swordDamage,
+      straightThrow(image, kSwordSize, inFront(60, 20), targetDeg(), kSwordImpulse, kSwordLife));
   blade.onBlast = [&blade](MonsterBase*) { blade.vanish(); };
   blade.onFloor = [&blade](const FloorObject*) { blade.vanish(); };
   return blade;

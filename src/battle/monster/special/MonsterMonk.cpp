@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "battle/unit/Chassis.h"
 #include "battle/weapon/BulletFactory.h"
 #include "engine/skeleton/SkeletonNode.h"
 
@@ -15,7 +14,7 @@ constexpr Seconds kMeditationTime = 8;
 
 void MonsterMonk::strike() { BulletFactory::createBullet(Moves::bullet(*this)); }
 
-Vec2 MonsterMonk::getGunHeadPos() const { return mirroredBonePoint(*this, "bone12"); }
+Vec2 MonsterMonk::getGunHeadPos() const { return getBonePos("bone12"); }
 
 void MonsterMonk::subHpExtra(double amount) {
   if (m_posture == State::Meditating) return m_sitCostHp.add(amount);

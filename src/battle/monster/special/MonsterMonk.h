@@ -10,7 +10,9 @@ class MonsterMonk : public SpecialMonster {
  public:
   explicit MonsterMonk(UnitDataRef record) : SpecialMonster(std::move(record), WhenBusy::Attacks) {}
 
-  double lossFrom(double amount) const override { return m_posture == State::Meditating ? 2 * amount : amount; }
+  double lossFrom(double amount) const override {
+    return m_posture == State::Meditating ? 2 * amount : amount;
+  }
   void subHpExtra(double amount) override;
   Vec2 getGunHeadPos() const override;
 

@@ -15,10 +15,6 @@ constexpr HitBoxSpec kPunch{.w = 140, .h = 150, .forward = 130, .delay = 0.4, .l
 
 }  // namespace
 
-MonsterRobot::MonsterRobot(UnitDataRef record) : SpecialMonster(std::move(record), WhenBusy::LosesItsTurn) {
-  fightsInDefence = true;
-}
-
 void MonsterRobot::initBits() {
   categoryBits = ConstBitTypeMonster;
   maskBits = ConstBitTypeFloor + ConstBitTypeBullet + ConstBitTypeGouzi;

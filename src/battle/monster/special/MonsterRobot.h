@@ -8,8 +8,10 @@ namespace dusk {
 // hard, sees farther, and hauls its target in with a hook.
 class MonsterRobot : public SpecialMonster {
  public:
-  explicit MonsterRobot(UnitDataRef record);
+  explicit MonsterRobot(UnitDataRef record) : SpecialMonster(std::move(record), WhenBusy::LosesItsTurn) {}
 
+  // It fights in the base defence too.
+  void schedulerUpdate() override { startClocks(); }
   void subHpExtra(double amount) override;
 
  protected:

@@ -27,8 +27,8 @@ constexpr HitBoxSpec kSweep{
 void entangle(MonsterBase& hero) {
   Moves::halt(hero, 2);
   Sprite& web = hero.addChild(make<Sprite>("battle/effect/zhizhuwang.png"), 10);
-  web.runAction(
-      act::after(1.3, [&web] { AnimationUtil::createEffectAni(web, EffectConfigLin::effect_zhizhuwan, 0.15); }));
+  web.runAction(act::after(
+      1.3, [&web] { AnimationUtil::createEffectAni(web, EffectConfigLin::effect_zhizhuwan, 0.15); }));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "battle/monster/special/MonsterZake.h"
 
 #include "battle/monster/special/MonsterZakeSmall.h"
-#include "battle/unit/Chassis.h"
 #include "battle/world/MonsterFactory.h"
 #include "core/audio/AudioUtil.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -15,11 +14,7 @@ constexpr Seconds kRiseTime = 1;
 
 }  // namespace
 
-MonsterZake::MonsterZake(UnitDataRef record) : SpecialMonster(std::move(record), WhenBusy::Attacks) {
-  fightsInDefence = true;
-}
-
-Vec2 MonsterZake::getGunHeadPos() const { return mirroredBonePoint(*this, "bone12"); }
+Vec2 MonsterZake::getGunHeadPos() const { return getBonePos("bone12"); }
 
 void MonsterZake::updateBonesRotation() {
   bendBones({{"youshangbi", -50, -50}, {"shenti", -20, -30}, {"tou", -15, -15}, {"zuoshangbi", -70, -70}});
@@ -38,8 +33,9 @@ void MonsterZake::dead(const AttackNode*) {
 void MonsterZake::createSmallZake() {
   UnitDataRecord record = summonRecord(kSmallZake, 0.05);
   record.Speed = 150;
-  for (const Vec2 impulse : kSplitImpulses) {
-    auto& small = dynamic_cast<MonsterZakeSmall&>(*MonsterFactory::getInstance().createMonster(record, position()));
+  for (const Vec2& impulse : kSplitImpulses) {
+    auto& small =
+        dynamic_cast<MonsterZakeSmall&>(*MonsterFactory::getInstance().createMonster(record, position()));
     small.body.applyImpulse(impulse);
     small.setBigZake(*this);
   }

@@ -8,8 +8,10 @@ namespace dusk {
 // of them gets there he rises with half his hit points; only when both are shot is he gone for good.
 class MonsterZake : public SpecialMonster {
  public:
-  explicit MonsterZake(UnitDataRef record);
+  explicit MonsterZake(UnitDataRef record) : SpecialMonster(std::move(record), WhenBusy::Attacks) {}
 
+  // He fights in the base defence too.
+  void schedulerUpdate() override { startClocks(); }
   Vec2 getGunHeadPos() const override;
   void updateBonesRotation() override;
   void dead(const AttackNode* hitter = nullptr) override;

@@ -14,7 +14,8 @@ constexpr float kBoardShare = 2 / 1.5f;  // of its body's size
 
 }  // namespace
 
-MonsterZakeSmall::MonsterZakeSmall(UnitDataRef record) : SpecialMonster(std::move(record), WhenBusy::Attacks) {
+MonsterZakeSmall::MonsterZakeSmall(UnitDataRef record)
+    : SpecialMonster(std::move(record), WhenBusy::Attacks) {
   noHead = true;
   stopTime = kFlightTime;
   data->Skills.clear();
@@ -23,7 +24,8 @@ MonsterZakeSmall::MonsterZakeSmall(UnitDataRef record) : SpecialMonster(std::mov
 
 void MonsterZakeSmall::extraInit() {
   using enum Monster_States;
-  animations = {{Stand, "walk"}, {Run, "walk"}, {Dead, "death"}, {Jump, "jump"}, {RunJump, "jump"}, {Hurt, "walk"}};
+  animations = {{Stand, "walk"}, {Run, "walk"},     {Dead, "death"},
+                {Jump, "jump"},  {RunJump, "jump"}, {Hurt, "walk"}};
   setState(Stand);
   createBloodPro();
   Moves::unlessDead(*this, kFlightTime, [this] { createBoard(); });
