@@ -39,7 +39,11 @@ void stealLife(MonsterBase* attacker, double damage) {
 
 void MonsterBase::hurtBase(AttackNode& hitter, bool isHead) {
   if (!alive) return;
-  if (hitter.attackDead) return dead(&hitter);
+  if (hitter.attackDead) {
+    attr.setNowHp(0);
+    updateBlood();
+    return dead(&hitter);
+  }
   if (!hitter.owner) return;
 
   const auto [amount, isCrit] = BattleCal::calDamage(hitter, *this, isHead);

@@ -81,6 +81,11 @@ PointLayer::PointLayer(int city)
 // The tutorial points at the start button, which must have arrived.
 void PointLayer::onOpened() { GuideConfig::release({{Guide::GO_BATTLE, 3}}); }
 
+// The level list leaves downwards, not the way it came.
+void PointLayer::onClosing() {
+  runAction(act::call([exit = Slide(get("Image_middle_bg"), Side::Bottom)] { exit.out(); }));
+}
+
 void PointLayer::onClosed() {
   if (IndexScene* hub = IndexScene::getLayer()) hub->street().PointsBackMove();
 }

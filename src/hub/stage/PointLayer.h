@@ -14,6 +14,7 @@ class PointLayer : public FeatureScreen {
 
  protected:
   void onOpened() override;
+  void onClosing() override;
   void onClosed() override;
 
  private:
