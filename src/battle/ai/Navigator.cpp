@@ -60,6 +60,8 @@ void Navigator::plan(const Node& goal) {
   const float rise = (grounded ? grounded->getMinY() : place.y) - m_unit.getMinY();
   if (goalFloor && m_unit.standObj && goalFloor->id == m_unit.standObj->id) {
     approach(place);
+  } else if (isWalkingOff()) {
+    return;
   } else if (rise > kClimbHeight || m_curIntent == Intent::upFloor) {
     climb(place, goalFloor);
   } else {
@@ -67,8 +69,17 @@ void Navigator::plan(const Node& goal) {
   }
 }
 
+// Past its strip and still on its floor. A new plan now would turn it back from the very edge.
+bool Navigator::isWalkingOff() const {
+  return m_curIntent == Intent::takeOff && m_unit.standObj == m_leavefloorObj && m_unit.moving &&
+         !m_unit.frontObj;
+}
+
 void Navigator::approach(Vec2 goal) {
+  const int heading = m_unit.movingDir;
   decideMoveDir(goal);
+  // What it has just turned its back on is no obstacle.
+  if (m_unit.movingDir != heading) m_unit.setFloorInFrontNil();
   m_curIntent = Intent::approach;
   if (m_unit.frontObj) jumpObstacle();
 }
@@ -87,6 +98,7 @@ void Navigator::climb(Vec2 goal, const FloorObject* goalFloor) {
   m_targetRange = *hop.takeOff;
   m_targetJumpRange = copyOf(hop.landing);
   m_curIntent = Intent::upFloor;
+  m_leavefloorObj = m_unit.standObj;
   const float x = m_unit.position().x;
   const bool stripIsAhead = m_unit.movingDir == 1 ? hop.takeOff->x2 > x : hop.takeOff->x < x;
   if (m_unit.frontObj && stripIsAhead) {
@@ -121,7 +133,10 @@ bool Navigator::walkToNearFloor(Vec2 goal, const FloorObject* goalFloor) {
     m_targetRange = strips[strips.size() > 1 && m_unit.position().x < goal.x ? 1 : 0];
     decideMoveDir(*m_targetRange);
   }
-  if (mustJump) m_curIntent = Intent::upFloor;
+  if (mustJump) {
+    m_curIntent = Intent::upFloor;
+    m_leavefloorObj = here;
+  }
   return true;
 }
 
@@ -151,6 +166,9 @@ const JumpRange* Navigator::chooseStrip(int nextId, float goalX, const FloorObje
   if (!between) return first->x < x ? second : first;
   for (const JumpRange* strip : {first, second})
     if (strip->x <= x && x <= strip->x2) return strip;
+  // The choices below flip as the unit passes its goal, so it would pace there for ever if it chose anew.
+  for (const JumpRange* strip : {first, second})
+    if (m_curIntent == Intent::upFloor && m_targetRange == *strip) return strip;
   if (nextId == goalFloor.id) return x <= goalX ? second : first;
 
   // Take the end from which the way goes on.
@@ -206,8 +224,21 @@ bool Navigator::carryOut() {
 
 void Navigator::watchForStrip() {
   if (!m_targetRange || !m_targetRange->contains(leadingSide(*m_targetRange))) return;
-  if (m_unit.dir != m_targetRange->dir) m_unit.walkTo(m_targetRange->dir);
+  const JumpRange strip = *m_targetRange;
+  const float stride =
+      std::abs(m_unit.getXSpeed()) * PTM_RATIO * static_cast<float>(m_unit.config.updateTime + kFrameTime);
+  const auto staysInside = [&](int dir) {
+    return strip.contains(leadingSide(strip) + stride * static_cast<float>(dir));
+  };
+
+  // A jump from beyond the strip's end is a jump into the underside of the floor above. So a unit that comes
+  // from under it turns only at the far end, and one that is about to leave the strip does not wait.
+  if (m_unit.dir != strip.dir) {
+    if (stride > 0 && staysInside(m_unit.dir) && !m_unit.frontObj) return;
+    m_unit.walkTo(strip.dir);
+  }
   m_curIntent = Intent::takeOff;
+  if (!staysInside(strip.dir)) takeOff();
 }
 
 void Navigator::takeOff() {

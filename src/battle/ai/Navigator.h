@@ -40,6 +40,7 @@ class Navigator {
     const JumpRange* landing = nullptr;
   };
 
+  bool isWalkingOff() const;
   void approach(Vec2 goal);
   void climb(Vec2 goal, const FloorObject* goalFloor);
   void crossOrDrop(Vec2 goal, const FloorObject* goalFloor);

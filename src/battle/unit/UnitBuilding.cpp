@@ -68,7 +68,8 @@ void MonsterBase::addHeadShap() {
   headFixture = body.addFixture({.shape = BoxShape{config.headW, config.headH + kHeadOverlap, centre},
                                  .density = kHeadDensity,
                                  .categoryBits = categoryBits,
-                                 .maskBits = maskBits & ~ConstBitTypeDoor});
+                                 .maskBits = maskBits & ~ConstBitTypeDoor,
+                                 .neverRests = true});
   if (isPlayer() && !headSensor) addHeadSensor();
 }
 

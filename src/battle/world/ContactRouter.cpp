@@ -57,7 +57,13 @@ void floorLeavesUnit(const Contact& contact) {
   MonsterBase* unit = unitOf(contact.b);
   if (!floor || !unit) return;
   if (isSideways(contact)) unit->setFloorInFrontNil();
-  if (contact.b.fixture.isSensor()) unit->prepareStand(*floor);
+  if (contact.b.fixture.isSensor()) return unit->prepareStand(*floor);
+
+  // At the foot of a slope a unit touches two floors, and does not land anew on the one that it stays on.
+  if (floor != unit->standObj) return;
+  for (const Contact& other : BodyFactory::world().contactsOf(unit->body)) {
+    if (other.a.categoryBits == ConstBitTypeFloor && isLanding(other)) unit->standObj = floorOf(other.a);
+  }
 }
 
 void floorMeetsHitter(const Contact& contact) {

@@ -105,6 +105,7 @@ Fixture Body::addFixture(const FixtureSpec& spec) {
   def.userData.pointer = reinterpret_cast<uintptr_t>(state.get());
   state->fixture = body->CreateFixture(&def);
   state->body = m_state.get();
+  state->neverRests = spec.neverRests;
   m_state->fixtures.push_back(state);
   // Contacts between sleeping bodies are not looked at.
   if (body->GetType() != b2_staticBody) body->SetAwake(true);

@@ -41,6 +41,9 @@ struct FixtureSpec {
   bool isSensor = false;
   int categoryBits = 1;
   int maskBits = -1;
+  // Nothing holds it up from below, so that an upper shape does not catch on the ledges that its body slides
+  // past.
+  bool neverRests = false;
 };
 
 // A weak reference to one shape of a body. Once the fixture or its body is gone the reference is false,

@@ -16,6 +16,7 @@ struct Fixture::State : std::enable_shared_from_this<State> {
   b2Fixture* fixture = nullptr;
   Body::State* body = nullptr;
   Handle<Node> userData;
+  bool neverRests = false;
 };
 
 struct Body::State {
@@ -42,6 +43,7 @@ struct PhysicsWorld::State : b2ContactListener {
 
   static Contact describe(b2Contact& contact, Vec2 normal);
   static Vec2 normalOf(b2Contact& contact);
+  void PreSolve(b2Contact* contact, const b2Manifold*) override;
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
   void report(const ContactHandler& handler, const Contact& contact);

@@ -78,7 +78,17 @@ Vec2 PhysicsWorld::State::normalOf(b2Contact& contact) {
   if (contact.GetManifold()->pointCount == 0) return {};
   b2WorldManifold manifold;
   contact.GetWorldManifold(&manifold);
+  constexpr float kUpward = 0.7f;
+  if (std::abs(manifold.normal.y) > kUpward) {
+    b2Fixture* upper = manifold.normal.y > 0 ? contact.GetFixtureB() : contact.GetFixtureA();
+    const auto* state = reinterpret_cast<Fixture::State*>(upper->GetUserData().pointer);
+    if (state && state->neverRests) return {};
+  }
   return {manifold.normal.x, manifold.normal.y};
+}
+
+void PhysicsWorld::State::PreSolve(b2Contact* contact, const b2Manifold*) {
+  if (normalOf(*contact) == Vec2{}) contact->SetEnabled(false);
 }
 
 void PhysicsWorld::State::BeginContact(b2Contact* contact) {

@@ -22,7 +22,8 @@ struct ContactSide {
 struct Contact {
   ContactSide a;
   ContactSide b;
-  // Points from a to b; zero for sensors. A contact ends with the normal that it began with.
+  // Points from a to b; zero where nothing is pushed, as for sensors. A contact ends with the normal that it
+  // began with.
   Vec2 normal{};
 
   Contact swapped() const { return {b, a, -normal}; }

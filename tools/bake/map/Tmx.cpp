@@ -57,15 +57,16 @@ void writeHill(Group& floors, Group& jumps, int id, const Piece& hill) {
   set(floors.point(id, hill.x * kTile, hill.y * kTile).append_child("polyline"), "points",
       fmt::format("0,0 {0},{1} {2},{1} {3},0", run, -rise, width - run, width));
 
-  // Walkways at both feet. Each leads to the right from `cid` to `nid`, and back.
+  // A walkway leads to the right from `cid` to `nid`, and back. Each lies a body's width clear of its foot: a
+  // unit on the hill that stood in one would take it, whichever way its goal lay.
   const auto walkway = [&](int x, int left, int right) {
-    const pugi::xml_node strip = jumps.box(0, {x - 1, hill.y, 2, 1});
+    const pugi::xml_node strip = jumps.box(0, {x, hill.y, 2, 1});
     setProperty(strip, "cid", left);
     setProperty(strip, "nid", right);
     setProperty(strip, "link", 1);
   };
-  walkway(hill.x, 1, id);
-  walkway(hill.right(), id, 1);
+  walkway(hill.x - 4, 1, id);
+  walkway(hill.right() + 2, id, 1);
 }
 
 void writeFloors(const Level& level, pugi::xml_node map) {
