@@ -1,5 +1,6 @@
 #include "core/config/Screen.h"
 #include "core/global/ListenerEvent.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "guide/GuideStep.h"
 #include "hub/StreetFixture.h"
 #include "hub/scene/IndexButton.h"
@@ -61,6 +62,43 @@ TEST_F(IndexSceneTest, HidesUnderAScreenAndSyncsWhenItCloses) {
   closeScreen("screen");
   EXPECT_EQ(timesSent(SyncHub::kCommand), 2);
   EXPECT_EQ(textOf("Text_num1"), "77");
+}
+
+TEST_F(IndexSceneTest, TheStreetsHeroShowsWhatChangedUnderAScreen) {
+  PackId rifle{};
+  editAccount([&](server::Call& call) { rifle = call.player().grant(ItemId{21400001}, 1).front().Id; });
+  enterHub();
+  const auto gunShown = [] {
+    for (Node* part : street().hero()->children()) {
+      if (auto* figure = dynamic_cast<SkeletonNode*>(part))
+        return std::string(figure->attachmentImage("images/zdbq"));
+    }
+    return std::string();
+  };
+  const std::string before = gunShown();
+
+  scene().add().setName("screen");
+  frames(2);
+  PlayMgr::getInstance().setUseWeapon(kLeadHero, 1, rifle);
+  PlayMgr::getInstance().setHeroDetailById(kLeadHero, &HeroRecord::MilPower, 12'345'678);
+  PlayMgr::getInstance().setHeroDetailById(kLeadHero, &HeroRecord::MilPowerSecret,
+                                           GameMgr::SecretVal(12'345'678));
+  data().userList.Name = "阿暮";
+  closeScreen("screen");
+  EXPECT_NE(gunShown(), before);
+  EXPECT_EQ(dynamic_cast<TextSource&>(*street().hero()->childByName("head")->children()[0]).shownText(),
+            "Lv.1 阿暮");
+  EXPECT_EQ(textOf("milPower_AtlasLabel"), "1234");
+  EXPECT_TRUE(shown("wan_Image"));
+}
+
+TEST_F(IndexSceneTest, ARefusedReopeningLetsTheLoadingScreenGo) {
+  enterHub();
+  registerScreen(FuncType::Point, "stages");
+  network->replaceReply(ReplyEnvelope::failure(ErrorCode{}).toBody());
+  returnFromBattle(ReturnScreen::instance);
+  EXPECT_FALSE(data().LastOpenLayer);
+  EXPECT_TRUE(hub().isVisible() && opened.empty());
 }
 
 TEST_F(IndexSceneTest, TheLoadingScreenThatItWasBuiltUnderDoesNotCountAsCover) {
