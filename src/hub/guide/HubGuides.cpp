@@ -157,6 +157,8 @@ void checkGuide() {
   NoticLayerWidgetMgr& queue = NoticLayerWidgetMgr::getInstance();
   // A covered hub checks again when it shows.
   if (!hub || hub->isCovered() || queue.getIfNewGuideShowNow()) return;
+  // A dialog would take the taps that are meant for the target.
+  if (!queue.getNoticLayerWidgetOver()) return queue.setIfCheckGuideWhenOver(true);
 
   const Guide forced = selectForced();
   const Guide prompt = consumePrompts();

@@ -1,0 +1,158 @@
+#include <fmt/format.h>
+
+#include "NewcomerJourney.h"
+#include "battle/flow/GameController.h"
+#include "battle/hero/Hero.h"
+#include "battle/world/GameTools.h"
+#include "battle/world/MonsterFactory.h"
+#include "guide/GuideLayer.h"
+#include "hub/navigation/NavigationMgr.h"
+#include "player/DataHelper.h"
+#include "player/PlayMgr.h"
+#include "rules/protocol/commands/Guide.h"
+#include "server/Server.h"
+#include "server/dispatch/Call.h"
+
+namespace dusk::test {
+namespace {
+
+using enum Guide;
+using testing::ElementsAre;
+
+constexpr ItemId kHelmet{11100001};
+
+class TutorialTest : public NewcomerJourney {
+ protected:
+  // Logs in a player of that level who has finished all the guides but these.
+  void arriveWithOpen(std::vector<Guide> guides, int level, const std::function<void(server::Player)>& change = {}) {
+    play(fmt::format("account {}", level));
+    pilot().game().server()->edit(options.build.desktopAccount, [&](server::Call& call) {
+      for (const Guide guide : guides) std::erase(call.player().character().GuideIds, GuideStep::GuideType(guide));
+      if (change) change(call.player());
+    });
+    enter();
+    play({"until Button_gobattle 30", "wait 1.5"});
+  }
+
+  static void undress(server::Player player, int heroId) {
+    for (auto& [id, goods] : player.character().Pack) {
+      if (goods.HeroId == heroId && player.itemOf(goods).Type == GoodsType::EQUIP) goods.HeroId = goods.Position = 0;
+    }
+  }
+
+  std::vector<int> reports() {
+    std::vector<int> ids;
+    for (const auto& one : sent(ReportGuide::kCommand)) ids.push_back(wire::decode<ReportGuide>(one.request.p).Id);
+    return ids;
+  }
+
+  static PackId firstWeapon() { return PlayMgr::getInstance().getHeroIdData(kLeadHero)->useWeaponInfo[1]; }
+  static Hero& hero() { return *GameTools::getInstance().getHero(); }
+};
+
+TEST_F(TutorialTest, ANewPlayerIsLedByTouchesFromTheTitleScreenIntoTheFirstStage) {
+  enterTutorialBattle();
+  const PackId startingGun = firstWeapon();
+  followTo(BASE_GUIDE, 5);
+  EXPECT_TRUE(sees("award_Image"));
+  play("follow");
+  EXPECT_THAT(reports(), ElementsAre(4, 8, 10));
+  EXPECT_EQ(status(), GameStatus::Battle);
+  EXPECT_EQ(GameTools::getInstance().gameType(), GameType::Stage);
+  const PackId gift = firstWeapon();
+  EXPECT_NE(gift, startingGun);
+
+  enterAgain();
+  play({"until Button_pack 30", "wait 2"});
+  EXPECT_EQ(GuideConfig::SECTION(), None);
+  EXPECT_EQ(firstWeapon(), gift);
+}
+
+TEST_F(TutorialTest, TheGunCannotRunDryAndAFailedReportStillLeadsToTheHub) {
+  enterTutorialBattle();
+  followTo(BASE_GUIDE, 2);
+  hero().attr.subBulletCNumByType(hero().curWeapon->type, 9999);
+  while (hero().curWeapon->fire(hero().position(), 90)) continue;
+  followTo(BASE_GUIDE, 5);
+  network->replaceReply("?");
+  followTo(OPEN_BAG_AND_USE_WEAPON, 1);
+}
+
+TEST_F(TutorialTest, AGuideThatWasQuitStartsAfresh) {
+  arriveWithOpen({OPEN_BAG_AND_USE_WEAPON}, 1);
+  followTo(OPEN_BAG_AND_USE_WEAPON, 3);
+  enterAgain();
+  awaitStep(OPEN_BAG_AND_USE_WEAPON, 1);
+  play("follow");
+  EXPECT_THAT(reports(), testing::Contains(8));
+}
+
+TEST_F(TutorialTest, AStageMapThatDoesNotOpenFreesThePlayer) {
+  arriveWithOpen({GO_BATTLE}, 1);
+  followTo(GO_BATTLE, 2);
+  for (int i = 0; i < 2; ++i) network->replaceReply("?");
+  play({"follow", "tap Button_pack", "until BackpageLayer"});
+}
+
+TEST_F(TutorialTest, AFoldedRowUnfoldsForTheGuideThatPointsIntoIt) {
+  arriveWithOpen({}, 12, [](server::Player player) { undress(player, 2); });
+  play({"tap FOLD", "wait 1"});
+  std::vector<int> finished(GUIDE_TYPE.begin(), GUIDE_TYPE.end());
+  std::erase(finished, 40);
+  GuideStep::restore(finished);
+  play({"open Set", "tap save_Button", "follow"});
+  EXPECT_THAT(reports(), ElementsAre(40));
+  EXPECT_TRUE(DataHelper::ifWearEquipByHeroId(2));
+}
+
+TEST_F(TutorialTest, EveryCornerOfAnNpcsHoleOpensIt) {
+  for (const Vec2 corner : {Vec2{0.01, 0.01}, Vec2{0.99, 0.99}}) {
+    launch();
+    NavigationMgr::getInstance().registerScreen(FuncType::Task, [](const ScreenArgs&) { return make<Node>(); });
+    arriveWithOpen({OPEN_TASK}, 8);
+    followTo(OPEN_TASK, 3);
+    play("wait 0.5");
+    const Rect hole = WidgetPosAndSizeList::rectOf(GuideTarget::INDEXSCENE_TASK_BTN).value();
+    pilot().tap(hole.origin() + hole.size().extent() * corner);
+    play("until enter_Panel 1");
+  }
+}
+
+TEST_F(TutorialTest, ADefeatWithoutClothesTeachesWearingThem) {
+  arriveWithOpen({BATTLE_FAIL, OPEN_BAG_AND_USE_EQUIP, GO_BATTLE_AFTER_USE_EQUIP}, 3,
+                 [](server::Player player) { undress(player, kLeadHero); });
+  play("battle 1");
+  GameController::current()->gameOver();
+  followTo(GO_BATTLE_AFTER_USE_EQUIP, 2);
+  EXPECT_THAT(reports(), ElementsAre(1001, 1002));
+  EXPECT_TRUE(DataHelper::ifWearEquipByHeroId(kLeadHero));
+}
+
+TEST_F(TutorialTest, AFullBagTeachesSelling) {
+  for (const auto& [type, item, id] : {std::tuple{GoodsType::WEAPON, ItemId{21100001}, 22}, {GoodsType::EQUIP, kHelmet, 23}}) {
+    options.build.desktopAccount = std::to_string(id);
+    launch();
+    arriveWithOpen({SELL_WEAPON, SELL_EQUIP}, 5, [type = type, item = item](server::Player player) {
+      player.grant(item, player.capacity(type) - player.cellsUsed(type));
+    });
+    play("follow");
+    EXPECT_THAT(reports(), ElementsAre(id));
+  }
+}
+
+TEST_F(TutorialTest, ASkillPromptHoldsTheFightUntilTheSkillIsUsed) {
+  arriveWithOpen({USE_ADDHP_SKILL, SKILL_GUIDE_OVER}, 3);
+  play({"battle 1", "spawn 1"});
+  HURT;
+  awaitStep(USE_ADDHP_SKILL, 1);
+  const auto frozen = [] { return MonsterFactory::getInstance().getMonsters().front()->stop; };
+  EXPECT_TRUE(frozen());
+  followTo(SKILL_GUIDE_OVER, 1);
+  play("follow");
+  EXPECT_FALSE(frozen());
+  EXPECT_GT(hero().attr.getHpPercent(), 80);
+  EXPECT_THAT(reports(), ElementsAre(25, 27));
+}
+
+}  // namespace
+}  // namespace dusk::test
