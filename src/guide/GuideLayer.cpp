@@ -126,6 +126,8 @@ void GuideLayer::giveUp() {
   if (stuck.abortFunc) stuck.abortFunc();
 }
 
-void GuideLayer::stopVoice() { AudioUtil::stopSound(std::exchange(m_curSoundHandle, std::nullopt)); }
+void GuideLayer::stopVoice() {
+  if (m_curSoundHandle) AudioUtil::stopSound(std::exchange(m_curSoundHandle, std::nullopt));
+}
 
 }  // namespace dusk

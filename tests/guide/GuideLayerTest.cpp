@@ -6,6 +6,7 @@
 #include "engine/widget/Widgets.h"
 #include "guide/GuideDialog.h"
 #include "rules/protocol/commands/Guide.h"
+#include "rules/protocol/wire/Codec.h"
 #include "support/GameTest.h"
 #include "ui/dialog/NoticLayerWidgetMgr.h"
 

@@ -96,7 +96,7 @@ TEST_F(TutorialTest, AStageMapThatDoesNotOpenFreesThePlayer) {
 
 TEST_F(TutorialTest, AFoldedRowUnfoldsForTheGuideThatPointsIntoIt) {
   arriveWithOpen({}, 12, [](server::Player player) { undress(player, 2); });
-  play({"tap FOLD", "wait 1"});
+  play({"tap Button_xuan", "wait 1"});
   std::vector<int> finished(GUIDE_TYPE.begin(), GUIDE_TYPE.end());
   std::erase(finished, 40);
   GuideStep::restore(finished);
@@ -106,7 +106,7 @@ TEST_F(TutorialTest, AFoldedRowUnfoldsForTheGuideThatPointsIntoIt) {
 }
 
 TEST_F(TutorialTest, EveryCornerOfAnNpcsHoleOpensIt) {
-  for (const Vec2 corner : {Vec2{0.01, 0.01}, Vec2{0.99, 0.99}}) {
+  for (const Vec2& corner : {Vec2{0.01, 0.01}, Vec2{0.99, 0.99}}) {
     launch();
     NavigationMgr::getInstance().registerScreen(FuncType::Task, [](const ScreenArgs&) { return make<Node>(); });
     arriveWithOpen({OPEN_TASK}, 8);
@@ -143,7 +143,7 @@ TEST_F(TutorialTest, AFullBagTeachesSelling) {
 TEST_F(TutorialTest, ASkillPromptHoldsTheFightUntilTheSkillIsUsed) {
   arriveWithOpen({USE_ADDHP_SKILL, SKILL_GUIDE_OVER}, 3);
   play({"battle 1", "spawn 1"});
-  HURT;
+  hero().attr.setNowHp(hero().attr.getMaxHp() * 0.4);
   awaitStep(USE_ADDHP_SKILL, 1);
   const auto frozen = [] { return MonsterFactory::getInstance().getMonsters().front()->stop; };
   EXPECT_TRUE(frozen());

@@ -16,6 +16,8 @@ constexpr Seconds kDefaultLimit = 120;
 constexpr Seconds kSilence = 2;
 // A player looks before touching, by when panels have slid in.
 constexpr Seconds kGlance = 0.4;
+// The aim pad takes a drag only after it has been held for a moment.
+constexpr Seconds kPress = 0.3;
 constexpr Seconds kLongestHold = 2;
 // How far from a pad's centre it is pushed, as a share of its width.
 constexpr float kPush = 0.4f;
@@ -26,7 +28,7 @@ void push(Pilot& pilot, const Rect& pad, float side) {
   const GuidePlace place = GuideLayer::getLayer()->place();
   const Vec2 end = pad.center() + Vec2{side * kPush * pad.width, 0};
   touches.down(0, pad.center());
-  pilot.step();
+  pilot.wait(kPress);
   touches.move(0, end);
   pilot.waitUntil([&] { return !GuideConfig::isAt(place.section, place.step); }, kLongestHold);
   touches.up(0);
