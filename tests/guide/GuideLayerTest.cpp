@@ -98,8 +98,8 @@ TEST_F(GuideLayerTest, AnEventThatOvertakesThePollIsNotLost) {
 TEST_F(GuideLayerTest, ADialogTypesItsLinesAndEndsOnlyADialogStep) {
   play({{.guideType = GuideEnd::Dialog, .dialogStr = {"一二三四五六七八九十", "好"}},
         {.target = kTarget, .dialogStr = {"点这里"}}});
-  wait(0.1);
-  EXPECT_EQ(dynamic_cast<Text&>(*shown("textArea")).text(), "一二三四");
+  wait(0.08);
+  EXPECT_EQ(dynamic_cast<Text&>(*shown("textArea")).text(), "一二三");
   tap(GuideDialog::kButton);
   wait(0.5);
   EXPECT_EQ(dynamic_cast<Text&>(*shown("textArea")).text(), "好");

@@ -141,7 +141,7 @@ TEST_F(TutorialTest, AFullBagTeachesSelling) {
 }
 
 TEST_F(TutorialTest, ASkillPromptHoldsTheFightUntilTheSkillIsUsed) {
-  arriveWithOpen({USE_ADDHP_SKILL, SKILL_GUIDE_OVER}, 3);
+  arriveWithOpen({USE_ADDHP_SKILL, SKILL_GUIDE_OVER}, 6);
   play({"battle 1", "spawn 1"});
   hero().attr.setNowHp(hero().attr.getMaxHp() * 0.4);
   awaitStep(USE_ADDHP_SKILL, 1);

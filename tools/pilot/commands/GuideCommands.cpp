@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include "battle/hero/Hero.h"
+#include "battle/world/GameTools.h"
+#include "battle/world/MonsterFactory.h"
 #include "core/overlay/LoadingLayer.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
@@ -34,14 +37,20 @@ void push(Pilot& pilot, const Rect& pad, float side) {
   touches.up(0);
 }
 
-// `side` is the way that the last sliding finger pointed.
-void obey(Pilot& pilot, const GuideStepSpec& step, float& side) {
+// A pad is pushed the way that the finger slides, or else at the enemy.
+float sideToPush(const GuideStepSpec& step) {
+  if (step.fingerType != GuideFinger::Tap) return step.fingerType == GuideFinger::SlideRight ? 1 : -1;
+  const Hero* hero = GameTools::getInstance().getHero();
+  const auto enemies = MonsterFactory::getInstance().getMonsters();
+  return hero && !enemies.empty() && enemies.front()->position().x < hero->position().x ? -1 : 1;
+}
+
+void obey(Pilot& pilot, const GuideStepSpec& step) {
   if (const Node* button = findOnScreen({GuideDialog::kButton})) return pilot.tap(*button);
   const auto target = step.target ? WidgetPosAndSizeList::rectOf(*step.target) : std::nullopt;
   if (!target) return;
   if (step.guideType == GuideEnd::Tap) return pilot.tap(target->center());
-  if (step.fingerType != GuideFinger::Tap) side = step.fingerType == GuideFinger::SlideRight ? 1 : -1;
-  push(pilot, *target, side);
+  push(pilot, *target, sideToPush(step));
 }
 
 bool isAsking() { return GuideLayer::getLayer() != nullptr; }
@@ -53,15 +62,15 @@ Answer follow(Pilot& pilot, Arguments& arguments) {
   const Seconds limit = arguments.seconds(kDefaultLimit);
   arguments.end();
   const auto firstFrame = pilot.director().frameCount();
-  float side = 1;
   while (pilot.waitUntil([] { return isAsking() || isLoading(); }, kSilence)) {
     if (static_cast<double>(pilot.director().frameCount() - firstFrame) * kFrameTime > limit) {
       throw Failure(fmt::format("the tutorial is still at guide {}, step {}",
                                 static_cast<int>(GuideConfig::SECTION()), GuideConfig::STEP()));
     }
+    const GuidePlace seen{GuideConfig::SECTION(), GuideConfig::STEP()};
     pilot.wait(kGlance);
     const GuideLayer* runner = GuideLayer::getLayer();
-    if (runner && !runner->isWaiting() && !isLoading()) obey(pilot, runner->step(), side);
+    if (runner && runner->place() == seen && !runner->isWaiting() && !isLoading()) obey(pilot, runner->step());
   }
   return {};
 }
