@@ -21,14 +21,15 @@ class SettingsWindowTest : public GameTest {
     tap(name);
     wait(0.6);
   }
-  void type(std::string_view field, std::string_view text) { getWidget<TextField>(scene(), field).setText(text); }
+  void type(std::string_view field, std::string_view text) {
+    getWidget<TextField>(scene(), field).setText(text);
+  }
   void renameTo(std::string_view name) {
     press("changeName_Button");
     type("newName_TextField", name);
     press("confirm_Button");
     press("confirm_Button");
   }
-
 };
 
 TEST_F(SettingsWindowTest, ChangesCountOnlyOnceSaved) {

@@ -11,7 +11,7 @@ namespace {
 class StartUpTest : public NewcomerJourney {
  protected:
   void typeName(std::string_view name) {
-    play("until TextField");
+    play("until Button_ok");
     dynamic_cast<TextField&>(*pilot::findOnScreen({"TextField"})).setText(name);
   }
   static const std::string& name() { return Data::getInstance().getPlayerName(); }
@@ -35,7 +35,7 @@ TEST_F(StartUpTest, TheNoticeShowsOnceAndEachWorldHasItsOwnCharacter) {
 TEST_F(StartUpTest, ANameConfirmedAtOnceStillWaitsForHeroesAndToken) {
   enter();
   typeName("快 手");
-  play({"wait 0.1", "tap Button_ok"});
+  play("tap Button_ok");
   ASSERT_TRUE(Data::getInstance().LoadList) << "the tap came too late to show anything";
   awaitStep(Guide::BASE_GUIDE, 1);
   EXPECT_EQ(name(), "快手");

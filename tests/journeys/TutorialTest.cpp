@@ -24,10 +24,12 @@ constexpr ItemId kHelmet{11100001};
 class TutorialTest : public NewcomerJourney {
  protected:
   // Logs in a player of that level who has finished all the guides but these.
-  void arriveWithOpen(std::vector<Guide> guides, int level, const std::function<void(server::Player)>& change = {}) {
+  void arriveWithOpen(std::vector<Guide> guides, int level,
+                      const std::function<void(server::Player)>& change = {}) {
     play(fmt::format("account {}", level));
     pilot().game().server()->edit(options.build.desktopAccount, [&](server::Call& call) {
-      for (const Guide guide : guides) std::erase(call.player().character().GuideIds, GuideStep::GuideType(guide));
+      for (const Guide guide : guides)
+        std::erase(call.player().character().GuideIds, GuideStep::GuideType(guide));
       if (change) change(call.player());
     });
     enter();
@@ -36,13 +38,15 @@ class TutorialTest : public NewcomerJourney {
 
   static void undress(server::Player player, int heroId) {
     for (auto& [id, goods] : player.character().Pack) {
-      if (goods.HeroId == heroId && player.itemOf(goods).Type == GoodsType::EQUIP) goods.HeroId = goods.Position = 0;
+      if (goods.HeroId == heroId && player.itemOf(goods).Type == GoodsType::EQUIP)
+        goods.HeroId = goods.Position = 0;
     }
   }
 
   std::vector<int> reports() {
     std::vector<int> ids;
-    for (const auto& one : sent(ReportGuide::kCommand)) ids.push_back(wire::decode<ReportGuide>(one.request.p).Id);
+    for (const auto& one : sent(ReportGuide::kCommand))
+      ids.push_back(wire::decode<ReportGuide>(one.request.p).Id);
     return ids;
   }
 
@@ -108,7 +112,8 @@ TEST_F(TutorialTest, AFoldedRowUnfoldsForTheGuideThatPointsIntoIt) {
 TEST_F(TutorialTest, EveryCornerOfAnNpcsHoleOpensIt) {
   for (const Vec2& corner : {Vec2{0.01, 0.01}, Vec2{0.99, 0.99}}) {
     launch();
-    NavigationMgr::getInstance().registerScreen(FuncType::Task, [](const ScreenArgs&) { return make<Node>(); });
+    NavigationMgr::getInstance().registerScreen(FuncType::Task,
+                                                [](const ScreenArgs&) { return make<Node>(); });
     arriveWithOpen({OPEN_TASK}, 8);
     followTo(OPEN_TASK, 3);
     play("wait 0.5");
@@ -129,7 +134,8 @@ TEST_F(TutorialTest, ADefeatWithoutClothesTeachesWearingThem) {
 }
 
 TEST_F(TutorialTest, AFullBagTeachesSelling) {
-  for (const auto& [type, item, id] : {std::tuple{GoodsType::WEAPON, ItemId{21100001}, 22}, {GoodsType::EQUIP, kHelmet, 23}}) {
+  for (const auto& [type, item, id] :
+       {std::tuple{GoodsType::WEAPON, ItemId{21100001}, 22}, {GoodsType::EQUIP, kHelmet, 23}}) {
     options.build.desktopAccount = std::to_string(id);
     launch();
     arriveWithOpen({SELL_WEAPON, SELL_EQUIP}, 5, [type = type, item = item](server::Player player) {

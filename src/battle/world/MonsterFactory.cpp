@@ -144,7 +144,7 @@ Hero& MonsterFactory::createBadHero(BattleHeroRecord record) {
 
 MonsterBase& MonsterFactory::createGuideMonster() {
   MonsterBase& target = *createMonster({.PathId = 1,
- .Name = "游荡的僵尸",
+                                        .Name = "游荡的僵尸",
                                         .Type = Monster_Type::Elite,
                                         .Live = 20,
                                         .ReLive = 1,

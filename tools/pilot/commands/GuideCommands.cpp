@@ -70,7 +70,8 @@ Answer follow(Pilot& pilot, Arguments& arguments) {
     const GuidePlace seen{GuideConfig::SECTION(), GuideConfig::STEP()};
     pilot.wait(kGlance);
     const GuideLayer* runner = GuideLayer::getLayer();
-    if (runner && runner->place() == seen && !runner->isWaiting() && !isLoading()) obey(pilot, runner->step());
+    if (runner && runner->place() == seen && !runner->isWaiting() && !isLoading())
+      obey(pilot, runner->step());
   }
   return {};
 }
