@@ -30,6 +30,16 @@ TEST_F(Ai, AWalkerClimbsAndCrossesToTheHeroAndComesDownAfterHim) {
   EXPECT_EQ(walker.standObj->id, 1);
 }
 
+TEST_F(Ai, AWalkerFindsItsWayRoundALongPlatformThatPartsItFromTheHero) {
+  addFloor(2, {kStartX - 700, kGround + 192, 1400, 32});
+  start();
+  MonsterBase& walker = spawn(1, kStartX, kGround + 224);
+  EXPECT_TRUE(waitUntil([&] { return walker.attacking; }, 20));
+  place(hero(), kStartX, kGround + 224);
+  wait(1);
+  EXPECT_TRUE(waitUntil([&] { return walker.attacking; }, 20));
+}
+
 TEST_F(Ai, AWalkerJumpsOverACrate) {
   addFloor(-3, {1500, kGround, 64, 96});
   start();
