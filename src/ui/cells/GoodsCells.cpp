@@ -93,7 +93,7 @@ const GoodsRecord* showGoods(ImageView& cell, PackId id, std::string_view emptyF
   auto icon = make<ImageView>(isWide ? DataJsonHelper::getGoodsBigIconPathByItemId(goods->ItemId)
                                      : DataHelper::getGoodsIconPathById(id));
   icon->setFit(true);
-  icon->setFixedSize({size.width - kIconMargin, isWide ? size.height : size.height - kIconMargin});
+  icon->setFixedSize({size.width - kIconMargin, size.height - (isWide ? kIconMargin / 2 : kIconMargin)});
   showIcon(cell, std::move(icon));
   return goods;
 }

@@ -55,8 +55,8 @@ void HeroButtons::showHero(const HeroBaseRow& hero, bool isOwned) {
 
   shown.setCascadeOpacity(false);
   shown.setOpacity(kLockedOpacity);
-  icon.setOpacity(kLockedOpacity);
-  ShaderEffects::setGreyEffect(icon);
+  // A grey node ignores its opacity, so the shader fades it.
+  ShaderEffects::setShaderEffect(icon, 0.3f, 0.59f, 0.11f, kLockedOpacity / 255.f);
   shown.add<Text>(fmt::format("Lv.{}开启", hero.OpenLevel), kLockedLabel).setPosition(icon.position());
 }
 

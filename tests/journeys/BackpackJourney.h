@@ -1,0 +1,85 @@
+#pragma once
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "core/state/Data.h"
+#include "pilot/Sight.h"
+#include "player/PlayMgr.h"
+#include "rules/protocol/commands/Backpack.h"
+#include "server/Server.h"
+#include "support/JourneyTest.h"
+#include "support/Stock.h"
+
+namespace dusk::test {
+
+// A player past the tutorial, in fitting gear, at the open backpack.
+class BackpackJourney : public JourneyTest {
+ protected:
+  using Edit = std::function<void(server::Call&)>;
+
+  void edit(const Edit& change) {
+    pilot().game().server()->edit(pilot().game().options().build.desktopAccount, change);
+  }
+  void logIn() {
+    play({"until Button_login", "wait 1"});
+    if (sees("hadKnow_Button")) play({"tap hadKnow_Button", "wait 0.5"});
+    play({"tap Button_login", "until Button_pack 30", "wait 2"});
+  }
+  // The bag holds only what `stock` gives.
+  void enterHub(int level, const Edit& stock) {
+    play("account " + std::to_string(level));
+    edit(emptyBag);
+    edit(stock);
+    logIn();
+  }
+  void openBackpack(int level, const Edit& stock) {
+    enterHub(level, stock);
+    play({"tap Button_pack", "wait 1.2"});
+  }
+  // Waits out whatever the tap sets off: a reply, a fill, a switch of heroes.
+  void tap(const std::string& target) { play({"tap " + target, "wait 1"}); }
+  void skipShow() { play({"until milPowerBg 1", "tap RequestShield"}); }
+
+  static Node& node(std::string_view path) {
+    Node* found = pilot::findOnScreen(pilot::Arguments(path).target("a name"));
+    if (!found) throw std::runtime_error(std::string(path) + " is not on the screen");
+    return *found;
+  }
+  static PackId goodsIn(std::string_view cell) { return PackId{node(cell).tag()}; }
+  static int shownPower() { return std::stoi(pilot::textOf(node("milPower_AtlasLabel"))); }
+  static const HeroRecord& hero(int id = kLeadHero) { return *PlayMgr::getInstance().getHeroIdData(id); }
+  template <class C>
+  C last() {
+    const auto all = sent(C::kCommand);
+    return wire::decode<C>(all.at(all.size() - 1).request.p);
+  }
+
+  // The server must tell the same story as the screen did.
+  void expectSameAfterLogin() {
+    const std::vector<std::string> before = belongings();
+    launch();
+    logIn();
+    EXPECT_THAT(belongings(), testing::ElementsAreArray(before));
+  }
+
+ private:
+  static std::vector<std::string> belongings() {
+    const UserRecord& user = Data::getInstance().getUserData();
+    std::vector<std::string> lines{
+        fmt::format("money {} {}, cells {} {}", user.Coin, user.Gold, user.WeaponNum, user.EquipNum)};
+    for (const auto& [id, goods] : PlayMgr::getInstance().getPack()) {
+      if (goods.Num == 0) continue;
+      lines.push_back(
+          fmt::format("{}: {} x{} on {} at {}", id, goods.ItemId, goods.Num, goods.HeroId, goods.Position));
+    }
+    for (const auto& [id, owned] : PlayMgr::getInstance().getHeroData()) {
+      lines.push_back(fmt::format("hero {}: power {}, state {}, weapons {}, clothes {}", id, owned.MilPower,
+                                  static_cast<int>(owned.State), fmt::join(owned.useWeaponInfo, " "),
+                                  fmt::join(owned.fashionCloth, " ")));
+    }
+    return lines;
+  }
+};
+
+}  // namespace dusk::test
