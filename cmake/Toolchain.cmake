@@ -10,8 +10,8 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 reports overlapping copies inside std::string that are not there.
   add_compile_options(-Wno-restrict)
-  if(CMAKE_CXX_FLAGS MATCHES "-O2")
-    # Its optimiser imagines more faults in the standard library; the other presets keep these warnings.
+  if(CMAKE_CXX_FLAGS MATCHES "-O2|-fsanitize")
+    # Optimised or instrumented, it imagines more faults; the dev preset keeps these warnings.
     add_compile_options(-Wno-array-bounds -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread)
   endif()
 endif()
