@@ -12,6 +12,8 @@ void wireLogin(Game& game);
 void wireGuides(Game& game);
 void wirePlayer(Game& game);
 void wireBackpack(Game& game);
+void wireSkills(Game& game);
+void wireTitles(Game& game);
 void wireDialogs(Game& game);
 void wireKeys(Game& game);
 

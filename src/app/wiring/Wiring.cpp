@@ -12,6 +12,8 @@ void wireAll(Game& game) {
   wirePlayer(game);
   wireHub(game);
   wireBackpack(game);
+  wireSkills(game);
+  wireTitles(game);
   wireDialogs(game);
   wireKeys(game);
 }

@@ -49,7 +49,6 @@ SheetList PlistFileName() {
       {"resource/image/icon/icon_small_title", kSheet, RGBA4444, kKept},
       {"resource/image/common_big_img/Pic_compoundBg2_partLayer", kImage, RGBA4444},
       {"resource/image/common_big_img/Pic_FriendInfoBg_commonBigBg", kImage, RGBA4444},
-      {"resource/image/TitleLayer/bg_titleLayer", kImage, RGB565},
       {"resource/image/instance/bg", kImage, RGBA8888},
       {"resource/image/common/Pic_bg_common", kImage, RGB565},
       {"resource/image/instance/bg_right_instance", kImage, RGBA8888},

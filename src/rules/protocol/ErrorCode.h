@@ -65,6 +65,8 @@ enum class ErrorCode {
   DifficultyLocked = 603,
   StageNeedsTask = 604,
   NoSuchBattle = 605,
+  WrongSkillSlot = 610,
+  TitleNotGained = 611,
 };
 
 // After these the client calls no callback and starts afresh.

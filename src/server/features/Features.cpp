@@ -7,6 +7,8 @@ void addAllFeatures(Handlers& handlers) {
   addHubFeature(handlers);
   addBattleFeature(handlers);
   addBackpackFeature(handlers);
+  addSkillsFeature(handlers);
+  addTitlesFeature(handlers);
   addLoginFeature(handlers);
   addProfileFeature(handlers);
 }

@@ -11,6 +11,8 @@ void addAccountFeature(Handlers& handlers);
 void addHubFeature(Handlers& handlers);
 void addBattleFeature(Handlers& handlers);
 void addBackpackFeature(Handlers& handlers);
+void addSkillsFeature(Handlers& handlers);
+void addTitlesFeature(Handlers& handlers);
 void addLoginFeature(Handlers& handlers);
 void addProfileFeature(Handlers& handlers);
 

@@ -1,6 +1,7 @@
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
 #include "server/model/HubRecords.h"
+#include "server/model/Titles.h"
 
 namespace dusk::server {
 namespace {
@@ -30,7 +31,8 @@ void storePower(Call& call, const SyncHub& report) {
 NoticeStates noticeStates(Call& call) {
   NoticeStates states;
   // The hub would not announce a title before the titles screen opens.
-  if (call.player().user().Lv >= call.tables.Opening.at(static_cast<int>(OPEN_LEVEL_TAG::TITLE)).Lv) {
+  if (call.player().hasOpened(OPEN_LEVEL_TAG::TITLE)) {
+    announceNewTitle(call);
     states.NewTitle = std::exchange(call.record<HubNews>().NewTitle, 0);
   }
   return states;
