@@ -1,0 +1,90 @@
+// The pilot's fighter, on which every other journey relies.
+
+#include <fmt/format.h>
+
+#include <glm/geometric.hpp>
+
+#include "HudJourney.h"
+#include "battle/task/TaskMgr.h"
+#include "battle/world/Map.h"
+#include "core/state/Tables.h"
+#include "pilot/fight/Hands.h"
+#include "pilot/fight/Walker.h"
+#include "rules/tables/JsonMgr.h"
+#include "server/model/Player.h"
+
+namespace dusk::test {
+namespace {
+
+class FightOnMap : public HudJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(FightOnMap, WalksBetweenAllSupplyAndSpawnPointsAndTheExit) {
+  arrive(1);
+  const auto stage = std::ranges::find(tables().Copy, fmt::format("scene{}", GetParam()), &CopyRow::Scene);
+  play({fmt::format("battle {} 0", stage->Id), "wait 1"});
+  Map& map = tools().map();
+  std::vector<Vec2> places{map.getDoorPos()};
+  for (const SupplyPoint& point : map.getFoodObjects()) places.push_back(point.position);
+  for (const auto& [number, point] : map.monsterObjs()) places.push_back(point);
+
+  pilot::Hands hands;
+  pilot::Walker walker(hands, map);
+  const auto reach = [&](Vec2 goal) {
+    const auto step = [&] {
+      walker.goTo(hero(), goal, 18);
+      return glm::distance(hero().position(), goal) < 70;
+    };
+    ASSERT_TRUE(pilot().waitUntil(step, 20))
+        << fmt::format("at {} {} on the way to {} {}", hero().position().x, hero().position().y, goal.x, goal.y);
+  };
+  for (std::size_t from = 0; from < places.size(); ++from) {
+    for (std::size_t to = from + 1; to < places.size(); ++to) {
+      reach(places[to]);
+      reach(places[from]);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FightOnMap, testing::Range(1, 13));
+
+class FightHardTask : public HudJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(FightHardTask, IsWonWithButtonControls) {
+  constexpr int kLevel = 40;
+  const auto hardest = [](server::Call& call) {
+    const auto task = std::ranges::find_if(call.tables.Task, [](const TaskDefRow& row) {
+      return row.CopyId == GetParam() && row.Hard == 3 && row.Lv >= kLevel;
+    });
+    call.player().character().Tasks = {{task->Id, 0}};
+  };
+  arrive(kLevel, hardest);
+  chooseControls(ControlStyle::Buttons, ControlStyle::Buttons);
+  play(fmt::format("battle {}", GetParam()));
+  ASSERT_EQ(TaskMgr::getInstance().getTask()->hard, 3);
+  EXPECT_EQ(play("fight")["result"], wire::Value("win"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FightHardTask,
+                         testing::Values(stage::kKillTask, stage::kBaseDefence, stage::kMeteorRain, stage::kFlyingGoods));
+
+using Fight = HudJourney;
+
+TEST_F(Fight, FetchesAmmunitionAndTellsALossFromATimeout) {
+  arrive(5, [](server::Call& call) { call.player().spend(item::kAmmoBox, 3); });
+  play({"battle 1", "down 0 480 600"});
+  await([this] {
+    setHp(hero(), hero().attr.getMaxHp());
+    return hero().isBulletLackShown();
+  }, 200);
+  play("up 0");
+  const int kills = tools().getBattleKillNum();
+  EXPECT_EQ(play("fight 12")["result"], wire::Value("timeout"));
+  EXPECT_GT(tools().getBattleKillNum(), kills);
+
+  kill(hero());
+  EXPECT_EQ(play("fight")["result"], wire::Value("loss"));
+  EXPECT_TRUE(sees("ReLiveLayer"));
+}
+
+}  // namespace
+}  // namespace dusk::test
