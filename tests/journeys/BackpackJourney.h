@@ -66,8 +66,8 @@ class BackpackJourney : public JourneyTest {
  private:
   static std::vector<std::string> belongings() {
     const UserRecord& user = Data::getInstance().getUserData();
-    std::vector<std::string> lines{
-        fmt::format("money {} {}, cells {} {}", user.Coin, user.Gold, user.WeaponNum, user.EquipNum)};
+    std::vector<std::string> lines{fmt::format("money {} {}, cells {} {}, title {}", user.Coin, user.Gold,
+                                               user.WeaponNum, user.EquipNum, user.Title)};
     for (const auto& [id, goods] : PlayMgr::getInstance().getPack()) {
       if (goods.Num == 0) continue;
       lines.push_back(
@@ -77,6 +77,8 @@ class BackpackJourney : public JourneyTest {
       lines.push_back(fmt::format("hero {}: power {}, state {}, weapons {}, clothes {}", id, owned.MilPower,
                                   static_cast<int>(owned.State), fmt::join(owned.useWeaponInfo, " "),
                                   fmt::join(owned.fashionCloth, " ")));
+      lines.push_back(fmt::format("skills {} of {}", fmt::join(owned.equippedSkills(), " "),
+                                  wire::encode(owned.SkillList).dump()));
     }
     return lines;
   }

@@ -34,8 +34,8 @@ TEST_P(FightOnMap, WalksBetweenAllSupplyAndSpawnPointsAndTheExit) {
       walker.goTo(hero(), goal, 18);
       return glm::distance(hero().position(), goal) < 70;
     };
-    ASSERT_TRUE(pilot().waitUntil(step, 20))
-        << fmt::format("at {} {} on the way to {} {}", hero().position().x, hero().position().y, goal.x, goal.y);
+    ASSERT_TRUE(pilot().waitUntil(step, 20)) << fmt::format(
+        "at {} {} on the way to {} {}", hero().position().x, hero().position().y, goal.x, goal.y);
   };
   for (std::size_t from = 0; from < places.size(); ++from) {
     for (std::size_t to = from + 1; to < places.size(); ++to) {
@@ -65,17 +65,20 @@ TEST_P(FightHardTask, IsWonWithButtonControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FightHardTask,
-                         testing::Values(stage::kKillTask, stage::kBaseDefence, stage::kMeteorRain, stage::kFlyingGoods));
+                         testing::Values(stage::kKillTask, stage::kBaseDefence, stage::kMeteorRain,
+                                         stage::kFlyingGoods));
 
 using Fight = HudJourney;
 
 TEST_F(Fight, FetchesAmmunitionAndTellsALossFromATimeout) {
   arrive(5, [](server::Call& call) { call.player().spend(item::kAmmoBox, 3); });
   play({"battle 1", "down 0 480 600"});
-  await([this] {
-    setHp(hero(), hero().attr.getMaxHp());
-    return hero().isBulletLackShown();
-  }, 200);
+  await(
+      [this] {
+        setHp(hero(), hero().attr.getMaxHp());
+        return hero().isBulletLackShown();
+      },
+      200);
   play("up 0");
   const int kills = tools().getBattleKillNum();
   EXPECT_EQ(play("fight 12")["result"], wire::Value("timeout"));

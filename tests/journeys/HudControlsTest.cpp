@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "HudJourney.h"
+#include "battle/hud/controls/Joystick.h"
 #include "battle/world/MonsterFactory.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/RadialProgress.h"
@@ -63,6 +64,7 @@ TEST_F(HudControls, ACancelledTouchOrARebuildLetsGoOfEveryControl) {
       interrupt();
       play("wait 0.1");
       EXPECT_FALSE(hero().moving || hero().attacking) << control;
+      pilot().director().touches().cancelAll();
     }
   }
 }
@@ -76,8 +78,9 @@ TEST_F(HudControls, ItemsAreCountedAgainstStockAndLimit) {
   enterQuietField();
   const std::string smallBox = widget<ImageView>("Image_7").imageName();
   setHp(hero(), 1);
-  for (const auto& [key, button, texts] : {std::tuple("f", "Image_BloodAddBg", std::array{"2/3", "1/2", "0/1"}),
-                                           std::tuple("r", "Image_BulletAddBg", std::array{"1/2", "5/1", "4/0"})}) {
+  for (const auto& [key, button, texts] :
+       {std::tuple("f", "Image_BloodAddBg", std::array{"2/3", "1/2", "0/1"}),
+        std::tuple("r", "Image_BulletAddBg", std::array{"1/2", "5/1", "4/0"})}) {
     for (const char* text : texts) {
       EXPECT_EQ(textOf(button, "Text_AddNum"), text);
       pressKey(key);
@@ -149,7 +152,8 @@ TEST_F(HudControls, TheFallenPressNothing) {
   EXPECT_EQ(hero().getSkillCDTimeById(1), 0);
 }
 
-class HudSchemes : public HudJourney, public testing::WithParamInterface<std::tuple<ControlStyle, ControlStyle>> {
+class HudSchemes : public HudJourney,
+                   public testing::WithParamInterface<std::tuple<ControlStyle, ControlStyle>> {
  protected:
   void enter(const std::function<void(server::Call&)>& change) {
     arrive(40, change);
@@ -214,7 +218,8 @@ TEST_P(HudSchemes, AnAircraftBringsFourWayControlsAndTakesThemAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, HudSchemes,
-                         testing::Combine(testing::Values(Joystick, Buttons), testing::Values(Joystick, Buttons)));
+                         testing::Combine(testing::Values(Joystick, Buttons),
+                                          testing::Values(Joystick, Buttons)));
 
 }  // namespace
 }  // namespace dusk::test

@@ -27,7 +27,7 @@ TEST_F(HudPanels, TheEnemyBarCountsFifthsAndFollowsTheLastOneHit) {
   EXPECT_TRUE(sees("\"靶子 - 精英\""));
   EXPECT_EQ(textOf("Image_Boss2", "Text_BossLvNum"), "7");
 
-  const int cases[][3] = {{1000, 5, 100}, {850, 5, 25}, {800, 4, 100}, {600, 3, 100},
+  const int cases[][3] = {{1000, 5, 100}, {850, 5, 25},  {800, 4, 100}, {600, 3, 100},
                           {402, 3, 1},    {400, 2, 100}, {200, 1, 100}, {10, 1, 5}};
   for (const auto& [hp, count, percent] : cases) {
     SCOPED_TRACE(hp);

@@ -35,7 +35,8 @@ TEST_F(StartUpTest, TheNoticeShowsOnceAndEachWorldHasItsOwnCharacter) {
 TEST_F(StartUpTest, ANameConfirmedAtOnceStillWaitsForHeroesAndToken) {
   enter();
   typeName("快 手");
-  play("tap Button_ok");
+  // At once: the pilot's `tap` would wait for the panel to stop sliding.
+  pilot().tap(*pilot::findOnScreen({"Button_ok"}));
   ASSERT_TRUE(Data::getInstance().LoadList) << "the tap came too late to show anything";
   awaitStep(Guide::BASE_GUIDE, 1);
   EXPECT_EQ(name(), "快手");

@@ -6,7 +6,8 @@
 namespace dusk {
 
 void wireSkills(Game&) {
-  NavigationMgr::getInstance().registerScreen(FuncType::Skill, [](const ScreenArgs&) { return make<SkillLayer>(); });
+  NavigationMgr::getInstance().registerScreen(FuncType::Skill,
+                                              [](const ScreenArgs&) { return make<SkillLayer>(); });
   HubGuides::questions().ifSkillCanUpgrade = SkillHelper::ifSkillCanUpgradeBySkillIdAndHeroId;
 }
 

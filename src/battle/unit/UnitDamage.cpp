@@ -9,6 +9,7 @@
 #include "battle/weapon/AttackNode.h"
 #include "battle/world/GameTools.h"
 #include "battle/world/UIGameEffect.h"
+#include "engine/skeleton/SkeletonNode.h"
 
 namespace dusk {
 namespace {
@@ -81,7 +82,11 @@ void MonsterBase::suffer(AttackNode& hitter, double amount, bool isCrit, bool is
 }
 
 void MonsterBase::flinch() {
-  playOnce(animationOf(Monster_States::Hurt), kHurtTrack);
+  // The wind-up of a big attack shares the track, and the very hit that set it off must not end it.
+  const std::string_view hurt = animationOf(Monster_States::Hurt);
+  const std::string_view playing = skeletonNode->currentAnimation(kHurtTrack);
+  if (!playing.empty() && playing != hurt) return;
+  playOnce(hurt, kHurtTrack);
   stopTime = kFlinchTime;
   setXSpeed(0);
 }

@@ -2,8 +2,8 @@
 
 #include "core/figures/Skeletons.h"
 #include "core/figures/SpineConfig.h"
+#include "core/global/DebugLog.h"
 #include "engine/base/Context.h"
-#include "engine/base/Log.h"
 
 namespace dusk {
 namespace {
@@ -19,7 +19,7 @@ SkeletonDataRef findOrBuild(std::map<int, SkeletonDataRef>& cache, int id,
                             const std::optional<SpineRow>& row) {
   if (!row) return nullptr;
   if (const auto found = cache.find(id); found != cache.end()) return found->second;
-  log::info("reload spine {}", row->path);
+  print("reload spine {}", row->path);
   return cache[id] = build(*row);
 }
 

@@ -12,49 +12,34 @@ constexpr bool kKept = true;
 
 }  // namespace
 
+// A new screen adds its sheet here.
 SheetList PlistFileName() {
   return {
       {"resource/image/common/commonSheet", kSheet, RGBA8888, kKept},
       {"resource/image/IndexScene/IndexScene"},
-      {"resource/image/MunitionsLayer/MunitionsLayerSheet"},
-      {"resource/image/partLayer/partLayerSheet"},
       {"interface/actionFile/IndexLoading", kSheet, RGBA4444},
-      {"resource/image/pvpLayer/pvpLayerSheet"},
       {"resource/image/backpackLayer/backpackLayerSheet", kSheet, RGBA8888, kKept},
       {"resource/image/icon/icon", kSheet, RGBA8888, kKept},
       {"resource/image/instance/instance"},
       {"interface/actionFile/pvpLayerEffectSheet", kSheet, RGBA4444},
-      {"resource/image/vipLayer/vipLayer", kSheet, RGBA8888, kKept},
       {"resource/image/rankListLayer/rankListLayerSheet"},
       {"resource/image/openLevel/OpenLevelSheet", kSheet, RGBA4444},
       {"interface/icon/points_map", kSheet, RGB565},
       {"interface/actionFile/bt_point", kSheet, RGBA4444},
       {"interface/actionFile/rewardEffectSheet", kSheet, RGBA4444},
-      {"resource/image/chatLayer/chatLayer"},
-      {"resource/image/activityLayer/activityLayerSheet"},
-      {"resource/image/qdLayer/qdLayerSheet"},
-      {"resource/image/taskLayer/taskLayerSheet"},
       {"resource/image/icon/icon_title", kSheet, RGBA4444, kKept},
       {"resource/image/skillLayer/skillLayerSheet"},
       {"interface/guide/guide_finger", kSheet, RGBA4444, kKept},
       {"resource/image/noticLayer/noticLayerSheet"},
-      {"resource/image/carrierLayer/carrierLayerSheet"},
-      {"resource/image/worldBoss/worldBossSheet"},
       {"resource/image/npcNoticLayer/npcNoticLayerSheet"},
-      {"resource/image/ForgeLayer/ForgeLayerSheet"},
-      {"resource/image/shopLayer/shopLayerSheet"},
       {"http_loading/http_loadingEffect", kSheet, RGBA8888, kKept},
-      {"resource/image/mailLayer/mailLayerSheet"},
       {"resource/image/TitleLayer/titleLayer"},
       {"resource/image/icon/icon_small_title", kSheet, RGBA4444, kKept},
-      {"resource/image/common_big_img/Pic_compoundBg2_partLayer", kImage, RGBA4444},
-      {"resource/image/common_big_img/Pic_FriendInfoBg_commonBigBg", kImage, RGBA4444},
       {"resource/image/instance/bg", kImage, RGBA8888},
       {"resource/image/common/Pic_bg_common", kImage, RGB565},
       {"resource/image/instance/bg_right_instance", kImage, RGBA8888},
       {"resource/image/IndexScene/bg1", kImage, RGB565},
       {"resource/image/IndexScene/bg2", kImage, RGB565},
-      {"resource/image/friendLayer/FriendLayerSheet", kImage, RGBA8888},
   };
 }
 

@@ -10,9 +10,9 @@ struct HeroRecord;
 
 enum class SKILL_STATE_TAG { UN_LEARN = 0, UN_EQUIP = 1, EQUIP = 2 };
 
-// One hero's skills as the screen shows them. Levels and slots are read from the player model as they are now;
-// all that is kept here is which skill lies at which place of the pages, so that skills stay where they are
-// while the player works on them.
+// One hero's skills as the screen shows them. Levels and slots are read from the player model as they are
+// now; all that is kept here is which skill lies at which place of the pages, so that skills stay where they
+// are while the player works on them.
 class SkillDataParser {
  public:
   static constexpr int kPlaces = 32;

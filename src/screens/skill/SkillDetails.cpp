@@ -15,18 +15,22 @@ namespace dusk {
 namespace {
 
 constexpr const char* SKILL_STATE_TO_NAME[] = {"未学习", "已学习", "已装备"};
-constexpr const char* kValues[] = {"skill_Image",    "skillName_Text", "skillType_Text", "skillState_Text",
+constexpr const char* kValues[] = {"skill_Image",    "skillName_Text", "skillType_Text",   "skillState_Text",
                                    "sillLevel_Text", "cdtime_Text",    "skillLevelUp_Text"};
-constexpr const char* kCostCaptions[] = {"skillUpDesc_Image", "needLvDesc_Text", "NeedSilverDesc_Text", "needPropDesc_Text"};
+constexpr const char* kCostCaptions[] = {"skillUpDesc_Image", "needLvDesc_Text", "NeedSilverDesc_Text",
+                                         "needPropDesc_Text"};
 
 void describe(Widget& panel, const SkillRow& skill, SKILL_STATE_TAG state) {
   Paragraph runs;
-  for (const auto& piece : DataHelper::parserSkillDesListBySkillInfoDesc(skill.Describe)) runs.push_back({piece.str, piece.color});
+  for (const auto& piece : DataHelper::parserSkillDesListBySkillInfoDesc(skill.Describe))
+    runs.push_back({piece.str, piece.color});
   Widget& room = panel.get("skillDesc_Panel");
-  room.addChild(RichTextWidget::createEffectList(room.contentSize(), runs)).setPosition(0, room.contentSize().height / 2);
+  room.addChild(RichTextWidget::createEffectList(room.contentSize(), runs))
+      .setPosition(0, room.contentSize().height / 2);
 
   panel.get<Text>("skillName_Text").setText(skill.Name);
-  panel.get<Text>("skillType_Text").setText(skill.Type == SkillType::PASSIVITY_SKILL ? "被动技能" : "主动技能");
+  panel.get<Text>("skillType_Text")
+      .setText(skill.Type == SkillType::PASSIVITY_SKILL ? "被动技能" : "主动技能");
   panel.get<Text>("skillState_Text").setText(SKILL_STATE_TO_NAME[static_cast<int>(state)]);
   panel.get<Text>("sillLevel_Text").setNumber(skill.SkillLv);
   panel.get<Text>("cdtime_Text").setText(skill.CdTime < 0 ? "无" : fmt::format("{}", skill.CdTime));
@@ -56,7 +60,8 @@ void showButtons(Widget& panel, std::optional<SKILL_STATE_TAG> state, bool canRi
   upgrade.setVisible(canRise && !learn.isVisible());
   // Beside the upgrade button, or alone in the middle.
   const float x = canRise ? 2 * learn.position().x - upgrade.position().x : learn.position().x;
-  for (const auto& [name, shownFor] : {std::pair{"unLoad_Button", SKILL_STATE_TAG::EQUIP}, {"equip_Button", SKILL_STATE_TAG::UN_EQUIP}}) {
+  for (const auto& [name, shownFor] :
+       {std::pair{"unLoad_Button", SKILL_STATE_TAG::EQUIP}, {"equip_Button", SKILL_STATE_TAG::UN_EQUIP}}) {
     panel.get(name).setVisible(state == shownFor);
     panel.get(name).setPositionX(x);
   }

@@ -17,7 +17,8 @@ void SkillDrag::handle(Widget& cell, TouchEvent event, const OnDrop& onDrop) {
   if (event == TouchEvent::Began) {
     putBack();
     m_pressed = &cell;
-    performWithDelay(*this, [this] { lift(); }, kLongPress);
+    performWithDelay(
+        *this, [this] { lift(); }, kLongPress);
   } else if (m_pressed != &cell) {
     return;
   } else if (event == TouchEvent::Moved) {
@@ -56,7 +57,8 @@ void SkillDrag::putBack() {
 }
 
 void SkillDrag::showCell(bool shown) const {
-  for (const char* name : {"icon_Image", "Lv_Text", "skillSelect_Image"}) m_pressed->get(name).setVisible(shown);
+  for (const char* name : {"icon_Image", "Lv_Text", "skillSelect_Image"})
+    m_pressed->get(name).setVisible(shown);
 }
 
 }  // namespace dusk

@@ -71,7 +71,8 @@ bool ifSkillCanUpgradeBySkillIdAndHeroId(int skillId, int heroId) {
 
 void applyReceipt(int heroId, const SkillReceipt& receipt) {
   PlayMgr& player = PlayMgr::getInstance();
-  for (const auto& [stone, left] : {std::pair{item::kSkillStone, receipt.ItemSuper}, {item::kRebuildStone, receipt.ItemGod}}) {
+  for (const auto& [stone, left] :
+       {std::pair{item::kSkillStone, receipt.ItemSuper}, {item::kRebuildStone, receipt.ItemGod}}) {
     if (const auto owned = DataHelper::getGoodsInfoByItemId(stone)) player.updatePackNum(owned->Id, left);
   }
   for (const LearnedSkill& skill : receipt.SkillList) {
@@ -91,8 +92,9 @@ void showCostPaid(const SkillRow& reached) {
 
 Sprite& playEffect(Node& screen, Effect effect, const Node& cell, std::function<void()> onDone) {
   const EffectFrames& frames = kEffects[static_cast<int>(effect)];
-  Owned<Sprite> sprite = ActionUtil::SequenceFrame(kEffectSheet, frames.format, frames.count, frames.frameTime,
-                                                   {.loop = false, .onDone = std::move(onDone)});
+  Owned<Sprite> sprite =
+      ActionUtil::SequenceFrame(kEffectSheet, frames.format, frames.count, frames.frameTime,
+                                {.loop = false, .onDone = std::move(onDone)});
   if (!sprite) throw std::runtime_error("the skills' effects are missing");
   sprite->setScale(2);
   sprite->setPosition(screen.worldToLocal(cell.worldRect().center()));

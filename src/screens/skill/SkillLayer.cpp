@@ -27,12 +27,13 @@ constexpr Seconds kLandingDelay = 0.35;
 }  // namespace
 
 SkillLayer::SkillLayer()
-    : FeatureScreen(FullScreen{
-          .name = "SkillLayer",
-          .layout = "SkillLayer.csb",
-          .title = "Pic_title_skillLayer.png",
-          .panels = {{"left_Panel", Side::Left}, {"center_Panel", Side::Bottom}, {"right_Panel", Side::Right}},
-          .sheets = {SkillHelper::kEffectSheet}}),
+    : FeatureScreen(FullScreen{.name = "SkillLayer",
+                               .layout = "SkillLayer.csb",
+                               .title = "Pic_title_skillLayer.png",
+                               .panels = {{"left_Panel", Side::Left},
+                                          {"center_Panel", Side::Bottom},
+                                          {"right_Panel", Side::Right}},
+                               .sheets = {SkillHelper::kEffectSheet}}),
       m_skills(kLeadHero),
       m_heroButtons(layout().root(),
                     [this](int heroId) {
@@ -51,7 +52,8 @@ SkillLayer::SkillLayer()
   onTap("learn_Button", [this] { raiseSkill<LearnSkill>(Effect::Open); });
   onTap("upGrade_Button", [this] { raiseSkill<UpgradeSkill>(Effect::Upgrade); });
   onTap("unLoad_Button", [this] { takeOff(); });
-  onTap("equip_Button", [this] { equip(m_skills.getCanEquipPosAndSkillInfo(m_skills.rowOf(skillOf(m_selected))), true); });
+  onTap("equip_Button",
+        [this] { equip(m_skills.getCanEquipPosAndSkillInfo(m_skills.rowOf(skillOf(m_selected))), true); });
   WidgetPosAndSizeList::record(GuideTarget::SKILLLAYER_UPGRADE_BTN, get("upGrade_Button"));
   showHero(kLeadHero);
 
@@ -92,7 +94,8 @@ void SkillLayer::drawCell(Spot spot) {
   if (!cell) return;
   SkillHelper::setSkillCell(*cell, m_skills, skillOf(spot));
   cell->get("skillSelect_Image").setVisible(spot == m_selected);
-  cell->setTouchHandler([this, spot](Widget& sender, TouchEvent event) { handleCellTouch(spot, sender, event); });
+  cell->setTouchHandler(
+      [this, spot](Widget& sender, TouchEvent event) { handleCellTouch(spot, sender, event); });
 }
 
 void SkillLayer::select(Spot spot) {
@@ -146,7 +149,8 @@ void SkillLayer::equip(int slot, bool withShow) {
   socketInit::create(command, *this,
                      {.model =
                           [command](const EmptyReply&) {
-                            PlayMgr::getInstance().equipSkillBySkillPosAndSkillId(command.HeroId, command.SkillIndex, command.SkillId);
+                            PlayMgr::getInstance().equipSkillBySkillPosAndSkillId(
+                                command.HeroId, command.SkillIndex, command.SkillId);
                           },
                       .view = show});
 }
@@ -168,10 +172,12 @@ void SkillLayer::playEquipShow(Spot from, Spot to) {
 
 void SkillLayer::takeOff() {
   const SetSkillSlot command{SlotAction::TakeOff, m_skills.heroId(), skillOf(m_selected), m_selected.slot};
-  socketInit::create(
-      command, *this,
-      {.model = [command](const EmptyReply&) { PlayMgr::getInstance().unLoadSkillBySkillPos(command.HeroId, command.SkillIndex); },
-       .view = [this](const EmptyReply&) { showHero(m_skills.heroId()); }});
+  socketInit::create(command, *this,
+                     {.model =
+                          [command](const EmptyReply&) {
+                            PlayMgr::getInstance().unLoadSkillBySkillPos(command.HeroId, command.SkillIndex);
+                          },
+                      .view = [this](const EmptyReply&) { showHero(m_skills.heroId()); }});
 }
 
 void SkillLayer::drop(Spot from, const Rect& copy) {
@@ -181,7 +187,9 @@ void SkillLayer::drop(Spot from, const Rect& copy) {
     if (copy.intersects(m_pages.view().worldRect())) takeOff();
     return;
   }
-  const auto distanceTo = [&](int slot) { return std::abs(cellOf({slot})->worldRect().center().x - copy.center().x); };
+  const auto distanceTo = [&](int slot) {
+    return std::abs(cellOf({slot})->worldRect().center().x - copy.center().x);
+  };
   int nearest = 0;
   for (int slot = 1; slot <= kSkillSlotCount; ++slot) {
     const bool overlaps = copy.intersects(cellOf({slot})->worldRect());

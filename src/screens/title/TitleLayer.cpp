@@ -22,7 +22,8 @@ constexpr int MiddleMaxNum = 12;
 constexpr Seconds kGuideDelay = 1;
 constexpr Seconds kCellStagger = 0.02;
 
-const std::map<int, std::string_view> TitleType{{1, "生命"}, {2, "伤害"}, {3, "生命回复"}, {4, "头部防御"}, {5, "Exp获取"}};
+const std::map<int, std::string_view> TitleType{
+    {1, "生命"}, {2, "伤害"}, {3, "生命回复"}, {4, "头部防御"}, {5, "Exp获取"}};
 
 // By condition; {0} is the goal and {1} the progress.
 constexpr std::array GetType{"累计获得自动步枪\n已获得{1}/{0}",
@@ -82,13 +83,18 @@ void TitleLayer::onExit() {
   if (wornTitle() != m_wornAtFirst) recomputePower();
 }
 
-void TitleLayer::onCleanup() { ListenerEvent::dispatchCustomEvent(ListenerEvent::UPDATE_BACKPAGELAYER_TITLE); }
+void TitleLayer::onCleanup() {
+  ListenerEvent::dispatchCustomEvent(ListenerEvent::UPDATE_BACKPAGELAYER_TITLE);
+}
 
 void TitleLayer::createData(const GetTitles::Reply& reply) {
   for (const TitleState& state : reply.List) {
-    if (const TitleRow* row = DataJsonHelper::getTitleInfoListById(state.Title)) TitleTable.push_back({*row, state});
+    if (const TitleRow* row = DataJsonHelper::getTitleInfoListById(state.Title))
+      TitleTable.push_back({*row, state});
   }
-  std::ranges::sort(TitleTable, [](const Entry& a, const Entry& b) { return std::pair(b.State, a.PId) < std::pair(a.State, b.PId); });
+  std::ranges::sort(TitleTable, [](const Entry& a, const Entry& b) {
+    return std::pair(b.State, a.PId) < std::pair(a.State, b.PId);
+  });
 }
 
 void TitleLayer::drawCell(ImageView& cell, int place) const {
@@ -123,7 +129,8 @@ void TitleLayer::ChangeTitle(int place) {
 void TitleLayer::updateRightData() const {
   const Entry& entry = selected();
   get<ImageView>("right_title_tag").setImage(bigIconOf(entry.Id));
-  setText("Text_tiaojian", fmt::format(fmt::runtime(GetType.at(entry.Condition - 1)), entry.Num, entry.ConditionNum));
+  setText("Text_tiaojian",
+          fmt::format(fmt::runtime(GetType.at(entry.Condition - 1)), entry.Num, entry.ConditionNum));
   setText("Text_unlock_level1", std::to_string(entry.Lv));
   setText("Text_unlock_level2", entry.ExistTime == -1 ? "永久" : DataHelper::getTimeFormat(entry.ExistTime));
 

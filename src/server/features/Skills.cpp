@@ -17,7 +17,8 @@ StoredHero& trainee(Call& call, int heroId) {
 EmptyReply setSkillSlot(Call& call, const SetSkillSlot& request) {
   StoredHero& hero = trainee(call, request.HeroId);
   require(request.SkillIndex >= 1 && request.SkillIndex <= kPassiveSlot);
-  const SkillRow& skill = required(findSkill(call.tables, request.SkillId, levelOfSkill(hero.SkillList, request.SkillId)));
+  const SkillRow& skill =
+      required(findSkill(call.tables, request.SkillId, levelOfSkill(hero.SkillList, request.SkillId)));
   int& slot = hero.Skills.at(request.SkillIndex - 1);
   if (request.Ty == SlotAction::TakeOff) {
     require(slot == skill.SkillId);
@@ -25,7 +26,8 @@ EmptyReply setSkillSlot(Call& call, const SetSkillSlot& request) {
     return {};
   }
   require(request.Ty == SlotAction::Equip && std::ranges::count(hero.Skills, skill.SkillId) == 0);
-  require((skill.Type == SkillType::PASSIVITY_SKILL) == (request.SkillIndex == kPassiveSlot), ErrorCode::WrongSkillSlot);
+  require((skill.Type == SkillType::PASSIVITY_SKILL) == (request.SkillIndex == kPassiveSlot),
+          ErrorCode::WrongSkillSlot);
   slot = skill.SkillId;
   return {};
 }
@@ -37,8 +39,10 @@ SkillReceipt raise(Call& call, StoredHero& hero, const SkillRow& reached) {
   player.spend(reached.ItemId, reached.Num);
 
   const auto known = std::ranges::find(hero.SkillList, reached.SkillId, &LearnedSkill::SkillId);
-  (known == hero.SkillList.end() ? hero.SkillList.emplace_back() : *known) = {reached.SkillId, reached.SkillLv};
-  return {player.held(item::kSilver), player.held(item::kSkillStone), player.held(item::kRebuildStone), hero.SkillList};
+  (known == hero.SkillList.end() ? hero.SkillList.emplace_back() : *known) = {reached.SkillId,
+                                                                              reached.SkillLv};
+  return {player.held(item::kSilver), player.held(item::kSkillStone), player.held(item::kRebuildStone),
+          hero.SkillList};
 }
 
 SkillReceipt learnSkill(Call& call, const LearnSkill& request) {

@@ -18,6 +18,7 @@ constexpr float kFoothold = 40;   // how far beyond an edge he lands
 constexpr float kWallGap = 16;    // a body that presses against a wall sticks to it
 constexpr float kStepHeight = 4;  // what is lower is no obstacle
 constexpr float kHopCost = 250;
+constexpr float kAwayCost = 50;    // else either end of a block would do to go on along the ground
 constexpr float kLiftCost = 2000;  // a lift may come down on him or carry him off
 constexpr float kLiftMargin = 64;
 constexpr float kProgress = 120;
@@ -74,6 +75,7 @@ Walker::Route Walker::findRoute(const FloorObject& from, float x, const FloorObj
     for (const JumpRange& strip : strips) {
       const float edge = strip.dir > 0 ? strip.x2 : strip.x;
       const float cost = std::abs(edge - x) + kHopCost + (isBesideLift(edge) ? kLiftCost : 0) +
+                         (strip.dir == sideOf(goalX - edge) ? 0 : kAwayCost) +
                          findRoute(next, edge, to, goalX, visited).cost;
       if (cost < best.cost) best = {cost, Hop{&next, edge, strip.dir, !strip.down}};
     }

@@ -8,7 +8,18 @@
 namespace dusk {
 
 // `Title.Condition`. The first five count the guns obtained of the kind with that number.
-enum class TitleCondition { Rifles = 1, Snipers, Shotguns, Launchers, Pistols, Kills, Recharge, Deaths, ArenaRank, Training };
+enum class TitleCondition {
+  Rifles = 1,
+  Snipers,
+  Shotguns,
+  Launchers,
+  Pistols,
+  Kills,
+  Recharge,
+  Deaths,
+  ArenaRank,
+  Training
+};
 
 struct TitleState {
   int Title = 0;
