@@ -118,6 +118,14 @@ TEST_F(HeroMovement, ALiftCarriesHimAndTurnsBackFromHisHead) {
   EXPECT_NEAR(hero().getMinY(), kGround, 5);
 }
 
+TEST_F(HeroMovement, AnExitThatOpensAroundHimWhileHeRestsCountsHimIn) {
+  start();
+  place(hero(), tools().map().getDoorPos().x);
+  waitUntil([] { return false; }, 3);
+  tools().getGameView()->createEndDoor();
+  EXPECT_TRUE(waitUntil([this] { return control->inExit == 1; }, 0.2));
+}
+
 TEST_F(HeroMovement, TheExitCountsHimInAndOutOnce) {
   start();
   tools().getGameView()->createEndDoor();

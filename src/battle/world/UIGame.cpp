@@ -66,6 +66,10 @@ void UIGame::createHero() {
   }
 }
 
-void UIGame::createEndDoor() { m_map->createEndObject(); }
+void UIGame::createEndDoor() {
+  m_map->createEndObject();
+  // Wakes him: a body at rest would not notice an exit that opens around it.
+  if (Hero* hero = GameTools::getInstance().getHero()) hero->body.applyImpulse({0, 0});
+}
 
 }  // namespace dusk

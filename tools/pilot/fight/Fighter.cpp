@@ -42,6 +42,10 @@ bool isUnarmed(const Hero& hero) {
          hero.buff(Buff_Type::UnlimitedAmmo) == 0;
 }
 
+bool isHealedByHits(const MonsterBase& enemy) {
+  return enemy.lossFrom(1) < 0 || enemy.buff(Buff_Type::Absorb) != 0;
+}
+
 std::vector<Vec2> supplyPoints(bool filledOnly) {
   std::vector<Vec2> places;
   for (const SupplyPoint& point : map().getFoodObjects()) {
@@ -77,7 +81,7 @@ const MonsterBase* Fighter::shoot(const Hero& hero) {
   const MonsterBase* target = nearestUnit(inSight, centre);
 
   std::optional<Vec2> shot;
-  if (target)
+  if (target && !isHealedByHits(*target))
     shot = Gunnery::aimAt(hero, *Gunnery::spotToHit(hero, *target), {target->getXSpeed() * PTM_RATIO, 0});
   else if (playing(GameType::FlyingGoods) && !map().door())
     shot = Gunnery::safeShotAtCoin(hero);
