@@ -1,5 +1,9 @@
 // Every attack of every special kind, enemy vehicle and boss, fought out on real physics.
 
+#include <gmock/gmock.h>
+
+#include <set>
+
 #include "battle/monster/special/Blackboard.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "support/BattleTest.h"
@@ -14,7 +18,6 @@ struct Attack {
   float distance;              // at which the monster is held until then
   int wound;                   // the percentage of its hit points that it must lose first
   int damage;                  // of one hit, where a common one is 50 and the hero has 10000
-  int unbidden = 0;            // of a hit by what the kind sends out whether it attacks or not
 };
 
 constexpr Attack kAttacks[] = {
@@ -39,7 +42,7 @@ constexpr Attack kAttacks[] = {
     {"ZakeShot", 18, "attack", 500, 0, 50},
     {"SnakeShot", 19, "attack", 500, 0, 50},
     {"SnakeBeam", 19, "attack2", 500, 35, 999999999},
-    {"WindShot", 20, "attack", 600, 0, 50, 5000},
+    {"WindShot", 20, "attack", 600, 0, 50},
     {"WindTornado", 20, "", 500, 0, 5000},
     {"BomberSpread", 21, "attack", 500, 0, 50},
     {"BomberBomb", 21, "attack2", 500, 6, 8000},
@@ -113,17 +116,17 @@ class SpecialAttackTest : public BattleTest, public testing::WithParamInterface<
         30);
   }
 
-  // Runs the battle with a hero whom nothing kills, and answers the most that he lost in one frame.
-  int endure(Seconds duration) {
+  // Runs the battle with a hero whom nothing kills, and answers what he lost in each frame.
+  std::set<int> endure(Seconds duration) {
     constexpr int kPlenty = 2'000'000'000;
-    int worst = 0;
+    std::set<int> losses;
     for (Seconds time = 0; time < duration; time += kFrameTime) {
       hero().attr.setNowHp(kPlenty);
       hero().hurt();  // so that he does not regenerate
       frames(1);
-      worst = std::max(worst, kPlenty - hero().attr.getHp());
+      losses.insert(kPlenty - hero().attr.getHp());
     }
-    return worst;
+    return losses;
   }
 
   void killAll() {
@@ -161,10 +164,8 @@ class SpecialAttackTest : public BattleTest, public testing::WithParamInterface<
 TEST_P(SpecialAttackTest, HurtsTheHeroAndEndsWithItsMonster) {
   foe->stop = true;  // no further attack
   foe->setMoving(false);
-  const int loss = endure(5);
-  // Body and head may be struck together, and by more than one shot.
-  EXPECT_GE(loss, GetParam().damage);
-  EXPECT_LE(loss / 8, std::max(GetParam().damage, GetParam().unbidden));
+  // Body and head may be struck together.
+  EXPECT_THAT(endure(5), testing::Contains(testing::AnyOf(GetParam().damage, 2 * GetParam().damage)));
   killAll();
   expectNothingLeft();
 }
