@@ -2,21 +2,11 @@
 
 #include <filesystem>
 
+#include "pilot/ScratchDir.h"
+
 namespace dusk::test {
 
-// A fresh, empty folder that is deleted with this object.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::filesystem::path& path() const { return m_path; }
-
- private:
-  std::filesystem::path m_path;
-};
+using TempDir = pilot::ScratchDir;
 
 // The folder of the programs of this build.
 std::filesystem::path binDir();

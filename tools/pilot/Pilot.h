@@ -57,6 +57,7 @@ class Pilot : public Tracked {
   const std::vector<std::string>& errors() const { return m_errors; }
   void forgetErrors() { m_errors.clear(); }
   const std::vector<SentCommand>& sent() const { return m_sent; }
+  void forgetSent() { m_sent.clear(); }
 
  private:
   struct Canvas;

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "pilot/Pilot.h"
+#include "pilot/ScratchDir.h"
 
 namespace {
 
@@ -23,22 +24,6 @@ with one line of JSON. NAME may be a path, such as list/cell#2/buy; places count
   shot FILE                      tree, state, sent
   follow [S]
 )";
-
-// The data folder of a run that names none.
-struct ScratchDir {
-  ScratchDir() {
-    std::string pattern = std::filesystem::temp_directory_path() / "duskline-pilot-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-      throw std::runtime_error("cannot make a temporary folder; name one with --data");
-    path = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-
-  std::filesystem::path path;
-};
 
 void serve(GameOptions options) {
   // The answers keep standard output to themselves: whatever else is written there joins the log.
@@ -62,8 +47,8 @@ int main(int argc, char** argv) {
     GameOptions options;
     if (const auto exitCode = parseCommandLine(argc, argv, help, options)) return *exitCode;
     requireContent(options);
-    std::optional<ScratchDir> scratch;
-    if (options.dataDir.empty()) options.dataDir = scratch.emplace().path;
+    std::optional<pilot::ScratchDir> scratch;
+    if (options.dataDir.empty()) options.dataDir = scratch.emplace().path();
     serve(std::move(options));
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

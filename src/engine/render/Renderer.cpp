@@ -63,6 +63,8 @@ Pixels Renderer::readPixels() const {
   return pixels;
 }
 
+void Renderer::finish() const { glFinish(); }
+
 std::size_t Renderer::textureCount() const { return m_queue->store().textureCount(); }
 
 void Renderer::drawQuad(const Paint& paint, const DrawState& state, const Rect& area, const Rect& source) {
@@ -76,7 +78,7 @@ void Renderer::drawQuad(const Paint& paint, const DrawState& state, const Rect& 
   }};
   if (const auto bounds = visibleBounds(corners, visibleRect())) {
     const std::array triangles{corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
-    m_queue->add(paint, state.color, triangles, *bounds);
+    enqueue(paint, state.color, triangles, *bounds);
   }
 }
 
@@ -84,8 +86,13 @@ void Renderer::drawTriangles(const Paint& paint, const DrawState& state, std::sp
   if (state.color.a == 0 || vertices.empty()) return;
   std::vector<Vertex> placed(vertices.begin(), vertices.end());
   for (Vertex& vertex : placed) vertex.position = state.transform.apply(vertex.position);
-  if (const auto bounds = visibleBounds(placed, visibleRect()))
-    m_queue->add(paint, state.color, placed, *bounds);
+  if (const auto bounds = visibleBounds(placed, visibleRect())) enqueue(paint, state.color, placed, *bounds);
+}
+
+void Renderer::enqueue(const Paint& paint, Color color, std::span<const Vertex> vertices,
+                       const Rect& bounds) {
+  if (witness) witness(paint, vertices);
+  m_queue->add(paint, color, vertices, bounds);
 }
 
 void Renderer::pushClip(const Rect& worldRect) {

@@ -30,6 +30,10 @@ class Renderer {
   FrameStats render(Node* scene, Size visibleSize, PixelSize pixelSize);
   // The frame that was rendered last, until the window presents it.
   Pixels readPixels() const;
+  // Waits until the last pixel is drawn.
+  void finish() const;
+  // While set, it is shown every shape that is drawn, in the scene's coordinates.
+  std::function<void(const Paint&, std::span<const Vertex>)> witness;
   // How many textures the graphics card holds.
   std::size_t textureCount() const;
 
@@ -60,6 +64,7 @@ class Renderer {
   float pixelScale() const { return m_pixelScale.y; }
 
  private:
+  void enqueue(const Paint& paint, Color color, std::span<const Vertex> vertices, const Rect& bounds);
   void applyClip();
   void testStencil() const;
 

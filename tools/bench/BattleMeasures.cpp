@@ -1,0 +1,103 @@
+#include <map>
+
+#include "bench/HeavyBattle.h"
+#include "bench/Measures.h"
+#include "bench/Samples.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+
+namespace dusk::bench {
+namespace {
+
+constexpr int kLevel = 10;
+constexpr int kTimedSteps = 1200;
+constexpr int kTimedFrames = 600;
+constexpr int kFramesPerFloor = 10;
+
+// The triangles of one frame, all in the texture that most of them had, and so in one draw call.
+class OneCall : public Node {
+ public:
+  explicit OneCall(Run& run) {
+    std::map<Texture*, int> uses;
+    Renderer& renderer = run.pilot().renderer();
+    renderer.witness = [&](const Paint& paint, std::span<const Vertex> vertices) {
+      if (paint.texture) ++uses[paint.texture];
+      m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
+    };
+    run.draw();
+    renderer.witness = nullptr;
+    m_texture = std::ranges::max_element(uses, {}, [](const auto& use) { return use.second; })->first;
+  }
+
+ private:
+  void draw(Renderer& renderer, const DrawState& state) override {
+    renderer.drawTriangles({.texture = m_texture}, state, m_vertices);
+  }
+
+  std::vector<Vertex> m_vertices;
+  Texture* m_texture;
+};
+
+double floorOfFrame(Run& run) {
+  const Owned<OneCall> floor = make<OneCall>(run);
+  const Size size = run.pilot().director().visibleSize();
+  Renderer& renderer = run.pilot().renderer();
+  return millisecondsOf([&] {
+    renderer.render(floor.get(), size, {static_cast<int>(size.width), static_cast<int>(size.height)});
+    renderer.finish();
+  });
+}
+
+Samples timeSteps(HeavyBattle& battle) {
+  Samples steps;
+  for (int i = 0; i < kTimedSteps; ++i) steps.add(battle.step());
+  return steps;
+}
+
+double medianStepOfTwiceTheLoad() {
+  Run run;
+  run.enterHub(kLevel);
+  const HeavyBattle::Load usual;
+  HeavyBattle battle(run, {2 * usual.skeletons, 2 * usual.projectiles, 2 * usual.particleSystems});
+  return timeSteps(battle).median();
+}
+
+}  // namespace
+
+Figures measureHeavyBattle() {
+  const double twice = medianStepOfTwiceTheLoad();
+
+  Run run;
+  run.enterHub(kLevel);
+  HeavyBattle battle(run, {});
+  const Samples steps = timeSteps(battle);
+
+  Samples frames;
+  Samples floors;
+  run.draw();
+  for (int i = 0; i < kTimedFrames; ++i) {
+    const double step = battle.step();
+    frames.add(step + millisecondsOf([&] { run.draw(); }));
+    if (i % kFramesPerFloor == 0) floors.add(floorOfFrame(run));
+  }
+  return {{"logic_ms_median", steps.median(), 1.5},
+          {"logic_ms_p99", steps.percentile(99), 4},
+          {"growth_2x", twice / steps.median(), 2.3},
+          {"frame_ms_p99", frames.percentile(99), 16.7},
+          {"frame_over_floor", frames.median() / floors.median(), 2}};
+}
+
+// The median over the first half minute of a stage of the player's level.
+Figures measureDrawCalls() {
+  Run run;
+  run.enterHub(kLevel);
+  run.play("battle 145");
+  Samples calls;
+  for (int second = 0; second < 30; ++second) {
+    run.play("fight 1");
+    calls.add(run.draw().drawCalls);
+  }
+  return {{"draw_calls", calls.median(), 40}};
+}
+
+}  // namespace dusk::bench

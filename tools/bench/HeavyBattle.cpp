@@ -1,0 +1,84 @@
+#include "bench/HeavyBattle.h"
+
+#include "battle/hero/Hero.h"
+#include "battle/weapon/BulletFactory.h"
+#include "battle/world/GameTools.h"
+#include "battle/world/Map.h"
+#include "battle/world/MonsterFactory.h"
+#include "bench/Samples.h"
+#include "core/state/Tables.h"
+#include "engine/particle/ParticleSystem.h"
+#include "engine/skeleton/SkeletonNode.h"
+
+namespace dusk::bench {
+namespace {
+
+// Ordinary monsters of level 10: a gunman, a bowler, a lumberjack and a rifleman.
+constexpr int kMonsterIds[] = {1'001'010, 1'003'010, 1'004'010, 1'005'010};
+constexpr int kEndlessLife = 100'000'000;
+constexpr int kWarmUpSteps = 600;
+constexpr int kHerosShare = 10;  // every tenth shot is his, and hits
+constexpr int kStepsToRefill = 10;
+
+void count(const Node& node, HeavyBattle::Load& found) {
+  found.skeletons += dynamic_cast<const SkeletonNode*>(&node) != nullptr;
+  found.projectiles += dynamic_cast<const BulletBase*>(&node) != nullptr;
+  found.particleSystems += dynamic_cast<const ParticleSystem*>(&node) != nullptr;
+  for (const Node* child : node.children()) count(*child, found);
+}
+
+}  // namespace
+
+HeavyBattle::HeavyBattle(Run& run, Load load) : m_run(run), m_load(load) {
+  run.play({"battle 1", "wait 3"});
+  for (int made = census().skeletons; made < load.skeletons; ++made) {
+    UnitDataRecord record = monsterRecord(tables().Monster.at(kMonsterIds[made % std::size(kMonsterIds)]));
+    record.Live = kEndlessLife;
+    record.Hurt = 1;
+    MonsterFactory::getInstance().createMonster(std::move(record));
+  }
+  for (int i = 0; i < kWarmUpSteps; ++i) step();
+  run.play("wait 0");
+}
+
+HeavyBattle::Load HeavyBattle::census() {
+  Load found{0, 0, 0};
+  count(GameTools::getInstance().map(), found);
+  return found;
+}
+
+double HeavyBattle::step() {
+  for (MonsterBase* hero : MonsterFactory::getInstance().getHeros())
+    hero->attr.setNowHp(hero->attr.getMaxHp());
+  const Load present = census();
+  return millisecondsOf([&] {
+    fire(present);
+    m_run.pilot().step();
+  });
+}
+
+// The monsters fire in a fan over the hero's head, through the floors. A rocket brings a particle system.
+void HeavyBattle::fire(const Load& present) {
+  const MonsterFactory::Units monsters = MonsterFactory::getInstance().getMonsters();
+  const int shots = std::min(m_load.projectiles - present.projectiles, m_load.projectiles / kStepsToRefill);
+  for (int shot = 0; shot < shots; ++shot, ++m_shots) {
+    const bool byHero = m_shots % kHerosShare == 0;
+    MonsterBase& shooter =
+        byHero ? *GameTools::getInstance().getHero() : *monsters[m_shots % monsters.size()];
+    const BulletRecord record{.owner = shooter,
+                              .position = shooter.getGunHeadPos(),
+                              .degree = static_cast<float>(m_shots * 7 % 180),
+                              .speed = 500,
+                              .time = 1,
+                              .damage = 1,
+                              .isHero = byHero,
+                              .penetrative = true};
+    if (shot < 2 && present.particleSystems < m_load.particleSystems) {
+      BulletFactory::createRocketBullet(record);
+    } else {
+      BulletFactory::createBullet(record);
+    }
+  }
+}
+
+}  // namespace dusk::bench

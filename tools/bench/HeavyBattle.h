@@ -1,0 +1,32 @@
+#pragma once
+
+#include "bench/Run.h"
+
+namespace dusk::bench {
+
+// A battle that is kept far heavier than any stage: monsters that do not die hunt a hero who does not either,
+// and as many shots are fired as keep the numbers up.
+class HeavyBattle {
+ public:
+  struct Load {
+    int skeletons = 80;
+    int projectiles = 300;
+    int particleSystems = 60;
+  };
+
+  // Enters the battle from the hub, and plays until the crowd has reached the hero.
+  HeavyBattle(Run& run, Load load);
+
+  // The milliseconds that one step took, firing included.
+  double step();
+
+ private:
+  static Load census();
+  void fire(const Load& present);
+
+  Run& m_run;
+  Load m_load;
+  std::size_t m_shots = 0;
+};
+
+}  // namespace dusk::bench

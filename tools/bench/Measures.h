@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dusk::bench {
+
+struct Figure {
+  std::string key;
+  double value = 0;
+  double reach = 0;  // the most that it should be
+};
+using Figures = std::vector<Figure>;
+
+// To be taken before all others, since a process's peak only rises.
+Figures measureMemory();
+Figures measureHeavyBattle();
+Figures measureDrawCalls();
+Figures measureScreens();
+
+// Starts this program again with that flag, upon which it is to call `launchOnce`.
+inline constexpr const char* kLaunchFlag = "--launch-once";
+Figures measureLaunch();
+void launchOnce();
+
+}  // namespace dusk::bench

@@ -1,0 +1,61 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "app/CommandLine.h"
+#include "bench/Measures.h"
+
+namespace {
+
+using namespace dusk::bench;
+
+const std::vector<std::pair<std::string, Figures (*)()>> kGroups{{"memory", measureMemory},
+                                                                 {"heavy", measureHeavyBattle},
+                                                                 {"calls", measureDrawCalls},
+                                                                 {"launch", measureLaunch},
+                                                                 {"screens", measureScreens}};
+
+void printTable(const Figures& figures) {
+  fmt::print("{:<18}{:>9}{:>9}\n", "", "measured", "reach");
+  for (const auto& [key, value, reach] : figures) {
+    fmt::print("{:<18}{:>9.2f}{:>9}{}\n", key, value, reach, value > reach ? "  missed" : "");
+  }
+}
+
+void printJson(const Figures& figures) {
+  nlohmann::ordered_json object;
+  for (const Figure& figure : figures) object[figure.key] = std::round(figure.value * 100) / 100;
+  fmt::print("{}\n", object.dump());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App program("Measures the speed and memory of Duskline. Run it on an idle machine.", "bench");
+  bool json = false;
+  bool launch = false;
+  std::string only;
+  program.add_flag("--json", json, "Print one JSON object in place of the table");
+  program.add_option("--only", only, "Take one group of figures")->check(CLI::IsMember(kGroups));
+  program.add_flag(kLaunchFlag, launch)->group("");
+  CLI11_PARSE(program, argc, argv);
+
+  try {
+    dusk::requireContent({});
+    if (launch) {
+      launchOnce();
+      return EXIT_SUCCESS;
+    }
+    Figures figures;
+    for (const auto& [name, measure] : kGroups) {
+      if (only.empty() || only == name) std::ranges::move(measure(), std::back_inserter(figures));
+    }
+    (json ? printJson : printTable)(figures);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "bench: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
