@@ -16,5 +16,6 @@ void wireSkills(Game& game);
 void wireTitles(Game& game);
 void wireDialogs(Game& game);
 void wireKeys(Game& game);
+void wireWindow(Game& game);
 
 }  // namespace dusk

@@ -7,6 +7,7 @@ namespace dusk {
 void wireAll(Game& game) {
   wireBattle(game);
   wireEngine(game);
+  wireWindow(game);
   wireLogin(game);
   wireGuides(game);
   wirePlayer(game);

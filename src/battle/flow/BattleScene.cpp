@@ -1,6 +1,9 @@
 #include "battle/flow/BattleScene.h"
 
+#include "battle/flow/BattleLoading.h"
+#include "battle/flow/BattleReport.h"
 #include "battle/flow/GameController.h"
+#include "battle/hero/Hero.h"
 #include "battle/hud/UIBattle.h"
 #include "battle/task/TaskMgr.h"
 #include "battle/world/BattleLoop.h"
@@ -8,6 +11,7 @@
 #include "battle/world/UIGame.h"
 #include "core/config/BattleConstants.h"
 #include "core/config/Constant.h"
+#include "core/config/Screen.h"
 #include "core/state/Data.h"
 #include "engine/tilemap/TileMap.h"
 #include "ui/screen/ExpBar.h"
@@ -47,6 +51,19 @@ void BattleScene::start() {
   const auto drawExpBar = [this] { IndexHelper::createExpSprite(scene()); };
   drawExpBar();
   tools.expGained.connect(*this, drawExpBar);
+}
+
+bool BattleScene::canRefit() const {
+  const UIBattle* hud = UIBattle::current();
+  const Hero* hero = GameTools::getInstance().getHero();
+  return hud && hud->isActive() && hud->isShown() && hero && hero->isAlive() && !BattleLoading::getLayer() &&
+         !GameController::current()->getOverData() && !BattleReport::isResultSent();
+}
+
+void BattleScene::refit(Size before) {
+  ConstScreenCamera() *= Screen::size().extent() / before.extent();
+  UIBattle::current()->refit();
+  IndexHelper::createExpSprite(scene());
 }
 
 }  // namespace dusk

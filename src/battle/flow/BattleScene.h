@@ -18,6 +18,11 @@ class BattleScene : public Node, public CurrentInstance<BattleScene> {
 
   Node& scene() const { return *parent(); }
 
+  // Whether it can take another visible size: the fight is on, with nothing over it.
+  bool canRefit() const;
+  // `before` is the size that it was laid out for.
+  void refit(Size before);
+
  private:
   void start();
 };

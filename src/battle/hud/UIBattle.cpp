@@ -84,6 +84,21 @@ UIBattle::UIBattle() {
 
 void UIBattle::onFrame(Seconds) { SkillPrompts::checkGuide(*this, *m_rightBottomLayer); }
 
+void UIBattle::refit() {
+  setContentSize(Screen::size());
+  m_leftTopLayer->setAnchor({0, 1});
+  m_leftTopLayer->setPosition(0, Screen::height());
+  m_rightTopLayer->setPosition(Screen::size().extent());
+  m_centerTopLayer->dock();
+  m_combo->dock();
+  m_taskCounters->dock();
+  if (m_zaijuNode) m_zaijuNode->dock();
+  if (m_endTimer) m_endTimer->setPosition(Screen::center());
+  reCreateUIBottom();
+  removeBloodLack();
+  updateHeroPanel();
+}
+
 // --- The controls
 
 void UIBattle::createBottom() {

@@ -30,6 +30,9 @@ class UIBattle final : public FlowHud {
   // The pads of the moment: a rebuild replaces them.
   JoystickWithDirector& joystick() const { return *m_joystick; }
 
+  // Moves the panels to the edges of a screen of another size.
+  void refit();
+
   void updateHpLabel(int hp, int maxHp) override;
   void updateFriendHpLabel(int heroId, int hp, int maxHp) override;
   void reloadHead(int heroId) override;

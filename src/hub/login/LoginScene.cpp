@@ -25,6 +25,7 @@ namespace {
 
 constexpr Vec2 kHandCorner{-100, 200};
 constexpr int kNoticeOrder = 100;
+constexpr int kBareSceneChildren = 2;  // this and the top node
 constexpr Seconds kNoticeDelay = 0.01;
 
 }  // namespace
@@ -69,6 +70,16 @@ void LoginScene::buildUi() {
   m_layout->get("Image_dibg").onTap([this] { openServerList(); });
 }
 
+bool LoginScene::canRefit() const { return parent()->childCount() == kBareSceneChildren; }
+
+void LoginScene::refit() {
+  const bool noticeShown = m_notice.get() != nullptr;
+  removeAllChildren();
+  buildUi();
+  reloadName();
+  if (noticeShown) showNotice();
+}
+
 void LoginScene::onCleanup() {
   ActionUtil::removeSpiteFrameAndTexture("resource/image/LoginLayer/LoginLayer.plist");
 }
@@ -80,8 +91,10 @@ void LoginScene::takeLoginInfo(const GetLoginInfo::Reply& reply) {
   reloadName();
   if (reply.GxStr.empty()) return;
   performWithDelay(
-      *this, [this] { addChild(make<UpdateNoticLayer>(LoginList.GxStr), kNoticeOrder); }, kNoticeDelay);
+      *this, [this] { showNotice(); }, kNoticeDelay);
 }
+
+void LoginScene::showNotice() { m_notice = &addChild(make<UpdateNoticLayer>(LoginList.GxStr), kNoticeOrder); }
 
 void LoginScene::openServerList() {
   socketInit::create(GetServerList{}, *this, {.view = [this](const GetServerList::Reply& reply) {

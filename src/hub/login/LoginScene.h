@@ -19,16 +19,22 @@ class LoginScene : public Node, public CurrentInstance<LoginScene> {
   void startGame();
   static void OpenSdk();
 
+  // Whether it can be built anew for another visible size: no screen lies over it.
+  bool canRefit() const;
+  void refit();
+
  protected:
   void onCleanup() override;
 
  private:
   void buildUi();
   void takeLoginInfo(const GetLoginInfo::Reply& reply);
+  void showNotice();
   void openServerList();
   void reloadName();
 
   Handle<Layout> m_layout;
+  Handle<Node> m_notice;
   GetLoginInfo::Reply LoginList;
 };
 

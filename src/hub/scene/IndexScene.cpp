@@ -12,6 +12,7 @@
 #include "hub/notice/OpenLevelLayer.h"
 #include "hub/scene/IndexButton.h"
 #include "hub/scene/IndexHelper.h"
+#include "hub/scene/Ticker.h"
 #include "hub/street/IndexUi.h"
 #include "player/OpenLevelNoticData.h"
 #include "ui/dialog/NoticLayerWidget.h"
@@ -77,11 +78,7 @@ void IndexScene::build(HubEntry mode) {
   }
   const bool reopening = backToStreetScreen && data.LastOpenLayer;
 
-  m_layout = &addChild(make<Layout>("IndexScene.csb"), kLayoutOrder);
-  m_street = &add<IndexUi>(*this, afterBattle && !reopening);
-  m_layout->get("money_Panel").addChild(GameMgr::createTopMoney());
-  IndexHelper::updateTopBar();
-  m_buttons = &add<IndexButton>(*this);
+  buildView(afterBattle && !reopening);
   if (!reopening) sendMilPower();
   BattleBack();
 
@@ -91,6 +88,25 @@ void IndexScene::build(HubEntry mode) {
   listen(Constant::EventName::RefreshIndexHeroEquip, [this](const Event&) { m_isChange = true; });
   listen(ListenerEvent::UPDATE_INDEX_FIRSTPAY_VIP_BUTTON,
          [this](const Event&) { m_buttons->updateFirstPay(); });
+}
+
+void IndexScene::buildView(bool moveHero) {
+  m_layout = &addChild(make<Layout>("IndexScene.csb"), kLayoutOrder);
+  m_street = &add<IndexUi>(*this, moveHero);
+  m_layout->get("money_Panel").addChild(GameMgr::createTopMoney());
+  IndexHelper::updateTopBar();
+  m_buttons = &add<IndexButton>(*this);
+}
+
+bool IndexScene::canRefit() const {
+  const bool bare = !m_covered && parent()->childCount() <= gameContext().get<EntryCount>().value;
+  return m_watching && bare && m_street->isHeroAtRest();
+}
+
+void IndexScene::refit() {
+  removeAllChildren();
+  buildView(false);
+  Ticker::createScrollNotice(*this);
 }
 
 // Reopens the screen that the battle began in.

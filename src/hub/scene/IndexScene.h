@@ -36,6 +36,10 @@ class IndexScene : public Node, public CurrentInstance<IndexScene> {
   Layout& layout() const { return *m_layout; }
   bool isCovered() const { return m_covered; }
 
+  // Whether it can be built anew for another visible size: nothing covers it, and the hero stands still.
+  bool canRefit() const;
+  void refit();
+
   void checkGuide();
   // Tells the server the player's power, and takes balances, red dots and notices from its answer.
   static void sendMilPower();
@@ -56,6 +60,7 @@ class IndexScene : public Node, public CurrentInstance<IndexScene> {
 
  private:
   void build(HubEntry mode);
+  void buildView(bool moveHero);
   void BattleBack();
   void onFrame(Seconds) override;
   void watch(int childCount, int entryCount);

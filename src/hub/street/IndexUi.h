@@ -38,6 +38,8 @@ class IndexUi : public Node {
   // Null for the first frame of a new street.
   Walker* hero() const { return m_hero.get(); }
   bool isHeroWalking() const;
+  // It is there, and neither walks nor is passing through the portal.
+  bool isHeroAtRest() const;
   // Whether the hero's lower left corner is in the portal's box.
   bool isHeroAtPortal() const;
   // By key: "task", "arsenal", "training", "pvp" or "army".

@@ -31,7 +31,8 @@ constexpr int kCaptionImages = 6;
 constexpr Seconds kWaveStep = 0.2;
 constexpr float kWaveScale = 0.6f;
 
-// It outlives the hub, so that the hero is back in its place after a battle.
+// It outlives the hub, so that the hero is back in its place after a battle. It is in the background's
+// pixels, since the street's scale follows the window.
 struct LastWalk {
   std::optional<float> x;
 };
@@ -53,10 +54,12 @@ void IndexUi::resetBgSize() { lastWalkTarget().reset(); }
 
 void IndexUi::placeHero(bool moveHero) {
   const float besideNpc = npc(moveHero ? "task" : "arsenal").boundingBox().x;
-  moveToPos(moveHero ? besideNpc : lastWalkTarget().value_or(besideNpc), true);
+  moveToPos(moveHero || !lastWalkTarget() ? besideNpc : *lastWalkTarget() * m_bgScale, true);
 }
 
 bool IndexUi::isHeroWalking() const { return m_hero && m_hero->isMove(); }
+
+bool IndexUi::isHeroAtRest() const { return m_hero && !m_hero->isMove() && !m_isCopy; }
 
 bool IndexUi::isHeroAtPortal() const {
   return m_hero && m_portal->boundingBox().x <= m_hero->boundingBox().x;
@@ -89,7 +92,7 @@ bool IndexUi::TouchButton(Vec2 point) {
   for (const auto& npc : m_npcs) {
     const Rect box = npc->boundingBox();
     if (!box.contains(point) || std::abs(m_hero->boundingBox().x - box.x) > kNpcReach) continue;
-    lastWalkTarget() = point.x;
+    lastWalkTarget() = point.x / m_bgScale;
     m_hub.skeleton_button.find(npc->post().key)->second.func({});
     return true;
   }
@@ -99,7 +102,7 @@ bool IndexUi::TouchButton(Vec2 point) {
 void IndexUi::moveToPos(float x, bool atOnce) {
   if (!m_hero) return;
   x = std::min(x, width());
-  lastWalkTarget() = x;
+  lastWalkTarget() = x / m_bgScale;
   // The destination comes to the middle of the screen, as far as the street reaches.
   const Vec2 camera{-std::max(0.f, std::min(x - Screen::center().x, width() - Screen::width())), 0};
   stopAction(m_scroll);

@@ -13,24 +13,24 @@ constexpr int kOrder = 10;
 constexpr float kTrackHeight = 16;
 constexpr float kBarHeight = 8;
 
-Node& addTrack(Node& node) {
+ImageView& addTrack(Node& node) {
   ImageView& track = node.addChild(make<ImageView>("bg_loadingBar_common.png"), kOrder);
   track.setName(kTrackName);
-  track.setFixedSize({Screen::width(), kTrackHeight});
   track.setAnchor({0, 0});
-  LoadingBar& bar = track.add<LoadingBar>("loadingBar_common.png");
-  bar.setName(kBarName);
-  bar.setFixedSize({Screen::width(), kBarHeight});
-  bar.setPosition(track.contentSize().center());
+  track.add<LoadingBar>("loadingBar_common.png").setName(kBarName);
   return track;
 }
 
 }  // namespace
 
 void createExpSprite(Node& node) {
-  Node* track = node.childByName(kTrackName);
-  getWidget<LoadingBar>(track ? *track : addTrack(node), kBarName)
-      .setPercent(PlayMgr::getInstance().getExpPercent().value_or(0));
+  auto* existing = dynamic_cast<ImageView*>(node.childByName(kTrackName));
+  ImageView& track = existing ? *existing : addTrack(node);
+  track.setFixedSize({Screen::width(), kTrackHeight});
+  auto& bar = track.get<LoadingBar>(kBarName);
+  bar.setFixedSize({Screen::width(), kBarHeight});
+  bar.setPosition(track.contentSize().center());
+  bar.setPercent(PlayMgr::getInstance().getExpPercent().value_or(0));
 }
 
 }  // namespace dusk::IndexHelper

@@ -30,7 +30,7 @@ VehicleButton::VehicleButton(Ride ride)
       m_leadingRing(add<RadialProgress>("zaiju_001.png")),
       m_button(add<ImageView>("zaiju.png")),
       m_cooldown(add<RadialProgress>("zaiju_003.png")) {
-  setPosition(kPlace + Vec2(0, Screen::height() / 2));
+  dock();
   m_background.setVisible(false);
   m_cooldown.setScaleX(-1);
   m_button.setName("zaiju_btn");
@@ -39,6 +39,8 @@ VehicleButton::VehicleButton(Ride ride)
     preZaijuUseCd();
   });
 }
+
+void VehicleButton::dock() { setPosition(kPlace + Vec2(0, Screen::height() / 2)); }
 
 void VehicleButton::preZaijuUseCd() {
   m_background.setVisible(true);

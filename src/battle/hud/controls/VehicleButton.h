@@ -23,6 +23,8 @@ class VehicleButton final : public Node {
 
   explicit VehicleButton(Ride ride);
 
+  // Takes its place at the screen's left edge.
+  void dock();
   // Cuts the ride short.
   void runZaijuCdOnDead();
 

@@ -23,10 +23,12 @@ Vec2 placeAt(float fromRightEdge) { return {Screen::width() + fromRightEdge, Scr
 }  // namespace
 
 ComboCounter::ComboCounter()
-    : Sprite("kill_num_bg.png"), m_number(addChild(ActionUtil::createKillNum(0, "kill_num", kDigitWidth))) {
+    : Sprite("kill_num_bg.png"),
+      m_number(addChild(ActionUtil::createKillNum(0, "kill_num", kDigitWidth))),
+      m_fromRightEdge(kHiddenX) {
   setName("combo_bg");
   setAnchor({0, 0.5f});
-  setPosition(placeAt(kHiddenX));
+  dock();
   m_number.setName("combo_num");
   m_number.setPosition(kNumberPlace);
 }
@@ -40,7 +42,13 @@ void ComboCounter::showComboNum(int kills) {
 
 void ComboCounter::hideComboNum() { slideTo(kHiddenX, Ease::BackIn); }
 
+void ComboCounter::dock() {
+  stopAllActions();
+  setPosition(placeAt(m_fromRightEdge));
+}
+
 void ComboCounter::slideTo(float fromRightEdge, Ease ease) {
+  m_fromRightEdge = fromRightEdge;
   stopAllActions();
   runAction(act::moveTo(kBeat, placeAt(fromRightEdge)).eased(ease));
 }

@@ -13,11 +13,14 @@ class ComboCounter final : public Sprite {
 
   void showComboNum(int kills);
   void hideComboNum();
+  // Takes its place on a screen of another size.
+  void dock();
 
  private:
   void slideTo(float fromRightEdge, Ease ease);
 
   KillNum& m_number;
+  float m_fromRightEdge;  // where it is, or is sliding to
 };
 
 }  // namespace dusk

@@ -22,18 +22,26 @@ constexpr TextStyle kLivesStyle{.size = 30, .font = Font::Heading, .outline = 2}
 
 }  // namespace
 
-TaskCounters::TaskCounters(float freeFromX) {
+TaskCounters::TaskCounters(float freeFromX) : m_freeFromX(freeFromX) {
   const GameType type = GameTools::getInstance().gameType();
   const RunningTask* task = TaskMgr::getInstance().getTask();
   if (type == GameType::BaseDefence || type == GameType::MeteorRain) showTaskTime(task ? task->finish : 0);
-  if (type == GameType::BaseDefence) showTaskBlood(TaskConfig::bloodNum, freeFromX);
+  if (type == GameType::BaseDefence) showTaskBlood(TaskConfig::bloodNum);
   if (type == GameType::FlyingGoods) showBombTaskTime(TaskConfig::gameTime);
+  dock();
+}
+
+void TaskCounters::dock() {
+  setPosition(Screen::width() / 2, Screen::height());
+  if (!m_lives) return;
+  Node& heart = *m_lives->parent();
+  heart.setPositionX(std::max(kLivesPlace.x, m_freeFromX + heart.contentSize().width / 2 - position().x));
 }
 
 Node& TaskCounters::hang(std::string_view image, Vec2 fromTopMiddle) {
   auto& sprite = add<Sprite>(image);
   sprite.setAnchor({0.5f, 1});
-  sprite.setPosition(Vec2(Screen::width() / 2, Screen::height()) + fromTopMiddle);
+  sprite.setPosition(fromTopMiddle);
   return sprite;
 }
 
@@ -52,9 +60,8 @@ void TaskCounters::showBombTaskTime(int seconds) {
   m_bomb->setAnchor({0.5f, 0.5f});
 }
 
-void TaskCounters::showTaskBlood(int lives, float freeFromX) {
+void TaskCounters::showTaskBlood(int lives) {
   Node& heart = hang("blood.png", kLivesPlace);
-  heart.setPositionX(std::max(heart.position().x, freeFromX + heart.contentSize().width / 2));
   m_lives = &heart.add<Label>(std::to_string(lives), kLivesStyle);
   m_lives->setName("blood_lab");
   m_lives->setPosition(heart.contentSize().center() + kLivesTextOffset);

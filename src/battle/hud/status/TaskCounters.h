@@ -14,6 +14,8 @@ class TaskCounters final : public Node {
   // The lives keep clear of the hero panel, which ends at `freeFromX`.
   explicit TaskCounters(float freeFromX);
 
+  // Takes its place at the middle of the screen's top.
+  void dock();
   void updateTaskTime(std::string_view text);
   void updateTaskBlood(int lives);
   Node* bomb() const { return m_bomb; }
@@ -21,9 +23,10 @@ class TaskCounters final : public Node {
  private:
   void showTaskTime(int seconds, float drop = 0);
   void showBombTaskTime(int seconds);
-  void showTaskBlood(int lives, float freeFromX);
+  void showTaskBlood(int lives);
   Node& hang(std::string_view image, Vec2 fromTopMiddle);
 
+  float m_freeFromX;
   AtlasLabel* m_time = nullptr;
   Label* m_lives = nullptr;
   Node* m_bomb = nullptr;

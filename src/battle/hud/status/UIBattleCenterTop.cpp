@@ -44,6 +44,12 @@ void UIBattleCenterTop::showMonsterInfo(MonsterBase& unit) {
                           act::moveTo(kSlideIn, shownPlace()).eased(Ease::BackOut)));
 }
 
+void UIBattleCenterTop::dock() {
+  stopAllActions();
+  setPosition(m_curShowMonster ? shownPlace() : hiddenPlace());
+  if (m_curShowMonster) reloadMonsterInfo();
+}
+
 void UIBattleCenterTop::hideMonsterInfo() {
   m_curShowMonster.reset();
   stopAllActions();

@@ -13,6 +13,8 @@ class UIBattleCenterTop final : public Layout {
   UIBattleCenterTop();
 
   void showMonsterInfo(MonsterBase& unit);
+  // Takes its place on a screen of another size.
+  void dock();
 
  private:
   void hideMonsterInfo();
