@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <malloc.h>
+
 #include "app/host/DesktopHost.h"
 #include "app/wiring/Wiring.h"
 #include "core/MainScene.h"
@@ -12,6 +14,9 @@
 
 namespace dusk {
 namespace {
+
+// Left to itself, the allocator learns to keep blocks of an image's size, and never gives them back.
+void returnLargeBlocksToTheSystem() { mallopt(M_MMAP_THRESHOLD, 512 * 1024); }
 
 GameOptions withDefaults(GameOptions options) {
   if (options.dataDir.empty()) options.dataDir = defaultDataDir();
@@ -36,6 +41,7 @@ Game::Game(GameOptions options)
       m_host(std::make_unique<DesktopHost>()),
       m_director(std::make_unique<Director>(m_options.clock,
                                             m_options.seed.value_or(m_options.clock->wholeSeconds()))) {
+  returnLargeBlocksToTheSystem();
   ContentPaths::getInstance().setRoot(m_options.contentDir);
   if (m_options.serverUrl.empty()) startServer();
   configure();

@@ -14,6 +14,7 @@ namespace {
 constexpr Pixels::Rgba kRed{255, 0, 0, 255};
 constexpr Pixels::Rgba kGreen{0, 255, 0, 255};
 constexpr Pixels::Rgba kBlue{0, 0, 255, 255};
+constexpr int kLarge = 300;  // for an image that keeps a texture of its own
 
 class RendererTest : public DrawingTest {
  protected:
@@ -141,9 +142,10 @@ TEST_F(RendererTest, ARingSweepsFromTheTop) {
 }
 
 TEST_F(RendererTest, BatchesWithoutChangingTheOrderAndSkipsWhatIsOffScreen) {
+  writeImage("pole.png", Pixels(20, kLarge, kBlue));
   for (const float x : {0.f, 40.f, 80.f, 120.f, 500.f}) {
     place(scene(), "flag.png", {x, 0});
-    place(scene(), "blue.png", {x + 10, 0});
+    place(scene(), "pole.png", {x + 10, 0});
   }
   const FrameStats stats = draw();
   EXPECT_EQ(stats.drawCalls, 2);
@@ -155,9 +157,34 @@ TEST_F(RendererTest, BatchesWithoutChangingTheOrderAndSkipsWhatIsOffScreen) {
   EXPECT_THAT(colorAt({60, 5}), isColor(0xff0000));
 }
 
+TEST_F(RendererTest, SmallImagesShareATextureWithoutBleedingAndAFullOneIsUsedAgain) {
+  const auto stack = [&](const std::string& prefix, int count) {
+    for (int i = 1; i <= count; ++i) {
+      const std::string name = prefix + std::to_string(i) + ".png";
+      writeImage(name, Pixels(150, 150, i < count ? kRed : kGreen));
+      place(scene(), name, {0, 0}).setScale(8);
+    }
+  };
+  stack("few", 5);
+  EXPECT_EQ(draw().drawCalls, 1);
+  EXPECT_THAT(colorAt({0, 0}), isColor(0x00ff00));
+
+  stack("many", 30);
+  EXPECT_GT(draw().drawCalls, 1);
+  EXPECT_THAT(colorAt({0, 0}), isColor(0x00ff00));
+
+  scene().removeAllChildren();
+  frames(1);
+  TextureCache::getInstance().removeUnused();
+  draw();
+  stack("later", 5);
+  EXPECT_EQ(draw().drawCalls, 1);
+}
+
 TEST_F(RendererTest, FreesATextureOnceNothingHoldsIt) {
-  place(scene(), "blue.png", {0, 0});
-  TextureCache::getInstance().remove("blue.png");
+  writeImage("pole.png", Pixels(20, kLarge, kBlue));
+  place(scene(), "pole.png", {0, 0});
+  TextureCache::getInstance().remove("pole.png");
   draw();
   EXPECT_THAT(colorAt({5, 5}), isColor(0x0000ff));
   EXPECT_EQ(renderer().textureCount(), 1u);

@@ -74,6 +74,7 @@ void DrawQueue::beginFrame(Size visibleSize) {
 
 FrameStats DrawQueue::endFrame() {
   flush();
+  m_page.tidy();
   m_store.freeUnused();
   return m_stats;
 }
@@ -102,13 +103,19 @@ DrawQueue::Batch& DrawQueue::batchFor(const Material& material, const Rect& boun
   return batch;
 }
 
-void DrawQueue::add(const Paint& paint, Color color, std::span<const Vertex> vertices, const Rect& bounds) {
+void DrawQueue::add(Paint paint, Color color, std::span<const Vertex> vertices, const Rect& bounds) {
+  // A special shader may look beyond its image.
+  const bool mayShare = paint.texture && !paint.shader && m_store.keepsAllBitsOf(*paint.texture);
+  const std::optional<Vec2> onPage = mayShare ? m_page.placeOf(*paint.texture) : std::nullopt;
+  if (onPage) paint.texture = m_page.texture();
+  const Vec2 origin = onPage.value_or(Vec2(0));
+
   Batch& batch = batchFor(materialOf(paint, color), bounds);
   cover(batch.covered, bounds);
   const Vec2 textureSize = paint.texture ? Vec2(paint.texture->width(), paint.texture->height()) : Vec2(1);
   const Color tint = vertexColor(color, paint.blend);
   for (const Vertex& vertex : vertices)
-    batch.vertices.push_back({vertex.position, vertex.texel / textureSize, tint});
+    batch.vertices.push_back({vertex.position, (origin + vertex.texel) / textureSize, tint});
 }
 
 void DrawQueue::flush() {

@@ -5,6 +5,7 @@
 
 #include "engine/render/GpuStore.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SharedPage.h"
 
 namespace dusk {
 
@@ -19,7 +20,7 @@ class DrawQueue {
   FrameStats endFrame();
 
   // The vertices are in the scene's coordinates and lie within `bounds`.
-  void add(const Paint& paint, Color color, std::span<const Vertex> vertices, const Rect& bounds);
+  void add(Paint paint, Color color, std::span<const Vertex> vertices, const Rect& bounds);
   // Draws what waits; to be called before any change of clip or stencil state.
   void flush();
   // While set, the pixels of a texture that have no more alpha than this are left out.
@@ -52,6 +53,7 @@ class DrawQueue {
   Batch& batchFor(const Material& material, const Rect& bounds);
 
   GpuStore m_store;
+  SharedPage m_page;
   std::shared_ptr<Shader> m_textured;
   std::shared_ptr<Shader> m_plain;
   std::shared_ptr<Shader> m_cutOut;

@@ -93,6 +93,10 @@ const GpuStore::GpuTexture& GpuStore::get(Texture& texture) {
   return copy;
 }
 
+bool GpuStore::keepsAllBitsOf(const Texture& texture) const {
+  return !m_sixteenBitTextures || texture.format() == PixelFormat::RGBA8888;
+}
+
 void GpuStore::upload(Texture& texture, GpuTexture& copy) const {
   const Pixels& pixels = texture.pixels();
   copy = {texture.weak_from_this(), copy.name, pixels.isOpaque(), false, texture.revision()};
@@ -103,7 +107,7 @@ void GpuStore::upload(Texture& texture, GpuTexture& copy) const {
 
   if (m_sixteenBitTextures && texture.format() == PixelFormat::RGB565 && copy.opaque) {
     uploadPacked(pixels, pack565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5);
-  } else if (m_sixteenBitTextures && texture.format() != PixelFormat::RGBA8888) {
+  } else if (!keepsAllBitsOf(texture)) {
     uploadPacked(pixels, pack4444, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4);
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

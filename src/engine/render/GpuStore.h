@@ -39,6 +39,8 @@ class GpuStore {
   // Throws std::runtime_error with the compiler's message.
   const Program& get(const Shader& shader);
 
+  bool keepsAllBitsOf(const Texture& texture) const;
+
   void freeUnused();
   std::size_t textureCount() const { return m_textures.size(); }
 

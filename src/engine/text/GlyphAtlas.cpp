@@ -5,7 +5,6 @@
 namespace dusk {
 namespace {
 
-constexpr int kSide = 2048;
 // A clear pixel around each glyph lets its edge fade out when it is stretched.
 constexpr int kMargin = 1;
 
@@ -20,23 +19,18 @@ const GlyphAtlas::Glyph& GlyphAtlas::get(const Key& key) {
   const int height = image.pixels.height + 2 * kMargin;
   if (image.pixels.data.empty() || std::max(width, height) > kSide) return m_glyphs[key];
 
-  makeRoom(width, height);
-  m_texture->paste(image.pixels, m_x + kMargin, m_shelfTop + kMargin);
-  const Rect source(m_x, m_shelfTop, width, height);
-  m_x += width;
-  m_shelfBottom = std::max(m_shelfBottom, m_shelfTop + height);
+  const glm::ivec2 place = makeRoom({width, height});
+  m_texture->paste(image.pixels, place.x + kMargin, place.y + kMargin);
+  const Rect source(place.x, place.y, width, height);
   return m_glyphs[key] = {m_texture, source, Vec2(image.left - kMargin, image.top + kMargin - height)};
 }
 
-void GlyphAtlas::makeRoom(int width, int height) {
-  if (m_x + width > kSide) {
-    m_x = 0;
-    m_shelfTop = m_shelfBottom;
-  }
-  if (m_texture && m_shelfTop + height <= kSide) return;
+glm::ivec2 GlyphAtlas::makeRoom(PixelSize size) {
+  if (const auto place = m_shelves.take(size)) return *place;
   m_glyphs.clear();
   m_texture = std::make_shared<Texture>(Pixels(kSide, kSide));
-  m_x = m_shelfTop = m_shelfBottom = 0;
+  m_shelves = Shelves({kSide, kSide});
+  return m_shelves.take(size).value();
 }
 
 }  // namespace dusk

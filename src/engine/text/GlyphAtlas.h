@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base/Geometry.h"
+#include "engine/render/Shelves.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Fonts.h"
 
@@ -36,14 +37,14 @@ class GlyphAtlas {
   const Glyph& get(const Key& key);
 
  private:
-  // Finds room on the current shelf, else on a new one, else in a new texture.
-  void makeRoom(int width, int height);
+  static constexpr int kSide = 1024;
+
+  // Starts a new texture if need be.
+  glm::ivec2 makeRoom(PixelSize size);
 
   std::map<Key, Glyph> m_glyphs;
   TextureRef m_texture;
-  int m_x = 0;
-  int m_shelfTop = 0;
-  int m_shelfBottom = 0;
+  Shelves m_shelves{{0, 0}};
 };
 
 }  // namespace dusk
