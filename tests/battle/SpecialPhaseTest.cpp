@@ -130,6 +130,18 @@ TEST_F(SpecialPhaseTest, ADicephalyWindsUpAndThenHealsByItsHits) {
   EXPECT_EQ(lostHp(giant), 400) << "the losses of the wind-up do not count towards the next one";
 }
 
+TEST_F(SpecialPhaseTest, APartnerHoldsFireWhileItWouldHealADicephaly) {
+  const Hero& partner = addPartner(2);
+  MonsterBase& giant = held(Dicephaly, 400);
+  ASSERT_TRUE(waitUntil([&] { return giant.lossFrom(1) < 0; }));
+  wait(0.5);
+  const int life = giant.attr.getHp();
+  ASSERT_LT(life, kMonsterLife);
+  wait(2);
+  EXPECT_EQ(giant.attr.getHp(), life);
+  EXPECT_TRUE(waitUntil([&] { return partner.attacking; }));
+}
+
 TEST_F(SpecialPhaseTest, AMonkRisesStrongerOnlyFromAnUndisturbedMeditation) {
   for (const auto& [disturbance, lost, damage] : {std::tuple(2, 90, 52), std::tuple(3, 160, 50)}) {
     MonsterBase& monk = spawn(Monk, 3800);

@@ -94,7 +94,7 @@ void MonsterAI::engage() {
   if (isInImpasse) m_forceDir = -m_unit.movingDir;
   if (!m_target) return;
   keepSafeDisWithTarget();
-  if (!m_unit.attacking && isTargetMonsterInFront()) m_unit.setAttacking(true);
+  if (!m_unit.attacking && isTargetMonsterInFront() && !wouldHealTarget()) m_unit.setAttacking(true);
 }
 
 void MonsterAI::keepSafeDisWithTarget() {
@@ -132,7 +132,7 @@ void MonsterAI::stepAttack() {
   if (isTargetMonsterLose()) return changeAiState(AiState::peace);
 
   if (isTargetMonsterInFront()) {
-    m_unit.setAttacking(true);
+    m_unit.setAttacking(!wouldHealTarget());
     m_unit.setAttackDeg(m_unit.calAttackDegByGun());
     m_unit.setAttackMoveDeg();
     if (isTargetWithin(m_unit.config.safeDis)) backOff();
@@ -176,6 +176,9 @@ bool MonsterAI::isTargetMonsterAlive() {
   setTargetMonster(nullptr);
   return false;
 }
+
+// Partners who fired on would heal the two-headed giant faster than anyone can hurt it.
+bool MonsterAI::wouldHealTarget() const { return targetUnit() && targetUnit()->lossFrom(1) < 0; }
 
 bool MonsterAI::isTargetMonsterLose() const { return m_unit.targetDis() > loseDistance(); }
 

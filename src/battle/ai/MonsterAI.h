@@ -74,6 +74,7 @@ class MonsterAI : public Node {
   void stepTravel();
   void stepAim();
   bool isTargetMonsterAlive();
+  bool wouldHealTarget() const;
   bool isTargetMonsterLose() const;
   bool isTargetInTurretArc() const;
 

@@ -1,5 +1,6 @@
 #include "battle/flow/BattleReport.h"
 #include "battle/flow/GameController.h"
+#include "battle/hero/Hero.h"
 #include "battle/hud/UIBattle.h"
 #include "battle/world/GameTools.h"
 #include "battle/world/Map.h"
@@ -27,7 +28,26 @@ Seconds secondsSince(Pilot& pilot, std::uint64_t frame) {
   return static_cast<double>(pilot.director().frameCount() - frame) * kFrameTime;
 }
 
-const char* playOut(Pilot& pilot, Seconds limit) {
+// How hard the hero was pressed, in percent of his full life.
+class Wounds {
+ public:
+  void watch(const Hero* hero) {
+    if (!hero || hero->isCard) return;
+    const double life = std::max(hero->attr.getHpPercent(), 0.0);
+    m_lost += std::max(m_last.value_or(life) - life, 0.0);
+    m_lowest = std::min(m_lowest, life);
+    m_last = life;
+  }
+  int lost() const { return static_cast<int>(std::lround(m_lost)); }
+  int lowest() const { return static_cast<int>(std::lround(m_lowest)); }
+
+ private:
+  std::optional<double> m_last;
+  double m_lost = 0;
+  double m_lowest = 100;
+};
+
+const char* playOut(Pilot& pilot, Seconds limit, Wounds& wounds) {
   const std::uint64_t start = pilot.director().frameCount();
   Fighter fighter;
   while (!outcome() && secondsSince(pilot, start) < limit) {
@@ -38,6 +58,7 @@ const char* playOut(Pilot& pilot, Seconds limit) {
       fighter.act();
     }
     pilot.step();
+    if (GameController::current()) wounds.watch(GameTools::getInstance().getHero());
   }
   return outcome();
 }
@@ -49,10 +70,11 @@ Answer fight(Pilot& pilot, Arguments& arguments) {
   if (!UIBattle::current()) throw Failure("no battle is running");
 
   const std::uint64_t start = pilot.director().frameCount();
-  const char* result = playOut(pilot, limit);
+  Wounds wounds;
+  const char* result = playOut(pilot, limit, wounds);
   const auto seconds = static_cast<int>(std::lround(secondsSince(pilot, start)));
   if (result) pilot.wait(kAftermath);
-  return {{"result", result ? result : "timeout"}, {"seconds", seconds}};
+  return {{"result", result ? result : "timeout"}, {"seconds", seconds}, {"lifeLost", wounds.lost()}, {"lowestLife", wounds.lowest()}};
 }
 
 }  // namespace

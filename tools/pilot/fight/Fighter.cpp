@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/hero/Hero.h"
+#include "battle/monster/boss/MonsterMachine.h"
 #include "battle/world/GameTools.h"
 #include "battle/world/Map.h"
 #include "battle/world/MonsterFactory.h"
@@ -24,6 +25,7 @@ constexpr double kPotionBelowPercent = 30;
 constexpr double kLowAmmunition = 0.25;  // of the gun's capacity
 
 constexpr float kComfort = 190;  // the least gap to an enemy's side
+constexpr float kFireballComfort = 620;  // any nearer, and there is no time to jump
 constexpr float kSameLevel = 150;
 constexpr float kCornered = 60;
 constexpr Seconds kRetreatTime = 0.2;
@@ -44,6 +46,12 @@ bool isUnarmed(const Hero& hero) {
 
 bool isHealedByHits(const MonsterBase& enemy) {
   return enemy.lossFrom(1) < 0 || enemy.buff(Buff_Type::Absorb) != 0;
+}
+
+bool isMachine(const MonsterBase& enemy) { return dynamic_cast<const MonsterMachine*>(&enemy) != nullptr; }
+
+float comfortFrom(const Hero& hero, const MonsterBase& enemy) {
+  return isMachine(enemy) ? kFireballComfort : std::min(kComfort, Gunnery::reachOf(hero) / 2);
 }
 
 std::vector<Vec2> supplyPoints(bool filledOnly) {
@@ -125,6 +133,11 @@ void Fighter::move(const Hero& hero, const MonsterBase* target) {
         way || !goalMet)
       return m_walker.run(hero, way.value_or(0));
   }
+  if (const auto step = m_evader.advise(hero)) {
+    m_walker.run(hero, step->direction);
+    if (step->jump) m_hands.tap("Button_Jump");
+    return;
+  }
   if (goalMet) {
     if (!enemies().empty() || !collectLoot(hero, kAnywhere))
       m_walker.goTo(hero, map().getDoorPos(), kArrived);
@@ -150,9 +163,9 @@ bool Fighter::keepDistance(const Hero& hero) {
     MonsterFactory::Units close = enemies();
     std::erase_if(close, [&](const MonsterBase* enemy) {
       const Vec2 offset = enemy->position() - hero.position();
-      const float comfort = std::min(kComfort, Gunnery::reachOf(hero) / 2);
+      const float comfort = comfortFrom(hero, *enemy);
       return std::abs(offset.x) - enemy->config.bodyW / 2 > comfort ||
-             std::abs(enemy->getMinY() - hero.getMinY()) > kSameLevel || !Gunnery::spotToHit(hero, *enemy);
+             (!isMachine(*enemy) && std::abs(enemy->getMinY() - hero.getMinY()) > kSameLevel) || !Gunnery::spotToHit(hero, *enemy);
     });
     const MonsterBase* threat = nearestUnit(close, hero.position());
     if (!threat) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pilot/fight/Evader.h"
 #include "pilot/fight/Hands.h"
 #include "pilot/fight/Walker.h"
 
@@ -32,6 +33,7 @@ class Fighter {
 
   Hands m_hands;
   Walker m_walker;
+  Evader m_evader{m_walker};
   Seconds m_untilNextTap = 0;
   Seconds m_dashLeft = 0;
   int m_dashDir = 0;

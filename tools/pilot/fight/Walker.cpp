@@ -101,6 +101,14 @@ float Walker::clearance(const Hero& hero, int direction, bool lowCeilingsToo) co
 
 float Walker::roomAhead(const Hero& hero, int direction) const { return clearance(hero, direction, true); }
 
+bool Walker::hasRoomFor(Vec2 centre, Vec2 half) const {
+  const Vec2 low = centre - half, high = centre + half;
+  if (low.x < 0 || high.x > m_map.size().width) return false;
+  return std::ranges::none_of(m_obstacles, [&](const Obstacle& each) {
+    return low.x < each.box.right() && each.box.x < high.x && low.y < each.box.top() && each.box.y < high.y;
+  });
+}
+
 // --- Going it
 
 void Walker::run(const Hero& hero, int direction) {

@@ -27,6 +27,8 @@ class Walker {
 
   // How far he can run that way before he meets a wall, a block or a low ceiling.
   float roomAhead(const Hero& hero, int direction) const;
+  // Whether a box of that half size lies on the map and in no floor or block.
+  bool hasRoomFor(Vec2 centre, Vec2 half) const;
   // A guess at the length of the way, for choosing between goals.
   float distanceTo(const Hero& hero, Vec2 goal) const;
 

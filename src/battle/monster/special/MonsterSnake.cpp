@@ -84,6 +84,7 @@ void MonsterSnake::subHpExtra(double amount) {
 
 void MonsterSnake::angryAttack() {
   m_costHp.reset();
+  ++m_beamsAimed;
   if (target()) setDirection(target()->position().x > position().x ? 1 : -1);
   Moves::halt(*this, 1.5, 1.5);
   stop = true;

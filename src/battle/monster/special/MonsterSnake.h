@@ -12,6 +12,8 @@ class MonsterSnake : public SpecialMonster {
 
   void update() override;
   void subHpExtra(double amount) override;
+  // How often she has taken aim for a beam.
+  int beamsAimed() const { return m_beamsAimed; }
 
  protected:
   void initBits() override;
@@ -24,6 +26,7 @@ class MonsterSnake : public SpecialMonster {
 
   LostHp m_costHp{*this, 30};
   double m_angryAttackTime = kDesperateInterval;
+  int m_beamsAimed = 0;
 };
 
 }  // namespace dusk
