@@ -131,15 +131,13 @@ TEST_F(SpecialPhaseTest, ADicephalyWindsUpAndThenHealsByItsHits) {
 }
 
 TEST_F(SpecialPhaseTest, APartnerHoldsFireWhileItWouldHealADicephaly) {
-  const Hero& partner = addPartner(2);
   MonsterBase& giant = held(Dicephaly, 400);
-  ASSERT_TRUE(waitUntil([&] { return giant.lossFrom(1) < 0; }));
-  wait(0.5);
-  const int life = giant.attr.getHp();
-  ASSERT_LT(life, kMonsterLife);
-  wait(2);
-  EXPECT_EQ(giant.attr.getHp(), life);
-  EXPECT_TRUE(waitUntil([&] { return partner.attacking; }));
+  wound(giant, 20);
+  wait(2.5);
+  addPartner(2);
+  wait(2.9);
+  EXPECT_EQ(lostHp(giant), 200);
+  EXPECT_TRUE(waitUntil([&] { return lostHp(giant) > 200; }, 1));
 }
 
 TEST_F(SpecialPhaseTest, AMonkRisesStrongerOnlyFromAnUndisturbedMeditation) {

@@ -74,7 +74,10 @@ Answer fight(Pilot& pilot, Arguments& arguments) {
   const char* result = playOut(pilot, limit, wounds);
   const auto seconds = static_cast<int>(std::lround(secondsSince(pilot, start)));
   if (result) pilot.wait(kAftermath);
-  return {{"result", result ? result : "timeout"}, {"seconds", seconds}, {"lifeLost", wounds.lost()}, {"lowestLife", wounds.lowest()}};
+  return {{"result", result ? result : "timeout"},
+          {"seconds", seconds},
+          {"lifeLost", wounds.lost()},
+          {"lowestLife", wounds.lowest()}};
 }
 
 }  // namespace

@@ -132,9 +132,14 @@ void Evader::watchSnakes() {
 
   for (const MonsterBase* enemy : MonsterFactory::getInstance().getMonsters()) {
     const auto* snake = dynamic_cast<const MonsterSnake*>(enemy);
-    if (!snake || std::exchange(m_beamsSeen[snake->mId], snake->beamsAimed()) == snake->beamsAimed()) continue;
-    m_beams.push_back(
-        {snake->position() + kSnakeEyes, {0, 0}, kBeamRadius, kBeamFrom, kBeamUntil, polar(1, snake->targetDeg())});
+    if (!snake || std::exchange(m_beamsSeen[snake->mId], snake->beamsAimed()) == snake->beamsAimed())
+      continue;
+    m_beams.push_back({snake->position() + kSnakeEyes,
+                       {0, 0},
+                       kBeamRadius,
+                       kBeamFrom,
+                       kBeamUntil,
+                       polar(1, snake->targetDeg())});
   }
 }
 

@@ -24,7 +24,7 @@ constexpr double kHealBelowPercent = 55;
 constexpr double kPotionBelowPercent = 30;
 constexpr double kLowAmmunition = 0.25;  // of the gun's capacity
 
-constexpr float kComfort = 190;  // the least gap to an enemy's side
+constexpr float kComfort = 190;          // the least gap to an enemy's side
 constexpr float kFireballComfort = 620;  // any nearer, and there is no time to jump
 constexpr float kSameLevel = 150;
 constexpr float kCornered = 60;
@@ -165,7 +165,8 @@ bool Fighter::keepDistance(const Hero& hero) {
       const Vec2 offset = enemy->position() - hero.position();
       const float comfort = comfortFrom(hero, *enemy);
       return std::abs(offset.x) - enemy->config.bodyW / 2 > comfort ||
-             (!isMachine(*enemy) && std::abs(enemy->getMinY() - hero.getMinY()) > kSameLevel) || !Gunnery::spotToHit(hero, *enemy);
+             (!isMachine(*enemy) && std::abs(enemy->getMinY() - hero.getMinY()) > kSameLevel) ||
+             !Gunnery::spotToHit(hero, *enemy);
     });
     const MonsterBase* threat = nearestUnit(close, hero.position());
     if (!threat) return false;
