@@ -52,7 +52,14 @@ void LoginScene::buildUi() {
   const Size picture = background.contentSize();
   background.setPosition(Screen::center());
   background.setScale(std::max({1.f, Screen::width() / picture.width, Screen::height() / picture.height}));
-  GameMgr::createLogo(*this);
+  Node& figures = add();
+  GameMgr::createLogo(figures);
+  if (Screen::width() > picture.width) {
+    // They keep their place in a picture that is enlarged for a wide window.
+    const float scale = background.scaleX();
+    figures.setScale(scale);
+    figures.setPosition(Screen::center() - picture.center() * scale);
+  }
   m_layout = &add<Layout>("LoginScene.csb");
 
   Widget& hand = m_layout->get("Sprite_hand_left");
