@@ -8,6 +8,7 @@ Commands allCommands() {
   addBattleCommands(commands);
   addGuideCommands(commands);
   addFightCommands(commands);
+  addMonkeyCommands(commands);
   addPlayerCommands(commands);
   addReportCommands(commands);
   return commands;

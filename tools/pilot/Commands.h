@@ -27,6 +27,7 @@ void addHubCommands(Commands& commands);
 void addBattleCommands(Commands& commands);
 void addGuideCommands(Commands& commands);
 void addFightCommands(Commands& commands);
+void addMonkeyCommands(Commands& commands);
 void addPlayerCommands(Commands& commands);
 void addReportCommands(Commands& commands);
 

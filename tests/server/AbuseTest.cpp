@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "engine/base/Random.h"
+#include "rules/protocol/commands/Account.h"
+#include "rules/protocol/commands/Backpack.h"
+#include "rules/protocol/commands/Battle.h"
+#include "rules/protocol/commands/Guide.h"
+#include "rules/protocol/commands/Skills.h"
+#include "rules/protocol/commands/Titles.h"
+#include "server/model/Outfit.h"
+#include "support/ServerTest.h"
+
+namespace dusk::test {
+namespace {
+
+using server::Call;
+using wire::Value;
+
+class Abuse : public ServerTest {
+ protected:
+  // Mostly small, so that it often names a hero, slot, skill or piece of goods that exists.
+  int oddNumber() {
+    constexpr int kEdges[] = {0, -1, 101, 102, 1 << 30, INT32_MAX, INT32_MIN};
+    return random.upTo(4) == 1 ? kEdges[random.upTo(std::size(kEdges)) - 1]
+                               : random.upTo(random.upTo(2) == 1 ? 3 : 40);
+  }
+
+  // Keeps the shape as a rule, or the request would never get past the decoder.
+  Value mutate(const Value& value) {
+    if (random.upTo(30) == 1) return random.upTo(2) == 1 ? Value(1e300) : Value("'; --");
+    if (const auto* members = value.as<Value::Object>()) {
+      Value changed = Value::Object{};
+      for (const auto& [name, member] : *members) changed.set(name, mutate(member));
+      return changed;
+    }
+    if (const auto* samples = value.as<Value::Array>()) {
+      Value::Array items(random.between(0, 3));
+      for (Value& item : items) item = mutate(samples->empty() ? Value(0) : samples->front());
+      return items;
+    }
+    if (value.as<std::string>()) return fmt::format("{},{}", oddNumber(), oddNumber());
+    return oddNumber();
+  }
+
+  template <Command... C>
+  std::vector<RequestEnvelope> blanks() {
+    return {envelope(C{})...};
+  }
+
+  Random random{1};
+};
+
+TEST_F(Abuse, MutatedRequestsAreRefusedWithoutATraceOrLeaveASoundCharacter) {
+  edit([](Call& call) {
+    call.player().raiseTo(kLeadHero, 30);
+    server::fitOut(call, call.uid(), kLeadHero, {});
+    call.player().grant(item::kSilver, 1'000'000);
+    call.player().grant(item::kGold, 10'000);
+  });
+  auto commands = blanks<WearGoods, BreakDownGoods, SellGoods, BuyBagCells, OpenWeaponSlot, SetPartnerState,
+                         ReportTask, GetPoints, EnterStage, TurnPaidCard, Revive, ReportArena, ReportGuide,
+                         SetSkillSlot, LearnSkill, UpgradeSkill, WearTitle>();
+  commands.push_back(envelope(ReportBattle{.List = {{}}, .Heros = {{}}, .UseList = {{}}}));
+  int accepted = 0;
+  Value before = wire::encode(character());
+  for (int round = 0; round < 60; ++round) {
+    for (const RequestEnvelope& blank : commands) {
+      Value parameters = mutate(blank.p);
+      if (blank.c == ReportBattle::kCommand) {
+        send(EnterStage{1});
+        before = wire::encode(character());
+        parameters.set("Id", 1);
+        parameters.set("IfWin", random.between(0, 2));
+        parameters.set("FinishType", random.upTo(2));
+      }
+      const RequestEnvelope request = envelope(blank.c, parameters);
+      SCOPED_TRACE(fmt::format("command {}: {}", request.c, request.p.dump()));
+      const bool ok = exchange(request).ok();
+      const server::Character after = character();
+      ASSERT_GE(std::min(after.User.Coin, after.User.Gold), 0);
+      const Value earlier = std::exchange(before, wire::encode(after));
+      ASSERT_TRUE(ok || earlier == before);
+      accepted += ok;
+    }
+  }
+  EXPECT_GT(accepted, 50);
+  restartServer();
+  EXPECT_GE(login().User.Lv, 30);
+}
+
+TEST_F(Abuse, TwoServersOnOneFolderLoseNoChange) {
+  constexpr int kGifts = 40;
+  const int gold = character().User.Gold;
+  const auto other = std::move(dispatcher);
+  restartServer();
+  const auto give = [](server::Dispatcher* server) {
+    for (int gift = 0; gift < kGifts; ++gift) {
+      server->edit("tester", 1, [](Call& call) { call.player().grant(item::kGold, 1); });
+    }
+  };
+  std::thread second(give, other.get());
+  give(dispatcher.get());
+  second.join();
+  EXPECT_EQ(character().User.Gold, gold + 2 * kGifts);
+
+  // The copy that logged in last plays on; the other is sent back to the login.
+  other->answer(envelope(EnterGame{.PTId = "tester"}).toPayload());
+  EXPECT_EQ(refusal(GetUser{}), ErrorCode::SessionInvalid);
+}
+
+}  // namespace
+}  // namespace dusk::test
