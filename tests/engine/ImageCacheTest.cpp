@@ -48,7 +48,7 @@ TEST_F(ImageCacheTest, PurgesOnlyWhatNobodyHolds) {
 }
 
 TEST_F(ImageCacheTest, BackgroundLoadsCompleteLaterInTheFormatOfTheirStart) {
-  writeImage("sky.png", Pixels(3, 2));
+  writeImage("sky.png", Pixels(1024, 512));
   textures.setDecodesAhead(true);
   std::vector<TextureRef> loaded;
   for (const ScopedPixelFormat format(PixelFormat::RGB565); const char* name : {"sky.png", "absent.png"}) {

@@ -5,6 +5,12 @@
 #include "engine/scene/Director.h"
 
 namespace dusk {
+namespace {
+
+// A smaller image is decoded well within a frame, and many that are loaded are never drawn.
+constexpr int kPixelsWorthDecodingAhead = 512 * 1024;
+
+}  // namespace
 
 TextureCache& TextureCache::getInstance() { return processContext().get<TextureCache>(); }
 
@@ -26,7 +32,8 @@ TextureRef TextureCache::load(std::string_view name) {
 void TextureCache::loadAsync(std::string_view name, std::function<void(const TextureRef&)> done) {
   const bool isNew = m_known[std::string(name)].expired();
   TextureRef texture = load(name);
-  const bool decodes = texture && isNew && m_decodesAhead;
+  const bool decodes =
+      texture && isNew && m_decodesAhead && texture->width() * texture->height() >= kPixelsWorthDecodingAhead;
   Director::getInstance().background().run(
       [texture, decodes, done = std::move(done)](std::stop_token) mutable -> Background::Completion {
         std::optional<Pixels> pixels;

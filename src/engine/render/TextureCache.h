@@ -31,7 +31,7 @@ class TextureCache {
   void setDefaultFormat(PixelFormat format) { m_defaultFormat = format; }
   PixelFormat defaultFormat() const { return m_defaultFormat; }
 
-  // Off at first. A host that draws every frame turns it on; until then `loadAsync` leaves files undecoded.
+  // Whether `loadAsync` decodes large files. Off at first; a host that draws every frame turns it on.
   void setDecodesAhead(bool decodes) { m_decodesAhead = decodes; }
 
  private:
