@@ -134,7 +134,7 @@ void Fighter::move(const Hero& hero, const MonsterBase* target) {
       return m_walker.run(hero, way.value_or(0));
   }
   if (const auto step = m_evader.advise(hero)) {
-    m_walker.run(hero, step->direction);
+    m_walker.runUpToObstacle(hero, step->direction);
     if (step->jump) m_hands.tap("Button_Jump");
     return;
   }

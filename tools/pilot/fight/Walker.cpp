@@ -118,6 +118,11 @@ void Walker::run(const Hero& hero, int direction) {
   if (blocked && !hero.jumping) m_hands.tap("Button_Jump");
 }
 
+void Walker::runUpToObstacle(const Hero& hero, int direction) {
+  m_leap.reset();
+  m_hands.walk(direction != 0 && roomAhead(hero, direction) < kWallGap ? 0 : direction);
+}
+
 void Walker::goTo(const Hero& hero, Vec2 goal, float near) {
   if (m_leap && hero.jumping) return finishLeap(hero);
   const float x = hero.position().x;

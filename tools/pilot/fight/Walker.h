@@ -15,7 +15,7 @@ namespace dusk::pilot {
 
 class Hands;
 
-// Takes the hero from place to place over the floor graph. One of its two orders is given every frame.
+// Takes the hero from place to place over the floor graph. One of its orders is given every frame.
 class Walker {
  public:
   Walker(Hands& hands, const Map& map);
@@ -24,6 +24,7 @@ class Walker {
   void goTo(const Hero& hero, Vec2 goal, float near);
   // Straight on, over whatever is in the way. 0 stands still.
   void run(const Hero& hero, int direction);
+  void runUpToObstacle(const Hero& hero, int direction);
 
   // How far he can run that way before he meets a wall, a block or a low ceiling.
   float roomAhead(const Hero& hero, int direction) const;
