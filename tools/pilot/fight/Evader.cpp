@@ -152,7 +152,8 @@ std::optional<Evader::Step> Evader::advise(const Hero& hero) {
   const auto rate = [&](const Plan& plan) { return Rehearsal(hero, m_walker).closestCall(plan, perils); };
   const auto isSafe = [&](int way) { return rate({way, 0.3f, kNever}) >= kSafeGap; };
   // A beam or a bomb is waited out: a leap on other business could not be taken back.
-  const bool mustWait = std::ranges::any_of(perils, [](const Peril& peril) { return peril.ray || peril.from > 0; });
+  const bool mustWait =
+      std::ranges::any_of(perils, [](const Peril& peril) { return peril.ray || peril.from > 0; });
   if (!mustWait && isSafe(-1) && isSafe(0) && isSafe(1)) return std::nullopt;
 
   // Of equally good plans the first is taken: the latest jump and the shortest run.
