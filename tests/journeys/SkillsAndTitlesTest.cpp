@@ -67,6 +67,16 @@ TEST_F(SkillsJourney, AShortageSendsNothingAndAReplyCountsBeforeItsEffectEnds) {
   expectSameAfterLogin();
 }
 
+TEST_F(SkillsJourney, AButtonThatAnotherFingerHidesDoesNotFireOnRelease) {
+  openSkills(teach);
+  tap("skillCell1_Image");
+  const Vec2 button = middleOf("equip_Button");
+  play(fmt::format("down 1 {} {}", button.x, button.y));
+  tap("skillCell3_Image");  // not learned
+  play({"up 1", "wait 1"});
+  EXPECT_THAT(sent(SetSkillSlot::kCommand), testing::IsEmpty());
+}
+
 TEST_F(SkillsJourney, ALongPressDragsSkillsIntoAndOutOfTheSlots) {
   openSkills(teach);
   drag("skillCell1_Image", middleOf("skill1_Image"), 0.1);

@@ -67,7 +67,8 @@ TouchClaim Widget::beginPress(const Touch& touch) {
 void Widget::continuePress(const Touch& touch, TouchEvent event) {
   if (!m_held || touch.finger != m_touch.finger) return;
   m_touch = touch;
-  const bool isOver = isUnder(touch.position) && acceptsTouches();
+  // What is hidden in the middle of a press must not fire when the finger lifts.
+  const bool isOver = isUnder(touch.position) && acceptsTouches() && isShown();
   m_held = event == TouchEvent::Moved;
   m_highlighted = m_held && isOver;
   raisePress(event == TouchEvent::Ended && !isOver ? TouchEvent::Cancelled : event);
