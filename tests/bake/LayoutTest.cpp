@@ -122,6 +122,14 @@ TEST_F(LayoutTest, AFaultNamesItsFileAndLine) {
   }
 }
 
+TEST_F(LayoutTest, LayoutsThatIncludeEachOtherAreRefusedByName) {
+  put("layouts/ping.xml", R"(<layout><include file="pong.csb"/></layout>)");
+  put("layouts/pong.xml", R"(<layout><include file="ping.csb"/></layout>)");
+  run();
+  EXPECT_THAT([] { make<Layout>("ping.csb"); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("ping.csb: the layout includes itself")));
+}
+
 TEST_F(LayoutTest, ADamagedFileIsRefusedByName) {
   load("<layout><text/></layout>");
   const std::string whole = output("res/resource/a.csb");

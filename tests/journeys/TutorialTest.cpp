@@ -10,6 +10,7 @@
 #include "player/DataHelper.h"
 #include "player/PlayMgr.h"
 #include "rules/protocol/commands/Guide.h"
+#include "rules/protocol/commands/Skills.h"
 #include "server/Server.h"
 #include "server/dispatch/Call.h"
 
@@ -144,6 +145,29 @@ TEST_F(TutorialTest, AFullBagTeachesSelling) {
     play("follow");
     EXPECT_THAT(reports(), ElementsAre(id));
   }
+}
+
+TEST_F(TutorialTest, ASkillThatCanRiseTeachesUpgrading) {
+  arriveWithOpen({SKILL_UPGRADE}, 12, [](server::Player player) { player.grant(item::kSkillStone, 200); });
+  play("follow");
+  EXPECT_THAT(reports(), ElementsAre(GuideStep::GuideType(SKILL_UPGRADE)));
+  ASSERT_EQ(sent(UpgradeSkill::kCommand).size(), 1u);
+}
+
+TEST_F(TutorialTest, AFirstTitleTeachesWearingIt) {
+  // The lesson is for newcomers only: those who have not been to the task board yet.
+  arriveWithOpen({EQUIP_TITLE, OPEN_TASK}, 6,
+                 [](server::Player player) { player.character().GunsObtained[GUN_TYPE::RIFLE] = 50; });
+  play({"until confirm_Button", "wait 0.5", "tap confirm_Button", "follow"});
+  EXPECT_THAT(reports(), ElementsAre(GuideStep::GuideType(EQUIP_TITLE)));
+  EXPECT_NE(Data::getInstance().getUserData().Title, 0);
+}
+
+TEST_F(TutorialTest, ASecondPartnerIsDressedUnderGuidance) {
+  arriveWithOpen({OPEN_BAG_AND_USE_EQUIP_FOR_PARTNER2}, 40, [](server::Player player) { undress(player, 3); });
+  play("follow");
+  EXPECT_THAT(reports(), ElementsAre(GuideStep::GuideType(OPEN_BAG_AND_USE_EQUIP_FOR_PARTNER2)));
+  EXPECT_TRUE(DataHelper::ifWearEquipByHeroId(3));
 }
 
 TEST_F(TutorialTest, ASkillPromptHoldsTheFightUntilTheSkillIsUsed) {

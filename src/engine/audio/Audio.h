@@ -35,8 +35,6 @@ class Audio {
   void rewindMusic();
   // Started, and neither paused nor stopped.
   bool isMusicPlaying() const;
-  // The music that was started last; empty once stopped.
-  const std::string& currentMusic() const { return m_musicName; }
 
   void preloadEffect(std::string_view name);
   void unloadEffect(std::string_view name);

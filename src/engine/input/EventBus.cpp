@@ -10,10 +10,6 @@ void EventBus::listen(const Tracked& owner, std::string_view name, Receiver rece
   });
 }
 
-void EventBus::stopListening(const Tracked& owner, std::string_view name) {
-  if (const auto found = m_signals.find(name); found != m_signals.end()) found->second.disconnect(owner);
-}
-
 void EventBus::dispatch(const Event& event) const {
   if (const auto found = m_signals.find(event.name); found != m_signals.end()) found->second.emit(event);
 }

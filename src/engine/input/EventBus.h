@@ -15,13 +15,12 @@ struct Event {
   std::map<std::string, std::int64_t> fields;
 };
 
-// Delivers events at once, inside `dispatch`. A receiver may dispatch, listen and stop listening.
+// Delivers events at once, inside `dispatch`. A receiver may dispatch and listen.
 class EventBus {
  public:
   using Receiver = std::function<void(const Event&)>;
 
   void listen(const Tracked& owner, std::string_view name, Receiver receiver);
-  void stopListening(const Tracked& owner, std::string_view name);
   void dispatch(const Event& event) const;
 
  private:

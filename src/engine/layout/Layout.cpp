@@ -1,6 +1,7 @@
 #include "engine/layout/Layout.h"
 
 #include <map>
+#include <set>
 
 #include "engine/base/ContentPaths.h"
 #include "engine/layout/Arrangement.h"
@@ -13,6 +14,22 @@ namespace {
 
 struct LayoutCache {
   std::map<std::string, std::shared_ptr<const LayoutSpec>> specs;
+  std::set<std::string> unfinished;
+};
+
+// Marks a layout while its widgets are built, so that layouts which include each other give an error
+// instead of overflowing the stack.
+class CycleGuard {
+ public:
+  explicit CycleGuard(std::string_view file) : m_path(layoutPath(file)) {
+    if (!m_unfinished.insert(m_path).second) throw std::runtime_error(m_path + ": the layout includes itself");
+  }
+  CycleGuard(const CycleGuard&) = delete;
+  ~CycleGuard() { m_unfinished.erase(m_path); }
+
+ private:
+  std::set<std::string>& m_unfinished = processContext().get<LayoutCache>().unfinished;
+  std::string m_path;
 };
 
 std::shared_ptr<const LayoutSpec> loadSpec(std::string_view file) {
@@ -37,6 +54,7 @@ void bindTracks(const LayoutBox& box, Timeline& timeline) {
 }  // namespace
 
 Layout::Layout(std::string_view file) : m_file(file), m_spec(loadSpec(file)), m_timeline(*m_spec) {
+  const CycleGuard guard(file);
   for (const auto& sheet : m_spec->sheets) FrameCache::getInstance().addSheet(sheet);
   setName(file);
 

@@ -20,7 +20,6 @@ class ClipNode : public Node {
   explicit ClipNode(Owned<Node> stencil = nullptr) : m_stencil(std::move(stencil)) {}
 
   Node* stencil() const { return m_stencil.get(); }
-  void setStencil(Owned<Node> stencil) { m_stencil = std::move(stencil); }
   void setInverted(bool inverted) { m_inverted = inverted; }
   // Only the stencil's pixels with more alpha than this count. At 1, as at first, its whole shapes do.
   void setAlphaThreshold(float threshold) { m_alphaThreshold = threshold; }

@@ -26,16 +26,12 @@ struct Piece : Cells {
   char sign = ' ';
 };
 
-// The signs of a map's grid. Digits are scenery.
+// The signs of a map's grid that have rules of their own; docs/content.md lists them all.
 namespace sign {
 inline constexpr char kGround = '#';
-inline constexpr char kPlatform = '=';
-inline constexpr char kBlock = 'B';
 inline constexpr char kLowCeiling = 'v';
 inline constexpr char kHill = 'h';
 inline constexpr char kLift = 'L';
-inline constexpr char kLiftTop = ':';
-inline constexpr char kGate = 'G';
 inline constexpr char kStart = 'S';
 inline constexpr char kExit = 'E';
 inline constexpr char kSpawn = 'M';
