@@ -164,7 +164,8 @@ TEST_F(TutorialTest, AFirstTitleTeachesWearingIt) {
 }
 
 TEST_F(TutorialTest, ASecondPartnerIsDressedUnderGuidance) {
-  arriveWithOpen({OPEN_BAG_AND_USE_EQUIP_FOR_PARTNER2}, 40, [](server::Player player) { undress(player, 3); });
+  arriveWithOpen({OPEN_BAG_AND_USE_EQUIP_FOR_PARTNER2}, 40,
+                 [](server::Player player) { undress(player, 3); });
   play("follow");
   EXPECT_THAT(reports(), ElementsAre(GuideStep::GuideType(OPEN_BAG_AND_USE_EQUIP_FOR_PARTNER2)));
   EXPECT_TRUE(DataHelper::ifWearEquipByHeroId(3));

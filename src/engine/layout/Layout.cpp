@@ -22,7 +22,8 @@ struct LayoutCache {
 class CycleGuard {
  public:
   explicit CycleGuard(std::string_view file) : m_path(layoutPath(file)) {
-    if (!m_unfinished.insert(m_path).second) throw std::runtime_error(m_path + ": the layout includes itself");
+    if (!m_unfinished.insert(m_path).second)
+      throw std::runtime_error(m_path + ": the layout includes itself");
   }
   CycleGuard(const CycleGuard&) = delete;
   ~CycleGuard() { m_unfinished.erase(m_path); }
