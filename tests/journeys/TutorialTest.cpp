@@ -9,6 +9,7 @@
 #include "hub/navigation/NavigationMgr.h"
 #include "player/DataHelper.h"
 #include "player/PlayMgr.h"
+#include "rules/Stages.h"
 #include "rules/protocol/commands/Guide.h"
 #include "rules/protocol/commands/Skills.h"
 #include "server/Server.h"
@@ -53,6 +54,11 @@ class TutorialTest : public NewcomerJourney {
 
   static PackId firstWeapon() { return PlayMgr::getInstance().getHeroIdData(kLeadHero)->useWeaponInfo[1]; }
   static Hero& hero() { return *GameTools::getInstance().getHero(); }
+
+  static void runDry() {
+    hero().attr.subBulletCNumByType(hero().curWeapon->type, 9999);
+    while (hero().curWeapon->fire(hero().position(), 90)) continue;
+  }
 };
 
 TEST_F(TutorialTest, ANewPlayerIsLedByTouchesFromTheTitleScreenIntoTheFirstStage) {
@@ -76,8 +82,7 @@ TEST_F(TutorialTest, ANewPlayerIsLedByTouchesFromTheTitleScreenIntoTheFirstStage
 TEST_F(TutorialTest, TheGunCannotRunDryAndAFailedReportStillLeadsToTheHub) {
   enterTutorialBattle();
   followTo(BASE_GUIDE, 2);
-  hero().attr.subBulletCNumByType(hero().curWeapon->type, 9999);
-  while (hero().curWeapon->fire(hero().position(), 90)) continue;
+  runDry();
   followTo(BASE_GUIDE, 5);
   network->replaceReply("?");
   followTo(OPEN_BAG_AND_USE_WEAPON, 1);
@@ -183,6 +188,22 @@ TEST_F(TutorialTest, ASkillPromptHoldsTheFightUntilTheSkillIsUsed) {
   EXPECT_FALSE(frozen());
   EXPECT_GT(hero().attr.getHpPercent(), 80);
   EXPECT_THAT(reports(), ElementsAre(25, 27));
+}
+
+TEST_F(TutorialTest, AnEmptyGunTeachesTheFrenzySkill) {
+  arriveWithOpen({USE_ADDBULLET_SKILL}, 6);
+  play("battle 1");
+  runDry();
+  awaitStep(USE_ADDBULLET_SKILL, 1);
+  play("follow");
+  EXPECT_THAT(reports(), ElementsAre(GuideStep::GuideType(USE_ADDBULLET_SKILL)));
+}
+
+TEST_F(TutorialTest, TheFirstFlyingGoodsBattleTeachesShootingByTouch) {
+  arriveWithOpen({TOUCH_SCREEN_SHOOT}, 12);
+  play(fmt::format("battle {} {}", stage::kFlyingGoods, static_cast<int>(GameType::FlyingGoods)));
+  play("follow");
+  EXPECT_THAT(reports(), ElementsAre(GuideStep::GuideType(TOUCH_SCREEN_SHOOT)));
 }
 
 }  // namespace
