@@ -1,6 +1,5 @@
-#include <fmt/format.h>
-
 #include "BattleJourney.h"
+#include "SliderCheck.h"
 #include "battle/flow/BattleLoading.h"
 #include "pilot/Sight.h"
 #include "server/model/BattleRecords.h"
@@ -16,15 +15,6 @@ class StageSelect : public BattleJourney {
   }
 
   std::string chosenName() { return pilot::textOf(*pilot::findOnScreen({"title_name"})); }
-
-  // Lets go of the slider so far to the right of the marker.
-  void slide(float offset) {
-    const Rect track = pilot::findOnScreen({"Slider_bg"})->worldRect();
-    const float x = pilot::findOnScreen({"Image_icon2"})->worldPosition().x + offset;
-    const Vec2 middle = track.center();
-    play({fmt::format("down 1 {} {}", middle.x, middle.y), fmt::format("move 1 {} {}", x, middle.y), "up 1",
-          "wait 0.2"});
-  }
 };
 
 TEST_F(StageSelect, AWinOpensTheNextLevelAndALossOffersTheSameAgain) {
@@ -56,9 +46,9 @@ TEST_F(StageSelect, AWinOpensTheNextLevelAndALossOffersTheSameAgain) {
 TEST_F(StageSelect, TheSliderCheckMustBePassedBeforeTheBattle) {
   arrive(10, [](server::Call& call) { call.record<server::SliderCheck>().Due = true; });
   play({"open Point", "tap Button_start", "until Slider_bg"});
-  slide(-20);
+  slideToMarker(pilot(), -20);
   EXPECT_TRUE(sees("Slider_bg"));
-  slide(-6);
+  slideToMarker(pilot(), -6);
   EXPECT_FALSE(sees("Slider_bg"));
   EXPECT_EQ(sent(PassSliderCheck::kCommand).size(), 1u);
   start();
