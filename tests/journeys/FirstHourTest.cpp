@@ -1,7 +1,5 @@
 // A new player's way to the first partner, with nothing but touches and what the stages drop.
 
-#include <fmt/format.h>
-
 #include "NewcomerJourney.h"
 #include "SliderCheck.h"
 #include "battle/world/MonsterFactory.h"
@@ -32,8 +30,6 @@ class FirstHour : public NewcomerJourney {
       if (sees("LoadingLayer")) continue;
       if (status() == GameStatus::Battle) return;
       if (GuideConfig::SECTION() != None) {
-        fmt::print("guide {}\n", int(GuideConfig::SECTION())); //DBG
-        if (std::getenv("SHOTS")) for (int i=0;i<12&&GuideConfig::SECTION()!=None;++i) { play("wait 1"); play(fmt::format("shot /tmp/fh/g{}_{}.png", int(GuideConfig::SECTION()), GuideConfig::STEP())); pilot().run("follow 0"); } //DBG
         play("follow");
       } else if (!closeSomething() && sees("Button_gobattle")) {
         return;
@@ -67,7 +63,6 @@ class FirstHour : public NewcomerJourney {
   void fight() {
     play({"until Button_Pause 20", "wait 1"});
     const wire::Value outcome = play("fight");
-    fmt::print("{} lv {} power {} t {}\n", outcome.dump(), level(), lead().MilPower, minutes()); //DBG
     ASSERT_NE(outcome["result"], wire::Value("timeout")) << "at level " << level();
     if (outcome["result"] == wire::Value("win")) {
       play({"until card1", "tap card1", "until Button_getReward", "tap Button_getReward"});
@@ -94,8 +89,6 @@ class FirstHour : public NewcomerJourney {
     for (const std::string button : {"NewPartnerLayer/confirm_Button", "OpenLevelLayer/close_Button",
                                      "NoticLayerWidget/confirm_Button", "Button_return"}) {
       if (!sees(button)) continue;
-      fmt::print("close {}\n", button); //DBG
-      if (std::getenv("SHOTS") && button != "Button_return") play(fmt::format("shot /tmp/fh/c{}_{}.png", level(), pilot().director().frameCount())); //DBG
       play("tap " + button);
       return true;
     }
@@ -129,7 +122,6 @@ class FirstHour : public NewcomerJourney {
 };
 
 TEST_F(FirstHour, LeadsFromNamingToTheFirstPartner) {
-  if (const char* s = std::getenv("SEED")) options.seed = std::atoi(s); //DBG
   enterTutorialBattle();
   play("follow");
   int battles = 0;
@@ -143,7 +135,6 @@ TEST_F(FirstHour, LeadsFromNamingToTheFirstPartner) {
     ASSERT_NO_FATAL_FAILURE(fight());
     settle();
   }
-  for (int g = 1; g <= kGuideCount; ++g) if (GuideStep::isDone(Guide(g))) fmt::print("{}{} ", g, wasReported(Guide(g)) ? "R" : ""); //DBG
   RecordProperty("battles", battles);
   RecordProperty("minutes", minutes());
 
