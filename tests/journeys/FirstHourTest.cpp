@@ -80,7 +80,9 @@ class FirstHour : public NewcomerJourney {
     });
   }
 
-  int minutes() { return static_cast<int>(static_cast<double>(pilot().director().frameCount()) * kFrameTime / 60); }
+  int minutes() {
+    return static_cast<int>(static_cast<double>(pilot().director().frameCount()) * kFrameTime / 60);
+  }
   static int level() { return PlayMgr::getInstance().getPlayerLv(); }
   static const HeroRecord& lead() { return *PlayMgr::getInstance().getHeroIdData(kLeadHero); }
 
@@ -114,7 +116,8 @@ class FirstHour : public NewcomerJourney {
 
   static const Node& cellOf(PackId gun) {
     for (const Node* node : pilot::shownNodes()) {
-      if (node->name().starts_with("weaponModelCell") && PackId{node->tag()} == gun && pilot::rectOnScreen(*node))
+      if (node->name().starts_with("weaponModelCell") && PackId{node->tag()} == gun &&
+          pilot::rectOnScreen(*node))
         return *node;
     }
     throw std::runtime_error("the best gun is not on the first page");
