@@ -1,12 +1,11 @@
 #include "app/Game.h"
 
-#include <malloc.h>
-
 #include "app/host/DesktopHost.h"
 #include "app/wiring/Wiring.h"
 #include "core/MainScene.h"
 #include "core/request/RequestLayer.h"
 #include "engine/base/ContentPaths.h"
+#include "engine/base/Heap.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/DeviceStorage.h"
@@ -14,9 +13,6 @@
 
 namespace dusk {
 namespace {
-
-// Left to itself, the allocator learns to keep blocks of an image's size, and never gives them back.
-void returnLargeBlocksToTheSystem() { mallopt(M_MMAP_THRESHOLD, 512 * 1024); }
 
 GameOptions withDefaults(GameOptions options) {
   if (options.dataDir.empty()) options.dataDir = defaultDataDir();

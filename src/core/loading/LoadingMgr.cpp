@@ -7,6 +7,7 @@
 #include "core/loading/SheetChain.h"
 #include "core/state/Data.h"
 #include "engine/base/Context.h"
+#include "engine/base/Heap.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/TextureCache.h"
 
@@ -39,6 +40,7 @@ void release(SheetList sheets, std::function<void()> onDone) {
   const auto step = [sheets = std::move(sheets), onDone = std::move(onDone)] {
     unload(sheets);
     TextureCache::getInstance().removeUnused();
+    trimHeap();
     onDone();
   };
   performWithDelay(Data::getInstance().mScene.get(), step, 0);
