@@ -27,7 +27,6 @@ class Timeline {
   // 1 is the usual pace.
   void setSpeed(double speed) { m_speed = speed; }
   void stop() { m_playing = false; }
-  bool isPlaying() const { return m_playing; }
   void showFrame(double frame) const;
   // Called as playing passes each event's frame. The callback may remove the layout.
   void onFrameEvent(std::function<void(const std::string& name)> callback) {

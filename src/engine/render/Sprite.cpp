@@ -31,11 +31,6 @@ void Sprite::setRepeating(Size size) {
   setContentSize(size);
 }
 
-void Sprite::copyPictureFrom(const Sprite& other) {
-  m_picture = other.m_picture;
-  setContentSize(other.contentSize());
-}
-
 void Sprite::draw(Renderer& renderer, const DrawState& state) {
   m_picture.draw(renderer, state, {Vec2{0, 0}, contentSize()}, shader().get());
 }

@@ -20,8 +20,6 @@ class Sprite : public Node {
 
   void setFlippedX(bool flipped) { m_picture.flipX = flipped; }
   void setFlippedY(bool flipped) { m_picture.flipY = flipped; }
-  bool isFlippedX() const { return m_picture.flipX; }
-  bool isFlippedY() const { return m_picture.flipY; }
   void setBlend(Blend blend) { m_picture.blend = blend; }
 
   // Stretches it to `size` as a nine-slice, with the image's own borders unless others are given. From then
@@ -31,8 +29,6 @@ class Sprite : public Node {
   void setRepeating(Size size);
 
   const Picture& picture() const { return m_picture; }
-  // For cloning: takes over the image, the way it is drawn and the size.
-  void copyPictureFrom(const Sprite& other);
 
  protected:
   void draw(Renderer& renderer, const DrawState& state) override;

@@ -49,7 +49,6 @@ class Director {
   void pause() { m_paused = true; }
   void resume() { m_paused = false; }
   bool isPaused() const { return m_paused; }
-  double timeScale() const { return m_timeScale; }
   void setTimeScale(double scale) { m_timeScale = scale; }
 
   // The window in pixels. The host sets it; `frameResized` lets the game choose the visible size to go with

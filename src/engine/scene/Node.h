@@ -142,7 +142,6 @@ class Node : public Tracked {
   void stopAction(ActionId id);
   // Those of this node only: its children's go on.
   void stopAllActions();
-  bool isActionRunning(ActionId id) const;
   int runningActionCount() const;
 
   // In the running scene.

@@ -31,11 +31,6 @@ void Node::endActions() {
   for (const auto& running : m_actions) running->over = true;
 }
 
-bool Node::isActionRunning(ActionId id) const {
-  return std::ranges::any_of(m_actions,
-                             [&](const auto& running) { return running->id == id && !running->over; });
-}
-
 int Node::runningActionCount() const {
   return static_cast<int>(
       std::ranges::count_if(m_actions, [](const auto& running) { return !running->over; }));

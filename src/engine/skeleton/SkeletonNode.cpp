@@ -39,8 +39,6 @@ void SkeletonNode::setMix(std::string_view from, std::string_view to, float seco
   if (first && second) m_tracks.setMix(*first, *second, seconds);
 }
 
-bool SkeletonNode::hasAnimation(std::string_view name) const { return m_data->findAnimation(name); }
-
 std::string_view SkeletonNode::currentAnimation(int track) const {
   const auto* animation = m_tracks.playing(track);
   return animation ? animation->name : std::string_view();

@@ -31,7 +31,6 @@ class SkeletonNode : public Node {
   void clearTracks();
   // A pair that this skeleton lacks is ignored, so one list can serve a whole class of figures.
   void setMix(std::string_view from, std::string_view to, float seconds);
-  bool hasAnimation(std::string_view name) const;
   // Empty once the track's animation has ended.
   std::string_view currentAnimation(int track) const;
 

@@ -122,8 +122,6 @@ class Fonts::Face {
   std::unordered_map<char32_t, Metrics> m_metrics;
 };
 
-Font fontNamed(std::string_view name) { return name == "heading" ? Font::Heading : Font::Text; }
-
 Fonts& Fonts::getInstance() { return processContext().get<Fonts>(); }
 
 Fonts::Fonts() {
@@ -143,8 +141,6 @@ Fonts::Face& Fonts::faceFor(Font font, char32_t character) {
   Face& other = *m_faces[font != Font::Heading];
   return own.has(character) || !other.has(character) ? own : other;
 }
-
-bool Fonts::hasGlyph(char32_t character) { return faceFor(Font::Text, character).has(character); }
 
 float Fonts::advance(Font font, char32_t character) { return faceFor(font, character).advance(character); }
 

@@ -13,10 +13,6 @@ enum class Font {
   Heading,  // headings and digits
 };
 
-// "heading" is the heading font; "text" and every font file's name, such as "resource/font/SimHei.ttf", the
-// text font.
-Font fontNamed(std::string_view name);
-
 // A character drawn in white, and where its top left corner lies: right of the pen and above the baseline.
 struct GlyphImage {
   Pixels pixels;
@@ -34,7 +30,6 @@ class Fonts {
   Fonts();
   ~Fonts();
 
-  bool hasGlyph(char32_t character);
   // How far the character moves the pen, as a share of the font size.
   float advance(Font font, char32_t character);
   // With an `outline`, the image is the character's border of that many pixels.

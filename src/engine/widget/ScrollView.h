@@ -34,7 +34,6 @@ class ScrollView : public Panel {
   void scrollToPercent(float percent, Seconds duration = 0);
   void scrollToStart(Seconds duration = 0) { scrollToPercent(0, duration); }
   void scrollToEnd(Seconds duration = 0) { scrollToPercent(100, duration); }
-  bool isDragging() const { return m_dragging; }
   // Called whenever the offset changes.
   void onScroll(std::function<void()> callback) { m_onScroll = std::move(callback); }
 

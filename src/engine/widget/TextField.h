@@ -21,7 +21,6 @@ class TextField : public Widget, public TextSource {
   // In characters; 0 is no limit.
   void setMaxLength(int length) { m_maxLength = length; }
 
-  bool isEditing() const { return m_editing; }
   void beginEditing();
   void endEditing();
   void onEditingBegan(std::function<void()> callback) { m_onBegan = std::move(callback); }

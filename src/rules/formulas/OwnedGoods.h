@@ -37,7 +37,6 @@ struct OwnedGoods : EquipRow {
   // `SubType`, read by the kind of goods.
   EQUIP_TYPE equipType() const { return static_cast<EQUIP_TYPE>(SubType); }
   GUN_TYPE gunType() const { return static_cast<GUN_TYPE>(SubType); }
-  COMPONENT_TYPE partType() const { return static_cast<COMPONENT_TYPE>(SubType); }
 
   // Of a worn weapon; 0 when `Position` names no slot.
   int weaponSlot() const;
