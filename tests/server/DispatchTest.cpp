@@ -5,6 +5,8 @@
 
 #include "rules/protocol/Encoding.h"
 #include "rules/protocol/commands/Account.h"
+#include "server/dispatch/Handlers.h"
+#include "server/features/Features.h"
 #include "support/ServerTest.h"
 
 namespace dusk::test {
@@ -87,6 +89,20 @@ TEST_F(Dispatch, MalformedRequestsAreRefused) {
         << payload.substr(0, 40);
   }
   EXPECT_EQ(refusal(EnterGame{.PTId = "-1"}), ErrorCode::RegistrationFailed);
+}
+
+// A command that a new feature numbered like one of the old.
+struct Twin {
+  static constexpr int kCommand = GetUser::kCommand;
+  WIRE_FIELDS()
+  using Reply = EmptyReply;
+};
+
+TEST(Handlers, ANumberThatAlreadyHasAHandlerIsRefused) {
+  server::Handlers handlers;
+  server::addAllFeatures(handlers);
+  EXPECT_THROW(handlers.add<Twin>([](Call&, const Twin&) { return EmptyReply{}; }), std::logic_error);
+  EXPECT_NE(handlers.find(GetUser::kCommand), nullptr);
 }
 
 TEST_F(Dispatch, ErrorReportsNeedNoLoginAndAreBounded) {

@@ -19,13 +19,13 @@ class Handlers {
     std::function<wire::Value(Call&, const wire::Value& parameters)> answer;
   };
 
-  // Parameters of the wrong shape are refused before the handler runs; their values are its to check.
+  // Parameters of the wrong shape are refused before the handler runs; their values are its to check. A
+  // number that already has a handler throws, so that two commands given one number cannot hide one of them.
   template <Command C>
   void add(typename C::Reply (*handler)(Call&, const C&), Access access = Access::LoggedIn) {
-    m_entries[C::kCommand] = {
-        access, [handler](Call& call, const wire::Value& parameters) {
-          return wire::encode(handler(call, wire::decode<C>(parameters, wire::Mode::Strict)));
-        }};
+    enter(C::kCommand, {access, [handler](Call& call, const wire::Value& parameters) {
+                          return wire::encode(handler(call, wire::decode<C>(parameters, wire::Mode::Strict)));
+                        }});
   }
 
   const Entry* find(int command) const {
@@ -34,6 +34,8 @@ class Handlers {
   }
 
  private:
+  void enter(int command, Entry entry);
+
   std::map<int, Entry> m_entries;
 };
 
