@@ -48,9 +48,10 @@ struct PopupWindow {
 // out. A screen describes itself and binds its widgets, and keeps its parsed data as members:
 //
 //   MailLayer::MailLayer(const GetMails::Reply& reply)
-//       : FeatureScreen(FullScreen{.name = "MailLayer", .layout = "mailLayer.csb", .title =
-//       "Pic_title_mail.png",
-//                                  .panels = {{"left_Image", Side::Left}, {"right_Image", Side::Right}}}),
+//       : FeatureScreen(FullScreen{.name = "MailLayer",
+//                                  .layout = "MailLayer.csb",
+//                                  .title = "Pic_title_mail.png",
+//                                  .panels = {{"left_Panel", Side::Left}, {"right_Panel", Side::Right}}}),
 //         m_mails(reply) {
 //     onTap("get_Button", [this] { claim(); });
 //   }
