@@ -1,6 +1,8 @@
+#include "battle/unit/UnitConfig.h"
 #include "battle/world/BodyFactory.h"
 #include "battle/world/Map.h"
 #include "battle/world/PropFactory.h"
+#include "core/figures/SpineConfig.h"
 #include "core/state/Data.h"
 #include "core/state/Tables.h"
 #include "support/BattleTest.h"
@@ -41,6 +43,20 @@ TEST_F(SpawnsAndDrops, AWaveEntersOneAFrameFromItsEndAndUsesDropListsFromTheirEn
   for (const MonsterBase* unit : units().getMonsters())
     seen.emplace_back(unit->data->Id, unit->data->drop.empty() ? 0 : unit->data->drop[0].Num);
   EXPECT_THAT(seen, ElementsAre(Pair(gunner, 0), Pair(walker, 0), Pair(walker, 1), Pair(walker, 2)));
+}
+
+// A kind that lacks one of them would be missing from its waves, with no more than a line in the log.
+TEST_F(SpawnsAndDrops, EveryKindOfTheTablesHasAClassLineAFigureAndAClass) {
+  start();
+  std::set<int> kinds;
+  for (const MonsterRow& row : tables().Monster) kinds.insert(row.PathId);
+  ASSERT_GT(kinds.size(), 30u);
+  for (const int kind : kinds) {
+    SCOPED_TRACE(fmt::format("kind {}", kind));
+    EXPECT_NE(MonsterConfig(kind), nullptr);
+    EXPECT_TRUE(SpineConfig(kind));
+    EXPECT_NO_THROW(spawn(kind, kStartX + 2000));
+  }
 }
 
 TEST_F(SpawnsAndDrops, AMissingSpawnPointIsReplacedByOneThatExists) {
