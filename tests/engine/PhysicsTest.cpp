@@ -79,12 +79,33 @@ TEST_F(Physics, BodiesOutliveTheirWorld) {
   EXPECT_FALSE(fixture);
 }
 
-TEST_F(Physics, OnlyTheNamedCategoriesBlockALine) {
+TEST_F(Physics, OnlyStaticFixturesOfTheNamedCategoriesBlockALine) {
   const Body box = dropBox();
-  EXPECT_TRUE(world->isLineClear({-100, 60}, {100, 60}, kFloor));
-  EXPECT_FALSE(world->isLineClear({-100, 60}, {100, 60}, kBox));
-  EXPECT_FALSE(world->isLineClear({100, 60}, {100, -60}, kFloor));
-  EXPECT_TRUE(world->isLineClear({100, 60}, {100, 60}, kFloor));
+  const auto clear = [&](Vec2 from, Vec2 to, int bits) { return world->isLineClearOfStatic(from, to, bits); };
+  EXPECT_TRUE(clear({-100, 60}, {100, 60}, kFloor));
+  EXPECT_TRUE(clear({-100, 60}, {100, 60}, kBox)) << "a moving body is not looked at";
+  EXPECT_FALSE(clear({100, 60}, {100, -60}, kFloor));
+  EXPECT_TRUE(clear({100, 60}, {100, -60}, kBox));
+  EXPECT_TRUE(clear({100, 60}, {100, 60}, kFloor));
+
+  Body wall = world->createBody({.type = BodyType::Static, .position = {0, 200}});
+  Fixture face = wall.addFixture({.shape = BoxShape{20, 100}, .isSensor = true, .categoryBits = kBox});
+  EXPECT_FALSE(clear({-100, 200}, {100, 200}, kBox));
+  wall.setTransform({300, 200}, 0);
+  EXPECT_TRUE(clear({-100, 200}, {100, 200}, kBox)) << "the index follows a static body that is moved";
+  EXPECT_FALSE(clear({200, 200}, {400, 200}, kBox));
+  wall.setActive(false);
+  EXPECT_TRUE(clear({200, 200}, {400, 200}, kBox));
+  wall.setActive(true);
+  face.setFilter(kFloor, -1);
+  EXPECT_TRUE(clear({200, 200}, {400, 200}, kBox));
+  EXPECT_FALSE(clear({200, 200}, {400, 200}, kFloor));
+  face.destroy();
+  EXPECT_TRUE(clear({200, 200}, {400, 200}, kFloor));
+  wall.addFixture({.shape = CircleShape{30}, .categoryBits = kFloor});
+  EXPECT_FALSE(clear({200, 200}, {400, 200}, kFloor));
+  wall.reset();
+  EXPECT_TRUE(clear({200, 200}, {400, 200}, kFloor));
 }
 
 TEST_F(Physics, APolygonWithoutAreaIsRefused) {

@@ -217,7 +217,7 @@ bool MonsterAI::isTargetInTurretArc() const {
 }
 
 bool MonsterAI::longAttackTest(const Node& other) const {
-  return BodyFactory::world().isLineClear(m_unit.position(), other.position(), ConstBitTypeFloor);
+  return BodyFactory::world().isLineClearOfStatic(m_unit.position(), other.position(), ConstBitTypeFloor);
 }
 
 }  // namespace dusk

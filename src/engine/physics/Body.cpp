@@ -30,6 +30,7 @@ void checkPolygon(const std::vector<Vec2>& points) {
 
 void Body::State::detach() {
   for (auto& state : fixtures) {
+    world->unindexStatic(*state);
     state->fixture->GetUserData().pointer = 0;
     state->fixture = nullptr;
     state->body = nullptr;
@@ -106,6 +107,7 @@ Fixture Body::addFixture(const FixtureSpec& spec) {
   state->fixture = body->CreateFixture(&def);
   state->body = m_state.get();
   state->neverRests = spec.neverRests;
+  m_state->world->indexStatic(*state);
   m_state->fixtures.push_back(state);
   // Contacts between sleeping bodies are not looked at.
   if (body->GetType() != b2_staticBody) body->SetAwake(true);
@@ -139,6 +141,7 @@ void Body::setTransform(Vec2 position, float angle) {
   if (!body) return;
   body->SetTransform(m_state->world->toMetres(position), angle * kRadiansPerDegree);
   body->SetAwake(true);
+  m_state->world->reindexStatic(*body);
 }
 
 Vec2 Body::velocity() const {

@@ -40,6 +40,7 @@ void Fixture::destroy() {
   if (!native()) return;
   b2Fixture* fixture = std::exchange(m_state->fixture, nullptr);
   Body::State* body = std::exchange(m_state->body, nullptr);
+  body->world->unindexStatic(*m_state);
   fixture->GetUserData().pointer = 0;
   m_state->userData = {};
   std::erase(body->fixtures, m_state);

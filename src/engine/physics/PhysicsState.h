@@ -17,6 +17,7 @@ struct Fixture::State : std::enable_shared_from_this<State> {
   Body::State* body = nullptr;
   Handle<Node> userData;
   bool neverRests = false;
+  int staticProxy = b2_nullNode;  // in the world's index of static fixtures
 };
 
 struct Body::State {
@@ -41,6 +42,12 @@ struct PhysicsWorld::State : b2ContactListener {
   void destroy(b2Fixture* fixture);
   void destroyDoomed();
 
+  // The index of static fixtures, which rays look in. Box2D's own tree also holds every moving body, and a
+  // crowd along a line would cost each ray a visit to each of its members.
+  void indexStatic(Fixture::State& fixture);
+  void unindexStatic(Fixture::State& fixture);
+  void reindexStatic(b2Body& body);
+
   static Contact describe(b2Contact& contact, Vec2 normal);
   static Vec2 normalOf(b2Contact& contact);
   void PreSolve(b2Contact* contact, const b2Manifold*) override;
@@ -58,6 +65,7 @@ struct PhysicsWorld::State : b2ContactListener {
   std::unordered_map<const b2Contact*, Vec2> beginNormals;
   std::vector<b2Fixture*> doomedFixtures;
   std::vector<b2Body*> doomedBodies;
+  b2DynamicTree staticFixtures;
 };
 
 }  // namespace dusk

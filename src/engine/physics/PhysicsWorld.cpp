@@ -8,13 +8,18 @@
 namespace dusk {
 namespace {
 
-class BlockingRay : public b2RayCastCallback {
+// Walks the index of static fixtures.
+class BlockingRay {
  public:
-  explicit BlockingRay(int blockingBits) : m_blockingBits(blockingBits) {}
+  BlockingRay(const b2DynamicTree& index, int blockingBits) : m_index(index), m_blockingBits(blockingBits) {}
 
-  float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float) override {
-    constexpr float kIgnore = -1, kStop = 0;
-    if (!(fixture->GetFilterData().categoryBits & m_blockingBits)) return kIgnore;
+  float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+    constexpr float kStop = 0;
+    const auto& fixture = *static_cast<const b2Fixture*>(m_index.GetUserData(proxyId));
+    b2RayCastOutput hit;
+    if (!(fixture.GetFilterData().categoryBits & m_blockingBits) || !fixture.GetBody()->IsEnabled() ||
+        !fixture.RayCast(&hit, input, 0))
+      return input.maxFraction;
     m_blocked = true;
     return kStop;
   }
@@ -22,9 +27,16 @@ class BlockingRay : public b2RayCastCallback {
   bool isBlocked() const { return m_blocked; }
 
  private:
+  const b2DynamicTree& m_index;
   int m_blockingBits;
   bool m_blocked = false;
 };
+
+b2AABB boundsOf(const b2Fixture& fixture) {
+  b2AABB bounds;
+  fixture.GetShape()->ComputeAABB(&bounds, fixture.GetBody()->GetTransform(), 0);
+  return bounds;
+}
 
 }  // namespace
 
@@ -58,6 +70,25 @@ void PhysicsWorld::State::destroyDoomed() {
     } else {
       return;
     }
+  }
+}
+
+void PhysicsWorld::State::indexStatic(Fixture::State& fixture) {
+  if (fixture.fixture->GetBody()->GetType() == b2_staticBody)
+    fixture.staticProxy = staticFixtures.CreateProxy(boundsOf(*fixture.fixture), fixture.fixture);
+}
+
+void PhysicsWorld::State::unindexStatic(Fixture::State& fixture) {
+  if (fixture.staticProxy == b2_nullNode) return;
+  staticFixtures.DestroyProxy(fixture.staticProxy);
+  fixture.staticProxy = b2_nullNode;
+}
+
+void PhysicsWorld::State::reindexStatic(b2Body& body) {
+  for (b2Fixture* native = body.GetFixtureList(); native; native = native->GetNext()) {
+    const auto* fixture = reinterpret_cast<Fixture::State*>(native->GetUserData().pointer);
+    if (fixture && fixture->staticProxy != b2_nullNode)
+      staticFixtures.MoveProxy(fixture->staticProxy, boundsOf(*native), {0, 0});
   }
 }
 
@@ -158,12 +189,11 @@ std::uint64_t PhysicsWorld::stepCount() const { return m_state->steps; }
 
 int PhysicsWorld::bodyCount() const { return m_state->world.GetBodyCount(); }
 
-bool PhysicsWorld::isLineClear(Vec2 from, Vec2 to, int blockingBits) const {
-  const b2Vec2 start = m_state->toMetres(from);
-  const b2Vec2 finish = m_state->toMetres(to);
-  if (!((finish - start).LengthSquared() > b2_epsilon)) return true;
-  BlockingRay ray(blockingBits);
-  m_state->world.RayCast(&ray, start, finish);
+bool PhysicsWorld::isLineClearOfStatic(Vec2 from, Vec2 to, int blockingBits) const {
+  const b2RayCastInput input{m_state->toMetres(from), m_state->toMetres(to), 1};
+  if (!((input.p2 - input.p1).LengthSquared() > b2_epsilon)) return true;
+  BlockingRay ray(m_state->staticFixtures, blockingBits);
+  m_state->staticFixtures.RayCast(&ray, input);
   return !ray.isBlocked();
 }
 

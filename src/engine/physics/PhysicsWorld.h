@@ -52,8 +52,9 @@ class PhysicsWorld {
   std::uint64_t stepCount() const;
   int bodyCount() const;
 
-  // Whether no fixture of the given categories lies between the two points.
-  bool isLineClear(Vec2 from, Vec2 to, int blockingBits) const;
+  // Whether no fixture of a static body, of the given categories, lies between the two points. Moving bodies
+  // are not looked at, so that the cost of a ray does not grow with the crowd that it passes.
+  bool isLineClearOfStatic(Vec2 from, Vec2 to, int blockingBits) const;
   // The solid contacts that `body` has now, with their present normals and `body` as side b.
   std::vector<Contact> contactsOf(const Body& body) const;
 

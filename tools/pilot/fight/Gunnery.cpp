@@ -88,7 +88,7 @@ std::optional<Vec2> spotToHit(const Hero& hero, const MonsterBase& enemy) {
   const Vec2 shoulder = shoulderOf(hero);
   for (const Vec2& spot : {wantsHeadShots() ? head : chest, head}) {
     if (glm::distance(shoulder, spot) - shape.bodyW / 2 < reachOf(hero) &&
-        BodyFactory::world().isLineClear(shoulder, spot, ConstBitTypeFloor))
+        BodyFactory::world().isLineClearOfStatic(shoulder, spot, ConstBitTypeFloor))
       return spot;
   }
   return std::nullopt;
