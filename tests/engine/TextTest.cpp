@@ -77,11 +77,17 @@ TEST_F(TextTest, IsAlignedAndEvenlyOutlinedInBothFontsAtAnyDensity) {
   }
 }
 
-TEST_F(TextTest, TheHeadingFontBorrowsWhatItLacks) {
+TEST_F(TextTest, TheHeadingFontBorrowsWhatItLacksAndWhatNeitherHasIsMissing) {
   Fonts& fonts = Fonts::getInstance();
   EXPECT_LT(fonts.advance(Font::Heading, U'国'), fonts.advance(Font::Text, U'国'));
   EXPECT_EQ(fonts.render(Font::Heading, U'龘', 20, 0).pixels.data,
             fonts.render(Font::Text, U'龘', 20, 0).pixels.data);
+  EXPECT_THAT(takeMissing(), testing::IsEmpty());
+
+  // A character of the private area, which no font has.
+  scene().add<Label>("暮\n色\U000F0001").setPosition(50, 50);
+  draw();
+  EXPECT_THAT(takeMissing(), testing::ElementsAre("glyph U+F0001"));
 }
 
 TEST_F(TextTest, LabelsKeepTheirGlyphsWhenTheAtlasFillsUp) {

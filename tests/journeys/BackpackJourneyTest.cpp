@@ -36,6 +36,8 @@ TEST_F(BackpackJourney, ABetterGunIsHeldAndHitsHarderInTheNextBattle) {
   const PackId old = hero().useWeaponInfo[1];
   tap(kFirstGun);
   EXPECT_TRUE(sees("compareinfobg_Image"));
+  const Node& badge = node("compareinfobg_Image/now_Image");
+  EXPECT_EQ(pilot::rectOnScreen(badge), badge.worldRect()) << "the worn gun's badge is cut off";
   tap("equip_Button");
   skipShow();
   EXPECT_THAT(last<WearGoods>(), FieldsAre(WearAction::PutOn, 1, ElementsAre(better), 101));

@@ -4,9 +4,11 @@
 #include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/base/ContentPaths.h"
 #include "engine/base/Context.h"
 
 namespace dusk {
@@ -139,7 +141,12 @@ Fonts::~Fonts() {
 Fonts::Face& Fonts::faceFor(Font font, char32_t character) {
   Face& own = *m_faces[font == Font::Heading];
   Face& other = *m_faces[font != Font::Heading];
-  return own.has(character) || !other.has(character) ? own : other;
+  if (own.has(character)) return own;
+  if (other.has(character)) return other;
+  // Neither face draws it, so a box would show: the text wants mending, as a missing picture would.
+  if (character >= U' ')
+    reportMissingAsset(fmt::format("glyph U+{:04X}", static_cast<std::uint32_t>(character)));
+  return own;
 }
 
 float Fonts::advance(Font font, char32_t character) { return faceFor(font, character).advance(character); }
