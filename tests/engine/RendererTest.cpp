@@ -51,6 +51,19 @@ TEST_F(RendererTest, BlendsNormallyAndAdditively) {
   EXPECT_THAT(colorAt({85, 5}), isColor(0x402080));
 }
 
+// Shapes that are not tinted are drawn by a shader of their own, but only if none in their batch is.
+TEST_F(RendererTest, TintsTheShapesThatAskForItInABatchWithOthers) {
+  scene().add<ColorLayer>(Color::hex(0x804000));
+  writeImage("glass.png", Pixels(20, 20, {0, 0, 128, 128}));
+  place(scene(), "glass.png", {0, 0});
+  place(scene(), "glass.png", {20, 0}).setColor(kBlack);
+  place(scene(), "glass.png", {40, 0});
+  EXPECT_EQ(draw().drawCalls, 2);
+  EXPECT_THAT(colorAt({5, 5}), isColor(0x402080));
+  EXPECT_THAT(colorAt({25, 5}), isColor(0x402000));
+  EXPECT_THAT(colorAt({45, 5}), isColor(0x402080));
+}
+
 TEST_F(RendererTest, KeepsTrimmedFramesInPlaceWhenFlipped) {
   const TextureRef texture = TextureCache::getInstance().load("flag.png");
   const FrameRef trimmed =

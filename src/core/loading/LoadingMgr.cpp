@@ -47,6 +47,7 @@ void release(SheetList sheets, std::function<void()> onDone) {
 }
 
 void releaseBattle(std::function<void()> onDone) {
+  keepWorkingMemory(false);
   unload(effectSheets());
   for (const std::string& file : MusicConfig::allSounds()) AudioUtil::unloadSound(file);
   for (const char* file : MusicConfig::NewGuideMusic) AudioUtil::unloadSound(file);
@@ -59,7 +60,10 @@ void reloadBattle(const BattleAssets& assets) {
   for (SheetEntry& effect : effectSheets()) sheets.push_back(std::move(effect));
   runChain(std::move(sheets), [assets] {
     load().state = LoadState::SheetsIn;
-    ResLoader::preLoadBattleRes(assets, markComplete);
+    ResLoader::preLoadBattleRes(assets, [] {
+      keepWorkingMemory(true);
+      markComplete();
+    });
   });
 }
 

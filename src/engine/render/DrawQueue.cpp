@@ -16,6 +16,24 @@ namespace {
 constexpr std::size_t kLookBack = 12;
 constexpr std::size_t kBoxesPerBatch = 24;
 
+// The usual shader for shapes that are not tinted, which are most of them. A software renderer spends most of
+// a frame in the fragment shader, and this one saves it a varying and a multiplication for each pixel.
+constexpr const char* kUntintedVertex = R"(
+  uniform mat4 u_projection;
+  attribute vec4 a_position;
+  attribute vec2 a_texCoord;
+  varying vec2 v_texCoord;
+  void main() {
+    gl_Position = u_projection * a_position;
+    v_texCoord = a_texCoord;
+  })";
+
+constexpr const char* kUntintedFragment = R"(
+  precision lowp float;
+  uniform sampler2D u_texture;
+  varying highp vec2 v_texCoord;
+  void main() { gl_FragColor = texture2D(u_texture, v_texCoord); })";
+
 constexpr const char* kPlainFragment = R"(
   varying lowp vec4 v_color;
   void main() { gl_FragColor = v_color; })";
@@ -56,6 +74,7 @@ void cover(std::vector<Rect>& covered, const Rect& bounds) {
 DrawQueue::DrawQueue(bool sixteenBitTextures)
     : m_store(sixteenBitTextures),
       m_textured(std::make_shared<Shader>(Shader::kUsualVertex, Shader::kUsualFragment)),
+      m_untinted(std::make_shared<Shader>(kUntintedVertex, kUntintedFragment)),
       m_plain(std::make_shared<Shader>(Shader::kUsualVertex, kPlainFragment)),
       m_cutOut(std::make_shared<Shader>(Shader::kUsualVertex, kCutOutFragment)) {}
 
@@ -100,6 +119,7 @@ DrawQueue::Batch& DrawQueue::batchFor(const Material& material, const Rect& boun
   batch.material = material;
   batch.covered.clear();
   batch.vertices.clear();
+  batch.tinted = false;
   return batch;
 }
 
@@ -114,16 +134,25 @@ void DrawQueue::add(Paint paint, Color color, std::span<const Vertex> vertices, 
   cover(batch.covered, bounds);
   const Vec2 textureSize = paint.texture ? Vec2(paint.texture->width(), paint.texture->height()) : Vec2(1);
   const Color tint = vertexColor(color, paint.blend);
+  batch.tinted = batch.tinted || tint != kWhite;
   for (const Vertex& vertex : vertices)
     batch.vertices.push_back({vertex.position, (origin + vertex.texel) / textureSize, tint});
 }
 
+const GpuStore::Program& DrawQueue::programOf(const Batch& batch) {
+  const bool usual = batch.material.program == &m_store.get(*m_textured);
+  return usual && !batch.tinted ? m_store.get(*m_untinted) : *batch.material.program;
+}
+
 void DrawQueue::flush() {
   const glm::mat4 projection = glm::ortho(0.f, m_visibleSize.width, 0.f, m_visibleSize.height);
-  for (const auto& [material, covered, vertices] : std::span(m_batches).first(m_waiting)) {
-    glUseProgram(material.program->name);
-    glUniformMatrix4fv(material.program->projection, 1, GL_FALSE, &projection[0][0]);
-    glUniform1f(material.program->threshold, m_alphaThreshold.value_or(0));
+  for (const Batch& batch : std::span(m_batches).first(m_waiting)) {
+    const Material& material = batch.material;
+    const std::vector<GpuVertex>& vertices = batch.vertices;
+    const GpuStore::Program& program = programOf(batch);
+    glUseProgram(program.name);
+    glUniformMatrix4fv(program.projection, 1, GL_FALSE, &projection[0][0]);
+    glUniform1f(program.threshold, m_alphaThreshold.value_or(0));
     glBindTexture(GL_TEXTURE_2D, material.texture);
     (material.blended ? glEnable : glDisable)(GL_BLEND);
 

@@ -47,14 +47,17 @@ class DrawQueue {
     Material material;
     std::vector<Rect> covered;  // a few boxes around its shapes
     std::vector<GpuVertex> vertices;
+    bool tinted = false;  // whether any vertex is other than opaque white
   };
 
   Material materialOf(const Paint& paint, Color color);
+  const GpuStore::Program& programOf(const Batch& batch);
   Batch& batchFor(const Material& material, const Rect& bounds);
 
   GpuStore m_store;
   SharedPage m_page;
   std::shared_ptr<Shader> m_textured;
+  std::shared_ptr<Shader> m_untinted;
   std::shared_ptr<Shader> m_plain;
   std::shared_ptr<Shader> m_cutOut;
   std::vector<Batch> m_batches;  // kept with their memory; the first `m_waiting` are in use
