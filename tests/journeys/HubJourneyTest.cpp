@@ -13,6 +13,13 @@ class HubJourney : public JourneyTest {
           "until Button_pack 30", "wait 3"});
   }
 
+  // A game of its own for each window.
+  void launchIn(Size window) {
+    options.dataDir = data.path() / std::to_string(static_cast<int>(window.width));
+    options.frameSize = window;
+    launch();
+  }
+
   // The rectangles of the nodes of that name, as the screen shows them now.
   static std::vector<Rect> rectsOf(const wire::Value& tree, std::string_view name) {
     std::vector<Rect> rects;
@@ -33,9 +40,7 @@ bool sideBySide(const Rect& a, const Rect& b) { return a.x < b.right() && b.x < 
 
 TEST_F(HubJourney, AVeteranWalksToThePortalAndBackInEveryWindow) {
   for (const Size window : {Size{960, 640}, Size{1136, 640}, Size{1024, 768}}) {
-    options.dataDir = data.path() / std::to_string(static_cast<int>(window.width));
-    options.frameSize = window;
-    launch();
+    launchIn(window);
     enterHubAs("account 40");
     EXPECT_TRUE(sees("\"Lv.40\"") && sees("Button_zaiju") && sees("passerby") && sees("Ticker"));
     EXPECT_FALSE(sees("OpenLevelLayer"));
@@ -51,9 +56,7 @@ TEST_F(HubJourney, AVeteranWalksToThePortalAndBackInEveryWindow) {
 // The passers-by gather where they like, so their names rise in lines over one another instead.
 TEST_F(HubJourney, EveryNameCanBeReadWhereThePassersByCrowd) {
   for (const Size window : {Size{960, 640}, Size{1136, 640}, Size{1024, 768}}) {
-    options.dataDir = data.path() / std::to_string(static_cast<int>(window.width));
-    options.frameSize = window;
-    launch();
+    launchIn(window);
     enterHubAs("account 20");
     int stacked = 0;
     for (int sample = 0; sample < 20; ++sample) {
