@@ -2,6 +2,7 @@
 
 #include "core/config/Screen.h"
 #include "core/global/Timers.h"
+#include "core/overlay/AlertBar.h"
 #include "engine/widget/Widgets.h"
 #include "ui/cells/GoodsCells.h"
 
@@ -17,6 +18,8 @@ GuideDialog::GuideDialog(std::vector<std::string> strs, std::optional<GuideAward
                          std::function<void()> onClosed)
     : Layout("GuideDialog.csb"), m_strs(std::move(strs)), m_onClosed(std::move(onClosed)) {
   setPosition(Screen::width() / 2, Screen::height() * 2 / 3);
+  // A toast for what the player has just done would otherwise rise into the lower part of the panel.
+  AlertBar::keepClearOf(*this);
   auto& cell = get<ImageView>("award_Image");
   cell.setVisible(award.has_value());
   if (award) DataHelper::reloadRewardCell(cell, award->id, 1, award->lv);

@@ -57,6 +57,41 @@ TEST_F(Overlay, LongToastWrapsWithinTheScreen) {
   EXPECT_GT(background.height, 100);
 }
 
+// A panel over the toast's rise sends it lower, one under its end sends it higher; a hidden one counts not.
+TEST_F(Overlay, ToastRisesClearOfWhatItMustNotCover) {
+  constexpr float kRise = 50;
+  constexpr float kClearance = 8;
+  enum class Stands { Below, Above, Free };
+  const Vec2 middle = Screen::center();
+  const struct {
+    Rect panel;
+    bool visible;
+    Stands toast;
+  } cases[] = {{{middle.x - 300, middle.y + 10, 600, 200}, true, Stands::Below},
+               {{middle.x - 300, middle.y - 150, 600, 180}, true, Stands::Above},
+               {{middle.x - 300, middle.y + 10, 600, 200}, false, Stands::Free}};
+  for (const auto& [rect, visible, stands] : cases) {
+    Node& panel = data().maxOrderLayer->add<Node>();
+    panel.setPosition(rect.origin());
+    panel.setContentSize(rect.size());
+    panel.setVisible(visible);
+    AlertBar::keepClearOf(panel);
+    GameMgr::showAlertBar("装备好称号了！");
+    frames(1);
+    const Node& background = *AlertBar::getLayer()->children().front();
+    const Rect first = background.worldRect();
+    wait(0.5);
+    const Rect risen = background.worldRect();
+    const float top = stands == Stands::Below   ? rect.y - kClearance
+                      : stands == Stands::Above ? rect.top() + kClearance + risen.height
+                                                : middle.y + kRise + risen.height / 2;
+    EXPECT_NEAR(risen.top(), top, 0.5) << static_cast<int>(stands);
+    EXPECT_NEAR(risen.y - first.y, kRise * (1 - kFrameTime / 0.3), 0.5);
+    GameMgr::removeAlert();
+    panel.removeFromParent();
+  }
+}
+
 TEST_F(Overlay, LoadingScreenSlidesInThenChangesItsTip) {
   game->director().setFrameSize({1136, 640});
   Screen::runScene();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/scene/Director.h"
 #include "support/JourneyTest.h"
 
@@ -10,13 +12,35 @@ class HubJourney : public JourneyTest {
     play({account, "until hadKnow_Button", "wait 0.5", "tap hadKnow_Button", "wait 0.5", "tap Button_login",
           "until Button_pack 30", "wait 3"});
   }
-};
 
-TEST_F(HubJourney, AVeteranWalksToThePortalAndBackInEveryWindow) {
-  for (const Size window : {Size{960, 640}, Size{1136, 640}, Size{1024, 768}}) {
+  // A game of its own for each window.
+  void launchIn(Size window) {
     options.dataDir = data.path() / std::to_string(static_cast<int>(window.width));
     options.frameSize = window;
     launch();
+  }
+
+  // The rectangles of the nodes of that name, as the screen shows them now.
+  static std::vector<Rect> rectsOf(const wire::Value& tree, std::string_view name) {
+    std::vector<Rect> rects;
+    for (const wire::Value& node : *tree["nodes"].as<wire::Value::Array>()) {
+      if (node["name"] != wire::Value(std::string(name))) continue;
+      const auto& rect = *node["rect"].as<wire::Value::Array>();
+      const auto side = [&](int i) { return static_cast<float>(*rect[i].as<std::int64_t>()); };
+      rects.emplace_back(side(0), side(1), side(2), side(3));
+    }
+    return rects;
+  }
+};
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
+}
+bool sideBySide(const Rect& a, const Rect& b) { return a.x < b.right() && b.x < a.right(); }
+
+TEST_F(HubJourney, AVeteranWalksToThePortalAndBackInEveryWindow) {
+  for (const Size window : {Size{960, 640}, Size{1136, 640}, Size{1024, 768}}) {
+    launchIn(window);
     enterHubAs("account 40");
     EXPECT_TRUE(sees("\"Lv.40\"") && sees("Button_zaiju") && sees("passerby") && sees("Ticker"));
     EXPECT_FALSE(sees("OpenLevelLayer"));
@@ -26,6 +50,33 @@ TEST_F(HubJourney, AVeteranWalksToThePortalAndBackInEveryWindow) {
     play({"tap Button_return", "until hero", "wait 0.5"});
     EXPECT_TRUE(sees("portal"));
     EXPECT_EQ(sent(10).size(), 2);
+  }
+}
+
+// The passers-by gather where they like, so their names rise in lines over one another instead.
+TEST_F(HubJourney, EveryNameCanBeReadWhereThePassersByCrowd) {
+  for (const Size window : {Size{960, 640}, Size{1136, 640}, Size{1024, 768}}) {
+    launchIn(window);
+    enterHubAs("account 20");
+    int stacked = 0;
+    for (int sample = 0; sample < 20; ++sample) {
+      play("wait 2");
+      const wire::Value tree = play("tree");
+      const std::vector<Rect> names = rectsOf(tree, "walkerName");
+      std::vector<Rect> plates = rectsOf(tree, "walkerTitle");
+      plates.insert(plates.end(), names.begin(), names.end());
+      for (auto a = plates.begin(); a != plates.end(); ++a) {
+        for (auto b = a + 1; b != plates.end(); ++b) {
+          ASSERT_FALSE(overlap(*a, *b)) << window.width << "x" << window.height << " after " << 2 * sample;
+        }
+      }
+      for (auto a = names.begin(); a != names.end(); ++a) {
+        stacked += static_cast<int>(
+            std::count_if(a + 1, names.end(), [&](const Rect& b) { return sideBySide(*a, b); }));
+      }
+    }
+    // Plates over one another show that the crowd did gather.
+    EXPECT_GT(stacked, 20) << window.width;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "battle/world/MonsterFactory.h"
 #include "guide/GuideLayer.h"
 #include "hub/navigation/NavigationMgr.h"
+#include "pilot/Sight.h"
 #include "player/DataHelper.h"
 #include "player/PlayMgr.h"
 #include "rules/Stages.h"
@@ -166,6 +167,31 @@ TEST_F(TutorialTest, AFirstTitleTeachesWearingIt) {
   play({"until confirm_Button", "wait 0.5", "tap confirm_Button", "follow"});
   EXPECT_THAT(reports(), ElementsAre(GuideStep::GuideType(EQUIP_TITLE)));
   EXPECT_NE(Data::getInstance().getUserData().Title, 0);
+}
+
+// The toast of the worn title comes as the radio operator says her closing words over the middle of the
+// screen.
+TEST_F(TutorialTest, TheToastOfAWornTitleRisesBelowTheClosingWordsInEveryWindow) {
+  for (const Size window : {Size{960, 640}, Size{1136, 640}, Size{1024, 768}}) {
+    options.dataDir = data.path() / std::to_string(static_cast<int>(window.width));
+    options.frameSize = window;
+    launch();
+    arriveWithOpen({EQUIP_TITLE, OPEN_TASK}, 6,
+                   [](server::Player player) { player.character().GunsObtained[GUN_TYPE::RIFLE] = 50; });
+    play({"until confirm_Button", "wait 0.5", "tap confirm_Button"});
+    followTo(EQUIP_TITLE, 4);
+    play("until \"装备好称号了！\"");
+    const Node* toast = pilot::findOnScreen({"装备好称号了！", true});
+    const Node* dialog = pilot::findOnScreen({"GuideDialog.csb"});
+    ASSERT_TRUE(dialog);
+    const float start = toast->worldRect().y;
+    for (int frame = 0; frame < 30; ++frame) {
+      ASSERT_FALSE(toast->worldRect().intersects(dialog->worldRect())) << window.width << " " << frame;
+      play("wait 0.05");
+    }
+    EXPECT_GT(toast->worldRect().y, start + 40) << window.width;
+    play("tap guideOk_Button");
+  }
 }
 
 TEST_F(TutorialTest, ASecondPartnerIsDressedUnderGuidance) {

@@ -1,7 +1,11 @@
 #include "core/overlay/AlertBar.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/config/Screen.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Context.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 
@@ -13,10 +17,23 @@ constexpr float kSideRoom = 150;
 constexpr float kRoomAroundLine = 20;
 constexpr float kRoomAroundLines = 40;
 constexpr float kRise = 50;
+constexpr Seconds kRiseTime = 0.3;
+constexpr float kClearance = 8;  // from what a toast keeps clear of
+
+struct KeptClear {
+  std::vector<Handle<Node>> nodes;
+};
+
+std::vector<Handle<Node>>& keptClear() {
+  auto& nodes = gameContext().get<KeptClear>().nodes;
+  std::erase_if(nodes, [](const Handle<Node>& node) { return !node; });
+  return nodes;
+}
 
 }  // namespace
 
-AlertBar::AlertBar(std::string_view text) : m_text(text) {
+AlertBar::AlertBar(std::string_view text)
+    : m_text(text), m_background(add<Sprite>("resource/image/alert/alert_layer_bg.png")) {
   becomeCurrent(*this);
   setName("AlertBar");
   setCascadeOpacity(true);
@@ -26,13 +43,33 @@ AlertBar::AlertBar(std::string_view text) : m_text(text) {
   if (label.contentSize().width > widest) label.setBox({widest, 0});
 
   const Size size = label.contentSize();
-  add<Sprite>("resource/image/alert/alert_layer_bg.png")
-      .setSliced({size.width + kSideRoom,
-                  size.height + (label.lineCount() > 1 ? kRoomAroundLines : kRoomAroundLine)});
+  m_background.setSliced(
+      {size.width + kSideRoom, size.height + (label.lineCount() > 1 ? kRoomAroundLines : kRoomAroundLine)});
+  enableFrameUpdates();
 }
 
+void AlertBar::keepClearOf(Node& node) { keptClear().emplace_back(&node); }
+
 void AlertBar::onEnter() {
-  runAction(act::sequence(act::moveBy(0.3, {0, kRise}), act::delay(1), act::fadeOut(1), act::removeSelf()));
+  runAction(
+      act::sequence(act::moveBy(kRiseTime, {0, kRise}), act::delay(1), act::fadeOut(1), act::removeSelf()));
+}
+
+// After the rise has moved it, and before it is drawn. It steps aside from where its rise will end.
+void AlertBar::onFrame(Seconds time) {
+  m_age += time;
+  Rect rest = toParent().apply(m_background.boundingBox());
+  rest.y += kRise * static_cast<float>(std::max(0.0, 1 - m_age / kRiseTime)) - m_shift;
+  const Transform toParentSpace = parent()->toWorld().inverse();
+  for (const Handle<Node>& node : keptClear()) {
+    if (!node->isShown()) continue;
+    const Rect other = toParentSpace.apply(node->worldRect());
+    if (!other.intersects(rest)) continue;
+    const float shift = other.center().y > rest.center().y ? other.y - kClearance - rest.top()
+                                                           : other.top() + kClearance - rest.y;
+    setPositionY(position().y + shift - m_shift);
+    m_shift = shift;
+  }
 }
 
 }  // namespace dusk

@@ -7,6 +7,8 @@
 
 namespace dusk {
 
+class Sprite;
+
 // The toast: a message that rises, stays a moment, fades and removes itself. `GameMgr::showAlertBar` shows
 // it.
 class AlertBar : public Node, public CurrentInstance<AlertBar> {
@@ -15,11 +17,19 @@ class AlertBar : public Node, public CurrentInstance<AlertBar> {
 
   const std::string& text() const { return m_text; }
 
+  // While `node` is shown, a toast that would cover it stands below it instead, or above it if it lies
+  // lower, and stays there.
+  static void keepClearOf(Node& node);
+
  protected:
   void onEnter() override;
+  void onFrame(Seconds) override;
 
  private:
   std::string m_text;
+  Sprite& m_background;
+  Seconds m_age = 0;
+  float m_shift = 0;  // how far it has stepped aside
 };
 
 }  // namespace dusk

@@ -1,6 +1,7 @@
 #include "hub/street/IndexUi.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/config/Screen.h"
 #include "core/effects/ActionUtil.h"
@@ -35,6 +36,7 @@ constexpr int kShortestRoamPause = 4;
 constexpr int kLongestRoamPause = 6;
 constexpr int kRoamMargin = 100;
 constexpr Seconds kBubbleTime = 5;
+constexpr float kPlateGap = 2;  // between the lines of lifted names
 
 Random& random() { return Director::getInstance().random(); }
 
@@ -46,6 +48,7 @@ IndexUi::IndexUi(IndexScene& hub, bool moveHero) : m_hub(hub) {
   addPortal();
   addNpcs();
   listenForTaps();
+  enableFrameUpdates();
   performWithDelay(*this, IndexState::updateState, 0);
   schedule(
       *this, [this] { showNextBubble(); }, kBubbleTime);
@@ -132,6 +135,28 @@ void IndexUi::showNextBubble() {
   if (line.empty()) return;
   for (const auto& npc : m_npcs) npc->hush();
   speaker.say(line);
+}
+
+void IndexUi::onFrame(Seconds) { arrangePlates(); }
+
+// The hero's plate stays in its place; behind it, the nearer figure keeps the lower place.
+void IndexUi::arrangePlates() {
+  std::vector<Walker*> walkers;
+  if (m_hero && m_hero->isVisible()) walkers.push_back(m_hero.get());
+  for (Node* child : children() | std::views::reverse) {
+    auto* walker = dynamic_cast<Walker*>(child);
+    if (walker && walker != m_hero.get() && walker->isVisible()) walkers.push_back(walker);
+  }
+  if (walkers.empty()) return;
+
+  std::vector<NamePlate> plates;
+  for (const Walker* walker : walkers) plates.push_back(walker->plate());
+  std::vector<Rect> npcNames;
+  for (const auto& npc : m_npcs) npcNames.push_back(npc->nameRect());
+  const float line = plates.front().name.height + kPlateGap;
+  const std::vector<PlateLift> lifts = liftPlates(plates, npcNames, line);
+  for (std::size_t i = 0; i < walkers.size(); ++i)
+    walkers[i]->liftPlate(lifts[i].lines * line, lifts[i].showsTitle);
 }
 
 void IndexUi::updateHeroLv() {

@@ -47,6 +47,9 @@ class IndexUi : public Node {
   // The part of an NPC in which a tap opens it, in the scene's coordinates.
   Rect npcTapRect(DataHelper::NPC_NOTIC npc) const;
 
+ protected:
+  void onFrame(Seconds) override;
+
  private:
   void addBackground();
   void addPortal();
@@ -55,6 +58,8 @@ class IndexUi : public Node {
   void placeHero(bool moveHero);
   void NpcMove(Walker& walker) const;
   void showNextBubble();
+  // Lifts names where walkers crowd, so that each can be read.
+  void arrangePlates();
 
   // The hero's walks and the portal (IndexUiWalk.cpp).
   void listenForTaps();

@@ -84,9 +84,9 @@ StreetNpc::StreetNpc(const NpcPost& post)
   setName(fmt::format("npc_{}", post.key));
   add<Sprite>("shadow_IndexScene.png").setZOrder(-1);
 
-  Label& name = add<Label>(nameOf(tables().Npc.at(post.row)), kNameStyle);
-  name.setAnchor({0.5f, 0});
-  name.setPositionY(m_height - kNameDrop);
+  m_name = &add<Label>(nameOf(tables().Npc.at(post.row)), kNameStyle);
+  m_name->setAnchor({0.5f, 0});
+  m_name->setPositionY(m_height - kNameDrop);
 
   m_mark = &add<Layout>("IndexNpcAction.csb");
   m_mark->setName("npcTopIcon");
@@ -104,6 +104,8 @@ StreetNpc::StreetNpc(const NpcPost& post)
 }
 
 Rect StreetNpc::localBounds() const { return m_figure.boundingBox(); }
+
+Rect StreetNpc::nameRect() const { return toParent().apply(m_name->boundingBox()); }
 
 // Skipped while the last one plays, so that the queue cannot grow without end.
 void StreetNpc::startIdleBreak() {

@@ -45,6 +45,8 @@ class StreetNpc : public Node {
 
   // The figure's, without what floats over it.
   Rect localBounds() const override;
+  // In the street's units.
+  Rect nameRect() const;
 
  private:
   void startIdleBreak();
@@ -52,6 +54,7 @@ class StreetNpc : public Node {
   const NpcPost& m_post;
   SkeletonNode& m_figure;
   float m_height;
+  Handle<Node> m_name;
   Handle<Layout> m_mark;
   Handle<Node> m_bubble;
   int m_queuedAnimations = 0;

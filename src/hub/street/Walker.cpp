@@ -39,19 +39,40 @@ void Walker::dress(const std::optional<std::vector<ItemId>>& items) {
   }
   m_skeleton = &addChild(std::move(figure.skeleton));
   m_gun = figure.gun.type;
-  m_head.setPositionY(localBounds().top() + kHeadroom);
+  m_headY = localBounds().top() + kHeadroom;
+  m_head.setPositionY(m_headY + m_lift);
   playMotion();
 }
 
 void Walker::setHead(int level, const std::string& name, int title) {
   m_head.removeAllChildren();
+  m_title = nullptr;
   if (title > 0) {
     Sprite& image = m_head.add<Sprite>(fmt::format("bigtitle_{}.png", title));
+    image.setName("walkerTitle");
     image.setAnchor({0.5f, 0});
     image.setScale(kTitleScale);
+    m_title = &image;
   }
   const TextStyle style{.size = kNameSize, .color = m_own ? kOwnColor : kWhite, .outline = 1};
-  m_head.add<Label>(fmt::format("Lv.{} {}", std::max(level, 1), name), style).setPositionY(-kNameDrop);
+  m_name = &m_head.add<Label>(fmt::format("Lv.{} {}", std::max(level, 1), name), style);
+  m_name->setName("walkerName");
+  m_name->setPositionY(-kNameDrop);
+}
+
+NamePlate Walker::plate() const {
+  const auto unlifted = [this](const Node& node) {
+    Rect rect = toParent().apply(m_head.toParent().apply(node.boundingBox()));
+    rect.y -= m_lift;
+    return rect;
+  };
+  return {unlifted(*m_name), m_title ? std::optional(unlifted(*m_title)) : std::nullopt};
+}
+
+void Walker::liftPlate(float rise, bool showsTitle) {
+  m_lift = rise;
+  m_head.setPositionY(m_headY + rise);
+  if (m_title) m_title->setVisible(showsTitle);
 }
 
 Rect Walker::localBounds() const { return m_skeleton->boundingBox(); }

@@ -5,6 +5,7 @@
 
 #include "core/state/Data.h"
 #include "engine/scene/Node.h"
+#include "hub/street/NamePlates.h"
 #include "rules/ItemKinds.h"
 
 namespace dusk {
@@ -29,12 +30,20 @@ class Walker : public Node {
 
   // The figure's, without its name and title.
   Rect localBounds() const override;
+  // In the street's units, as it stands when not lifted.
+  NamePlate plate() const;
+  // Raises name and title over their usual place, so as to clear the plates of others.
+  void liftPlate(float rise, bool showsTitle);
 
  private:
   void playMotion();
 
   Handle<SkeletonNode> m_skeleton;
   Node& m_head;
+  Handle<Node> m_name;
+  Handle<Node> m_title;
+  float m_headY = 0;
+  float m_lift = 0;
   GUN_TYPE m_gun = GUN_TYPE::RIFLE;
   ActionId m_walk{};
   bool m_own;
