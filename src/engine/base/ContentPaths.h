@@ -31,6 +31,7 @@ class ContentPaths {
   // Logs it once; says whether it was new.
   bool reportMissing(std::string_view name);
   const std::set<std::string, std::less<>>& missing() const { return m_missing; }
+  void forgetMissing() { m_missing.clear(); }
 
  private:
   std::filesystem::path m_root = besideProgram();
