@@ -15,6 +15,8 @@ namespace dusk::GameMgr {
 
 // Replaces the toast on screen, unless it has this very text.
 void showAlertBar(std::string_view text);
+// The same, on the loading screen if one is up, for what comes to light while the game loads.
+void showAlertBarOverLoading(std::string_view text);
 void removeAlert();
 void showWaitingLayer();
 void hideWaitingLayer();

@@ -67,13 +67,21 @@ TEST_F(ImageCacheTest, BadFilesAreReportedAndTheGameGoesOn) {
   for (const char* name : {"absent.png", "text.png", "cut.png", ""}) scene().add<Sprite>(name);
   EXPECT_FALSE(frameCache.findImage("optional.png"));
   draw();
-  EXPECT_THAT(takeMissing(), ElementsAre(testing::EndsWith("cut.png"), "absent.png", "text.png"));
+  // The damaged ones reach the trap once the frame is over.
+  frames(1);
+  EXPECT_THAT(takeMissing(), ElementsAre("absent.png", "cut.png", "text.png"));
+  EXPECT_THAT(std::exchange(errors, {}),
+              testing::UnorderedElementsAre(testing::StartsWith("text.png: not a PNG"),
+                                            testing::StartsWith("cut.png: cannot read")));
 
   writeSheet("sheet", {});
   writeAsset("sheet.plist", R"(<sheet><frame name="a.png" rect="0 0 wide 4"/></sheet>)");
-  EXPECT_THAT([&] { frameCache.addSheet("sheet.plist"); },
-              testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("sheet.plist: rect=")));
+  EXPECT_FALSE(frameCache.addSheet("sheet.plist"));
+  EXPECT_FALSE(frameCache.addSheet("sheet.plist"));
+  frames(1);
   EXPECT_FALSE(frameCache.isSheetLoaded("sheet.plist"));
+  EXPECT_THAT(takeMissing(), ElementsAre("sheet.plist"));
+  EXPECT_THAT(std::exchange(errors, {}), ElementsAre(testing::StartsWith("sheet.plist: rect=")));
 }
 
 }  // namespace

@@ -144,7 +144,8 @@ TEST_F(SkeletonTest, WhatIsMissingIsReportedAndChangesNothing) {
   EXPECT_THAT(takeMissing(), ElementsAre("no.json"));
 }
 
-TEST_F(SkeletonTest, AMalformedFileThrowsWithItsName) {
+// It is done without, as a missing one is, and the trap hears of it by its name.
+TEST_F(SkeletonTest, AMalformedFileGivesNothingAndIsReportedByItsName) {
   const std::function<void(SkeletonData&)> faults[] = {
       [](auto& data) { data.bones[1].parent = 2; }, [](auto& data) { data.slots[0].attachment = 2; },
       [](auto& data) { data.animations[0].timelines[0].target = 3; },
@@ -154,8 +155,10 @@ TEST_F(SkeletonTest, AMalformedFileThrowsWithItsName) {
     SkeletonData data = puppet();
     spoil(data);
     writeAsset("bad.json", data.serialize());
-    EXPECT_THAT([] { SkeletonData::load("bad.json", "s.atlas"); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("bad.json")));
+    EXPECT_EQ(SkeletonData::load("bad.json", "s.atlas"), nullptr);
+    frames(1);
+    EXPECT_THAT(takeMissing(), testing::ElementsAre("bad.json"));
+    EXPECT_THAT(std::exchange(errors, {}), testing::ElementsAre(testing::StartsWith("bad.json: ")));
   }
 }
 

@@ -63,7 +63,8 @@ class BackpackJourney : public JourneyTest {
     EXPECT_THAT(belongings(), testing::ElementsAreArray(before));
   }
 
- private:
+ protected:
+  // What the player has, one line for the purse and one for each goods and hero.
   static std::vector<std::string> belongings() {
     const UserRecord& user = Data::getInstance().getUserData();
     std::vector<std::string> lines{fmt::format("money {} {}, cells {} {}, title {}", user.Coin, user.Gold,

@@ -56,6 +56,11 @@ bool JourneyTest::sees(std::string_view target) {
   return pilot::findOnScreen(pilot::Arguments(target).target("a name or a text")) != nullptr;
 }
 
+void JourneyTest::forgetFaults() {
+  pilot().forgetErrors();
+  ContentPaths::getInstance().forgetMissing();
+}
+
 std::vector<pilot::SentCommand> JourneyTest::sent(int command) {
   std::vector<pilot::SentCommand> found = pilot().sent();
   std::erase_if(found, [command](const pilot::SentCommand& entry) { return entry.request.c != command; });

@@ -29,6 +29,8 @@ class JourneyTest : public testing::Test {
   bool sees(std::string_view target);
   // The commands of that number that have gone to the server, oldest first.
   std::vector<pilot::SentCommand> sent(int command);
+  // Lets the game close without failing on the errors and missing assets that it has had so far.
+  void forgetFaults();
 
   TempDir data;
   GameOptions options{.dataDir = data.path(), .contentDir = contentDir()};

@@ -11,6 +11,8 @@
 #include "core/overlay/LoadingLayer.h"
 #include "core/state/Data.h"
 #include "core/state/Tables.h"
+#include "engine/base/AssetError.h"
+#include "ui/dialog/BrokenFileNotice.h"
 
 namespace dusk {
 namespace {
@@ -97,14 +99,15 @@ void BattleLoading::finish() {
   AudioUtil::playMusicById(MusicId::Battle);
 }
 
-// The error goes on to the frame loop's trap.
+// The error goes on to the frame loop's trap. A damaged file is named in a notice that waits in the hub.
 void BattleLoading::attempt(const std::function<void()>& step) {
   try {
     step();
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     stopAllActions();
     Data::getInstance().IsGuideExit = false;
     openIndexScene();
+    if (const auto* broken = dynamic_cast<const AssetError*>(&error)) showBrokenFileNotice(*broken);
     throw;
   }
 }

@@ -19,9 +19,11 @@
 #include "core/GameMgr.h"
 #include "core/global/Timers.h"
 #include "core/state/Data.h"
+#include "engine/base/AssetError.h"
 #include "engine/scene/Director.h"
 #include "player/DataJsonHelper.h"
 #include "rules/protocol/ErrorCode.h"
+#include "ui/dialog/BrokenFileNotice.h"
 
 namespace dusk {
 namespace {
@@ -61,7 +63,14 @@ void showRewards(bool accepted) {
   BattleScene* battle = BattleScene::getLayer();
   if (!battle) return;
   if (!accepted || !GameTools::getInstance().BattleDropTable().front()) return leaveBattle(accepted);
-  battle->scene().addChild(make<BattleWinLayer>(), BattleScene::kResultZ);
+  try {
+    battle->scene().addChild(make<BattleWinLayer>(), BattleScene::kResultZ);
+  } catch (const AssetError& error) {
+    // The result is in: without its cards the battle still ends, in the hub.
+    openIndexScene();
+    showBrokenFileNotice(error);
+    throw;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/global/Timers.h"
 #include "core/state/Tables.h"
 #include "engine/action/Actions.h"
+#include "engine/base/AssetError.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -45,16 +46,25 @@ LoadingLayer::LoadingLayer(std::function<void()> onReady) : m_onReady(std::move(
     const ScopedPixelFormat format(PixelFormat::RGBA4444);
     FrameCache::getInstance().addSheet(kEffectSheet);
   }
-  m_layout = &addChild(make<Layout>("LoadingScene.csb"), 2);
-  GameMgr::setBgImage(m_layout->get("Panel_root_bg"));
-  for (const char* name : {"up_Image", "down_Image", "loadingBg_Image", "textBg_Image"}) {
-    m_layout->get(name).setVisible(false);
+  try {
+    Layout& layout = addChild(make<Layout>("LoadingScene.csb"), 2);
+    m_layout = &layout;
+    GameMgr::setBgImage(layout.get("Panel_root_bg"));
+    for (const char* name : {"up_Image", "down_Image", "loadingBg_Image", "textBg_Image"}) {
+      layout.get(name).setVisible(false);
+    }
+  } catch (const AssetError& error) {
+    // Every change of scene passes here: it goes on behind a bare screen.
+    if (m_layout) m_layout->removeFromParent();
+    m_layout = nullptr;
+    reportDamagedAsset(error);
   }
   addLetterbox();
   onProgress(0);
 }
 
 void LoadingLayer::onProgress(double percent) {
+  if (!m_layout) return;
   auto& bar = m_layout->get<LoadingBar>("LoadingBar");
   bar.setPercent(percent);
   Widget& bullet = bar.get("bullet_Image");
@@ -97,7 +107,7 @@ void LoadingLayer::addLetterbox() {
 
 void LoadingLayer::lightBullet() {
   auto fire = ActionUtil::SequenceFrame(kEffectSheet, "loadingFire%d_actionFile.png", 11, 0.04);
-  if (!fire) return;
+  if (!fire || !m_layout) return;
   Widget& bullet = m_layout->get("bullet_Image");
   fire->setAnchor({1, 0.5f});
   fire->setPosition(10, bullet.contentSize().height / 2);
@@ -111,6 +121,10 @@ void LoadingLayer::slideIn() {
     m_layout->get("loadingBg_Image").setVisible(true);
     if (m_onReady) performWithDelay(*this, m_onReady, kReadyDelay);
   };
+  if (!m_layout) {
+    if (m_onReady) performWithDelay(*this, m_onReady, kReadyDelay);
+    return;
+  }
   Widget& up = m_layout->get("up_Image");
   Widget& down = m_layout->get("down_Image");
   up.runAction(slideFrom(up, Screen::height() + up.contentSize().height));
@@ -119,7 +133,7 @@ void LoadingLayer::slideIn() {
 
 void LoadingLayer::showNextTip() {
   const auto& tips = tables().getList(&JsonMgr::Loading);
-  if (tips.empty()) return;
+  if (tips.empty() || !m_layout) return;
   const int shown = m_tip;
   do {
     m_tip = Director::getInstance().random().upTo(tips.size());

@@ -3,23 +3,31 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <map>
 #include <typeinfo>
 
 #include "core/GameMgr.h"
 #include "core/config/Configuration.h"
 #include "core/global/DebugLog.h"
 #include "core/state/Data.h"
+#include "engine/base/AssetError.h"
 #include "engine/scene/Director.h"
 
 namespace dusk {
 namespace {
 
 constexpr int kSecondsBetweenReports = 5;
+// A damaged file is often asked for again and again, as each monster of its kind comes.
+constexpr int kSecondsBetweenToasts = 10;
 // The report travels in an address, and servers limit those.
 constexpr size_t kLongestDescription = 4000;
 
 struct LastReport {
   std::optional<std::int64_t> moment;
+};
+
+struct BrokenFilesTold {
+  std::map<std::string, std::int64_t> moments;
 };
 
 std::string typeName(const std::exception& error) {
@@ -49,12 +57,27 @@ void report(std::string_view description) {
                                      static_cast<int>(Data::getInstance().Status), director.frameCount()));
 }
 
+void tellOfBrokenFile(const AssetError& error) {
+  const std::int64_t now = Director::getInstance().clock().wholeSeconds();
+  auto& told = gameContext().get<BrokenFilesTold>().moments;
+  const auto last = told.find(error.file());
+  if (last != told.end() && now - last->second < kSecondsBetweenToasts) return;
+  told[error.file()] = now;
+  // Most files are read behind a loading screen.
+  GameMgr::showAlertBarOverLoading(brokenFileText(error));
+}
+
 }  // namespace
+
+std::string brokenFileText(const AssetError& error) {
+  return fmt::format("无法读取游戏文件：{}", error.file());
+}
 
 std::string errorTrap(const std::exception& error) {
   const std::string description = fmt::format("{}: {}", typeName(error), error.what());
   print("{}", description);
   GameMgr::hideWaitingLayer();
+  if (const auto* broken = dynamic_cast<const AssetError*>(&error)) tellOfBrokenFile(*broken);
   if (!isDesktop()) report(description);
   return description;
 }

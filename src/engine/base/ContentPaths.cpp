@@ -38,8 +38,18 @@ std::optional<std::string> ContentPaths::read(std::string_view name) {
   return std::move(bytes).str();
 }
 
-void ContentPaths::reportMissing(std::string_view name) {
-  if (m_missing.emplace(name).second) log::warn("missing asset: {}", name);
+std::string ContentPaths::nameOf(const fs::path& file) const {
+  for (const fs::path& folder : {m_root / "res", m_root}) {
+    const fs::path relative = file.lexically_relative(folder);
+    if (!relative.empty() && *relative.begin() != "..") return relative.generic_string();
+  }
+  return file.string();
+}
+
+bool ContentPaths::reportMissing(std::string_view name) {
+  if (!m_missing.emplace(name).second) return false;
+  log::warn("missing asset: {}", name);
+  return true;
 }
 
 void reportMissingAsset(std::string_view name) { ContentPaths::getInstance().reportMissing(name); }

@@ -25,8 +25,13 @@ class ContentPaths {
   // The bytes of an asset; one that is not there is reported as missing.
   std::optional<std::string> read(std::string_view name);
 
-  void reportMissing(std::string_view name);
+  // The asset's name of a file that lies in the content folder, or else the file's path.
+  std::string nameOf(const std::filesystem::path& file) const;
+
+  // Logs it once; says whether it was new.
+  bool reportMissing(std::string_view name);
   const std::set<std::string, std::less<>>& missing() const { return m_missing; }
+  void forgetMissing() { m_missing.clear(); }
 
  private:
   std::filesystem::path m_root = besideProgram();

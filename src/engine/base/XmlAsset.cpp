@@ -6,6 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/base/AssetError.h"
+
 namespace dusk {
 
 XmlAsset::XmlAsset(std::string_view name, std::string_view text, const char* rootElement) : m_name(name) {
@@ -14,9 +16,7 @@ XmlAsset::XmlAsset(std::string_view name, std::string_view text, const char* roo
   if (std::string_view(root().name()) != rootElement) fail(fmt::format("expected <{}>", rootElement));
 }
 
-void XmlAsset::fail(std::string_view reason) const {
-  throw std::runtime_error(fmt::format("{}: {}", m_name, reason));
-}
+void XmlAsset::fail(std::string_view reason) const { throw AssetError(m_name, reason); }
 
 void XmlAsset::readNumbers(pugi::xml_attribute attribute, std::span<float> values) const {
   constexpr float kLargest = 1e9;  // so that any of them can become an int

@@ -8,7 +8,7 @@
 
 namespace dusk {
 
-// A baked XML file. Whatever is wrong with it is thrown as a std::runtime_error that names the file.
+// A baked XML file. Whatever is wrong with it is thrown as an AssetError.
 class XmlAsset {
  public:
   XmlAsset(std::string_view name, std::string_view text, const char* rootElement);

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/base/AssetError.h"
 #include "engine/base/ContentPaths.h"
 #include "engine/layout/Arrangement.h"
 #include "engine/layout/WidgetFactory.h"
@@ -38,11 +39,11 @@ std::shared_ptr<const LayoutSpec> loadSpec(std::string_view file) {
   auto& spec = processContext().get<LayoutCache>().specs[path];
   if (spec) return spec;
   const auto bytes = ContentPaths::getInstance().read(path);
+  if (!bytes) throw AssetError(path, "there is no such layout");
   try {
-    if (!bytes) throw std::runtime_error("there is no such layout");
     return spec = std::make_shared<LayoutSpec>(decodeLayout(*bytes));
   } catch (const std::runtime_error& error) {
-    throw std::runtime_error(path + ": " + error.what());
+    throw AssetError(path, error.what());
   }
 }
 
@@ -53,6 +54,8 @@ void bindTracks(const LayoutBox& box, Timeline& timeline) {
 }
 
 }  // namespace
+
+std::string Layout::sourceFile() const { return layoutPath(m_file); }
 
 Layout::Layout(std::string_view file) : m_file(file), m_spec(loadSpec(file)), m_timeline(*m_spec) {
   const CycleGuard guard(file);

@@ -12,8 +12,10 @@ namespace dusk {
 class Layout : public Widget {
  public:
   // `file` is a name such as "ShopLayer.csb". Loads the sheets that the layout declares. A file that is
-  // missing or damaged throws std::runtime_error.
+  // missing or damaged throws AssetError.
   explicit Layout(std::string_view file);
+
+  std::string sourceFile() const override;
 
   // "Panel_root", unless the layout names it otherwise.
   Panel& root() const { return *m_root; }

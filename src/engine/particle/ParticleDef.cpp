@@ -1,15 +1,16 @@
 #include "engine/particle/ParticleDef.h"
 
+#include "engine/base/AssetError.h"
 #include "engine/base/ContentPaths.h"
 #include "engine/base/XmlAsset.h"
 #include "engine/render/FrameCache.h"
 
 namespace dusk {
 
-std::shared_ptr<const ParticleDef> loadParticleDef(std::string_view name) {
-  const auto text = ContentPaths::getInstance().read(name);
-  if (!text) return std::make_shared<ParticleDef>();
-  const XmlAsset file(name, *text, "particles");
+namespace {
+
+std::shared_ptr<const ParticleDef> readParticleDef(std::string_view name, std::string_view text) {
+  const XmlAsset file(name, text, "particles");
   const pugi::xml_node root = file.root();
 
   const auto pair = [&](const char* attribute) {
@@ -42,6 +43,19 @@ std::shared_ptr<const ParticleDef> loadParticleDef(std::string_view name) {
       .startColor = color("startColor"),
       .endColor = color("endColor"),
   });
+}
+
+}  // namespace
+
+std::shared_ptr<const ParticleDef> loadParticleDef(std::string_view name) {
+  const auto text = ContentPaths::getInstance().read(name);
+  if (!text) return std::make_shared<ParticleDef>();
+  try {
+    return readParticleDef(name, *text);
+  } catch (const AssetError& error) {
+    reportDamagedAsset(error);
+    return std::make_shared<ParticleDef>();
+  }
 }
 
 }  // namespace dusk

@@ -39,8 +39,7 @@ struct ParticleDef {
   Varied<ParticleColor> endColor;
 };
 
-// A missing file is reported and gives a definition that emits nothing; a malformed one throws
-// std::runtime_error.
+// A missing or damaged file is reported (see reportDamagedAsset) and gives a definition that emits nothing.
 std::shared_ptr<const ParticleDef> loadParticleDef(std::string_view file);
 
 }  // namespace dusk

@@ -1,5 +1,6 @@
 #include "engine/render/FrameCache.h"
 
+#include "engine/base/AssetError.h"
 #include "engine/base/ContentPaths.h"
 #include "engine/base/Context.h"
 #include "engine/base/XmlAsset.h"
@@ -38,16 +39,24 @@ FrameCache& FrameCache::getInstance() { return processContext().get<FrameCache>(
 
 bool FrameCache::addSheet(std::string_view plist) {
   if (isSheetLoaded(plist)) return true;
-  const auto text = ContentPaths::getInstance().read(plist);
+  ContentPaths& content = ContentPaths::getInstance();
+  // A damaged sheet is asked for with each of its frames; it has been told of once.
+  if (content.missing().contains(plist)) return false;
+  const auto text = content.read(plist);
   if (!text) return false;
-  const XmlAsset file(plist, *text, "sheet");
-  const TextureRef texture =
-      TextureCache::getInstance().load(std::filesystem::path(plist).replace_extension(".png").string());
-  if (!texture) return false;
 
   std::vector<FrameRef> frames;
-  for (const pugi::xml_node element : file.root().children("frame"))
-    frames.push_back(readFrame(file, element, texture));
+  try {
+    const XmlAsset file(plist, *text, "sheet");
+    const TextureRef texture =
+        TextureCache::getInstance().load(std::filesystem::path(plist).replace_extension(".png").string());
+    if (!texture) return false;
+    for (const pugi::xml_node element : file.root().children("frame"))
+      frames.push_back(readFrame(file, element, texture));
+  } catch (const AssetError& error) {
+    reportDamagedAsset(error);
+    return false;
+  }
   std::vector<std::string>& names = m_sheets[std::string(plist)];
   for (const FrameRef& frame : frames) {
     m_frames[frame->name] = frame;
@@ -86,13 +95,19 @@ const FrameCache::Index& FrameCache::index() {
   if (m_index) return *m_index;
   Index index;
   if (ContentPaths& content = ContentPaths::getInstance(); content.find(kIndexFile)) {
-    const XmlAsset file(kIndexFile, content.read(kIndexFile).value_or(""), "images");
-    for (const pugi::xml_node frame : file.root().children("frame")) {
-      index.sheetOfFrame.emplace(frame.attribute("name").value(), frame.attribute("sheet").value());
-    }
-    for (const pugi::xml_node image : file.root().children("image")) {
-      if (const auto slice = readSlice(file, image))
-        index.sliceOfFile.emplace(image.attribute("name").value(), *slice);
+    try {
+      const XmlAsset file(kIndexFile, content.read(kIndexFile).value_or(""), "images");
+      for (const pugi::xml_node frame : file.root().children("frame")) {
+        index.sheetOfFrame.emplace(frame.attribute("name").value(), frame.attribute("sheet").value());
+      }
+      for (const pugi::xml_node image : file.root().children("image")) {
+        if (const auto slice = readSlice(file, image))
+          index.sliceOfFile.emplace(image.attribute("name").value(), *slice);
+      }
+    } catch (const AssetError& error) {
+      // Without it, only the sheets that are loaded by name give their frames.
+      reportDamagedAsset(error);
+      index = {};
     }
   }
   return m_index.emplace(std::move(index));

@@ -15,8 +15,8 @@ class FrameCache {
  public:
   static FrameCache& getInstance();
 
-  // Registers the frames of "x.plist" and loads its texture. A missing sheet is reported and gives false; a
-  // malformed one throws std::runtime_error.
+  // Registers the frames of "x.plist" and loads its texture. A missing or damaged sheet is reported (see
+  // reportDamagedAsset) and gives false.
   bool addSheet(std::string_view plist);
   // Forgets its frames. The texture stays in the TextureCache.
   void removeSheet(std::string_view plist);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/base/AssetError.h"
 #include "engine/base/ContentPaths.h"
-#include "engine/base/Log.h"
 
 namespace dusk {
 
@@ -27,9 +27,8 @@ const Pixels& Texture::pixels() {
   try {
     m_pixels = readPng(m_file);
   } catch (const std::runtime_error& error) {
-    log::error("{}", error.what());
-    reportMissingAsset(m_file.string());
     m_pixels = Pixels(1, 1);
+    reportDamagedAsset(AssetError(ContentPaths::getInstance().nameOf(m_file), error.what()));
   }
   return *m_pixels;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/base/AssetError.h"
 #include "engine/base/Background.h"
 #include "engine/base/ContentPaths.h"
 #include "engine/scene/Director.h"
@@ -19,7 +20,10 @@ TextureRef TextureCache::load(std::string_view name) {
   const auto file = ContentPaths::getInstance().find(name);
   const auto size = file ? readPngSize(*file) : std::nullopt;
   if (!size) {
-    reportMissingAsset(name);
+    if (file)
+      reportDamagedAsset(AssetError(std::string(name), "not a PNG picture"));
+    else
+      reportMissingAsset(name);
     return nullptr;
   }
   // One that was removed but is still drawn comes back, so that no file is held twice.

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "engine/base/AssetError.h"
 #include "engine/base/ContentPaths.h"
 #include "engine/base/Context.h"
 #include "engine/render/SpriteFrame.h"
@@ -64,7 +65,8 @@ SkeletonDataRef SkeletonData::load(const std::string& skeletonFile, const std::s
   try {
     *data = parse(*json, scale);
   } catch (const std::exception& error) {
-    throw std::runtime_error(skeletonFile + ": " + error.what());
+    reportDamagedAsset(AssetError(skeletonFile, error.what()));
+    return nullptr;
   }
   data->file = skeletonFile;
   attachFrames(*data, atlasFile, *atlas);

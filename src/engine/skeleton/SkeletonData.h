@@ -65,7 +65,7 @@ struct SkeletonData {
   };
 
   // Data that is still in use is shared, not read again.
-  // Gives nothing, and reports a missing asset, when a file is absent. Throws on a malformed one.
+  // Gives nothing when a file is absent or damaged, which is reported (see reportDamagedAsset).
   static std::shared_ptr<const SkeletonData> load(const std::string& skeletonFile,
                                                   const std::string& atlasFile, float scale = 1);
   // Reads the text of a skeleton file; the attachments are left without frames.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/AssetError.h"
 #include "engine/scene/Director.h"
 
 namespace dusk {
@@ -10,8 +11,14 @@ void throwNotFound(const Node& root, std::string_view name, bool exists) {
   std::string path = root.name();
   for (const Node* node = root.parent(); node; node = node->parent())
     if (!node->name().empty()) path = node->name() + "/" + path;
-  throw std::runtime_error(exists ? fmt::format("the widget \"{}\" in \"{}\" is of another type", name, path)
-                                  : fmt::format("there is no widget \"{}\" in \"{}\"", name, path));
+  const std::string reason = exists
+                                 ? fmt::format("the widget \"{}\" in \"{}\" is of another type", name, path)
+                                 : fmt::format("there is no widget \"{}\" in \"{}\"", name, path);
+  for (const Node* node = &root; node; node = node->parent()) {
+    const auto* widget = dynamic_cast<const Widget*>(node);
+    if (std::string file = widget ? widget->sourceFile() : ""; !file.empty()) throw AssetError(file, reason);
+  }
+  throw std::runtime_error(reason);
 }
 
 Widget::Widget() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/Node.h"
@@ -13,7 +14,8 @@ class Widget;
 // A press that ends off the widget, or that a list takes over as a drag, is cancelled.
 enum class TouchEvent { Began, Moved, Ended, Cancelled };
 
-// Throws std::runtime_error saying that `root` has no node called `name`, or none of the type asked for.
+// Throws saying that `root` has no node called `name`, or none of the type asked for. Inside a layout that is
+// an AssetError on the layout's file, which is not the one that the game was made with.
 [[noreturn]] void throwNotFound(const Node& root, std::string_view name, bool exists);
 
 // The node of that name and type in the subtree, or null.
@@ -69,6 +71,9 @@ class Widget : public Node {
 
   // A deep copy, with the widgets inside it but without other nodes, handlers or actions. See `clone`.
   Owned<Widget> cloneWidget() const;
+
+  // The content file that this widget was built from, if it is the root of one.
+  virtual std::string sourceFile() const { return {}; }
 
  protected:
   // A new widget of the same class, with this one's own content.

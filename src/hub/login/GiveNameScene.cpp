@@ -9,6 +9,7 @@
 #include "engine/action/Actions.h"
 #include "engine/widget/Widgets.h"
 #include "hub/login/LoadingScene.h"
+#include "hub/scene/CannotGoOn.h"
 #include "rules/protocol/commands/Profile.h"
 
 namespace dusk {
@@ -34,7 +35,7 @@ void suggestName(TextField& field) {
 
 void GiveNameScene::create() {
   Data::getInstance().Status = GameStatus::Naming;
-  Data::getInstance().mScene->add<GiveNameScene>();
+  buildOrClose([] { Data::getInstance().mScene->add<GiveNameScene>(); });
 }
 
 GiveNameScene::GiveNameScene() {

@@ -18,6 +18,7 @@
 #include "hub/login/LoadingScene.h"
 #include "hub/login/ServerScene.h"
 #include "hub/login/UpdateNoticLayer.h"
+#include "hub/scene/CannotGoOn.h"
 #include "ui/effects/ClickEffectLayer.h"
 
 namespace dusk {
@@ -32,7 +33,8 @@ constexpr Seconds kNoticeDelay = 0.01;
 
 void LoginScene::create() {
   Data::getInstance().Status = GameStatus::Login;
-  Screen::runScene().add<LoginScene>();
+  Node& scene = Screen::runScene();
+  buildOrClose([&scene] { scene.add<LoginScene>(); });
   ClickEffectLayer::create();
   AudioUtil::playMusicById(MusicId::Login);
 }

@@ -10,6 +10,7 @@
 #include "hub/navigation/NavigationMgr.h"
 #include "hub/notice/NewPartnerLayer.h"
 #include "hub/notice/OpenLevelLayer.h"
+#include "hub/scene/CannotGoOn.h"
 #include "hub/scene/IndexButton.h"
 #include "hub/scene/IndexHelper.h"
 #include "hub/scene/Ticker.h"
@@ -45,7 +46,7 @@ HubSignals& HubSignals::getInstance() { return processContext().get<HubSignals>(
 
 IndexScene& IndexScene::create(HubEntry mode) {
   IndexScene& hub = Data::getInstance().mScene->add<IndexScene>();
-  hub.build(mode);
+  buildOrClose([&] { hub.build(mode); }, &hub);
   return hub;
 }
 
