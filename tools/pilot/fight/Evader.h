@@ -9,7 +9,8 @@
 
 namespace dusk {
 class Hero;
-}
+class Node;
+}  // namespace dusk
 
 namespace dusk::pilot {
 
@@ -31,6 +32,11 @@ class Evader {
     float from = 0;
     float until = 0;
     std::optional<Vec2> ray = {};
+    bool awaited = false;  // it comes at its time whatever he does
+    // Where it will be at each tick from now, for one that does not fly straight.
+    std::vector<Vec2> track = {};
+
+    Vec2 at(float time) const;
   };
 
   explicit Evader(const Walker& walker) : m_walker(walker) {}
@@ -40,10 +46,20 @@ class Evader {
 
  private:
   void watchSnakes();
+  void watchBombs();
+  // Tornadoes roll along floors, hop up steps, fall off ledges and die down at the level's walls.
+  Peril tornado(Vec2 place, Vec2 velocity) const;
+  std::vector<Peril> thrownPerils(const Hero& hero) const;
+
+  struct Beam {
+    int snake;
+    Peril peril;
+  };
 
   const Walker& m_walker;
-  std::vector<Peril> m_beams;
-  std::map<int, int> m_beamsSeen;  // by snake
+  std::vector<Beam> m_beams;
+  std::map<int, int> m_beamsSeen;             // by snake
+  std::map<const Node*, float> m_restingFor;  // the bombs that lie still, and for how long
 };
 
 }  // namespace dusk::pilot

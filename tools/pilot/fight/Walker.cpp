@@ -109,6 +109,14 @@ bool Walker::hasRoomFor(Vec2 centre, Vec2 half) const {
   });
 }
 
+bool Walker::meetsCeiling(Vec2 centre, Vec2 half, float rise, float skin) const {
+  const float top = centre.y + half.y;
+  return std::ranges::any_of(m_obstacles, [&](const Obstacle& each) {
+    return top <= each.box.y && each.box.y < top + rise && centre.x - half.x - skin < each.box.right() &&
+           each.box.x < centre.x + half.x + skin;
+  });
+}
+
 // --- Going it
 
 void Walker::run(const Hero& hero, int direction) {
