@@ -117,6 +117,11 @@ bool Walker::meetsCeiling(Vec2 centre, Vec2 half, float rise, float skin) const 
   });
 }
 
+bool Walker::hasHeadroom(const Hero& hero, float height) const {
+  const Vec2 half{hero.config.bodyW / 2, (hero.config.bodyH + hero.config.headH) / 2};
+  return !hero.squating && !meetsCeiling({hero.position().x, hero.getMinY() + half.y}, half, height, 0);
+}
+
 // --- Going it
 
 void Walker::run(const Hero& hero, int direction) {
