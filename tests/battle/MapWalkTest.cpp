@@ -15,12 +15,14 @@ std::vector<std::string> allMaps() {
 
 class MapWalk : public BattleTest, public testing::WithParamInterface<std::string> {
  protected:
-  // The weakest jumper and a broad one, each slow and fast, from every spawn point.
+  // The weakest jumper and a broad one, each slow and fast, from every spawn point. A slowed one jumps so
+  // short that it lands at the very edge of what it climbs over.
   std::map<MonsterBase*, std::string> releaseWalkers() {
     constexpr int kWeakest = 1, kBroad = 6;
     std::map<MonsterBase*, std::string> walkers;
     for (const auto& [number, point] : tools().map().monsterObjs()) {
-      for (const auto& [kind, speed] : {std::pair{kWeakest, 150}, {kWeakest, 300}, {kBroad, 200}}) {
+      for (const auto& [kind, speed] :
+           {std::pair{kWeakest, 100}, {kWeakest, 150}, {kWeakest, 300}, {kBroad, 100}, {kBroad, 200}}) {
         UnitDataRecord record = monster(kind);
         record.Speed = speed;
         record.Hurt = 0;

@@ -23,6 +23,35 @@ TEST_P(CampaignStage, IsWonOnItsEasiestVariantWithFittingGearInGoodTime) {
 // 47 ends with the machine, whose fireballs must be jumped, and 49 with the giant that hits can heal.
 INSTANTIATE_TEST_SUITE_P(, CampaignStage, testing::Values(5, 18, 47, 49, 80));
 
+// Boss attacks that take half the life or more, on the seeds where the pilot once failed to get out of the
+// way.
+struct Peril {
+  int stage;
+  std::uint64_t seed;
+  const char* what;
+};
+
+class BossAttack : public BattleJourney, public testing::WithParamInterface<Peril> {};
+
+TEST_P(BossAttack, IsEvadedAsAPlayerWouldWhoSeesItComing) {
+  options.seed = GetParam().seed;
+  arrive(GetParam().stage);
+  play(fmt::format("battle {}", (GetParam().stage - 1) * kVariants + 1));
+  EXPECT_EQ(wire::decode<std::string>(play("fight 240")["result"]), "win") << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(, BossAttack,
+                         testing::Values(Peril{23, 6, "a beam, from under a low ceiling"},
+                                         Peril{37, 3, "two beams close after each other"},
+                                         Peril{37, 13, "a beam from a snake that falls as she charges"},
+                                         Peril{37, 29, "a beam, where a floor above leaves no room to jump"},
+                                         Peril{39, 2, "the bombs of a bomber who has died"},
+                                         Peril{25, 13, "tornadoes that fall off a ledge"},
+                                         Peril{57, 2, "a tornado that is born on the hero"}),
+                         [](const auto& peril) {
+                           return fmt::format("Stage{}Seed{}", peril.param.stage, peril.param.seed);
+                         });
+
 using Campaign = BattleJourney;
 
 TEST_F(Campaign, TheHardestVariantOfALateStageIsLostWithStarterGear) {

@@ -54,6 +54,7 @@ std::optional<JumpRange> copyOf(const JumpRange* strip) {
 void Navigator::plan(const Node& goal) {
   const Vec2 place = goal.position();
   if (m_unit.moveType == MonsterMoveType::Fly) return fly(place);
+  noteFloor();
 
   const auto* grounded = dynamic_cast<const Grounded*>(&goal);
   const FloorObject* goalFloor = grounded ? grounded->getStandObj() : nullptr;
@@ -67,6 +68,13 @@ void Navigator::plan(const Node& goal) {
   } else {
     crossOrDrop(place, goalFloor);
   }
+}
+
+void Navigator::noteFloor() {
+  const FloorObject* here = m_unit.standObj;
+  if (here == m_floor) return;
+  m_cameUpFrom = m_floor && here && m_floor->pointLeft.y < here->pointLeft.y ? m_floor : nullptr;
+  m_floor = here;
 }
 
 // Past its strip and still on its floor. A new plan now would turn it back from the very edge.
@@ -164,8 +172,11 @@ const JumpRange* Navigator::chooseStrip(int nextId, float goalX, const FloorObje
   const float x = m_unit.position().x;
   const bool between = (first->x < x && x < second->x2) || (x < first->x && second->x2 < x);
   if (!between) return first->x < x ? second : first;
+  // A slow unit that has climbed over an obstacle on its way lands in the strip back down the side it came
+  // from. Taking that, it would climb and come down there for ever; it goes on as if it stood in neither.
+  const bool isWayBack = m_cameUpFrom && m_cameUpFrom->id == nextId;
   for (const JumpRange* strip : {first, second})
-    if (strip->x <= x && x <= strip->x2) return strip;
+    if (strip->x <= x && x <= strip->x2 && !isWayBack) return strip;
   // The choices below flip as the unit passes its goal, so it would pace there for ever if it chose anew.
   for (const JumpRange* strip : {first, second})
     if (m_curIntent == Intent::upFloor && m_targetRange == *strip) return strip;

@@ -40,6 +40,8 @@ class Navigator {
     const JumpRange* landing = nullptr;
   };
 
+  // Remembers the floor that the unit has left, if it climbed from there.
+  void noteFloor();
   bool isWalkingOff() const;
   void approach(Vec2 goal);
   void climb(Vec2 goal, const FloorObject* goalFloor);
@@ -66,6 +68,8 @@ class Navigator {
   std::optional<JumpRange> m_targetRange;
   std::optional<JumpRange> m_targetJumpRange;
   const FloorObject* m_leavefloorObj = nullptr;
+  const FloorObject* m_floor = nullptr;       // where the last plan found the unit
+  const FloorObject* m_cameUpFrom = nullptr;  // the lower floor from which it came there
 };
 
 }  // namespace dusk

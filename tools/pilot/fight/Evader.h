@@ -1,11 +1,8 @@
 #pragma once
 
-#include <map>
 #include <optional>
-#include <vector>
 
-#include "engine/base/Clock.h"
-#include "engine/base/Geometry.h"
+#include "pilot/fight/Perils.h"
 
 namespace dusk {
 class Hero;
@@ -15,35 +12,23 @@ namespace dusk::pilot {
 
 class Walker;
 
-// Gets the hero out of the way of what costs a large part of his life whatever he wears: bombs, tornadoes,
-// fireballs and the snake's beam. Ordinary shots he takes.
+// Gets the hero out of the way of the perils that it sees coming, by rehearsing short runs and jumps through
+// the level. Ordinary shots he takes.
 class Evader {
  public:
   struct Step {
     int direction = 0;
     bool jump = false;
   };
-  // Something to be clear of between two times from now: a ball that moves, or a ray that does not.
-  struct Peril {
-    Vec2 place;
-    Vec2 velocity{0, 0};
-    float radius = 0;
-    float from = 0;
-    float until = 0;
-    std::optional<Vec2> ray = {};
-  };
 
-  explicit Evader(const Walker& walker) : m_walker(walker) {}
+  explicit Evader(const Walker& walker) : m_walker(walker), m_watch(walker) {}
 
   // Call it once before every frame. Nothing while he can safely go on as he does.
   std::optional<Step> advise(const Hero& hero);
 
  private:
-  void watchSnakes();
-
   const Walker& m_walker;
-  std::vector<Peril> m_beams;
-  std::map<int, int> m_beamsSeen;  // by snake
+  PerilWatch m_watch;
 };
 
 }  // namespace dusk::pilot

@@ -6,6 +6,7 @@
 
 #include "battle/hero/Hero.h"
 #include "battle/monster/boss/MonsterMachine.h"
+#include "battle/monster/special/MonsterSnake.h"
 #include "battle/world/GameTools.h"
 #include "battle/world/Map.h"
 #include "battle/world/MonsterFactory.h"
@@ -27,6 +28,7 @@ constexpr double kLowAmmunition = 0.25;  // of the gun's capacity
 constexpr float kComfort = 190;          // the least gap to an enemy's side
 constexpr float kFireballComfort = 620;  // any nearer, and there is no time to jump
 constexpr float kSameLevel = 150;
+constexpr float kBeamClearance = 160;  // that a jump must rise to, over a beam at his height
 constexpr float kCornered = 60;
 constexpr Seconds kRetreatTime = 0.2;
 constexpr Seconds kBreakOutTime = 1.1;
@@ -49,6 +51,7 @@ bool isHealedByHits(const MonsterBase& enemy) {
 }
 
 bool isMachine(const MonsterBase& enemy) { return dynamic_cast<const MonsterMachine*>(&enemy) != nullptr; }
+bool isSnake(const MonsterBase& enemy) { return dynamic_cast<const MonsterSnake*>(&enemy) != nullptr; }
 
 float comfortFrom(const Hero& hero, const MonsterBase& enemy) {
   return isMachine(enemy) ? kFireballComfort : std::min(kComfort, Gunnery::reachOf(hero) / 2);
@@ -87,6 +90,8 @@ const MonsterBase* Fighter::shoot(const Hero& hero) {
   MonsterFactory::Units inSight = enemies();
   std::erase_if(inSight, [&](const MonsterBase* enemy) { return !Gunnery::spotToHit(hero, *enemy); });
   const MonsterBase* target = nearestUnit(inSight, centre);
+  // A snake answers her wounds with a beam that must be jumped, so she is hurt only from where he can jump.
+  if (target && isSnake(*target) && !m_walker.hasHeadroom(hero, kBeamClearance)) target = nullptr;
 
   std::optional<Vec2> shot;
   if (target && !isHealedByHits(*target))

@@ -109,6 +109,19 @@ bool Walker::hasRoomFor(Vec2 centre, Vec2 half) const {
   });
 }
 
+bool Walker::meetsCeiling(Vec2 centre, Vec2 half, float rise, float skin) const {
+  const float top = centre.y + half.y;
+  return std::ranges::any_of(m_obstacles, [&](const Obstacle& each) {
+    return top <= each.box.y && each.box.y < top + rise && centre.x - half.x - skin < each.box.right() &&
+           each.box.x < centre.x + half.x + skin;
+  });
+}
+
+bool Walker::hasHeadroom(const Hero& hero, float height) const {
+  const Vec2 half{hero.config.bodyW / 2, (hero.config.bodyH + hero.config.headH) / 2};
+  return !hero.squating && !meetsCeiling({hero.position().x, hero.getMinY() + half.y}, half, height, 0);
+}
+
 // --- Going it
 
 void Walker::run(const Hero& hero, int direction) {

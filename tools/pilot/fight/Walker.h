@@ -30,6 +30,10 @@ class Walker {
   float roomAhead(const Hero& hero, int direction) const;
   // Whether a box of that half size lies on the map and in no floor or block.
   bool hasRoomFor(Vec2 centre, Vec2 half) const;
+  // Whether a box that rises so far meets the underside of a floor, or passes it closer than `skin`.
+  bool meetsCeiling(Vec2 centre, Vec2 half, float rise, float skin) const;
+  // Whether he could jump that high where he stands.
+  bool hasHeadroom(const Hero& hero, float height) const;
   // A guess at the length of the way, for choosing between goals.
   float distanceTo(const Hero& hero, Vec2 goal) const;
 
