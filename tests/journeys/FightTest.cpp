@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <glm/geometric.hpp>
+#include <list>
 
 #include "HudJourney.h"
 #include "battle/task/TaskMgr.h"
@@ -67,6 +68,34 @@ TEST_P(FightHardTask, IsWonWithButtonControls) {
 INSTANTIATE_TEST_SUITE_P(, FightHardTask,
                          testing::Values(stage::kKillTask, stage::kBaseDefence, stage::kMeteorRain,
                                          stage::kFlyingGoods));
+
+// Nothing in a battle's rules looks at the window: monsters wake, aim and fire by distance, the camera only
+// shows, and a touch aims from where the hero stands on the screen. So the fighter's battle is the same at
+// any size, to the pixel, until the rounding of its aim sends it another way.
+class FightAtSizes : public HudJourney, public testing::WithParamInterface<int> {
+ protected:
+  wire::Value unitsAfterFighting(Size window) {
+    options.frameSize = window;
+    options.dataDir = m_folders.emplace_back().path();
+    launch();
+    arrive(GetParam() / 16 + 1);
+    play({fmt::format("battle {}", GetParam()), "fight 20"});
+    return play("state")["units"];
+  }
+
+ private:
+  std::list<TempDir> m_folders;
+};
+
+TEST_P(FightAtSizes, IsTheSameBattleAtEveryWindowSize) {
+  const wire::Value units = unitsAfterFighting({960, 640});
+  for (const Size window : {Size{1136, 640}, Size{1024, 768}}) {
+    EXPECT_EQ(unitsAfterFighting(window), units) << window.width << "x" << window.height;
+  }
+}
+
+// A stage of each of the first two chapters, played with gear of its level.
+INSTANTIATE_TEST_SUITE_P(, FightAtSizes, testing::Values(33, 97));
 
 using Fight = HudJourney;
 
