@@ -61,6 +61,23 @@ TEST_F(ImageCacheTest, BackgroundLoadsCompleteLaterInTheFormatOfTheirStart) {
   EXPECT_THAT(takeMissing(), ElementsAre("absent.png"));
 }
 
+TEST_F(ImageCacheTest, LargeImagesOfAnOpeningScreenAreDecodedAheadAndABadOneIsStillReported) {
+  textures.setDecodesAhead(true);
+  writeImage("wide.png", Pixels(1024, 512, {0, 0, 255, 255}));
+  writeAsset("cut.png", std::string_view("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x04\0\0\0\x02\0", 24));
+  writeImage("later.png", Pixels(1024, 512));
+  scene().add<Sprite>("later.png");
+  EXPECT_FALSE(textures.find("later.png")->decoded().valid()) << "only while a screen is made";
+  const ScopedDecodingAhead opening;
+  for (const char* name : {"wide.png", "cut.png"}) {
+    scene().add<Sprite>(name).setPosition(kScreen.center());
+    EXPECT_TRUE(textures.find(name)->decoded().valid()) << name;
+  }
+  draw();
+  EXPECT_THAT(colorAt(kScreen.center()), isColor(0x0000ff));
+  EXPECT_THAT(takeMissing(), ElementsAre(testing::EndsWith("cut.png")));
+}
+
 TEST_F(ImageCacheTest, BadFilesAreReportedAndTheGameGoesOn) {
   writeAsset("text.png", "this is no picture, whatever its name");
   writeAsset("cut.png", std::string_view("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x08\0\0\0\x08", 24));

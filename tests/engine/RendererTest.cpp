@@ -2,8 +2,10 @@
 #include "engine/render/ClipNode.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/DrawNode.h"
+#include "engine/render/ProgramWarmup.h"
 #include "engine/render/RadialProgress.h"
 #include "engine/render/RenderActions.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "support/DrawingTest.h"
@@ -138,6 +140,24 @@ TEST_F(RendererTest, StencilsCutByAlphaInvertAndNest) {
   outer.setAlphaThreshold(1);
   draw();
   EXPECT_THAT(colorAt({75, 50}), isColor(0xffffff));
+}
+
+TEST_F(RendererTest, AWarmUpShowsNothingAndLeavesStencilsWorking) {
+  auto& clip = scene().add<ClipNode>(make<Sprite>("flag.png"));
+  clip.stencil()->setPosition(50, 50);
+  clip.setAlphaThreshold(0.05f);
+  clip.add<ColorLayer>(kWhite);
+  place(scene(), "blue.png", {150, 0});
+  draw();
+  const Pixels plain = frame;
+
+  ProgramWarmup::getInstance().request({std::make_shared<Shader>(
+      Shader::kUsualVertex, "precision mediump float; void main() { gl_FragColor = vec4(1.0); }")});
+  draw();
+  EXPECT_FALSE(ProgramWarmup::getInstance().pending());
+  EXPECT_EQ(frame.data, plain.data);
+  EXPECT_THAT(colorAt({50, 50}), isColor(0xffffff));
+  EXPECT_THAT(colorAt({155, 5}), isColor(0x0000ff));
 }
 
 TEST_F(RendererTest, ARingSweepsFromTheTop) {

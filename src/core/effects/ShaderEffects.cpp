@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/Context.h"
+#include "engine/render/ProgramWarmup.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Node.h"
 
@@ -62,6 +63,11 @@ void ShaderEffects::setGreyEffect1(Node& node) { setShaderEffect(node, 0.4f, 0.4
 void ShaderEffects::setGreyEffect2(Node& node) { node.setShader(shared().secondGrey); }
 
 void ShaderEffects::setBtGreyEffect(Node&) { shared(); }
+
+void ShaderEffects::prepare() {
+  const SharedShaders& shaders = shared();
+  ProgramWarmup::getInstance().request({shaders.grey});
+}
 
 void GameMgr::setGreyEffect(Node* node) {
   if (node) ShaderEffects::setGreyEffect(*node);

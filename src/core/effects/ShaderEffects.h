@@ -20,6 +20,9 @@ void setGreyEffect1(Node& node);
 void setGreyEffect2(Node& node);
 // Only makes the shared grey shader.
 void setBtGreyEffect(Node& node);
+// Asks the renderer to make the shared grey shader ready, so that the first grey picture of a screen does not
+// hold up its frame. For a loading screen.
+void prepare();
 
 }  // namespace dusk::ShaderEffects
 

@@ -1,6 +1,7 @@
 #include "core/loading/LoadingMgr.h"
 
 #include "core/audio/AudioUtil.h"
+#include "core/effects/ShaderEffects.h"
 #include "core/figures/SpineCache.h"
 #include "core/global/Timers.h"
 #include "core/loading/ResLoader.h"
@@ -78,6 +79,7 @@ LoadState getSuccess() { return load().state; }
 
 void createLogin() {
   load() = {};
+  ShaderEffects::prepare();
   if (Data::getInstance().isNewRole()) {
     handOutLogin();
   } else {

@@ -79,10 +79,11 @@ const GpuStore::GpuTexture& GpuStore::get(Texture& texture) {
   if (copy.source.expired()) {  // new, or new at the address of one that has gone
     upload(texture, copy);
   } else if (copy.revision != texture.revision()) {
-    const auto [first, end] = texture.rowsChangedSince(copy.revision);
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &texture.pixels().at(0, first));
+    for (const auto& [pixels, x, y] : texture.takePieces()) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      pixels.data.data());
+    }
     copy.revision = texture.revision();
   }
   if (copy.repeating != texture.isRepeating()) {

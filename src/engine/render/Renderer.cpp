@@ -7,6 +7,8 @@
 #include <glm/common.hpp>
 
 #include "engine/render/DrawQueue.h"
+#include "engine/render/ProgramWarmup.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Viewport.h"
 
 namespace dusk {
@@ -29,7 +31,9 @@ std::optional<Rect> visibleBounds(std::span<const Vertex> vertices, const Rect& 
 
 }  // namespace
 
-Renderer::Renderer(bool sixteenBitTextures) : m_queue(std::make_unique<DrawQueue>(sixteenBitTextures)) {}
+Renderer::Renderer(bool sixteenBitTextures)
+    : m_queue(std::make_unique<DrawQueue>(sixteenBitTextures)),
+      m_blank(std::make_shared<Texture>(Pixels(3, 3))) {}
 
 Renderer::~Renderer() = default;
 
@@ -48,6 +52,7 @@ FrameStats Renderer::render(Node* scene, Size visibleSize, PixelSize pixelSize) 
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   m_queue->beginFrame(visibleSize);
+  if (ProgramWarmup::getInstance().pending()) warmUp(ProgramWarmup::getInstance().take());
   if (scene) scene->visit(*this, {});
   return m_queue->endFrame();
 }
@@ -142,6 +147,19 @@ void Renderer::drawThroughStencil(Stencil stencil, const std::function<void()>& 
   m_queue->flush();
   --m_stencilDepth;
   testStencil();
+}
+
+// Each program draws a triangle without area from a clear texture of uneven size, as most are. The cut-out
+// program draws into the stencil, as it always does.
+void Renderer::warmUp(const std::vector<std::shared_ptr<const Shader>>& shaders) {
+  const std::array<Vertex, 3> nothing{};
+  const auto drawWith = [&](const Shader* shader) {
+    m_queue->add({m_blank.get(), shader}, Color{255, 255, 255, 0}, nothing, Rect{});
+  };
+  drawThroughStencil(
+      {.alphaThreshold = 0.5f}, [&] { drawWith(nullptr); }, [] {});
+  for (const std::shared_ptr<const Shader>& shader : shaders) drawWith(shader.get());
+  m_queue->flush();
 }
 
 void Renderer::testStencil() const {

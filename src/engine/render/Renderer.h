@@ -67,8 +67,10 @@ class Renderer {
   void enqueue(const Paint& paint, Color color, std::span<const Vertex> vertices, const Rect& bounds);
   void applyClip();
   void testStencil() const;
+  void warmUp(const std::vector<std::shared_ptr<const Shader>>& shaders);
 
   std::unique_ptr<DrawQueue> m_queue;
+  std::shared_ptr<Texture> m_blank;
   std::vector<Rect> m_clips;  // the first is the whole screen
   int m_stencilDepth = 0;
   PixelSize m_pixelSize;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Pixels.h"
 
@@ -16,7 +19,8 @@ enum class PixelFormat { RGBA8888, RGBA4444, RGB565 };
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
   Texture(std::filesystem::path file, PixelSize size, PixelFormat format);
-  // A texture made in memory, which `paste` can change later.
+  // A texture made in memory, which `paste` can change later. Once a renderer has it, only the renderer
+  // keeps its pixels.
   explicit Texture(Pixels pixels);
 
   int width() const { return m_size.width; }
@@ -28,23 +32,28 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void setRepeating(bool repeating) { m_repeating = repeating; }
   bool isRepeating() const { return m_repeating; }
 
-  // Hands over the file's pixels, decoded elsewhere, to spare the first draw that work.
-  void setDecoded(Pixels pixels);
+  // Decodes the file on another thread from now on. The first draw takes the pixels, waiting if need be.
+  void decodeAhead();
+  // Valid while the file is decoded ahead, and ready once that is done. Any thread may wait for it.
+  const std::shared_future<void>& decoded() const { return m_decoded; }
   void paste(const Pixels& piece, int x, int y);
 
   // For the renderer: the pixels, decoded now if need be. A file that cannot be decoded is reported and is
   // clear.
   const Pixels& pixels();
-  // For the renderer: frees what can be decoded again.
+  // For the renderer, once it has the pixels: frees them.
   void dropDecoded();
 
-  // Counts the pastes, and says which rows those after `revision` have touched.
-  struct Rows {
-    int first = 0;
-    int end = 0;
+  // What was pasted into a texture made in memory after a renderer took its pixels.
+  struct Piece {
+    Pixels pixels;
+    int x = 0;
+    int y = 0;
   };
-  std::size_t revision() const { return m_pastes.size(); }
-  Rows rowsChangedSince(std::size_t revision) const;
+  // Counts the pastes.
+  std::size_t revision() const { return m_revision; }
+  // For the renderer: the pieces that it does not have yet.
+  std::vector<Piece> takePieces() { return std::exchange(m_pieces, {}); }
 
  private:
   std::filesystem::path m_file;
@@ -52,7 +61,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   PixelFormat m_format = PixelFormat::RGBA8888;
   bool m_repeating = false;
   std::optional<Pixels> m_pixels;
-  std::vector<Rows> m_pastes;
+  std::future<Pixels> m_decoding;
+  std::shared_future<void> m_decoded;
+  std::vector<Piece> m_pieces;
+  std::size_t m_revision = 0;
 };
 
 // A counted reference: whoever holds one can go on drawing after the cache has let the texture go.

@@ -11,6 +11,10 @@ namespace {
 // A smaller image is decoded well within a frame, and many that are loaded are never drawn.
 constexpr int kPixelsWorthDecodingAhead = 512 * 1024;
 
+bool isWorthDecodingAhead(const Texture& texture) {
+  return texture.width() * texture.height() >= kPixelsWorthDecodingAhead;
+}
+
 }  // namespace
 
 TextureCache& TextureCache::getInstance() { return processContext().get<TextureCache>(); }
@@ -29,27 +33,23 @@ TextureRef TextureCache::load(std::string_view name) {
   // One that was removed but is still drawn comes back, so that no file is held twice.
   std::weak_ptr<Texture>& known = m_known[std::string(name)];
   TextureRef texture = known.lock();
-  if (!texture) known = texture = std::make_shared<Texture>(*file, *size, m_defaultFormat);
+  if (!texture) {
+    known = texture = std::make_shared<Texture>(*file, *size, m_defaultFormat);
+    if (m_decodesAhead && m_aheadScopes > 0 && isWorthDecodingAhead(*texture)) texture->decodeAhead();
+  }
   return m_textures.emplace(name, std::move(texture)).first->second;
 }
 
 void TextureCache::loadAsync(std::string_view name, std::function<void(const TextureRef&)> done) {
   const bool isNew = m_known[std::string(name)].expired();
   TextureRef texture = load(name);
-  const bool decodes =
-      texture && isNew && m_decodesAhead && texture->width() * texture->height() >= kPixelsWorthDecodingAhead;
+  if (texture && isNew && m_decodesAhead && isWorthDecodingAhead(*texture)) texture->decodeAhead();
+  // `done` waits for the decoding, so that a chain of loads holds one decoded file at a time.
+  std::shared_future<void> decoded = texture ? texture->decoded() : std::shared_future<void>{};
   Director::getInstance().background().run(
-      [texture, decodes, done = std::move(done)](std::stop_token) mutable -> Background::Completion {
-        std::optional<Pixels> pixels;
-        try {
-          if (decodes) pixels = readPng(texture->file());
-        } catch (const std::runtime_error&) {
-          // The first draw tries again and reports it.
-        }
-        return [texture = std::move(texture), pixels = std::move(pixels), done = std::move(done)]() mutable {
-          if (pixels) texture->setDecoded(std::move(*pixels));
-          done(texture);
-        };
+      [texture, decoded, done = std::move(done)](std::stop_token) mutable -> Background::Completion {
+        if (decoded.valid()) decoded.wait();
+        return [texture = std::move(texture), done = std::move(done)] { done(texture); };
       });
 }
 

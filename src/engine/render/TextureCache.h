@@ -17,7 +17,7 @@ class TextureCache {
 
   // The cached texture, else a new one in the default format. A missing file is reported and gives null.
   TextureRef load(std::string_view name);
-  // The same with the decoding done in the background. `done` always runs later, on the main thread.
+  // The same, with `done` run later on the main thread, once the decoding of a large file is done.
   void loadAsync(std::string_view name, std::function<void(const TextureRef&)> done);
 
   // Null if it is not cached.
@@ -31,7 +31,8 @@ class TextureCache {
   void setDefaultFormat(PixelFormat format) { m_defaultFormat = format; }
   PixelFormat defaultFormat() const { return m_defaultFormat; }
 
-  // Whether `loadAsync` decodes large files. Off at first; a host that draws every frame turns it on.
+  // Whether large files are decoded on other threads: those of `loadAsync`, and those that `load` loads while
+  // a ScopedDecodingAhead lives. Off at first; a host that draws every frame turns it on.
   void setDecodesAhead(bool decodes) { m_decodesAhead = decodes; }
 
  private:
@@ -39,6 +40,19 @@ class TextureCache {
   std::map<std::string, std::weak_ptr<Texture>> m_known;
   PixelFormat m_defaultFormat = PixelFormat::RGBA8888;
   bool m_decodesAhead = false;
+  int m_aheadScopes = 0;
+
+  friend class ScopedDecodingAhead;
+};
+
+// For what is drawn within a frame or two of its load, such as a screen that opens: the decoding of its large
+// files no longer holds up that frame, as it runs meanwhile.
+class ScopedDecodingAhead {
+ public:
+  ScopedDecodingAhead() { ++TextureCache::getInstance().m_aheadScopes; }
+  ~ScopedDecodingAhead() { --TextureCache::getInstance().m_aheadScopes; }
+  ScopedDecodingAhead(const ScopedDecodingAhead&) = delete;
+  ScopedDecodingAhead& operator=(const ScopedDecodingAhead&) = delete;
 };
 
 // Makes `format` the default for the textures that are loaded during its life.

@@ -10,6 +10,7 @@
 
 #include "engine/base/ContentPaths.h"
 #include "engine/base/Context.h"
+#include "engine/text/FontReader.h"
 
 namespace dusk {
 namespace {
@@ -70,7 +71,7 @@ GlyphImage trim(const SDL_Surface& surface, int penX, int baseline) {
 
 class Fonts::Face {
  public:
-  explicit Face(const FontFile& file) : m_measuring(open(file)), m_drawing(open(file)) {
+  explicit Face(const FontFile& file) : m_reader(file.path), m_measuring(open(file)), m_drawing(open(file)) {
     TTF_SetFontHinting(m_measuring.get(), TTF_HINTING_NONE);
     TTF_SetFontHinting(m_drawing.get(), TTF_HINTING_LIGHT);
   }
@@ -101,8 +102,8 @@ class Fonts::Face {
     float advance = 0;
   };
 
-  static Opened open(const FontFile& file) {
-    Opened font(TTF_OpenFontIndex(file.path.c_str(), kMeasuringSize, file.index), TTF_CloseFont);
+  Opened open(const FontFile& file) const {
+    Opened font(TTF_OpenFontIndexRW(m_reader.open(), 1, kMeasuringSize, file.index), TTF_CloseFont);
     if (!font)
       throw std::runtime_error(fmt::format("cannot open the font {}: {}", file.path, TTF_GetError()));
     return font;
@@ -119,6 +120,7 @@ class Fonts::Face {
     return entry->second;
   }
 
+  FontReader m_reader;  // before the fonts that read through it
   Opened m_measuring;
   Opened m_drawing;
   std::unordered_map<char32_t, Metrics> m_metrics;

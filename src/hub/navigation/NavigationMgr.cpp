@@ -8,6 +8,7 @@
 #include "core/state/Data.h"
 #include "core/state/Tables.h"
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "hub/navigation/Routes.h"
 #include "hub/notice/NpcNoticLayer.h"
@@ -149,6 +150,7 @@ void NavigationMgr::show(const Route& route, const ScreenArgs& args) const {
   }
 
   Node& parent = route.onTopNode ? *data.maxOrderLayer : *data.mScene;
+  const ScopedDecodingAhead drawnAtOnce;
   Node& screen = parent.addChild(m_makers.at(route.id)(args));
   if (args.zOrder && !route.onTopNode) screen.setZOrder(*args.zOrder);
   // The loading screen after a battle waits for this mark.
