@@ -7,6 +7,7 @@
 #include "bench/Measures.h"
 #include "bench/Run.h"
 #include "bench/Samples.h"
+#include "engine/base/Heap.h"
 #include "engine/scene/Director.h"
 #include "pilot/Sight.h"
 
@@ -23,6 +24,13 @@ double megabytesOf(std::string_view field) {
     if (double kilobytes = 0; word == field && status >> kilobytes) return kilobytes / 1024;
   }
   throw std::runtime_error("the system does not tell how much memory is used");
+}
+
+// What the process holds once the allocator has given back its free space. Between two battles that space
+// swings by several megabytes either way, which would hide a leak of the same size or feign one.
+double settledMegabytes() {
+  trimHeap();
+  return megabytesOf("VmRSS:");
 }
 
 // From the hub through a won stage and its cards back to the hub.
@@ -50,9 +58,9 @@ Figures measureMemory() {
   double settled = 0;
   for (int battle = 2; battle <= kBattles; ++battle) {
     playStage(run);
-    if (battle == kSettledAfter) settled = megabytesOf("VmRSS:");
+    if (battle == kSettledAfter) settled = settledMegabytes();
   }
-  return {{"peak_rss_mb", peak, 200}, {"rss_growth_mb", megabytesOf("VmRSS:") - settled, 2}};
+  return {{"peak_rss_mb", peak, 200}, {"rss_growth_mb", settledMegabytes() - settled, 2}};
 }
 
 // Frames take their real time here, so that waiting for one costs what it would in the window.
