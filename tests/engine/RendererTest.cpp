@@ -1,3 +1,7 @@
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "engine/action/Actions.h"
 #include "engine/base/ContentPaths.h"
 #include "engine/render/ClipNode.h"
@@ -227,6 +231,24 @@ TEST_F(RendererTest, ASharedPageMakesRoomWithoutDecodingTheImagesItKeeps) {
     EXPECT_THAT(colorAt({i * 40.f + 15, 45}), isColor(0xff0000));
   }
   EXPECT_THAT(takeMissing(), testing::IsEmpty());
+}
+
+// A shape of more vertices than one draw call can name is drawn whole, in several.
+TEST_F(RendererTest, DrawsAShapeOfMoreVerticesThanADrawCallTakes) {
+  constexpr int kCorners = 23'000;  // a fan of three vertices for each of its triangles
+  constexpr Vec2 kCenter{100, 50};
+  std::vector<Vec2> corners;
+  for (int i = 0; i < kCorners; ++i) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(i) / kCorners;
+    corners.push_back(kCenter + 45.f * Vec2(std::cos(angle), std::sin(angle)));
+  }
+  scene().add<DrawNode>().fillPolygon(corners, Color::hex(0x00ff00));
+  EXPECT_EQ(draw().drawCalls, 2);
+  for (const float degrees : {10.f, 100.f, 200.f, 300.f, 350.f}) {
+    const float angle = glm::radians(degrees);
+    EXPECT_THAT(colorAt(kCenter + 30.f * Vec2(std::cos(angle), std::sin(angle))), isColor(0x00ff00))
+        << degrees;
+  }
 }
 
 TEST_F(RendererTest, FreesATextureOnceNothingHoldsIt) {
