@@ -1,4 +1,9 @@
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "engine/action/Actions.h"
+#include "engine/base/ContentPaths.h"
 #include "engine/render/ClipNode.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/DrawNode.h"
@@ -212,6 +217,58 @@ TEST_F(RendererTest, SmallImagesShareATextureWithoutBleedingAndAFullOneIsUsedAga
   draw();
   stack("later", 5);
   EXPECT_EQ(draw().drawCalls, 1);
+}
+
+// A page full of images that have gone makes room for new ones at once, and moves those still shown without
+// decoding them again: their files are gone by then.
+TEST_F(RendererTest, ASharedPageMakesRoomWithoutDecodingTheImagesItKeeps) {
+  constexpr int kFillingThePage = 18;  // images of 150 pixels, and their borders, on 1024 by 512
+  constexpr int kKept = 4;
+  const auto image = [&](const std::string& name, Pixels::Rgba color, Vec2 corner) -> Sprite& {
+    writeImage(name, Pixels(150, 150, color));
+    Sprite& sprite = place(scene(), name, corner);
+    sprite.setScale(0.2f);
+    return sprite;
+  };
+  std::vector<Sprite*> gone;
+  for (int i = 0; i < kFillingThePage - kKept; ++i)
+    gone.push_back(&image("gone" + std::to_string(i) + ".png", kRed, {0, 60}));
+  for (int i = 0; i < kKept; ++i)
+    image("kept" + std::to_string(i) + ".png", i % 2 ? kBlue : kGreen, {i * 40.f, 0});
+  EXPECT_EQ(draw().drawCalls, 1);
+  for (int i = 0; i < kKept; ++i)
+    std::filesystem::remove(*ContentPaths::getInstance().find("kept" + std::to_string(i) + ".png"));
+
+  for (Sprite* sprite : gone) sprite->removeFromParent();
+  frames(1);
+  TextureCache::getInstance().removeUnused();
+  draw();
+  for (int i = 0; i < kKept; ++i) image("new" + std::to_string(i) + ".png", kRed, {i * 40.f + 10, 40});
+  EXPECT_EQ(draw().drawCalls, 2);  // what was drawn before the move still uses the old page
+  EXPECT_EQ(draw().drawCalls, 1);
+  for (int i = 0; i < kKept; ++i) {
+    EXPECT_THAT(colorAt({i * 40.f + 5, 5}), isColor(i % 2 ? 0x0000ff : 0x00ff00));
+    EXPECT_THAT(colorAt({i * 40.f + 15, 45}), isColor(0xff0000));
+  }
+  EXPECT_THAT(takeMissing(), testing::IsEmpty());
+}
+
+// A shape of more vertices than one draw call can name is drawn whole, in several.
+TEST_F(RendererTest, DrawsAShapeOfMoreVerticesThanADrawCallTakes) {
+  constexpr int kCorners = 23'000;  // a fan of three vertices for each of its triangles
+  constexpr Vec2 kCenter{100, 50};
+  std::vector<Vec2> corners;
+  for (int i = 0; i < kCorners; ++i) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(i) / kCorners;
+    corners.push_back(kCenter + 45.f * Vec2(std::cos(angle), std::sin(angle)));
+  }
+  scene().add<DrawNode>().fillPolygon(corners, Color::hex(0x00ff00));
+  EXPECT_EQ(draw().drawCalls, 2);
+  for (const float degrees : {10.f, 100.f, 200.f, 300.f, 350.f}) {
+    const float angle = glm::radians(degrees);
+    EXPECT_THAT(colorAt(kCenter + 30.f * Vec2(std::cos(angle), std::sin(angle))), isColor(0x00ff00))
+        << degrees;
+  }
 }
 
 TEST_F(RendererTest, FreesATextureOnceNothingHoldsIt) {

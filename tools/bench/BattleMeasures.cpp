@@ -13,6 +13,7 @@ constexpr int kLevel = 10;
 constexpr int kTimedSteps = 1200;
 constexpr int kTimedFrames = 600;
 constexpr int kFramesPerFloor = 10;
+constexpr int kWarmUpFrames = 10;
 
 // The triangles of one frame, all in the texture that most of them had, and so in one draw call.
 class OneCall : public Node {
@@ -37,6 +38,9 @@ class OneCall : public Node {
   std::vector<Vertex> m_vertices;
   Texture* m_texture;
 };
+
+// Out of line, so that a profiler can tell the frames that count from those that warm up.
+[[gnu::noinline]] void drawCountedFrame(Run& run) { run.draw(); }
 
 double floorOfFrame(Run& run) {
   const Owned<OneCall> floor = make<OneCall>(run);
@@ -85,6 +89,20 @@ Figures measureHeavyBattle() {
           {"growth_2x", twice / steps.median(), 2.3},
           {"frame_ms_p99", frames.percentile(99), 16.7},
           {"frame_over_floor", frames.median() / floors.median(), 2}};
+}
+
+void drawHeavyFrames(int frames) {
+  Run run;
+  run.enterHub(kLevel);
+  HeavyBattle battle(run, {});
+  for (int i = 0; i < kWarmUpFrames; ++i) {
+    battle.step();
+    run.draw();
+  }
+  for (int i = 0; i < frames; ++i) {
+    battle.step();
+    drawCountedFrame(run);
+  }
 }
 
 // The median over the first half minute of a stage of the player's level.

@@ -17,6 +17,8 @@ Figures measureMemory();
 Figures measureHeavyBattle();
 Figures measureDrawCalls();
 Figures measureScreens();
+// Plays and draws that many frames of the heavy battle and measures nothing, for a profiler.
+void drawHeavyFrames(int frames);
 
 // Starts this program again with that flag, upon which it is to call `launchOnce`.
 inline constexpr const char* kLaunchFlag = "--launch-once";

@@ -37,15 +37,23 @@ int main(int argc, char** argv) {
   bool json = false;
   bool launch = false;
   std::string only;
+  int heavyFrames = 0;
   program.add_flag("--json", json, "Print one JSON object in place of the table");
   program.add_option("--only", only, "Take one group of figures")->check(CLI::IsMember(kGroups));
   program.add_flag(kLaunchFlag, launch)->group("");
+  program
+      .add_option("--draw-heavy", heavyFrames, "Draw that many frames of the heavy battle, for a profiler")
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(program, argc, argv);
 
   try {
     dusk::requireContent({});
     if (launch) {
       launchOnce();
+      return EXIT_SUCCESS;
+    }
+    if (heavyFrames > 0) {
+      drawHeavyFrames(heavyFrames);
       return EXIT_SUCCESS;
     }
     Figures figures;

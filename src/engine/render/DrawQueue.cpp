@@ -15,6 +15,11 @@ namespace {
 // How many batches back a shape looks for one of its kind, and how finely a batch remembers what it covers.
 constexpr std::size_t kLookBack = 12;
 constexpr std::size_t kBoxesPerBatch = 24;
+// What 16-bit indices reach. Sharing corners spares the graphics driver a third of a quad's vertices, and a
+// software driver works through each of them on the main thread.
+constexpr std::size_t kVerticesPerBatch = 65'536;
+constexpr std::size_t kVerticesPerShape = kVerticesPerBatch / 3 * 3;
+constexpr std::array<std::uint16_t, 6> kQuadCorners{0, 1, 2, 0, 2, 3};
 
 // The usual shader for shapes that are not tinted, which are most of them. A software renderer spends most of
 // a frame in the fragment shader, and this one saves it a varying and a multiplication for each pixel.
@@ -108,10 +113,13 @@ DrawQueue::Material DrawQueue::materialOf(const Paint& paint, Color color) {
           !(solid && texture.opaque && !special)};
 }
 
-DrawQueue::Batch& DrawQueue::batchFor(const Material& material, const Rect& bounds) {
+DrawQueue::Batch& DrawQueue::batchFor(const Material& material, const Rect& bounds, std::size_t count) {
   for (std::size_t back = 1; back <= std::min(m_waiting, kLookBack); ++back) {
     Batch& batch = m_batches[m_waiting - back];
-    if (batch.material == material) return batch;
+    if (batch.material == material) {
+      if (batch.vertices.size() + count <= kVerticesPerBatch) return batch;
+      break;
+    }
     if (std::ranges::any_of(batch.covered, [&](const Rect& box) { return box.intersects(bounds); })) break;
   }
   if (m_waiting == m_batches.size()) m_batches.emplace_back();
@@ -119,24 +127,43 @@ DrawQueue::Batch& DrawQueue::batchFor(const Material& material, const Rect& boun
   batch.material = material;
   batch.covered.clear();
   batch.vertices.clear();
+  batch.indices.clear();
   batch.tinted = false;
   return batch;
 }
 
 void DrawQueue::add(Paint paint, Color color, std::span<const Vertex> vertices, const Rect& bounds) {
+  for (std::size_t from = 0; from < vertices.size(); from += kVerticesPerShape) {
+    const auto part = vertices.subspan(from, std::min(kVerticesPerShape, vertices.size() - from));
+    const auto [indices, first] = append(paint, color, part, bounds);
+    for (std::size_t i = 0; i < part.size(); ++i) indices.push_back(static_cast<std::uint16_t>(first + i));
+  }
+}
+
+void DrawQueue::addQuad(const Paint& paint, Color color, const std::array<Vertex, 4>& corners,
+                        const Rect& bounds) {
+  const auto [indices, first] = append(paint, color, corners, bounds);
+  for (const std::uint16_t corner : kQuadCorners)
+    indices.push_back(static_cast<std::uint16_t>(first + corner));
+}
+
+DrawQueue::Appended DrawQueue::append(Paint paint, Color color, std::span<const Vertex> vertices,
+                                      const Rect& bounds) {
   // A special shader may look beyond its image.
   const bool mayShare = paint.texture && !paint.shader && m_store.keepsAllBitsOf(*paint.texture);
   const std::optional<Vec2> onPage = mayShare ? m_page.placeOf(*paint.texture) : std::nullopt;
   if (onPage) paint.texture = m_page.texture();
   const Vec2 origin = onPage.value_or(Vec2(0));
 
-  Batch& batch = batchFor(materialOf(paint, color), bounds);
+  Batch& batch = batchFor(materialOf(paint, color), bounds, vertices.size());
   cover(batch.covered, bounds);
   const Vec2 textureSize = paint.texture ? Vec2(paint.texture->width(), paint.texture->height()) : Vec2(1);
   const Color tint = vertexColor(color, paint.blend);
   batch.tinted = batch.tinted || tint != kWhite;
+  const auto first = static_cast<std::uint16_t>(batch.vertices.size());
   for (const Vertex& vertex : vertices)
     batch.vertices.push_back({vertex.position, (origin + vertex.texel) / textureSize, tint});
+  return {batch.indices, first};
 }
 
 const GpuStore::Program& DrawQueue::programOf(const Batch& batch) {
@@ -160,9 +187,10 @@ void DrawQueue::flush() {
     glVertexAttribPointer(GpuStore::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
     glVertexAttribPointer(GpuStore::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.texCoord);
     glVertexAttribPointer(GpuStore::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_SHORT,
+                   batch.indices.data());
     ++m_stats.drawCalls;
-    m_stats.triangles += static_cast<int>(vertices.size() / 3);
+    m_stats.triangles += static_cast<int>(batch.indices.size() / 3);
   }
   m_waiting = 0;
 }

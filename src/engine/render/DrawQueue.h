@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -19,8 +21,10 @@ class DrawQueue {
   void beginFrame(Size visibleSize);
   FrameStats endFrame();
 
-  // The vertices are in the scene's coordinates and lie within `bounds`.
+  // The vertices are in the scene's coordinates and lie within `bounds`: three for each triangle, or the four
+  // corners of a quad in turn.
   void add(Paint paint, Color color, std::span<const Vertex> vertices, const Rect& bounds);
+  void addQuad(const Paint& paint, Color color, const std::array<Vertex, 4>& corners, const Rect& bounds);
   // Draws what waits; to be called before any change of clip or stencil state.
   void flush();
   // While set, the pixels of a texture that have no more alpha than this are left out.
@@ -47,12 +51,20 @@ class DrawQueue {
     Material material;
     std::vector<Rect> covered;  // a few boxes around its shapes
     std::vector<GpuVertex> vertices;
-    bool tinted = false;  // whether any vertex is other than opaque white
+    std::vector<std::uint16_t> indices;  // three for each triangle; a quad's two share two corners
+    bool tinted = false;                 // whether any vertex is other than opaque white
   };
 
   Material materialOf(const Paint& paint, Color color);
   const GpuStore::Program& programOf(const Batch& batch);
-  Batch& batchFor(const Material& material, const Rect& bounds);
+  // The batch that `count` more vertices of that paint join, with their first index there.
+  Batch& batchFor(const Material& material, const Rect& bounds, std::size_t count);
+  // Puts the vertices in their batch, whose indices are then to name them from `first` on.
+  struct Appended {
+    std::vector<std::uint16_t>& indices;
+    std::uint16_t first;
+  };
+  Appended append(Paint paint, Color color, std::span<const Vertex> vertices, const Rect& bounds);
 
   GpuStore m_store;
   SharedPage m_page;

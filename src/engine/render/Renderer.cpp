@@ -81,10 +81,11 @@ void Renderer::drawQuad(const Paint& paint, const DrawState& state, const Rect& 
       {place.apply(Vec2{area.right(), area.top()}), {source.right(), source.y}},
       {place.apply(Vec2{area.x, area.top()}), source.origin()},
   }};
-  if (const auto bounds = visibleBounds(corners, visibleRect())) {
-    const std::array triangles{corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
-    enqueue(paint, state.color, triangles, *bounds);
-  }
+  const auto bounds = visibleBounds(corners, visibleRect());
+  if (!bounds) return;
+  if (witness)
+    witness(paint, std::array{corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+  m_queue->addQuad(paint, state.color, corners, *bounds);
 }
 
 void Renderer::drawTriangles(const Paint& paint, const DrawState& state, std::span<const Vertex> vertices) {

@@ -16,24 +16,35 @@ class SharedPage {
   std::optional<Vec2> placeOf(Texture& image);
   Texture* texture() const { return m_page.get(); }
 
-  // Between frames: a full page starts afresh once many of its images are no longer in use.
+  // Between frames: forgets the images that are no longer in use, so that their room can be taken again.
   void tidy();
 
  private:
   static constexpr PixelSize kSize{1024, 512};
+  // Images that found no room may try again once room was made, this many a frame, since each is decoded.
+  static constexpr int kRetriesPerFrame = 2;
 
   struct Copy {
     std::weak_ptr<Texture> source;
     std::optional<Vec2> place;
+    PixelSize size;  // with its border
   };
 
   std::optional<Vec2> add(Texture& image);
+  // Moves the copies in use onto a new page, which leaves out those that are not. Their pixels come from the
+  // old page, so nothing is decoded again. The old page lives to the end of the frame, as shapes drawn
+  // earlier in it still use it.
+  void compact();
 
   TextureRef m_page;
+  // What the page holds. The page gives its pixels to the renderer, and compacting needs them.
+  Pixels m_kept;
+  TextureRef m_retired;
   Shelves m_shelves{kSize};
-  bool m_full = false;
   std::unordered_map<const Texture*, Copy> m_copies;
-  std::size_t m_added = 0;
+  long m_freeable = 0;      // pixels of copies that are no longer in use
+  bool m_roomMade = false;  // since the last image found none
+  int m_retries = kRetriesPerFrame;
 };
 
 }  // namespace dusk
