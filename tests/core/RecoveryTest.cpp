@@ -5,6 +5,7 @@
 #include "core/request/ErrorText.h"
 #include "core/request/RequestLayer.h"
 #include "core/state/Tables.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/DeviceStorage.h"
 #include "rules/protocol/commands/Account.h"
 #include "server/Server.h"
@@ -32,29 +33,68 @@ class Recovery : public test::GameTest {
     upcalls().openLogin.connect(*this, [this] { ++loginScreens; });
   }
 
+  // The number of earlier replies that a stamp carries after the time's digits.
+  static std::int64_t repliesBefore(const RequestEnvelope& request) {
+    const std::string time = std::to_string(Director::getInstance().clock().wholeSeconds());
+    return std::stoll(request.t.substr(time.size()));
+  }
+
   std::vector<int> answers;
   int loginScreens = 0;
 };
 
-TEST_F(Recovery, LostReplyIsAskedForAgainByATapAndAnsweredOnce) {
-  setGoldOnServer(5);
-  login();
-  network->posted.clear();
-  network->dropReply();
-  askForGold();
-  wait(10);
-  ASSERT_TRUE(shown("RetryLayer"));
-  EXPECT_FALSE(shown("WaitingLayer"));
-  tap(Vec2{20, 20});
-  EXPECT_EQ(sent.size(), 1u);
+struct Fault {
+  const char* name;
+  std::function<void(test::FaultyNetwork&)> spoil;
+  std::string logged;  // a part of the warning
+};
 
-  setGoldOnServer(6);
-  tap("Button_retry");
-  awaitReplies();
-  EXPECT_THAT(network->posted, ElementsAre(network->posted[0], network->posted[0]));
-  // The server gave its stored answer, and did not run the command a second time.
-  EXPECT_THAT(answers, ElementsAre(5));
-  EXPECT_FALSE(shown("RetryLayer"));
+const std::string kProxyPage =
+    "<html><body>502 Bad Gateway</body>" + std::string(10'000, ' ') + "<p>the end of the page</p></html>";
+const std::string kCutShort = ReplyEnvelope::success(wire::Value::Object{{"Gold", 5}}).toBody().substr(0, 16);
+
+// After each of these the server has done the command, and a body that is no reply says nothing of how.
+const Fault kLostReplies[] = {
+    {"lost", [](test::FaultyNetwork& network) { network.dropReply(); }, "56 did not get through"},
+    {"a proxy's page", [](test::FaultyNetwork& network) { network.replaceReply(kProxyPage); },
+     fmt::format("56 got no reply (malformed base64) in {} bytes: \"<html><body>502", kProxyPage.size())},
+    {"cut short", [](test::FaultyNetwork& network) { network.replaceReply(kCutShort); }, kCutShort},
+    {"empty", [](test::FaultyNetwork& network) { network.replaceReply(""); }, "56 got no reply"},
+};
+
+TEST_F(Recovery, ALostOrGarbledReplyIsAskedForAgainByATapAndAnsweredOnce) {
+  for (const auto& [fault, spoil, logged] : kLostReplies) {
+    SCOPED_TRACE(fault);
+    answers.clear();
+    setGoldOnServer(5);
+    login();
+    network->posted.clear();
+    spoil(*network);
+    testing::internal::CaptureStderr();
+    askForGold();
+    wait(10);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr(logged));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("the end of the page")));
+    ASSERT_TRUE(shown("RetryLayer"));
+    EXPECT_FALSE(shown("WaitingLayer"));
+    EXPECT_EQ(toast(), "");
+    tap(Vec2{20, 20});
+    EXPECT_EQ(sent.size(), 1u);
+
+    setGoldOnServer(6);
+    tap("Button_retry");
+    awaitReplies();
+    EXPECT_THAT(network->posted, ElementsAre(network->posted[0], network->posted[0]));
+    // The server gave its stored answer, and did not run the command a second time.
+    EXPECT_THAT(answers, ElementsAre(5));
+    EXPECT_FALSE(shown("RetryLayer"));
+
+    // Only the reply that came through was counted.
+    askForGold();
+    awaitReplies();
+    EXPECT_EQ(repliesBefore(sent.back()), repliesBefore(sent.front()) + 1);
+  }
 }
 
 TEST_F(Recovery, DeadServerComesBack) {
@@ -82,22 +122,32 @@ TEST_F(Recovery, DeadServerComesBack) {
 }
 
 TEST_F(Recovery, InBattleItResendsSilentlyEvenAcrossScenes) {
-  login();
-  data().Status = GameStatus::Battle;
-  network->dropRequest();
-  network->dropRequest();
-  askForGold();
-  EXPECT_FALSE(shown("WaitingLayer"));
-  wait(2.9);
-  EXPECT_FALSE(shown("RetryLayer"));
-  EXPECT_EQ(sent.size(), 1u);
-  wait(0.2);
-  EXPECT_EQ(sent.size(), 2u);
+  const Fault faults[] = {{"not sent", [](test::FaultyNetwork& network) { network.dropRequest(); }},
+                          kLostReplies[1],
+                          kLostReplies[2]};
+  for (const auto& [fault, spoil, logged] : faults) {
+    SCOPED_TRACE(fault);
+    answers.clear();
+    login();
+    data().Status = GameStatus::Battle;
+    network->posted.clear();
+    spoil(*network);
+    spoil(*network);
+    askForGold();
+    EXPECT_FALSE(shown("WaitingLayer"));
+    wait(2.9);
+    EXPECT_FALSE(shown("RetryLayer"));
+    EXPECT_EQ(sent.size(), 1u);
+    wait(0.2);
+    EXPECT_EQ(sent.size(), 2u);
 
-  Screen::runScene();
-  wait(3.1);
-  EXPECT_EQ(answers.size(), 1u);
-  EXPECT_EQ(toast(), "");
+    Screen::runScene();
+    wait(3.1);
+    EXPECT_EQ(answers.size(), 1u);
+    EXPECT_THAT(network->posted,
+                testing::ElementsAre(network->posted[0], network->posted[0], network->posted[0]));
+    EXPECT_EQ(toast(), "");
+  }
 }
 
 TEST_F(Recovery, RetryOverlayFollowsIntoTheNextScene) {

@@ -113,7 +113,8 @@ TEST_F(Request, ModelHalfRunsAfterItsScreenHasClosed) {
   }
 }
 
-TEST_F(Request, BadRepliesBecomeErrorsAndTheQueueGoesOn) {
+// A body that is no reply at all is a failed transfer (see the recovery tests).
+TEST_F(Request, ErrorRepliesBecomeErrorsAndTheQueueGoesOn) {
   const struct {
     std::string body;
     std::string code;
@@ -122,10 +123,7 @@ TEST_F(Request, BadRepliesBecomeErrorsAndTheQueueGoesOn) {
       {base64_encode(R"({"ErrCode":"111"})"), "111", errorText(ErrorCode::SilverShort)},
       {base64_encode(R"({"ErrCode":"98765"})"), "98765", "未找到错误代码98765"},
       {base64_encode(R"({"ErrCode":"what"})"), "what", "未找到错误代码"},
-      {base64_encode(R"({"P":{}})"), "0", errorText(ErrorCode::Unreadable)},
-      {base64_encode("[1,"), "0", errorText(ErrorCode::Unreadable)},
-      {"<html>", "0", errorText(ErrorCode::Unreadable)},
-      {"", "0", errorText(ErrorCode::Unreadable)},
+      {base64_encode(R"({"P":{}})"), "0", errorText(ErrorCode::NoCode)},
   };
   login();
   for (const auto& [body, code, text] : cases) {

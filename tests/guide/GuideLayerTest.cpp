@@ -143,7 +143,7 @@ TEST_F(GuideLayerTest, AReportMarksTwinsAndAFailedOneIsOfferedOnceMore) {
   EXPECT_TRUE(GuideStep::isDone(Guide::SELL_EQUIP));
 
   for (const bool doneAfterwards : {false, true}) {
-    network->replaceReply("?");
+    network->replaceReply(ReplyEnvelope::failure(ErrorCode{}).toBody());
     GuideStep::reportGuideDone(kGuide);
     awaitReplies();
     EXPECT_EQ(GuideStep::isDone(kGuide), doneAfterwards);

@@ -127,6 +127,47 @@ TEST_F(BattleEndings, ARefusedRevivalGivesTheBattleUp) {
   EXPECT_EQ(requests<ReportBattle>().at(0).IfWin, ReportBattle::kLost);
 }
 
+// The server has paid before each garbled reply arrives, so only its stored reply may be taken: in the fight
+// by a quiet resend, and once the result is sent by a tap on the retry overlay.
+TEST_F(BattleEndings, GarbledRepliesToARevivalAndAResultAreAskedForAgainAndPaidOnce) {
+  useFaultyNetwork();
+  arrive();
+  play("battle 1");
+  const int silver = countOwned(item::kSilver);
+  const int cards = countOwned(item::kHeroReviveCard);
+  tools().setGameGetEquip(item::kSilver, 3);
+
+  fall();
+  network->replaceReply("<html><body>502 Bad Gateway</body></html>");
+  play({"tap confirm_Button", "wait 1"});
+  EXPECT_FALSE(hero().isAlive());
+  EXPECT_FALSE(sees("RetryLayer"));
+  await([] { return hero().isAlive(); }, 5);
+  EXPECT_EQ(countOwned(item::kHeroReviveCard), cards - 1);
+
+  clearField();
+  network->replaceReply("eyJFcnJDb2RlIjoiIiwiUCI6");  // cut short
+  leaveByExit();
+  play({"until Button_retry", "tap Button_retry", "until card2"});
+  for (const int command : {Revive::kCommand, ReportBattle::kCommand}) {
+    const auto both = sent(command);
+    ASSERT_EQ(both.size(), 2u) << command;
+    EXPECT_EQ(both[0].request.toPayload(), both[1].request.toPayload());
+    EXPECT_FALSE(both[0].reply);
+    EXPECT_TRUE(both[1].reply.value().ok());
+  }
+  awaitHub();
+  const auto holdings = [] {
+    const UserRecord& user = Data::getInstance().getUserData();
+    return std::tuple(countOwned(item::kSilver), countOwned(item::kGold), countOwned(item::kHeroReviveCard),
+                      user.Lv, user.Exp);
+  };
+  const auto before = holdings();
+  EXPECT_GE(std::get<0>(before), silver + 3);
+  loginAgain();
+  EXPECT_EQ(holdings(), before);
+}
+
 TEST_F(BattleEndings, ThePauseDialogFreezesSavesOnlyOnRequestAndLeaves) {
   arrive();
   play({"battle 1", "wait 2"});

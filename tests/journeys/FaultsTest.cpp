@@ -7,29 +7,40 @@
 namespace dusk::test {
 namespace {
 
+using Fault = std::function<void(FaultyNetwork&)>;
+
+// What a proxy or a cut connection may hand over in place of the server's reply.
+const Fault kProxyPage = [](FaultyNetwork& network) {
+  network.replaceReply("<html><body><h1>502 Bad Gateway</h1></body></html>");
+};
+const Fault kCutShort = [](FaultyNetwork& network) { network.replaceReply("eyJFcnJDb2RlIjoiIiwiUCI6"); };
+
 class Faults : public BackpackJourney {
  protected:
-  void useFaultyNetwork() {
-    options.wrapTransport = [this](std::unique_ptr<HttpTransport> real) {
-      auto faulty = std::make_unique<FaultyNetwork>(std::move(real));
-      network = faulty.get();
-      return faulty;
-    };
-  }
-
-  // Spoils most of the next exchanges, in ways that a resend makes good.
-  void loseAndDelay(int exchanges) {
+  // Spoils most of the next exchanges, by one fault or the other, in ways that a resend makes good.
+  void spoil(int exchanges, const Fault& one, const Fault& other) {
     Random random(options.seed.value_or(1));
     while (exchanges-- > 0) {
       switch (random.upTo(4)) {
-        case 1: network->dropRequest(); break;
-        case 2: network->dropReply(); break;
+        case 1: one(*network); break;
+        case 2: other(*network); break;
         default: network->delayReply(random.real(0, 3));
       }
     }
   }
+  void loseAndDelay(int exchanges) {
+    spoil(
+        exchanges, [](FaultyNetwork& network) { network.dropRequest(); },
+        [](FaultyNetwork& network) { network.dropReply(); });
+  }
 
-  FaultyNetwork* network = nullptr;
+  // Had anything been paid twice, or a late reply been lost on the client, the two would differ.
+  void expectSameAfterAMonkey() {
+    play("monkey 180");
+    for (int second = 0; second < 40; ++second) play(sees("Button_retry") ? "tap Button_retry" : "wait 1");
+    EXPECT_GT(network->posted.size(), 10u);
+    expectSameAfterLogin();
+  }
 };
 
 TEST_F(Faults, AMonkeyGetsThroughANewcomersFirstMinutes) { play("monkey 120"); }
@@ -40,31 +51,23 @@ TEST_F(Faults, AMonkeyBreaksNothingInHubScreensOrBattle) {
   play({"battle 1", "monkey 180"});
 }
 
-// Had anything been paid twice, or a late reply been lost on the client, the two would differ.
 TEST_F(Faults, ClientAndServerAgreeAfterAMonkeyOnABadNetwork) {
   useFaultyNetwork();
   play("account 30");
   logIn();
   play("open Pack");
   loseAndDelay(1000);
-  play("monkey 180");
-  for (int second = 0; second < 40; ++second) play(sees("Button_retry") ? "tap Button_retry" : "wait 1");
-  EXPECT_GT(network->posted.size(), 10u);
-  expectSameAfterLogin();
+  expectSameAfterAMonkey();
 }
 
-TEST_F(Faults, GarbledRepliesLeaveAWayOn) {
+// The server has done each command whose reply is spoiled, so the client must ask again for its answer.
+TEST_F(Faults, ClientAndServerAgreeAfterAMonkeyAmongGarbledReplies) {
   useFaultyNetwork();
   play("account 30");
   logIn();
-  for (int round = 0; round < 50; ++round) {
-    network->replaceReply("<html>");
-    network->delayReply(0);
-    network->replaceReply("eyJFcnJDb2RlIjoiIiwiUCI6");  // cut short
-  }
-  play("monkey 150");
-  launch();
-  logIn();
+  play("open Pack");
+  spoil(1000, kProxyPage, kCutShort);
+  expectSameAfterAMonkey();
 }
 
 TEST_F(Faults, DamagedSettingsDoNotCostTheCharacter) {

@@ -4,7 +4,6 @@
 
 #include "core/state/Data.h"
 #include "guide/GuideConfig.h"
-#include "support/FaultyNetwork.h"
 #include "support/JourneyTest.h"
 
 namespace dusk::test {
@@ -12,13 +11,7 @@ namespace dusk::test {
 // A journey from the title screen, over a network that can be made to fail.
 class NewcomerJourney : public JourneyTest {
  protected:
-  NewcomerJourney() {
-    options.wrapTransport = [this](std::unique_ptr<HttpTransport> real) {
-      auto faulty = std::make_unique<FaultyNetwork>(std::move(real));
-      network = faulty.get();
-      return faulty;
-    };
-  }
+  NewcomerJourney() { useFaultyNetwork(); }
 
   void enter() {
     play("wait 0.5");
@@ -49,8 +42,6 @@ class NewcomerJourney : public JourneyTest {
   }
 
   static GameStatus status() { return Data::getInstance().Status; }
-
-  Handle<FaultyNetwork> network;
 };
 
 }  // namespace dusk::test

@@ -85,7 +85,7 @@ TEST_F(TutorialTest, TheGunCannotRunDryAndAFailedReportStillLeadsToTheHub) {
   followTo(BASE_GUIDE, 2);
   runDry();
   followTo(BASE_GUIDE, 5);
-  network->replaceReply("?");
+  network->replaceReply(ReplyEnvelope::failure(ErrorCode{}).toBody());
   followTo(OPEN_BAG_AND_USE_WEAPON, 1);
 }
 
@@ -101,7 +101,7 @@ TEST_F(TutorialTest, AGuideThatWasQuitStartsAfresh) {
 TEST_F(TutorialTest, AStageMapThatDoesNotOpenFreesThePlayer) {
   arriveWithOpen({GO_BATTLE}, 1);
   followTo(GO_BATTLE, 2);
-  for (int i = 0; i < 2; ++i) network->replaceReply("?");
+  for (int i = 0; i < 2; ++i) network->replaceReply(ReplyEnvelope::failure(ErrorCode{}).toBody());
   play({"follow", "tap Button_pack", "until BackpageLayer"});
 }
 

@@ -57,13 +57,18 @@ TEST(Envelope, MalformedRequestsThrow) {
   }
 }
 
-TEST(Envelope, AnUnreadableReplyIsErrorZero) {
-  for (const std::string& body : {std::string(), std::string("<html>"), base64_encode("[1]"),
-                                  base64_encode("{"), base64_encode(R"({"P":{}})")}) {
-    EXPECT_EQ(ReplyEnvelope::fromBody(body).error(), ErrorCode::Unreadable) << body;
+// A body that is no reply must not pass for a refusal: the server may have done the command.
+TEST(Envelope, OnlyAReplyDecodesAndOneWithoutACodeIsErrorZero) {
+  const std::string whole = ReplyEnvelope::success(wire::Value::Object{{"Coin", 810}}).toBody();
+  for (const std::string& body :
+       {std::string(), std::string("<html><body>502 Bad Gateway</body></html>"), whole.substr(0, 16),
+        whole.substr(0, whole.size() - 4), base64_encode("[1]"), base64_encode(R"("")")}) {
+    EXPECT_THROW(ReplyEnvelope::fromBody(body), wire::Error) << body;
   }
+  EXPECT_EQ(ReplyEnvelope::fromBody(base64_encode(R"({"P":{}})")).error(), ErrorCode::NoCode);
   EXPECT_EQ(ReplyEnvelope::fromBody(base64_encode(R"({"ErrCode":111})")).error(), ErrorCode::SilverShort);
   EXPECT_TRUE(ReplyEnvelope::fromBody(base64_encode(R"({"ErrCode":""})") + "\n").ok());
+  EXPECT_EQ(ReplyEnvelope::fromBody(whole).P["Coin"], wire::Value(810));
 }
 
 }  // namespace

@@ -56,6 +56,14 @@ bool JourneyTest::sees(std::string_view target) {
   return pilot::findOnScreen(pilot::Arguments(target).target("a name or a text")) != nullptr;
 }
 
+void JourneyTest::useFaultyNetwork() {
+  options.wrapTransport = [this](std::unique_ptr<HttpTransport> real) {
+    auto faulty = std::make_unique<FaultyNetwork>(std::move(real));
+    network = faulty.get();
+    return faulty;
+  };
+}
+
 void JourneyTest::forgetFaults() {
   pilot().forgetErrors();
   ContentPaths::getInstance().forgetMissing();

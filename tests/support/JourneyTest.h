@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "pilot/Pilot.h"
+#include "support/FaultyNetwork.h"
 #include "support/TempDir.h"
 
 namespace dusk::test {
@@ -31,9 +32,12 @@ class JourneyTest : public testing::Test {
   std::vector<pilot::SentCommand> sent(int command);
   // Lets the game close without failing on the errors and missing assets that it has had so far.
   void forgetFaults();
+  // From the next launch on, the game talks to its server through `network`, a new one for each launch.
+  void useFaultyNetwork();
 
   TempDir data;
   GameOptions options{.dataDir = data.path(), .contentDir = contentDir()};
+  Handle<FaultyNetwork> network;
 
  private:
   void close();

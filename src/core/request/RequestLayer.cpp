@@ -18,8 +18,22 @@ namespace {
 constexpr Seconds kTimeout = 10;
 constexpr Seconds kBattleResendDelay = 3;
 constexpr Seconds kRestartDelay = 2;
+// Enough of a body to tell a proxy's page from one cut short.
+constexpr std::size_t kLoggedBodyLength = 200;
 
 bool inBattle() { return Data::getInstance().Status == GameStatus::Battle; }
+
+// Nothing for a body that is no reply: a proxy's page, or one cut short. The server may have acted on the
+// request all the same, so it must be asked again.
+std::optional<ReplyEnvelope> readReply(int command, std::string_view body) {
+  try {
+    return ReplyEnvelope::fromBody(body);
+  } catch (const wire::Error& error) {
+    log::warn("command {} got no reply ({}) in {} bytes: {:?}", command, error.what(), body.size(),
+              body.substr(0, kLoggedBodyLength));
+    return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -87,15 +101,19 @@ void RequestLayer::HttpFunc(const HttpResponse& response) {
     HttpResultFail();
     return;
   }
+  const std::optional<ReplyEnvelope> reply = readReply(command, response.body);
+  if (!reply) {
+    HttpResultFail();
+    return;
+  }
 
   // The layer is idle from here on, so that what a callback sends goes ahead of the queue.
   const std::unique_ptr<Flight> flight = std::move(m_flight);
   ++m_replyCount;
   director.trap([&] {
-    const ReplyEnvelope reply = ReplyEnvelope::fromBody(response.body);
-    if (isDebugLogOn()) print_table(reply.toWire(), fmt::format("receive {}", command));
-    answered.emit(flight->envelope, reply);
-    deliver(flight->request, reply);
+    if (isDebugLogOn()) print_table(reply->toWire(), fmt::format("receive {}", command));
+    answered.emit(flight->envelope, *reply);
+    deliver(flight->request, *reply);
   });
   offerQueue();
 }

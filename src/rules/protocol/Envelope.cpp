@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 
-#include "rules/Warn.h"
 #include "rules/protocol/Encoding.h"
 #include "rules/protocol/wire/Codec.h"
 
@@ -102,14 +101,11 @@ wire::Value ReplyEnvelope::toWire() const {
 std::string ReplyEnvelope::toBody() const { return base64_encode(toWire().dump()); }
 
 ReplyEnvelope ReplyEnvelope::fromBody(std::string_view body) {
-  ReplyEnvelope reply = failure(ErrorCode::Unreadable);
-  try {
-    const wire::Value json = unpack(body);
-    reply.ErrCode = wire::decode<std::optional<std::string>>(json["ErrCode"]).value_or(reply.ErrCode);
-    reply.P = json["P"];
-  } catch (const wire::Error& error) {
-    warnOfData("unreadable reply: {}", error.what());
-  }
+  const wire::Value json = unpack(body);
+  if (!json.as<wire::Value::Object>()) throw wire::Error("a reply is an object");
+  ReplyEnvelope reply = failure(ErrorCode::NoCode);
+  reply.ErrCode = wire::decode<std::optional<std::string>>(json["ErrCode"]).value_or(reply.ErrCode);
+  reply.P = json["P"];
   return reply;
 }
 

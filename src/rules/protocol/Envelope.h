@@ -52,7 +52,8 @@ struct ReplyEnvelope {
 
   wire::Value toWire() const;
   std::string toBody() const;
-  // A body that is empty, does not decode or has no `ErrCode` counts as error 0.
+  // Throws wire::Error for a body that is no reply at all: empty, cut short, or another page. A reply
+  // without `ErrCode` counts as error 0.
   static ReplyEnvelope fromBody(std::string_view body);
 };
 

@@ -5,7 +5,7 @@ namespace dusk {
 // The ids of the Error table: what the server answers and what screens show for their own checks.
 // Codes 1 to 20 say that the item of that id runs short.
 enum class ErrorCode {
-  Unreadable = 0,  // made by the client, for a reply that it cannot read
+  NoCode = 0,  // made by the client, for a reply that carries no code
   UpgradeStonesShort = 4,
   RebuildStonesShort = 6,
   VehicleStonesShort = 18,
