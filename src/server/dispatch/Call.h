@@ -7,6 +7,7 @@
 #include "server/dispatch/Refusal.h"
 #include "server/model/Player.h"
 #include "server/storage/Records.h"
+#include "server/world/Calendar.h"
 
 namespace dusk::server {
 
@@ -25,6 +26,9 @@ class Call {
   Store& store;
   const std::int64_t now;  // Unix time
   const int world;         // the id of the entry in the server list
+
+  // The game's clock at `now`: days, weeks, months and seasons.
+  Calendar calendar() const { return Calendar(now); }
 
   // The sender. Commands that need no token have none until they call `actAs`.
   Player player() { return player(uid()); }
