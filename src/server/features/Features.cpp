@@ -11,6 +11,9 @@ void addAllFeatures(Handlers& handlers) {
   addTitlesFeature(handlers);
   addLoginFeature(handlers);
   addProfileFeature(handlers);
+
+  addForgeFeature(handlers);
+  addPartsFeature(handlers);
 }
 
 }  // namespace dusk::server

@@ -16,4 +16,7 @@ void addTitlesFeature(Handlers& handlers);
 void addLoginFeature(Handlers& handlers);
 void addProfileFeature(Handlers& handlers);
 
+void addForgeFeature(Handlers& handlers);
+void addPartsFeature(Handlers& handlers);
+
 }  // namespace dusk::server
