@@ -143,7 +143,10 @@ void PartLayer::updateAssemblePartCellByPos(COMPONENT_TYPE slot, ItemId part, bo
 
 void PartLayer::afterWeaponChange() {
   const GoodsRecord* weapon = findGoods(m_weapon);
-  if (m_curSelectedWeaponCell) PartLayerHelper::reloadWeaponCell(*m_curSelectedWeaponCell, m_weapon);
+  if (m_curSelectedWeaponCell) {
+    PartLayerHelper::reloadWeaponCell(*m_curSelectedWeaponCell, m_weapon);
+    CornerMarks::show(*m_curSelectedWeaponCell, true);
+  }
   if (weapon && weapon->HeroId == kLeadHero) PlayMgr::getInstance().calAllWeaponMilPower();
 }
 
