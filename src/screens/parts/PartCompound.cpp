@@ -24,15 +24,12 @@
 namespace dusk {
 namespace {
 
+using PartLayerHelper::findStack;
+
 constexpr int kEmptyTag = -10;
 constexpr int kRestingOpacity = 100;
 constexpr int kEffectOrder = 20;
 constexpr int kLowestLevel = 2;
-
-const GoodsRecord* findStack(PackId id) {
-  const GoodsRecord* stack = PlayMgr::getInstance().getEquipIdData(id);
-  return stack && stack->Num > 0 ? stack : nullptr;
-}
 
 std::string sellCell(int entry) { return fmt::format("sellPartCell_Image{}", entry); }
 

@@ -6,6 +6,7 @@
 #include "player/DataHelper.h"
 #include "player/PlayMgr.h"
 #include "rules/formulas/WorkshopCosts.h"
+#include "screens/parts/PartLayerHelper.h"
 #include "ui/cells/GoodsOrder.h"
 
 namespace dusk {
@@ -13,10 +14,7 @@ namespace {
 
 const GoodsRecord* findGoods(PackId id) { return PlayMgr::getInstance().getEquipIdData(id); }
 
-bool holdsParts(PackId stack) {
-  const GoodsRecord* goods = findGoods(stack);
-  return goods && goods->Num > 0;
-}
+bool holdsParts(PackId stack) { return PartLayerHelper::findStack(stack) != nullptr; }
 
 }  // namespace
 

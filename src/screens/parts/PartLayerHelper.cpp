@@ -22,11 +22,6 @@ constexpr float kSwell = 1.28f;
 constexpr Seconds kSwellTime = 0.2;
 constexpr Seconds kLightDelay = 0.1;
 
-const GoodsRecord* findStack(PackId id) {
-  const GoodsRecord* stack = PlayMgr::getInstance().getEquipIdData(id);
-  return stack && stack->Num > 0 ? stack : nullptr;
-}
-
 void showLevel(ImageView& cell, int level) {
   if (auto* text = cell.find<Text>("Lv_Text")) {
     text->setVisible(true);
@@ -35,6 +30,11 @@ void showLevel(ImageView& cell, int level) {
 }
 
 }  // namespace
+
+const GoodsRecord* findStack(PackId id) {
+  const GoodsRecord* stack = PlayMgr::getInstance().getEquipIdData(id);
+  return stack && stack->Num > 0 ? stack : nullptr;
+}
 
 void reloadWeaponCell(ImageView& cell, PackId weapon) { BackpageHelper::setWeaponCellById(cell, weapon); }
 

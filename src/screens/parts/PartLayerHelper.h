@@ -10,11 +10,15 @@ namespace dusk {
 
 class ImageView;
 class Widget;
+struct GoodsRecord;
 
 // The cells of the parts screen, and the frame animations of its sheet.
 namespace PartLayerHelper {
 
 inline constexpr const char* kSheet = "interface/actionFile/partLayerAction.plist";
+
+// A stack that holds parts, or null.
+const GoodsRecord* findStack(PackId id);
 
 void reloadWeaponCell(ImageView& cell, PackId weapon);
 // A stack of no parts, or none, shows the empty frame.
