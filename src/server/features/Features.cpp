@@ -11,7 +11,7 @@ void addAllFeatures(Handlers& handlers) {
   addTitlesFeature(handlers);
   addLoginFeature(handlers);
   addProfileFeature(handlers);
-
+  addMailFeature(handlers);
   addForgeFeature(handlers);
   addPartsFeature(handlers);
 }

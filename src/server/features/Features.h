@@ -15,6 +15,7 @@ void addSkillsFeature(Handlers& handlers);
 void addTitlesFeature(Handlers& handlers);
 void addLoginFeature(Handlers& handlers);
 void addProfileFeature(Handlers& handlers);
+void addMailFeature(Handlers& handlers);
 
 void addForgeFeature(Handlers& handlers);
 void addPartsFeature(Handlers& handlers);
