@@ -81,6 +81,8 @@ TEST_F(WorkshopJourney, TheChecksOfTheForgeStopAtTheFirstShortfall) {
   });
   const auto toastOf = [](ErrorCode code) { return '"' + DataJsonHelper::getErrorTextById(code) + '"'; };
   play({"tap Button_recast", "wait 1.5"});
+  // The bag's list was left before its first cell was selected, so the worn gun stays selected.
+  play({"tap unEquip_Image", "tap hadEquip_Image", "wait 0.5"});
   tap("handle_Button");
   EXPECT_TRUE(sees(toastOf(ErrorCode::WeaponUpgradeAboveHero)));
   play({"tap unEquip_Image", "wait 1"});
