@@ -217,11 +217,12 @@ void PartLayer::createCompoundEffect(std::function<void()> onDone) {
     light.setScale(0.88f);
     light.setRotation(5);
     light.runAction(sequence(spawn(scaleTo(0.1, 0.97f), rotateBy(0.1, -3.7f)),
-                             spawn(scaleTo(0.025, 0.97f, 0.58f), rotateBy(0.025, -1.3f)), removeSelf(),
+                             spawn(scaleTo(0.025, 0.97f, 0.58f), rotateBy(0.025, -1.3f)),
                              call([&target, ebb] {
                                target.setOpacity(255);
                                ebb();
-                             })));
+                             }),
+                             removeSelf()));
   };
   const auto arrive = [arrival, land] {
     arrival->setVisible(true);
