@@ -57,6 +57,7 @@ void ForgeLayer::reloadLeftPanel(bool playLockEffect) {
   if (m_leftPanel) m_leftPanel->removeFromParent();
   get("LvLimit_Image").setVisible(false);
   const GoodsRecord* goods = findGoods(m_selected);
+  get("noGoods_Image").setVisible(!goods);
   if (!goods) return;
 
   const bool isUpgrade = m_curForgeIndex == HANDLE_TYPE::UPGRADE;
