@@ -99,6 +99,7 @@ void ForgeLayer::onOpened() { get("partBg_Image").setVisible(true); }
 void ForgeLayer::onClosing() {
   get("partBg_Image").setVisible(false);
   get("Image_10").setVisible(false);
+  if (m_leftPanel) Slide(m_leftPanel->info().background(), Side::Right).out();
 }
 
 // --- Tabs
