@@ -15,6 +15,9 @@ void wireAll(Game& game) {
   wireBackpack(game);
   wireSkills(game);
   wireTitles(game);
+
+  wireForge(game);
+  wireParts(game);
   wireDialogs(game);
   wireKeys(game);
 }
