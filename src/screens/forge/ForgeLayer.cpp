@@ -176,7 +176,7 @@ std::unique_ptr<PagedGrid> ForgeLayer::makeGrid(ListId list) {
                     {.draw = [this, list](ImageView& cell, int position) { drawCell(list, cell, position); },
                      .onTap =
                          [this](ImageView& cell, int) {
-                           if (cell.tag() != kEmptyTag && PackId{cell.tag()} != m_selected)
+                           if (cell.tag() > 0 && PackId{cell.tag()} != m_selected)
                              select(&cell, PackId{cell.tag()});
                          }}));
 }
