@@ -4,11 +4,13 @@
 
 #include "engine/base/Random.h"
 #include "rules/protocol/commands/Account.h"
+#include "rules/protocol/commands/Arsenal.h"
 #include "rules/protocol/commands/Backpack.h"
 #include "rules/protocol/commands/Battle.h"
 #include "rules/protocol/commands/Guide.h"
 #include "rules/protocol/commands/Skills.h"
 #include "rules/protocol/commands/Titles.h"
+#include "rules/protocol/commands/Vehicles.h"
 #include "server/model/Outfit.h"
 #include "support/ServerTest.h"
 
@@ -62,6 +64,10 @@ TEST_F(Abuse, MutatedRequestsAreRefusedWithoutATraceOrLeaveASoundCharacter) {
   auto commands = blanks<WearGoods, BreakDownGoods, SellGoods, BuyBagCells, OpenWeaponSlot, SetPartnerState,
                          ReportTask, GetPoints, EnterStage, TurnPaidCard, Revive, ReportArena, ReportGuide,
                          SetSkillSlot, LearnSkill, UpgradeSkill, WearTitle>();
+  for (RequestEnvelope& workshop :
+       blanks<OpenArsenalBox, ExchangeBoxes, CompoundVehicle, UpgradeVehicle, IntensifyVehicle>()) {
+    commands.push_back(std::move(workshop));
+  }
   commands.push_back(envelope(ReportBattle{.List = {{}}, .Heros = {{}}, .UseList = {{}}}));
   int accepted = 0;
   Value before = wire::encode(character());

@@ -11,6 +11,8 @@ void addAllFeatures(Handlers& handlers) {
   addTitlesFeature(handlers);
   addLoginFeature(handlers);
   addProfileFeature(handlers);
+  addArsenalFeature(handlers);
+  addVehiclesFeature(handlers);
 }
 
 }  // namespace dusk::server
