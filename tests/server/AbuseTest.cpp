@@ -7,7 +7,9 @@
 #include "rules/protocol/commands/Arsenal.h"
 #include "rules/protocol/commands/Backpack.h"
 #include "rules/protocol/commands/Battle.h"
+#include "rules/protocol/commands/Forge.h"
 #include "rules/protocol/commands/Guide.h"
+#include "rules/protocol/commands/Parts.h"
 #include "rules/protocol/commands/Skills.h"
 #include "rules/protocol/commands/Titles.h"
 #include "rules/protocol/commands/Vehicles.h"
@@ -61,9 +63,10 @@ TEST_F(Abuse, MutatedRequestsAreRefusedWithoutATraceOrLeaveASoundCharacter) {
     call.player().grant(item::kSilver, 1'000'000);
     call.player().grant(item::kGold, 10'000);
   });
-  auto commands = blanks<WearGoods, BreakDownGoods, SellGoods, BuyBagCells, OpenWeaponSlot, SetPartnerState,
-                         ReportTask, GetPoints, EnterStage, TurnPaidCard, Revive, ReportArena, ReportGuide,
-                         SetSkillSlot, LearnSkill, UpgradeSkill, WearTitle>();
+  auto commands =
+      blanks<WearGoods, BreakDownGoods, SellGoods, BuyBagCells, OpenWeaponSlot, SetPartnerState, ReportTask,
+             GetPoints, EnterStage, TurnPaidCard, Revive, ReportArena, ReportGuide, SetSkillSlot, LearnSkill,
+             UpgradeSkill, WearTitle, UpgradeGoods, RebuildWeapon, FitPart, FitAllParts, CompoundParts>();
   for (RequestEnvelope& workshop :
        blanks<OpenArsenalBox, ExchangeBoxes, CompoundVehicle, UpgradeVehicle, IntensifyVehicle>()) {
     commands.push_back(std::move(workshop));

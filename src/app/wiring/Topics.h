@@ -20,4 +20,7 @@ void wireDialogs(Game& game);
 void wireKeys(Game& game);
 void wireWindow(Game& game);
 
+void wireForge(Game& game);
+void wireParts(Game& game);
+
 }  // namespace dusk

@@ -17,6 +17,8 @@ void wireAll(Game& game) {
   wireTitles(game);
   wireArsenal(game);
   wireVehicles(game);
+  wireForge(game);
+  wireParts(game);
   wireDialogs(game);
   wireKeys(game);
 }

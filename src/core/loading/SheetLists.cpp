@@ -34,6 +34,7 @@ SheetList PlistFileName() {
       {"resource/image/npcNoticLayer/npcNoticLayerSheet"},
       {"http_loading/http_loadingEffect", kSheet, RGBA8888, kKept},
       {"resource/image/TitleLayer/titleLayer"},
+      {"resource/image/ForgeLayer/ForgeLayerSheet"},
       {"resource/image/icon/icon_small_title", kSheet, RGBA4444, kKept},
       {"resource/image/MunitionsLayer/MunitionsLayerSheet"},
       {"resource/image/carrierLayer/carrierLayerSheet"},

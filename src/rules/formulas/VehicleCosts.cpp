@@ -38,12 +38,4 @@ const CarryingRow* modelOf(const JsonMgr& tables, ItemId model) {
   return item ? tables.Carrying.find(item->ProId) : nullptr;
 }
 
-const CarryingCostRow* upgradeCost(const JsonMgr& tables, int level) {
-  return tables.CarryingUpdate.find(level);
-}
-
-const CarryingCostRow* intensifyCost(const JsonMgr& tables, int intensifyLv) {
-  return intensifyLv < kMostIntensify ? tables.CarryingCast.find(intensifyLv + 1) : nullptr;
-}
-
 }  // namespace dusk::VehicleCosts

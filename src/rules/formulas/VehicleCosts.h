@@ -7,13 +7,13 @@
 namespace dusk {
 
 class JsonMgr;
-struct CarryingCostRow;
 struct CarryingRow;
 struct EquipRow;
 
 }  // namespace dusk
 
-// What building and improving a vehicle asks, the same for the screen and the server.
+// Which vehicles can be built and what building one asks, the same for the screen and the server. What
+// improving one costs is in WorkshopCosts.
 namespace dusk::VehicleCosts {
 
 inline constexpr int kMostIntensify = 10;
@@ -26,9 +26,5 @@ std::vector<ItemId> compoundableModels(const JsonMgr& tables);
 int compoundSilver(const JsonMgr& tables, int playerLevel);
 // The row of the model's material, or null.
 const CarryingRow* modelOf(const JsonMgr& tables, ItemId model);
-// The cost of the upgrade from `level`, or null. The last level's row has no material.
-const CarryingCostRow* upgradeCost(const JsonMgr& tables, int level);
-// The cost of the next intensify step after `intensifyLv`, or null at the top.
-const CarryingCostRow* intensifyCost(const JsonMgr& tables, int intensifyLv);
 
 }  // namespace dusk::VehicleCosts

@@ -13,6 +13,8 @@ void addAllFeatures(Handlers& handlers) {
   addProfileFeature(handlers);
   addArsenalFeature(handlers);
   addVehiclesFeature(handlers);
+  addForgeFeature(handlers);
+  addPartsFeature(handlers);
 }
 
 }  // namespace dusk::server

@@ -18,4 +18,7 @@ void addProfileFeature(Handlers& handlers);
 void addArsenalFeature(Handlers& handlers);
 void addVehiclesFeature(Handlers& handlers);
 
+void addForgeFeature(Handlers& handlers);
+void addPartsFeature(Handlers& handlers);
+
 }  // namespace dusk::server

@@ -1,6 +1,7 @@
 #include "rules/protocol/commands/Vehicles.h"
 
 #include "rules/formulas/VehicleCosts.h"
+#include "rules/formulas/WorkshopCosts.h"
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
 
@@ -8,6 +9,8 @@ namespace dusk::server {
 namespace {
 
 using namespace VehicleCosts;
+using WorkshopCosts::vehicleIntensifyCost;
+using WorkshopCosts::vehicleUpgradeCost;
 
 // Refuses goods that are not the player's, or no vehicle, or run out.
 Goods& ownVehicle(Call& call, const Player& player, PackId id) {
@@ -49,7 +52,7 @@ VehicleReply upgrade(Call& call, const UpgradeVehicle& request) {
   Player player = call.player();
   require(player.hasOpened(OPEN_LEVEL_TAG::CARRIER));
   Goods& vehicle = ownVehicle(call, player, request.Id);
-  const CarryingCostRow& cost = required(upgradeCost(call.tables, vehicle.Level));
+  const CarryingCostRow& cost = required(vehicleUpgradeCost(call.tables, vehicle.Level));
   require(vehicle.Level + 1 <= player.user().Lv, ErrorCode::VehicleUpgradeAbovePlayer);
   spendMaterial(player, cost.ItemId, cost.Num);
   player.spend(item::kSilver, cost.Silver);
@@ -61,8 +64,9 @@ VehicleReply intensify(Call& call, const IntensifyVehicle& request) {
   Player player = call.player();
   require(player.hasOpened(OPEN_LEVEL_TAG::CARRIER));
   Goods& vehicle = ownVehicle(call, player, request.Id);
+  require(vehicle.IntensifyLv < kMostIntensify, ErrorCode::VehicleFullyIntensified);
   const CarryingCostRow& cost =
-      required(intensifyCost(call.tables, vehicle.IntensifyLv), ErrorCode::VehicleFullyIntensified);
+      required(vehicleIntensifyCost(call.tables, vehicle.IntensifyLv), ErrorCode::VehicleFullyIntensified);
   require(vehicle.Level <= player.user().Lv, ErrorCode::VehicleAbovePlayer);
   spendMaterial(player, cost.ItemId, cost.Num);
   player.spend(item::kSilver, cost.Silver);

@@ -1,0 +1,7 @@
+#include "app/wiring/Topics.h"
+
+namespace dusk {
+
+void wireParts(Game&) {}
+
+}  // namespace dusk
