@@ -23,6 +23,9 @@ class ArsenalJourney : public BackpackJourney {
   void openTier(const std::string& tier) {
     tap(tier + "/open_Button");
     play({"until get_Panel 5", "wait 0.5"});
+    // The panel of the goods holds the screen until the player has seen them.
+    tap("Button_return");
+    EXPECT_TRUE(sees("get_Panel"));
     tap("confirm_Button");
   }
 };
@@ -59,7 +62,12 @@ TEST_F(ArsenalJourney, OpensBoxesFromTheBackpackAndTheArsenalAndTradesThem) {
   tap("blackMarket_Image");
   EXPECT_THAT(sent(OpenArsenalBox::kCommand), SizeIs(2));
 
-  tap("Button_return");
+  // Leaving while the box is still shaking: the goods are in the bag all the same.
+  tap("weapon_Image");
+  const int before = PlayMgr::getInstance().getEquipNum(GoodsType::WEAPON);
+  play({"tap low_Image/open_Button", "wait 0.2", "tap Button_return", "wait 1"});
+  EXPECT_FALSE(sees("MunitionsLayer"));
+  EXPECT_EQ(PlayMgr::getInstance().getEquipNum(GoodsType::WEAPON), before + 1);
   EXPECT_TRUE(backpackShows());
   expectSameAfterLogin();
 }

@@ -35,6 +35,7 @@ constexpr Seconds kFlashTime = 0.06;
 
 constexpr int kShieldOrder = 200;
 constexpr int kShieldOpacity = 216;
+constexpr int kOverTitleBar = 11;  // the title bar stands at 10
 constexpr float kIconZoom = 1.4f;
 constexpr const char* kIconName = "goods_Icon";
 constexpr const char* kShineName = "shine_Clip";
@@ -132,6 +133,8 @@ void BoxShow::showGoods(PackId id) {
   if (!m_layout || !goods) return confirm();
   Widget& root = m_layout->root();
   m_shield = &root.addChild(make<ShieldLayer>(kShieldOpacity), kShieldOrder);
+  // Over the title bar too, whose return button waits for the player's word.
+  m_layout->setZOrder(kOverTitleBar);
 
   auto& panel = root.get("get_Panel");
   panel.setVisible(true);
@@ -193,7 +196,10 @@ void BoxShow::shineBanner() {
 }
 
 void BoxShow::confirm() {
-  if (m_layout) m_layout->root().get("get_Panel").setVisible(false);
+  if (m_layout) {
+    m_layout->setZOrder(0);
+    m_layout->root().get("get_Panel").setVisible(false);
+  }
   if (m_shield) m_shield->removeFromParent();
   if (auto done = std::exchange(m_onConfirm, {})) done();
 }
