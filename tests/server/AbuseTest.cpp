@@ -4,6 +4,7 @@
 
 #include "engine/base/Random.h"
 #include "rules/protocol/commands/Account.h"
+#include "rules/protocol/commands/Arsenal.h"
 #include "rules/protocol/commands/Backpack.h"
 #include "rules/protocol/commands/Battle.h"
 #include "rules/protocol/commands/Forge.h"
@@ -11,6 +12,7 @@
 #include "rules/protocol/commands/Parts.h"
 #include "rules/protocol/commands/Skills.h"
 #include "rules/protocol/commands/Titles.h"
+#include "rules/protocol/commands/Vehicles.h"
 #include "server/model/Outfit.h"
 #include "support/ServerTest.h"
 
@@ -65,6 +67,10 @@ TEST_F(Abuse, MutatedRequestsAreRefusedWithoutATraceOrLeaveASoundCharacter) {
       blanks<WearGoods, BreakDownGoods, SellGoods, BuyBagCells, OpenWeaponSlot, SetPartnerState, ReportTask,
              GetPoints, EnterStage, TurnPaidCard, Revive, ReportArena, ReportGuide, SetSkillSlot, LearnSkill,
              UpgradeSkill, WearTitle, UpgradeGoods, RebuildWeapon, FitPart, FitAllParts, CompoundParts>();
+  for (RequestEnvelope& workshop :
+       blanks<OpenArsenalBox, ExchangeBoxes, CompoundVehicle, UpgradeVehicle, IntensifyVehicle>()) {
+    commands.push_back(std::move(workshop));
+  }
   commands.push_back(envelope(ReportBattle{.List = {{}}, .Heros = {{}}, .UseList = {{}}}));
   int accepted = 0;
   Value before = wire::encode(character());

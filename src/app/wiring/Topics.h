@@ -14,6 +14,8 @@ void wirePlayer(Game& game);
 void wireBackpack(Game& game);
 void wireSkills(Game& game);
 void wireTitles(Game& game);
+void wireArsenal(Game& game);
+void wireVehicles(Game& game);
 void wireDialogs(Game& game);
 void wireKeys(Game& game);
 void wireWindow(Game& game);

@@ -15,7 +15,8 @@ void wireAll(Game& game) {
   wireBackpack(game);
   wireSkills(game);
   wireTitles(game);
-
+  wireArsenal(game);
+  wireVehicles(game);
   wireForge(game);
   wireParts(game);
   wireDialogs(game);

@@ -67,6 +67,12 @@ enum class ErrorCode {
   NoSuchBattle = 605,
   WrongSkillSlot = 610,
   TitleNotGained = 611,
+
+  // The arsenal and the vehicles.
+  WeaponBagFullForNew = 620,
+  EquipBagFullForNew = 621,
+  VehicleExpired = 622,
+  VehicleFullyIntensified = 623,
 };
 
 // After these the client calls no callback and starts afresh.

@@ -12,6 +12,8 @@ void addAllFeatures(Handlers& handlers) {
   addLoginFeature(handlers);
   addProfileFeature(handlers);
   addMailFeature(handlers);
+  addArsenalFeature(handlers);
+  addVehiclesFeature(handlers);
   addForgeFeature(handlers);
   addPartsFeature(handlers);
 }

@@ -16,6 +16,8 @@ void addTitlesFeature(Handlers& handlers);
 void addLoginFeature(Handlers& handlers);
 void addProfileFeature(Handlers& handlers);
 void addMailFeature(Handlers& handlers);
+void addArsenalFeature(Handlers& handlers);
+void addVehiclesFeature(Handlers& handlers);
 
 void addForgeFeature(Handlers& handlers);
 void addPartsFeature(Handlers& handlers);
