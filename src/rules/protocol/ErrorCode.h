@@ -67,6 +67,15 @@ enum class ErrorCode {
   NoSuchBattle = 605,
   WrongSkillSlot = 610,
   TitleNotGained = 611,
+  // Shop, recharge and VIP
+  RankTooLow = 720,
+  DailyLimitReached = 721,
+  GiftClaimed = 722,
+  FirstRechargeMissing = 723,
+  FirstRewardClaimed = 724,
+  OrderUnknown = 725,
+  OrderForeign = 726,
+  OrderPaid = 727,
 };
 
 // After these the client calls no callback and starts afresh.

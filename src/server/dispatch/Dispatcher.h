@@ -17,6 +17,8 @@ class Dispatcher {
 
   // From the request's base64 to the reply's. It never throws.
   std::string answer(std::string_view payload);
+  // The payment provider's notice that an order is paid, from base64 to a reply's base64. It never throws.
+  std::string settle(std::string_view payload);
   void edit(const std::string& account, int world, const std::function<void(Call&)>& change);
 
  private:
@@ -26,6 +28,7 @@ class Dispatcher {
 
   std::mutex m_mutex;
   std::string m_signKey;
+  std::string m_providerKey;
   std::function<std::int64_t()> m_now;
   std::mt19937_64 m_random;
   JsonMgr m_tables;

@@ -11,6 +11,8 @@ void addAllFeatures(Handlers& handlers) {
   addTitlesFeature(handlers);
   addLoginFeature(handlers);
   addProfileFeature(handlers);
+  addShopFeature(handlers);
+  addRechargeFeature(handlers);
 }
 
 }  // namespace dusk::server

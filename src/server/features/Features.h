@@ -15,5 +15,7 @@ void addSkillsFeature(Handlers& handlers);
 void addTitlesFeature(Handlers& handlers);
 void addLoginFeature(Handlers& handlers);
 void addProfileFeature(Handlers& handlers);
+void addShopFeature(Handlers& handlers);
+void addRechargeFeature(Handlers& handlers);
 
 }  // namespace dusk::server
