@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "engine/base/Random.h"
+#include "rules/protocol/commands/Recharge.h"
+#include "rules/protocol/commands/Shop.h"
 #include "rules/protocol/commands/Account.h"
 #include "rules/protocol/commands/Backpack.h"
 #include "rules/protocol/commands/Battle.h"
@@ -61,7 +63,8 @@ TEST_F(Abuse, MutatedRequestsAreRefusedWithoutATraceOrLeaveASoundCharacter) {
   });
   auto commands = blanks<WearGoods, BreakDownGoods, SellGoods, BuyBagCells, OpenWeaponSlot, SetPartnerState,
                          ReportTask, GetPoints, EnterStage, TurnPaidCard, Revive, ReportArena, ReportGuide,
-                         SetSkillSlot, LearnSkill, UpgradeSkill, WearTitle>();
+                         SetSkillSlot, LearnSkill, UpgradeSkill, WearTitle, BuyGoods, CreateOrder, ClaimVipGift,
+                         ClaimFirstRecharge>();
   commands.push_back(envelope(ReportBattle{.List = {{}}, .Heros = {{}}, .UseList = {{}}}));
   int accepted = 0;
   Value before = wire::encode(character());
