@@ -145,6 +145,29 @@ TEST_F(Phone, EachPhoneCreditsAPaymentOnceAndRefreshesTheAccountOnce) {
   }
 }
 
+TEST_F(Phone, APaymentStaysMarkedUntilARefreshHasBroughtIt) {
+  login();
+  editAccount([](server::Call& call) { call.player().user().Gold = 77; });
+  hostPayReturn("2");
+  hostHomeKeyEvent(HomeKey::Foreground);
+  wait(1);
+  EXPECT_FALSE(data().isPay);
+  hostPayReturn("1");
+  data().Status = GameStatus::Loading;
+  hostHomeKeyEvent(HomeKey::Foreground);
+  wait(1);
+  EXPECT_TRUE(data().isPay) << "no refresh could run";
+  EXPECT_EQ(std::ranges::count(sentCommands(), GetUser::kCommand), 0);
+
+  data().Status = GameStatus::Battle;
+  hostHomeKeyEvent(HomeKey::Foreground);
+  hostHomeKeyEvent(HomeKey::Foreground);
+  wait(1);
+  EXPECT_FALSE(data().isPay);
+  EXPECT_EQ(std::ranges::count(sentCommands(), GetUser::kCommand), 1) << "one mark, one refresh";
+  EXPECT_EQ(data().getGoldNum(), 77);
+}
+
 TEST_F(Phone, ExitPromptClosesTheGameOnlyWhenConfirmed) {
   launchOn(Platform::Android);
   for (const bool confirms : {false, true}) {
