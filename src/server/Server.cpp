@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "rules/protocol/PaymentNotice.h"
 #include "server/dispatch/Dispatcher.h"
 #include "server/http/HttpListener.h"
-#include "rules/protocol/PaymentNotice.h"
 
 namespace dusk::server {
 

@@ -36,9 +36,9 @@ class ShopJourney : public BattleJourney {
   // What the player owns and is: the purse, the VIP standing and every goods.
   static std::vector<std::string> standing() {
     const UserRecord& user = Data::getInstance().getUserData();
-    std::vector<std::string> lines{fmt::format("silver {} gold {} score {}, vip {} of {} gifts {}, first {}",
-                                               user.Coin, user.Gold, user.Score, user.Vip, user.RmbGold,
-                                               fmt::join(user.VipAward, ","), static_cast<int>(user.FirstRecharge))};
+    std::vector<std::string> lines{fmt::format(
+        "silver {} gold {} score {}, vip {} of {} gifts {}, first {}", user.Coin, user.Gold, user.Score,
+        user.Vip, user.RmbGold, fmt::join(user.VipAward, ","), static_cast<int>(user.FirstRecharge))};
     for (const auto& [id, goods] : PlayMgr::getInstance().getPack()) {
       if (goods.Num > 0) lines.push_back(fmt::format("{}: {} x{}", id, goods.ItemId, goods.Num));
     }
@@ -58,7 +58,8 @@ class ShopJourney : public BattleJourney {
 TEST_F(ShopJourney, TwoOfAnOfferAreBoughtAndTheBalanceAndThePackShowIt) {
   arrive(30, withGold(100));
   tap("Button_shop");
-  const ShopItemRecord offer = wire::decode<GetShop::Reply>(sent(GetShop::kCommand).at(0).reply->P).ItemList.at(0);
+  const ShopItemRecord offer =
+      wire::decode<GetShop::Reply>(sent(GetShop::kCommand).at(0).reply->P).ItemList.at(0);
   const int held = countOwned(offer.ItemId);
   play({"tap CommodityCell1_Image", "wait 0.5", "tap add_Button"});
   EXPECT_EQ(text("needMoney_Text"), std::to_string(2 * offer.Num));
@@ -86,7 +87,8 @@ TEST_F(ShopJourney, ARankOrAPurseTooSmallIsRefusedBeforeAnythingIsSent) {
   EXPECT_FALSE(sees("add_Button"));
 
   tap("silverShop_Image");
-  play({"tap CommodityCell1_Image", "wait 0.5", "tap confirm_Button", "until \"消耗银币不足！\" 2", "wait 1"});
+  play(
+      {"tap CommodityCell1_Image", "wait 0.5", "tap confirm_Button", "until \"消耗银币不足！\" 2", "wait 1"});
   tap("goldShop_Image");
   play({"tap CommodityCell5_Image", "wait 0.5", "tap confirm_Button", "until \"是否前往充值\" 2"});
   tap("cancel_Button");
@@ -164,7 +166,8 @@ TEST_F(ShopJourney, ACancelledPaymentChangesNothing) {
 TEST_F(ShopJourney, TheReviveDialogShortOfGoldIsPaidForAndRevivesWithTheNewGold) {
   arrive(10, [](Call& call) {
     call.player().user().Gold = Revive::kGoldPrice - 1;
-    if (server::Goods* cards = call.player().findInBag(item::kHeroReviveCard)) call.player().take(cards->Id, cards->Num);
+    if (server::Goods* cards = call.player().findInBag(item::kHeroReviveCard))
+      call.player().take(cards->Id, cards->Num);
   });
   play("battle 1");
   hero().dead();

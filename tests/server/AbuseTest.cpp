@@ -3,12 +3,12 @@
 #include <thread>
 
 #include "engine/base/Random.h"
-#include "rules/protocol/commands/Recharge.h"
-#include "rules/protocol/commands/Shop.h"
 #include "rules/protocol/commands/Account.h"
 #include "rules/protocol/commands/Backpack.h"
 #include "rules/protocol/commands/Battle.h"
 #include "rules/protocol/commands/Guide.h"
+#include "rules/protocol/commands/Recharge.h"
+#include "rules/protocol/commands/Shop.h"
 #include "rules/protocol/commands/Skills.h"
 #include "rules/protocol/commands/Titles.h"
 #include "server/model/Outfit.h"
@@ -61,10 +61,10 @@ TEST_F(Abuse, MutatedRequestsAreRefusedWithoutATraceOrLeaveASoundCharacter) {
     call.player().grant(item::kSilver, 1'000'000);
     call.player().grant(item::kGold, 10'000);
   });
-  auto commands = blanks<WearGoods, BreakDownGoods, SellGoods, BuyBagCells, OpenWeaponSlot, SetPartnerState,
-                         ReportTask, GetPoints, EnterStage, TurnPaidCard, Revive, ReportArena, ReportGuide,
-                         SetSkillSlot, LearnSkill, UpgradeSkill, WearTitle, BuyGoods, CreateOrder, ClaimVipGift,
-                         ClaimFirstRecharge>();
+  auto commands =
+      blanks<WearGoods, BreakDownGoods, SellGoods, BuyBagCells, OpenWeaponSlot, SetPartnerState, ReportTask,
+             GetPoints, EnterStage, TurnPaidCard, Revive, ReportArena, ReportGuide, SetSkillSlot, LearnSkill,
+             UpgradeSkill, WearTitle, BuyGoods, CreateOrder, ClaimVipGift, ClaimFirstRecharge>();
   commands.push_back(envelope(ReportBattle{.List = {{}}, .Heros = {{}}, .UseList = {{}}}));
   int accepted = 0;
   Value before = wire::encode(character());

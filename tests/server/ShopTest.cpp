@@ -62,7 +62,8 @@ TEST_F(ShopCommands, EachShopSellsForItsOwnCurrencyAndRefusesAShortBalance) {
     ShopType type;
     int id;
     ErrorCode shortage;
-  } cases[] = {{ShopType::GOLD, 1, GoldShort}, {ShopType::SILVER, 1, SilverShort}, {ShopType::SCORE, 1, ScoreShort}};
+  } cases[] = {
+      {ShopType::GOLD, 1, GoldShort}, {ShopType::SILVER, 1, SilverShort}, {ShopType::SCORE, 1, ScoreShort}};
   for (const auto& [type, id, shortage] : cases) {
     const ShopItemRecord item = offer(type, id);
     setMoney(2 * item.Num, 2 * item.Num, 2 * item.Num);
@@ -98,7 +99,7 @@ TEST_F(ShopCommands, TheLimitedShopSellsThreeADayAndAgainTheNextDay) {
   send(BuyGoods{ShopType::LIMIT, 1, 2});
   EXPECT_EQ(refusal(BuyGoods{ShopType::LIMIT, 1, 2}), DailyLimitReached);
   send(BuyGoods{ShopType::LIMIT, 1, 1});
-  send(BuyGoods{ShopType::LIMIT, 2, 3}) ;
+  send(BuyGoods{ShopType::LIMIT, 2, 3});
   EXPECT_EQ(refusal(BuyGoods{ShopType::LIMIT, 1, 1}), DailyLimitReached);
   now += server::Calendar::kDay;
   send(BuyGoods{ShopType::LIMIT, 1, 3});

@@ -88,7 +88,8 @@ void DesktopHost::settle(const std::string& orderId, int price) {
                       if (!host) return;
                       std::optional<ReplyEnvelope> reply;
                       try {
-                        if (response.status == HttpResponse::kOk) reply = ReplyEnvelope::fromBody(response.body);
+                        if (response.status == HttpResponse::kOk)
+                          reply = ReplyEnvelope::fromBody(response.body);
                       } catch (const wire::Error&) {
                       }
                       if (reply && reply->ok()) {
@@ -96,7 +97,8 @@ void DesktopHost::settle(const std::string& orderId, int price) {
                         return host->endPayment(true);
                       }
                       const auto code = reply ? reply->error() : std::nullopt;
-                      host->endPayment(false, code ? DataJsonHelper::getErrorTextById(*code) : "无法连接支付服务");
+                      host->endPayment(false,
+                                       code ? DataJsonHelper::getErrorTextById(*code) : "无法连接支付服务");
                     });
 }
 

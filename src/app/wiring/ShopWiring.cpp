@@ -15,9 +15,11 @@ void wireShop(Game&) {
     if (!args.payload.isNull()) goldShop = wire::decode<GetShop::Reply>(args.payload);
     return make<ShopLayer>(goldShop);
   });
-  navigator.registerScreen(FuncType::Vip, [](const ScreenArgs& args) { return make<VipLayer>(args.zOrder.value_or(0)); });
-  navigator.registerScreen(FuncType::FirstPay,
-                           [](const ScreenArgs& args) { return make<FirstPayLayer>(args.zOrder.value_or(0)); });
+  navigator.registerScreen(FuncType::Vip,
+                           [](const ScreenArgs& args) { return make<VipLayer>(args.zOrder.value_or(0)); });
+  navigator.registerScreen(FuncType::FirstPay, [](const ScreenArgs& args) {
+    return make<FirstPayLayer>(args.zOrder.value_or(0));
+  });
 }
 
 }  // namespace dusk

@@ -53,8 +53,8 @@ void createPay(int rechargeId, int price, const std::string& goods, const std::s
   } else {
     const std::string serverId = std::to_string(std::max(data.ServerList.Id, 1));
     callHost(
-        "onPayButtonClicked", [&](NativeHost& host) { host.onPayButtonClicked(price, serverId, goods, orderId); },
-        true);
+        "onPayButtonClicked",
+        [&](NativeHost& host) { host.onPayButtonClicked(price, serverId, goods, orderId); }, true);
   }
 }
 

@@ -12,11 +12,11 @@ struct ShopRow {
   int Type = 0;  // 1 gold, 2 silver, 3 score, 4 limited
   int SId = 0;   // from 1 within its shop
   dusk::ItemId ItemId{};
-  int ItemNum = 0;      // goods that one purchase gives
-  int Num = 0;          // the price of one purchase
+  int ItemNum = 0;           // goods that one purchase gives
+  int Num = 0;               // the price of one purchase
   dusk::ItemId MoneyType{};  // the currency, as a pseudo item
-  int BuyNum = -1;      // purchases allowed a day; -1 without limit
-  int Rank = -1;        // the military rank needed; -1 for none
+  int BuyNum = -1;           // purchases allowed a day; -1 without limit
+  int Rank = -1;             // the military rank needed; -1 for none
 };
 
 // Goods of the black market by level and quality.

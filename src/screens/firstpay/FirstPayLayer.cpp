@@ -134,9 +134,9 @@ void FirstPayLayer::addLights() {
   glint.setScale(0.5f);
   const Vec2 start{-95, 5};
   glint.setPosition(start);
-  glint.runAction(act::forever(act::sequence(act::moveTo(0.8, {size.width, 5}),
-                                             act::call([&glint, start] { glint.setPosition(start); }),
-                                             act::delay(4))));
+  glint.runAction(
+      act::forever(act::sequence(act::moveTo(0.8, {size.width, 5}),
+                                 act::call([&glint, start] { glint.setPosition(start); }), act::delay(4))));
 }
 
 void FirstPayLayer::handlerPayButton() {
@@ -144,7 +144,7 @@ void FirstPayLayer::handlerPayButton() {
     case FirstRechargeState::NotRecharged:
       removeFromParent();
       if (Data::getInstance().Status == GameStatus::Battle) GameController::setBattleSceneVisible(false);
-      VipLayer::open(m_zOrder);
+      RechargeScreen::open<VipLayer>(m_zOrder);
       break;
     case FirstRechargeState::Unclaimed: claim(); break;
     case FirstRechargeState::Claimed: break;
@@ -153,12 +153,12 @@ void FirstPayLayer::handlerPayButton() {
 
 void FirstPayLayer::claim() {
   socketInit::create(ClaimFirstRecharge{}, [popup = Handle(this)](const ClaimFirstRecharge::Reply& reply) {
-    NoticLayerWidget::createReward(PlayMgr::getInstance().getPackDiffNum(reply), {.onConfirm = [popup] {
-                                     if (popup) popup->removeFromParent();
-                                     Data::getInstance().setFirstRechargeState(FirstRechargeState::Claimed);
-                                     ListenerEvent::dispatchCustomEvent(
-                                         ListenerEvent::UPDATE_INDEX_FIRSTPAY_VIP_BUTTON);
-                                   }});
+    NoticLayerWidget::createReward(
+        PlayMgr::getInstance().getPackDiffNum(reply), {.onConfirm = [popup] {
+          if (popup) popup->removeFromParent();
+          Data::getInstance().setFirstRechargeState(FirstRechargeState::Claimed);
+          ListenerEvent::dispatchCustomEvent(ListenerEvent::UPDATE_INDEX_FIRSTPAY_VIP_BUTTON);
+        }});
   });
 }
 

@@ -51,7 +51,8 @@ int balanceOf(ShopType type) {
 // Silver and score run short with a toast; gold offers the recharge screen.
 bool canPay(ShopType type, std::int64_t cost) {
   switch (type) {
-    case ShopType::GOLD: return cost <= balanceOf(type) || DataHelper::checkIfGoldEnough(static_cast<int>(cost));
+    case ShopType::GOLD:
+      return cost <= balanceOf(type) || DataHelper::checkIfGoldEnough(static_cast<int>(cost));
     case ShopType::SILVER:
       if (cost <= balanceOf(type)) return true;
       showError(ErrorCode::SilverShort);
@@ -84,14 +85,13 @@ ShopLayer::ShopLayer(const std::optional<GetShop::Reply>& goldShop)
                         .cellName = "CommodityCell{}_Image",
                         .cellsPerPage = kCellsPerPage,
                         .dotsHost = fmt::format("{}Dots_Panel", names.key)},
-        PagedGrid::Callbacks{
-            .draw =
-                [this, type = names.type](ImageView& cell, int place) {
-                  const ShopItemRecord* offer = offerAt(type, place);
-                  cell.setVisible(offer != nullptr);
-                  if (offer) ShopLayerHelper::reloadCell(cell, *offer, type);
-                },
-            .onTap = [this](ImageView&, int place) { handlerCellTouchEvent(place); }});
+        PagedGrid::Callbacks{.draw =
+                                 [this, type = names.type](ImageView& cell, int place) {
+                                   const ShopItemRecord* offer = offerAt(type, place);
+                                   cell.setVisible(offer != nullptr);
+                                   if (offer) ShopLayerHelper::reloadCell(cell, *offer, type);
+                                 },
+                             .onTap = [this](ImageView&, int place) { handlerCellTouchEvent(place); }});
   }
   m_tabGroup = std::make_unique<TabGroup>(layout().root(), tabsOfLayout(),
                                           [this](int id) { handlerTouchEvent(static_cast<ShopType>(id)); });
@@ -165,9 +165,10 @@ void ShopLayer::buy(ShopType type, int offer, int count) {
                             PlayMgr::getInstance().getPackDiffNum(reply);
                             GameMgr::showAlertBar("购买成功");
                           },
-                      .view = [this, type](const BuyGoods::Reply&) {
-                        if (type == ShopType::GOLD) m_ifUseGold = true;
-                      }});
+                      .view =
+                          [this, type](const BuyGoods::Reply&) {
+                            if (type == ShopType::GOLD) m_ifUseGold = true;
+                          }});
 }
 
 }  // namespace dusk

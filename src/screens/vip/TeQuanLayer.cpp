@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "battle/flow/GameController.h"
 #include "core/request/socketInit.h"
 #include "core/state/Data.h"
 #include "core/state/Tables.h"
@@ -39,15 +38,15 @@ std::string plusText(int value) { return fmt::format("+{}", value); }
 }  // namespace
 
 TeQuanLayer::TeQuanLayer(int zOrder)
-    : FeatureScreen(FullScreen{.name = "TeQuanLayer",
-                               .layout = "TeQuanLayer.csb",
-                               .title = "text_vip_viptq_vipLayer.png",
-                               .panels = {{"Image_left_bg", Side::Bottom},
-                                          {"Panel_middle", Side::Bottom},
-                                          {"Image_topBg", Side::Top}},
-                               .dim = 0}),
-      NowVip(std::max(user().Vip, 1)),
-      m_zOrder(zOrder) {
+    : RechargeScreen(FullScreen{.name = "TeQuanLayer",
+                                .layout = "TeQuanLayer.csb",
+                                .title = "text_vip_viptq_vipLayer.png",
+                                .panels = {{"Image_left_bg", Side::Bottom},
+                                           {"Panel_middle", Side::Bottom},
+                                           {"Image_topBg", Side::Top}},
+                                .dim = 0},
+                     zOrder),
+      NowVip(std::max(user().Vip, 1)) {
   addLevelButtons();
   onTap("Button_get", [this] { getLiBao(); });
   onTap("Button_tequan", [this] { openTeQuan(); });
@@ -64,19 +63,6 @@ TeQuanLayer::TeQuanLayer(int zOrder)
   });
   updateBt();
   updateLoadingBar();
-}
-
-void TeQuanLayer::open(int zOrder) { Data::getInstance().mScene->addChild(make<TeQuanLayer>(zOrder), zOrder); }
-
-void TeQuanLayer::onBack() {
-  m_showsBattleAfter = true;
-  close();
-}
-
-void TeQuanLayer::onClosed() {
-  if (m_showsBattleAfter && Data::getInstance().Status == GameStatus::Battle) {
-    GameController::setBattleSceneVisible(true);
-  }
 }
 
 void TeQuanLayer::addLevelButtons() {
@@ -196,7 +182,7 @@ void TeQuanLayer::getLiBao() {
 void TeQuanLayer::openTeQuan() {
   if (isClosing()) return;
   // The recharge screen takes this one's place at once.
-  VipLayer::open(m_zOrder);
+  open<VipLayer>(zOrder());
   removeFromParent();
 }
 

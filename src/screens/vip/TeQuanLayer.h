@@ -1,21 +1,16 @@
 #pragma once
 
-#include "ui/screen/FeatureScreen.h"
+#include "screens/vip/RechargeScreen.h"
 
 namespace dusk {
 
 // The VIP privileges: for each level what it grants and its gift, which a player of that level or above
 // claims once, and how far the player stands from the next level.
-class TeQuanLayer : public FeatureScreen {
+class TeQuanLayer : public RechargeScreen {
  public:
   explicit TeQuanLayer(int zOrder = 0);
 
-  static void open(int zOrder);
-
  private:
-  void onBack() override;
-  void onClosed() override;
-
   void addLevelButtons();
   void ChangeVip(int level);
   void updateData();
@@ -29,8 +24,6 @@ class TeQuanLayer : public FeatureScreen {
 
   int NowVip;
   float m_percent = 0;
-  int m_zOrder;
-  bool m_showsBattleAfter = false;
 };
 
 }  // namespace dusk

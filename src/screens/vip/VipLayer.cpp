@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "battle/flow/GameController.h"
 #include "core/global/ListenerEvent.h"
 #include "core/native/NativeBridge.h"
 #include "core/request/socketInit.h"
@@ -26,19 +25,17 @@ std::vector<SlidingPanel> packageSlides() {
   return panels;
 }
 
-bool inBattle() { return Data::getInstance().Status == GameStatus::Battle; }
-
 }  // namespace
 
 VipLayer::VipLayer(int zOrder)
-    : FeatureScreen(FullScreen{.name = "VipLayer",
-                               .layout = "vipLayer.csb",
-                               .title = "text_pay_vipLayer.png",
-                               .panels = packageSlides(),
-                               .dim = 0,
-                               .removeDelay = 0.3,
-                               .single = true}),
-      m_zOrder(zOrder) {
+    : RechargeScreen(FullScreen{.name = "VipLayer",
+                                .layout = "vipLayer.csb",
+                                .title = "text_pay_vipLayer.png",
+                                .panels = packageSlides(),
+                                .dim = 0,
+                                .removeDelay = 0.3,
+                                .single = true},
+                     zOrder) {
   becomeCurrent(*this);
   for (int i = 1; i <= kPackages; ++i) {
     const RechargeRow* row = tables().Recharge.find(i);
@@ -51,17 +48,6 @@ VipLayer::VipLayer(int zOrder)
     button.onTap([this, i] { ClickPay(i); });
   }
   onTap("Button_tequan", [this] { openTeQuan(); });
-}
-
-void VipLayer::open(int zOrder) { Data::getInstance().mScene->addChild(make<VipLayer>(zOrder), zOrder); }
-
-void VipLayer::onBack() {
-  m_showsBattleAfter = true;
-  close();
-}
-
-void VipLayer::onClosed() {
-  if (m_showsBattleAfter && inBattle()) GameController::setBattleSceneVisible(true);
 }
 
 void VipLayer::onExit() {
@@ -78,7 +64,7 @@ void VipLayer::ClickPay(int package) {
 
 void VipLayer::openTeQuan() {
   if (isClosing()) return;
-  TeQuanLayer::open(m_zOrder);
+  open<TeQuanLayer>(zOrder());
   close();
 }
 

@@ -6,9 +6,9 @@
 
 #include "server/dispatch/Tokens.h"
 #include "server/features/Features.h"
-#include "server/model/Shopping.h"
 #include "server/model/NewCharacter.h"
 #include "server/model/Rivals.h"
+#include "server/model/Shopping.h"
 
 namespace dusk::server {
 namespace {

@@ -6,7 +6,9 @@
 namespace dusk::server {
 namespace {
 
-CreateOrder::Reply createOrder(Call& call, const CreateOrder& request) { return {openOrder(call, request.Id)}; }
+CreateOrder::Reply createOrder(Call& call, const CreateOrder& request) {
+  return {openOrder(call, request.Id)};
+}
 
 RewardReply claimVipGift(Call& call, const ClaimVipGift& request) {
   Player player = call.player();

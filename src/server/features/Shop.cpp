@@ -39,8 +39,8 @@ RewardReply buyGoods(Call& call, const BuyGoods& request) {
   Player player = call.player();
   require(offer.Rank == kNoLimit || player.user().RankId >= offer.Rank, ErrorCode::RankTooLow);
   if (offer.BuyNum != kNoLimit) {
-    int& bought = call.record<ShopRecord>().Bought[offer.Type * kOffersPerShop + offer.SId].at(
-        call.calendar().day());
+    int& bought =
+        call.record<ShopRecord>().Bought[offer.Type * kOffersPerShop + offer.SId].at(call.calendar().day());
     require(bought + request.Num <= offer.BuyNum, ErrorCode::DailyLimitReached);
     bought += request.Num;
   }

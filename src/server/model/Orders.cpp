@@ -37,7 +37,8 @@ std::string openOrder(Call& call, int package) {
   // The tag makes an order id that nobody can guess from another.
   const int number = ++record.LastOrder;
   const std::string id = fmt::format("{}-{}-{:08x}", call.uid(), number, call.roll(0, kLargestTag));
-  record.Orders[number] = {.Id = id, .Package = row.Id, .Rmb = row.Rmb, .Gold = row.Gold, .CreatedAt = call.now};
+  record.Orders[number] = {
+      .Id = id, .Package = row.Id, .Rmb = row.Rmb, .Gold = row.Gold, .CreatedAt = call.now};
   return id;
 }
 
@@ -59,7 +60,8 @@ void creditOrder(Call& call, const PaymentNotice& notice) {
   player.grant(item::kGold, order.Gold);
   user.RmbGold += order.Gold;
   user.Vip = std::max(user.Vip, vipLevelFor(call.tables, user.RmbGold));
-  if (user.FirstRecharge == FirstRechargeState::NotRecharged) user.FirstRecharge = FirstRechargeState::Unclaimed;
+  if (user.FirstRecharge == FirstRechargeState::NotRecharged)
+    user.FirstRecharge = FirstRechargeState::Unclaimed;
   call.record<TitleRecord>().YuanPaid += order.Rmb;
   announceNewTitle(call);
 }
