@@ -20,25 +20,35 @@ namespace {
 
 constexpr int kCellsPerPage = 8;
 
-struct TabNames {
+// The widgets and pictures of each shop's tab.
+struct ShopTab {
   ShopType type;
-  const char* key;  // "gold" names "goldShop_Image", "gold_Panel" ...
-  const char* caption;
+  const char* image;  // the tab
+  const char* panel;  // holds the page view and its dots
+  const char* pageView;
+  const char* dots;
+  const char* lightText;
+  const char* darkText;
 };
-constexpr TabNames kTabs[] = {{ShopType::GOLD, "gold", "GoldShop"},
-                              {ShopType::SILVER, "silver", "SilverShop"},
-                              {ShopType::SCORE, "score", "ScoreShop"},
-                              {ShopType::LIMIT, "limit", "LimitShop"}};
+constexpr ShopTab kTabs[] = {
+    {ShopType::GOLD, "goldShop_Image", "gold_Panel", "gold_PageView", "goldDots_Panel",
+     "Pic_lightGoldShop_shopLayer.png", "Pic_darkGoldShop_shopLayer.png"},
+    {ShopType::SILVER, "silverShop_Image", "silver_Panel", "silver_PageView", "silverDots_Panel",
+     "Pic_lightSilverShop_shopLayer.png", "Pic_darkSilverShop_shopLayer.png"},
+    {ShopType::SCORE, "scoreShop_Image", "score_Panel", "score_PageView", "scoreDots_Panel",
+     "Pic_lightScoreShop_shopLayer.png", "Pic_darkScoreShop_shopLayer.png"},
+    {ShopType::LIMIT, "limitShop_Image", "limit_Panel", "limit_PageView", "limitDots_Panel",
+     "Pic_lightLimitShop_shopLayer.png", "Pic_darkLimitShop_shopLayer.png"}};
 
 std::vector<TabGroup::Tab> tabsOfLayout() {
   std::vector<TabGroup::Tab> tabs;
-  for (const TabNames& tab : kTabs) {
+  for (const ShopTab& tab : kTabs) {
     tabs.push_back({.id = static_cast<int>(tab.type),
-                    .button = fmt::format("{}Shop_Image", tab.key),
-                    .panel = fmt::format("{}_Panel", tab.key),
+                    .button = tab.image,
+                    .panel = tab.panel,
                     .caption = "text_Image",
-                    .lightCaption = fmt::format("Pic_light{}_shopLayer.png", tab.caption),
-                    .darkCaption = fmt::format("Pic_dark{}_shopLayer.png", tab.caption)});
+                    .lightCaption = tab.lightText,
+                    .darkCaption = tab.darkText});
   }
   return tabs;
 }
@@ -77,14 +87,14 @@ ShopLayer::ShopLayer(const std::optional<GetShop::Reply>& goldShop)
       m_centerSlide(get("center_Panel"), Side::Right) {
   becomeCurrent(*this);
   if (goldShop) ShopLayerDataParser::getInstance().setShopListByType(ShopType::GOLD, goldShop->ItemList);
-  for (const TabNames& names : kTabs) {
+  for (const ShopTab& names : kTabs) {
     m_tabs[names.type].pages = std::make_unique<PagedGrid>(
         layout().root(),
-        PagedGrid::Spec{.view = fmt::format("{}_PageView", names.key),
+        PagedGrid::Spec{.view = names.pageView,
                         .pageModel = "CommodityModelCell_Panel",
                         .cellName = "CommodityCell{}_Image",
                         .cellsPerPage = kCellsPerPage,
-                        .dotsHost = fmt::format("{}Dots_Panel", names.key)},
+                        .dotsHost = names.dots},
         PagedGrid::Callbacks{.draw =
                                  [this, type = names.type](ImageView& cell, int place) {
                                    const ShopItemRecord* offer = offerAt(type, place);
@@ -99,7 +109,11 @@ ShopLayer::ShopLayer(const std::optional<GetShop::Reply>& goldShop)
   reloadPageView(ShopType::GOLD);
 }
 
-void ShopLayer::onClosing() { get("Image_80").setVisible(false); }
+void ShopLayer::onClosing() {
+  get("Image_80").setVisible(false);
+  // The tabs stand still on the way in, and leave with the rest.
+  Slide(get("top_Image"), Side::Top).fadeOut();
+}
 
 void ShopLayer::onClosed() {
   if (m_ifUseGold) ListenerEvent::dispatchCustomEvent(ListenerEvent::UPDATE_ACTIVITY_SELF);
