@@ -6,7 +6,9 @@
 #include "rules/protocol/commands/Account.h"
 #include "rules/protocol/commands/Backpack.h"
 #include "rules/protocol/commands/Battle.h"
+#include "rules/protocol/commands/Forge.h"
 #include "rules/protocol/commands/Guide.h"
+#include "rules/protocol/commands/Parts.h"
 #include "rules/protocol/commands/Recharge.h"
 #include "rules/protocol/commands/Shop.h"
 #include "rules/protocol/commands/Skills.h"
@@ -64,7 +66,8 @@ TEST_F(Abuse, MutatedRequestsAreRefusedWithoutATraceOrLeaveASoundCharacter) {
   auto commands =
       blanks<WearGoods, BreakDownGoods, SellGoods, BuyBagCells, OpenWeaponSlot, SetPartnerState, ReportTask,
              GetPoints, EnterStage, TurnPaidCard, Revive, ReportArena, ReportGuide, SetSkillSlot, LearnSkill,
-             UpgradeSkill, WearTitle, BuyGoods, CreateOrder, ClaimVipGift, ClaimFirstRecharge>();
+             UpgradeSkill, WearTitle, UpgradeGoods, RebuildWeapon, FitPart, FitAllParts, CompoundParts,
+             BuyGoods, CreateOrder, ClaimVipGift, ClaimFirstRecharge>();
   commands.push_back(envelope(ReportBattle{.List = {{}}, .Heros = {{}}, .UseList = {{}}}));
   int accepted = 0;
   Value before = wire::encode(character());

@@ -11,6 +11,9 @@ void addAllFeatures(Handlers& handlers) {
   addTitlesFeature(handlers);
   addLoginFeature(handlers);
   addProfileFeature(handlers);
+  addMailFeature(handlers);
+  addForgeFeature(handlers);
+  addPartsFeature(handlers);
   addShopFeature(handlers);
   addRechargeFeature(handlers);
 }

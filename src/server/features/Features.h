@@ -15,6 +15,10 @@ void addSkillsFeature(Handlers& handlers);
 void addTitlesFeature(Handlers& handlers);
 void addLoginFeature(Handlers& handlers);
 void addProfileFeature(Handlers& handlers);
+void addMailFeature(Handlers& handlers);
+
+void addForgeFeature(Handlers& handlers);
+void addPartsFeature(Handlers& handlers);
 void addShopFeature(Handlers& handlers);
 void addRechargeFeature(Handlers& handlers);
 
