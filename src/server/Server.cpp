@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "rules/protocol/PaymentNotice.h"
 #include "server/dispatch/Dispatcher.h"
 #include "server/http/HttpListener.h"
 
@@ -20,6 +21,9 @@ Server::Server(const ServerOptions& options)
       m_listener(std::make_unique<HttpListener>(
           options.listen, options.port,
           [&dispatcher = *m_dispatcher](std::string_view path) {
+            if (path.starts_with(kPaymentPath)) {
+              return HttpResponse{kHttpOk, dispatcher.settle(path.substr(kPaymentPath.size()))};
+            }
             if (!path.starts_with(kApiPath)) return HttpResponse{kHttpNotFound, "not found\n"};
             return HttpResponse{kHttpOk, dispatcher.answer(path.substr(kApiPath.size()))};
           })),

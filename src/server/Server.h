@@ -24,6 +24,8 @@ struct ServerOptions {
   std::string listen = "127.0.0.1";
   int port = 0;  // 0 takes a free one
   std::string signKey{kDefaultSignKey};
+  // Signs the payment provider's notices; the server credits no payment without one.
+  std::string providerKey;
   std::function<std::int64_t()> now;  // Unix time, called on the server's thread; the system's if empty
   std::optional<std::uint64_t> seed;  // of drops and draws, never of tokens
   std::uint64_t townSeed = kDefaultTownSeed;  // of the other players: who they are and what they do

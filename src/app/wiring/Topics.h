@@ -16,6 +16,7 @@ void wireSkills(Game& game);
 void wireTitles(Game& game);
 void wireArsenal(Game& game);
 void wireVehicles(Game& game);
+void wireShop(Game& game);
 void wireDialogs(Game& game);
 void wireKeys(Game& game);
 void wireWindow(Game& game);

@@ -19,6 +19,7 @@ void wireAll(Game& game) {
   wireVehicles(game);
   wireForge(game);
   wireParts(game);
+  wireShop(game);
   wireDialogs(game);
   wireKeys(game);
 }

@@ -73,6 +73,16 @@ enum class ErrorCode {
   EquipBagFullForNew = 621,
   VehicleExpired = 622,
   VehicleFullyIntensified = 623,
+
+  // Shop, recharge and VIP.
+  RankTooLow = 720,
+  DailyLimitReached = 721,
+  GiftClaimed = 722,
+  FirstRechargeMissing = 723,
+  FirstRewardClaimed = 724,
+  OrderUnknown = 725,
+  OrderForeign = 726,
+  OrderPaid = 727,
 };
 
 // After these the client calls no callback and starts afresh.

@@ -12,6 +12,7 @@
 
 #include "rules/tables/ItemRows.h"
 #include "rules/tables/RewardRows.h"
+#include "rules/tables/ShopRows.h"
 #include "rules/tables/SocialRows.h"
 #include "rules/tables/StageRows.h"
 #include "rules/tables/StandingRows.h"
@@ -102,6 +103,9 @@ class JsonMgr {
   RowList<VipRow> Vip;
   RowList<RechargeRow> Recharge;
   RowList<RechargeAwardRow> RechargeAward;
+  RowList<ShopRow> Shop;
+  RowList<BlackMarketRow> BlackMarket;
+  RowList<GiftRow> Gifts;
   RowList<OpeningRow> Opening;
   RowList<ArmyLevelRow> Army;
   RowList<ArmyNameRow> ArmyName;

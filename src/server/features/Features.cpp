@@ -16,6 +16,8 @@ void addAllFeatures(Handlers& handlers) {
   addVehiclesFeature(handlers);
   addForgeFeature(handlers);
   addPartsFeature(handlers);
+  addShopFeature(handlers);
+  addRechargeFeature(handlers);
 }
 
 }  // namespace dusk::server

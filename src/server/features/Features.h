@@ -21,5 +21,7 @@ void addVehiclesFeature(Handlers& handlers);
 
 void addForgeFeature(Handlers& handlers);
 void addPartsFeature(Handlers& handlers);
+void addShopFeature(Handlers& handlers);
+void addRechargeFeature(Handlers& handlers);
 
 }  // namespace dusk::server
