@@ -67,6 +67,22 @@ enum class ErrorCode {
   NoSuchBattle = 605,
   WrongSkillSlot = 610,
   TitleNotGained = 611,
+
+  TaskInProgress = 640,
+  TaskNotOffered = 641,
+  NoTaskTimesLeft = 642,
+  TaskNotAccepted = 643,
+  TaskNotDone = 644,
+  TaskAlreadyDone = 645,
+  TaskStarsFixed = 646,
+  AlreadySignedIn = 650,
+  RewardTaken = 651,
+  GiftNotReached = 652,
+  BossSignUpClosed = 655,
+  BossAlreadySignedUp = 656,
+  BossFull = 657,
+  BossOutOfBand = 658,
+  BossNotSignedUp = 659,
 };
 
 // After these the client calls no callback and starts afresh.

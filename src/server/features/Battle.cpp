@@ -8,6 +8,7 @@
 #include "rules/formulas/CalMilPower.h"
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
+#include "server/model/Activeness.h"
 #include "server/model/BattleRecords.h"
 #include "server/model/Campaign.h"
 #include "server/model/Drops.h"
@@ -24,6 +25,8 @@ constexpr int kExpFactor = 3;
 // More than fall in the longest defence of the base, of each kind.
 constexpr int kMostBesiegers = 30;
 constexpr int kMostKillsInReport = 1000;
+// The campaign's fourth mode, whose battles count apart towards the day's activeness.
+constexpr int kHardestMode = 4;
 
 // --- Entering
 
@@ -144,6 +147,8 @@ void settleWin(Call& call, const CopyRow& stage, ReportBattle::Reply& reply) {
   auto& campaign = call.record<Campaign>();
   if (stage.City > 0 && !campaign.lockOn(call.tables, stage)) campaign.recordWin(stage);
   ++call.record<Career>().Wins;
+  if (stage.City > 0)
+    countActivity(call, stage.Type == kHardestMode ? Activity::HardModeBattle : Activity::StageBattle);
   call.record<LastBattle>().PaidCardOpen = true;
   reply.Award = drawCard(call, stage.PtAward, reply.Item);
 }

@@ -11,6 +11,8 @@ void addAllFeatures(Handlers& handlers) {
   addTitlesFeature(handlers);
   addLoginFeature(handlers);
   addProfileFeature(handlers);
+  addTasksFeature(handlers);
+  addDailyFeature(handlers);
 }
 
 }  // namespace dusk::server

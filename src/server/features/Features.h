@@ -15,5 +15,7 @@ void addSkillsFeature(Handlers& handlers);
 void addTitlesFeature(Handlers& handlers);
 void addLoginFeature(Handlers& handlers);
 void addProfileFeature(Handlers& handlers);
+void addTasksFeature(Handlers& handlers);
+void addDailyFeature(Handlers& handlers);
 
 }  // namespace dusk::server
