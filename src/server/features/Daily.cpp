@@ -78,6 +78,24 @@ GetSignIn::Reply getSignIn(Call& call, const GetSignIn&) {
   return reply;
 }
 
+}  // namespace
+
+void addDailyNotices(Call& call, NoticeStates& states) {
+  const Player player = call.player();
+  states.TaskState = player.hasOpened(OPEN_LEVEL_TAG::TASK) && taskAwaitsClaim(call) ? 1 : 0;
+  states.QdState = player.hasOpened(OPEN_LEVEL_TAG::QD) && !signedToday(call) ? 1 : 0;
+  const int points = activenessPoints(call);
+  const Activeness& record = call.record<Activeness>();
+  states.ActPack = std::ranges::any_of(call.tables.ActiveAward, [&](const ActiveAwardRow& chest) {
+    return chest.ActiveNum <= points && !record.Chests.has(call.calendar().day(), chest.Id);
+  });
+  states.LevelPack = std::ranges::any_of(call.tables.LevelAward, [&](const LevelAwardRow& gift) {
+    return gift.Level <= player.user().Lv && std::ranges::count(record.LevelGifts, gift.Id) == 0;
+  });
+}
+
+namespace {
+
 RewardReply claimSignIn(Call& call, const ClaimSignIn& request) {
   Player player = call.player();
   require(player.hasOpened(OPEN_LEVEL_TAG::QD));

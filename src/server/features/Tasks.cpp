@@ -234,6 +234,12 @@ TaskReward switchTask(Call& call, const SwitchTask& request) {
 
 }  // namespace
 
+bool taskAwaitsClaim(Call& call) {
+  const Board board(call);
+  const TaskProgress* task = board.running();
+  return task && board.isDone(*task);
+}
+
 void addTasksFeature(Handlers& handlers) {
   handlers.add(getTasks);
   handlers.add(acceptTask);

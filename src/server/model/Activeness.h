@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/protocol/Progress.h"
 #include "rules/protocol/commands/Daily.h"
 
 namespace dusk::server {
@@ -12,5 +13,9 @@ void countActivity(Call& call, Activity activity);
 
 // The points of today, out of 100.
 int activenessPoints(Call& call);
+
+// Lights the hub's marks of the task board, the sign-in and the daily-activity screen.
+void addDailyNotices(Call& call, NoticeStates& states);
+bool taskAwaitsClaim(Call& call);
 
 }  // namespace dusk::server
