@@ -14,6 +14,7 @@ void wirePlayer(Game& game);
 void wireBackpack(Game& game);
 void wireSkills(Game& game);
 void wireTitles(Game& game);
+void wireTasks(Game& game);
 void wireDialogs(Game& game);
 void wireKeys(Game& game);
 void wireWindow(Game& game);

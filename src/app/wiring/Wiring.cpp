@@ -15,6 +15,7 @@ void wireAll(Game& game) {
   wireBackpack(game);
   wireSkills(game);
   wireTitles(game);
+  wireTasks(game);
   wireDialogs(game);
   wireKeys(game);
 }
