@@ -89,6 +89,7 @@ void TaskLayer::claimAndAccept(const TaskReward& reply, std::optional<TaskKind> 
                                    showPartnerNotices();
                                  }});
   model().setTaskList(reply.List.value_or(std::vector<TaskRecord>{}));
+  if (reply.TaskTimes) model().parserTaskTimes(*reply.TaskTimes);
   if (claimedKind) tab(*claimedKind).rebuild = true;
   if (doingKind) tab(*doingKind).rebuild = true;
   showTab();
@@ -149,6 +150,7 @@ void TaskLayer::claim() {
                           [this](const TaskReward& reply) {
                             afterLevelGain();
                             model().setTaskList(reply.List.value_or(std::vector<TaskRecord>{}));
+                            if (reply.TaskTimes) model().parserTaskTimes(*reply.TaskTimes);
                             m_curSelectCell = nullptr;
                             tab(kind()).rebuild = true;
                             showTab();

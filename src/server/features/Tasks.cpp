@@ -102,6 +102,7 @@ class Board {
     }
     countFor(kindOf(task));
     reward.List = list();
+    reward.TaskTimes = times();
     return reward;
   }
 
@@ -228,7 +229,10 @@ TaskReward switchTask(Call& call, const SwitchTask& request) {
     board.abandon();
   }
   board.accept(next);
-  if (reply.List) reply.List = board.list();
+  if (reply.List) {
+    reply.List = board.list();
+    reply.TaskTimes = board.times();
+  }
   return reply;
 }
 

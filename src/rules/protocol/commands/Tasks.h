@@ -70,11 +70,12 @@ struct AcceptTask {
   using Reply = EmptyReply;
 };
 
-// A claimed task's reward, with the board as it stands afterwards.
+// A claimed task's reward, with the board and the day's counts as they stand afterwards.
 struct TaskReward : RewardReply {
   std::optional<HeroTable> Heros;
   std::optional<std::vector<TaskRecord>> List;
-  WIRE_EXTENDS(RewardReply, Heros, List)
+  std::optional<TaskTimesRecord> TaskTimes;
+  WIRE_EXTENDS(RewardReply, Heros, List, TaskTimes)
 };
 
 struct ClaimTask {
