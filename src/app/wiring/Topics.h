@@ -15,6 +15,7 @@ void wireBackpack(Game& game);
 void wireSkills(Game& game);
 void wireTitles(Game& game);
 void wireTasks(Game& game);
+void wireDaily(Game& game);
 void wireDialogs(Game& game);
 void wireKeys(Game& game);
 void wireWindow(Game& game);

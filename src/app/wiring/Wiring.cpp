@@ -16,6 +16,7 @@ void wireAll(Game& game) {
   wireSkills(game);
   wireTitles(game);
   wireTasks(game);
+  wireDaily(game);
   wireDialogs(game);
   wireKeys(game);
 }
