@@ -110,9 +110,7 @@ void QdLayer::onEnter() {
   after(kCalendarDelay, [this] { drawCalendar(); });
 }
 
-void QdLayer::onClosed() {
-  if (m_ifQd) ListenerEvent::dispatchCustomEvent(ListenerEvent::UPDATE_ACTIVITY_SELF);
-}
+void QdLayer::onClosed() { m_activeness.send(); }
 
 void QdLayer::refreshHeader() { setText("Text_top_lx", fmt::format("累计签到{}次", QdList.Num)); }
 
@@ -199,7 +197,7 @@ void QdLayer::claim(SignInClaim kind) {
        .view =
            [this, kind, day](const RewardReply&) {
              showClaimed(get<Button>(kind == SignInClaim::Vip ? "Button_get2" : "Button_get1"));
-             m_ifQd = true;
+             m_activeness.earned();
              const bool signsToday = kind == SignInClaim::Normal && day == 1;
              if (signsToday) {
                yDayTables.insert(QdList.Day);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rules/protocol/commands/Daily.h"
+#include "ui/screen/ActivenessNotice.h"
 #include "ui/screen/FeatureScreen.h"
 
 namespace dusk {
@@ -40,8 +41,8 @@ class QdLayer : public FeatureScreen {
   std::set<int> VipNumReward;
   std::vector<int> TableTimes;  // the day of each tab
   int TitleStep = 1;
-  int Week = 1;  // the weekday of the month's first day, 1 Monday to 7 Sunday
-  bool m_ifQd = false;
+  int Week = 1;                   // the weekday of the month's first day, 1 Monday to 7 Sunday
+  ActivenessNotice m_activeness;  // a reward was claimed while open
 };
 
 }  // namespace dusk

@@ -93,7 +93,7 @@ void TaskLayer::claimAndAccept(const TaskReward& reply, std::optional<TaskKind> 
   if (claimedKind) tab(*claimedKind).rebuild = true;
   if (doingKind) tab(*doingKind).rebuild = true;
   showTab();
-  m_ifGetReward = true;
+  m_activeness.earned();
   setStarButtonsEnabled(false);
 }
 
@@ -154,7 +154,7 @@ void TaskLayer::claim() {
                             m_curSelectCell = nullptr;
                             tab(kind()).rebuild = true;
                             showTab();
-                            m_ifGetReward = true;
+                            m_activeness.earned();
                           }});
 }
 

@@ -133,7 +133,7 @@ void TaskLayer::onClosing() {
 
 void TaskLayer::onExit() {
   model().destoryInstance();
-  if (m_ifGetReward) ListenerEvent::dispatchCustomEvent(ListenerEvent::UPDATE_ACTIVITY_SELF);
+  m_activeness.send();
 }
 
 void TaskLayer::onCleanup() {

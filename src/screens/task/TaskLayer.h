@@ -6,6 +6,7 @@
 #include "rules/protocol/commands/Tasks.h"
 #include "screens/task/TaskDataParser.h"
 #include "ui/controls/TabGroup.h"
+#include "ui/screen/ActivenessNotice.h"
 #include "ui/screen/FeatureScreen.h"
 
 namespace dusk {
@@ -76,7 +77,7 @@ class TaskLayer : public FeatureScreen {
   TaskKind m_lastTaskIndex = TaskKind::FindTreasure;
   Handle<Panel> m_curSelectCell;
   int m_curStarNum = 1;
-  bool m_ifGetReward = false;
+  ActivenessNotice m_activeness;  // a reward was claimed while open
   bool m_ifDetailInfoAnimation = false;
   int m_curPlayerLv;
   int m_buildCount = 0;  // lets a delayed row of an earlier build know that it is stale
