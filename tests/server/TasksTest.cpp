@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "rules/protocol/commands/Battle.h"
 #include "rules/protocol/commands/Daily.h"
+#include "rules/protocol/commands/Events.h"
 #include "rules/protocol/commands/Tasks.h"
 #include "server/model/Activeness.h"
 #include "server/world/Calendar.h"
@@ -217,6 +219,51 @@ TEST_F(SignIn, ActivenessCountsTheDaysDeedsAndOpensItsChests) {
   now += server::Calendar::kDay;
   EXPECT_EQ(points(), 0);
   EXPECT_EQ(wire::decode<ActivenessData>(send(GetActivity{}).List.at(0).Data).Awards.at(0).State, kGiftOpen);
+}
+
+}  // namespace
+}  // namespace dusk::test
+
+namespace dusk::test {
+namespace {
+
+class WorldBoss : public ServerTest {
+ protected:
+  WorldBoss() {
+    now = server::Calendar::parse("2025-03-08 17:59");
+    edit([](Call& call) { call.player().raiseTo(kLeadHero, 20); });
+  }
+  static constexpr int kBoss = 1, kStage = 1339;
+};
+
+TEST_F(WorldBoss, SignUpOpensAtSixAndTheChallengeIsUsedByEnteringItsStage) {
+  EXPECT_EQ(send(GetEvents{}).List.at(0).RemainTime, 60);
+  EXPECT_EQ(send(GetEvents{}).List.at(0).State, 0);
+  EXPECT_EQ(send(GetWorldBosses{}).RemainTime, 60);
+  const ReplyEnvelope closed = exchange(envelope(SignUpForBoss{kBoss}));
+  EXPECT_EQ(closed.error(), ErrorCode::BossSignUpClosed);
+  EXPECT_TRUE(wire::decode<SignUpForBoss::Reply>(closed.P).UserList.empty()) << "a refusal tells who is in";
+  EXPECT_EQ(refusal(EnterStage{kStage}), ErrorCode::BossSignUpClosed);
+
+  now += 60;
+  EXPECT_EQ(send(GetEvents{}).List.at(0).State, 1);
+  EXPECT_EQ(refusal(EnterStage{kStage}), ErrorCode::BossNotSignedUp);
+  EXPECT_EQ(refusal(SignUpForBoss{2}), ErrorCode::BossOutOfBand);
+  const auto signedUp = send(SignUpForBoss{kBoss});
+  ASSERT_EQ(signedUp.UserList.size(), 1u);
+  EXPECT_EQ(signedUp.UserList.at(0).Name, character().User.Name);
+  EXPECT_EQ(refusal(SignUpForBoss{kBoss}), ErrorCode::BossAlreadySignedUp);
+  EXPECT_EQ(send(GetWorldBosses{}).List.at(0).Battle, 1);
+  EXPECT_EQ(send(GetWorldBosses{}).List.at(0).State, 0);
+
+  send(EnterStage{kStage});
+  EXPECT_EQ(send(GetWorldBosses{}).List.at(0).State, 1);
+  EXPECT_EQ(refusal(EnterStage{kStage}), ErrorCode::NoChallengesLeft);
+
+  now += 2 * 3600;
+  EXPECT_EQ(send(GetWorldBosses{}).RemainTime, 22 * 3600);
+  now += 22 * 3600;
+  EXPECT_EQ(send(GetWorldBosses{}).List.at(0).Battle, 0) << "a sign-up lasts the day";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "server/model/BattleRecords.h"
 #include "server/model/Campaign.h"
 #include "server/model/Drops.h"
+#include "server/model/WorldBoss.h"
 
 namespace dusk::server {
 namespace {
@@ -38,6 +39,7 @@ bool hasTaskOn(Call& call, const CopyRow& stage) {
 }
 
 void requireOpen(Call& call, const CopyRow& stage) {
+  if (const WordBossRow* boss = worldBossOf(call.tables, stage.Id)) return admitToWorldBoss(call, *boss);
   if (hasTaskOn(call, stage)) return;
   if (stage.City > 0) {
     if (const auto lock = call.record<Campaign>().lockOn(call.tables, stage)) throw Refusal{*lock};
@@ -75,6 +77,7 @@ EnterStage::Reply enterStage(Call& call, const EnterStage& request) {
     reply.State = EnterStage::Reply::kCheckFirst;
     return reply;
   }
+  if (worldBossOf(call.tables, stage.Id)) useWorldBossChallenge(call);
   reply.BattleRes = rollStageDrops(call, stage, stage.City > 0 && !call.record<Campaign>().hasCleared(stage));
 
   auto& battle = call.record<LastBattle>();

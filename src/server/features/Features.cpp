@@ -13,6 +13,7 @@ void addAllFeatures(Handlers& handlers) {
   addProfileFeature(handlers);
   addTasksFeature(handlers);
   addDailyFeature(handlers);
+  addEventsFeature(handlers);
 }
 
 }  // namespace dusk::server

@@ -17,5 +17,6 @@ void addLoginFeature(Handlers& handlers);
 void addProfileFeature(Handlers& handlers);
 void addTasksFeature(Handlers& handlers);
 void addDailyFeature(Handlers& handlers);
+void addEventsFeature(Handlers& handlers);
 
 }  // namespace dusk::server
