@@ -17,6 +17,8 @@ void wireTitles(Game& game);
 void wireArsenal(Game& game);
 void wireVehicles(Game& game);
 void wireShop(Game& game);
+void wireTasks(Game& game);
+void wireDaily(Game& game);
 void wireDialogs(Game& game);
 void wireKeys(Game& game);
 void wireWindow(Game& game);

@@ -20,6 +20,8 @@ void wireAll(Game& game) {
   wireForge(game);
   wireParts(game);
   wireShop(game);
+  wireTasks(game);
+  wireDaily(game);
   wireDialogs(game);
   wireKeys(game);
 }

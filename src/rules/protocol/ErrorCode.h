@@ -83,6 +83,21 @@ enum class ErrorCode {
   OrderUnknown = 725,
   OrderForeign = 726,
   OrderPaid = 727,
+  TaskInProgress = 640,
+  TaskNotOffered = 641,
+  NoTaskTimesLeft = 642,
+  TaskNotAccepted = 643,
+  TaskNotDone = 644,
+  TaskAlreadyDone = 645,
+  TaskStarsFixed = 646,
+  AlreadySignedIn = 650,
+  RewardTaken = 651,
+  GiftNotReached = 652,
+  BossSignUpClosed = 655,
+  BossAlreadySignedUp = 656,
+  BossFull = 657,
+  BossOutOfBand = 658,
+  BossNotSignedUp = 659,
 };
 
 // After these the client calls no callback and starts afresh.

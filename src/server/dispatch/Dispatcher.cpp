@@ -96,7 +96,7 @@ ReplyEnvelope Dispatcher::run(const RequestEnvelope& request, const Handlers::En
     });
     return ReplyEnvelope::success(std::move(payload));
   } catch (const Refusal& refusal) {
-    return ReplyEnvelope::failure(refusal.code);
+    return ReplyEnvelope::failure(refusal.code, refusal.payload);
   }
 }
 

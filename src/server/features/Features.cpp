@@ -18,6 +18,9 @@ void addAllFeatures(Handlers& handlers) {
   addPartsFeature(handlers);
   addShopFeature(handlers);
   addRechargeFeature(handlers);
+  addTasksFeature(handlers);
+  addDailyFeature(handlers);
+  addEventsFeature(handlers);
 }
 
 }  // namespace dusk::server

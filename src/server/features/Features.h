@@ -23,5 +23,8 @@ void addForgeFeature(Handlers& handlers);
 void addPartsFeature(Handlers& handlers);
 void addShopFeature(Handlers& handlers);
 void addRechargeFeature(Handlers& handlers);
+void addTasksFeature(Handlers& handlers);
+void addDailyFeature(Handlers& handlers);
+void addEventsFeature(Handlers& handlers);
 
 }  // namespace dusk::server

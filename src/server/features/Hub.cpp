@@ -1,5 +1,6 @@
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
+#include "server/model/Activeness.h"
 #include "server/model/HubRecords.h"
 #include "server/model/Titles.h"
 
@@ -35,6 +36,7 @@ NoticeStates noticeStates(Call& call) {
     announceNewTitle(call);
     states.NewTitle = std::exchange(call.record<HubNews>().NewTitle, 0);
   }
+  addDailyNotices(call, states);
   return states;
 }
 
