@@ -17,5 +17,7 @@ void wireTitles(Game& game);
 void wireDialogs(Game& game);
 void wireKeys(Game& game);
 void wireWindow(Game& game);
+void wireFriends(Game& game);
+void wireMail(Game& game);
 
 }  // namespace dusk

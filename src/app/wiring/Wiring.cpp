@@ -15,6 +15,8 @@ void wireAll(Game& game) {
   wireBackpack(game);
   wireSkills(game);
   wireTitles(game);
+  wireFriends(game);
+  wireMail(game);
   wireDialogs(game);
   wireKeys(game);
 }

@@ -1,0 +1,26 @@
+#include "rules/protocol/MailRewards.h"
+
+#include "rules/protocol/wire/Codec.h"
+
+namespace dusk {
+
+std::vector<MailReward> parseMailRewards(std::string_view text) {
+  if (text.empty()) return {};
+  const wire::Value json = wire::Value::parse(text);
+  std::vector<MailReward> rewards;
+  if (const auto* items = json.as<wire::Value::Array>()) {
+    for (const wire::Value& item : *items) rewards.push_back(wire::decode<MailReward>(item));
+  } else if (json.as<wire::Value::Object>()) {
+    for (int position = 1; !json[std::to_string(position)].isNull(); ++position)
+      rewards.push_back(wire::decode<MailReward>(json[std::to_string(position)]));
+  } else {
+    throw wire::Error("attachments are neither a list nor a table");
+  }
+  return rewards;
+}
+
+std::string formatMailRewards(const std::vector<MailReward>& rewards) {
+  return rewards.empty() ? "" : wire::encode(rewards).dump();
+}
+
+}  // namespace dusk
