@@ -2,23 +2,43 @@
 
 #include <fmt/format.h>
 
+#include <condition_variable>
+#include <mutex>
+
 #include "server/dispatch/Dispatcher.h"
 #include "server/http/HttpListener.h"
 
 namespace dusk::server {
 
 constexpr std::string_view kApiPath = "/api/";
+// How long the town waits, once it has caught up with the clock, before it looks again.
+constexpr std::chrono::milliseconds kTownRest{250};
 
 Server::Server(const ServerOptions& options)
     : m_host(options.listen),
       m_dispatcher(std::make_unique<Dispatcher>(options)),
       m_listener(std::make_unique<HttpListener>(
-          options.listen, options.port, [&dispatcher = *m_dispatcher](std::string_view path) {
+          options.listen, options.port,
+          [&dispatcher = *m_dispatcher](std::string_view path) {
             if (!path.starts_with(kApiPath)) return HttpResponse{kHttpNotFound, "not found\n"};
             return HttpResponse{kHttpOk, dispatcher.answer(path.substr(kApiPath.size()))};
-          })) {}
+          })),
+      m_town([&dispatcher = *m_dispatcher](const std::stop_token& stop) {
+        std::mutex idle;
+        std::condition_variable_any wake;
+        while (!stop.stop_requested()) {
+          const bool caughtUp = dispatcher.runTown();
+          std::unique_lock lock(idle);
+          wake.wait_for(lock, stop, caughtUp ? kTownRest : std::chrono::milliseconds(0),
+                        [] { return false; });
+        }
+      }) {}
 
-Server::~Server() = default;
+Server::~Server() {
+  // The town stops before the dispatcher that it runs on goes.
+  m_town.request_stop();
+  if (m_town.joinable()) m_town.join();
+}
 
 int Server::port() const { return m_listener->port(); }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "rules/Defaults.h"
 
@@ -15,6 +16,8 @@ class Call;
 class Dispatcher;
 class HttpListener;
 
+inline constexpr std::uint64_t kDefaultTownSeed = 20250308;
+
 struct ServerOptions {
   std::filesystem::path dataDir;    // holds the database; made if absent
   std::filesystem::path tablesDir;  // the baked src/json
@@ -23,6 +26,7 @@ struct ServerOptions {
   std::string signKey{kDefaultSignKey};
   std::function<std::int64_t()> now;  // Unix time, called on the server's thread; the system's if empty
   std::optional<std::uint64_t> seed;  // of drops and draws, never of tokens
+  std::uint64_t townSeed = kDefaultTownSeed;  // of the other players: who they are and what they do
 };
 
 // The game server: it keeps the accounts and answers commands over HTTP on a thread of its own, from its
@@ -44,6 +48,7 @@ class Server {
   std::string m_host;
   std::unique_ptr<Dispatcher> m_dispatcher;
   std::unique_ptr<HttpListener> m_listener;
+  std::jthread m_town;  // lets the other players act while the server runs
 };
 
 }  // namespace dusk::server

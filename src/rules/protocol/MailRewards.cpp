@@ -4,22 +4,22 @@
 
 namespace dusk {
 
-std::vector<MailReward> parseMailRewards(std::string_view text) {
+std::vector<MailAttachment> parseMailRewards(std::string_view text) {
   if (text.empty()) return {};
   const wire::Value json = wire::Value::parse(text);
-  std::vector<MailReward> rewards;
+  std::vector<MailAttachment> rewards;
   if (const auto* items = json.as<wire::Value::Array>()) {
-    for (const wire::Value& item : *items) rewards.push_back(wire::decode<MailReward>(item));
+    for (const wire::Value& item : *items) rewards.push_back(wire::decode<MailAttachment>(item));
   } else if (json.as<wire::Value::Object>()) {
     for (int position = 1; !json[std::to_string(position)].isNull(); ++position)
-      rewards.push_back(wire::decode<MailReward>(json[std::to_string(position)]));
+      rewards.push_back(wire::decode<MailAttachment>(json[std::to_string(position)]));
   } else {
     throw wire::Error("attachments are neither a list nor a table");
   }
   return rewards;
 }
 
-std::string formatMailRewards(const std::vector<MailReward>& rewards) {
+std::string formatMailRewards(const std::vector<MailAttachment>& rewards) {
   return rewards.empty() ? "" : wire::encode(rewards).dump();
 }
 

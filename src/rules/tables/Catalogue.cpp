@@ -122,6 +122,7 @@ std::vector<TableInfo> describeTables() {
         COLUMN(Id), COLUMN(KreloadTime), COLUMN(Live), COLUMN(Lv), COLUMN(Name), COLUMN(PathId),
         COLUMN(ReLive), COLUMN(ShootSpeed), COLUMN(Skill), COLUMN(Speed), COLUMN(Type), COLUMN(WuType));
   TABLE(MilitaryRank, COLUMN(Id), COLUMN(Name), COLUMN(Rank));
+  TABLE(Arena, COLUMN(Id), COLUMN(Award));
   TABLE(Npc, COLUMN(Id), COLUMN(Language1), COLUMN(Language2), COLUMN(Language3), COLUMN(Name),
         COLUMN(TypeName));
   TABLE(Opening, COLUMN(Describe), COLUMN(Id), COLUMN(Lv), COLUMN(Name));

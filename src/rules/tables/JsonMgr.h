@@ -97,6 +97,7 @@ class JsonMgr {
 
   // The player's standing and company.
   RowList<MilitaryRankRow> MilitaryRank;
+  RowList<ArenaRow> Arena;
   RowList<TitleRow> Title;
   RowList<VipRow> Vip;
   RowList<RechargeRow> Recharge;

@@ -162,11 +162,11 @@ void MailLayer::fillDetail(const MailLayerDataParser::Entry& entry) const {
   }
   for (const char* name : {"get_Button", "propBg1_Image", "propBg2_Text"}) get(name).setVisible(true);
   remove.setPositionX(kDeleteBesideClaim);
-  for (const MailReward& reward : entry.rewards) addRewardCell(reward);
+  for (const MailAttachment& reward : entry.rewards) addRewardCell(reward);
   get<ListView>("reward_ListView").scrollToItem(0);
 }
 
-void MailLayer::addRewardCell(const MailReward& reward) const {
+void MailLayer::addRewardCell(const MailAttachment& reward) const {
   const EquipRow* row = isCurrency(reward.ItemId) ? nullptr : DataJsonHelper::getGoodsInfoByItemId(reward.ItemId);
   const bool wide = row && row->Type == GoodsType::WEAPON;
   auto& cell = get<ListView>("reward_ListView")

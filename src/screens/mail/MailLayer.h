@@ -27,7 +27,7 @@ class MailLayer : public FeatureScreen {
   void showDetail();
   void clearDetail() const;
   void fillDetail(const MailLayerDataParser::Entry& entry) const;
-  void addRewardCell(const MailReward& reward) const;
+  void addRewardCell(const MailAttachment& reward) const;
   void slideDetail();
 
   void deleteMail();

@@ -14,7 +14,7 @@ class MailLayerDataParser {
   struct Entry {
     MailRecord mail;
     bool IsRequest = false;  // the whole mail is here
-    std::vector<MailReward> rewards;
+    std::vector<MailAttachment> rewards;
   };
 
   void parserMailList(const std::vector<MailRecord>& summaries);

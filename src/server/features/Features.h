@@ -15,5 +15,6 @@ void addSkillsFeature(Handlers& handlers);
 void addTitlesFeature(Handlers& handlers);
 void addLoginFeature(Handlers& handlers);
 void addProfileFeature(Handlers& handlers);
+void addMailFeature(Handlers& handlers);
 
 }  // namespace dusk::server

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "rules/Ids.h"
 #include "rules/protocol/Command.h"
 #include "rules/protocol/PackRow.h"
 
 namespace dusk {
 
-// `Type` of a mail.
+// The `Type` of a mail whose rewards can be claimed; any other is a plain mail.
 inline constexpr int kMailWithRewards = 1;
-inline constexpr int kMailPlain = 0;
 
-// A mail, whole or as the list summarises it (without `Type`, `Content` and `Rewards`).
+// A mail as the server sends it. A summary leaves out `Type`, `Content` and `Rewards`.
 struct MailRecord {
   int Id = 0;
   std::string Title;
@@ -23,22 +23,29 @@ struct MailRecord {
   std::int64_t CTime = 0;
   std::optional<int> Type;
   std::optional<std::string> Content;
-  // The JSON text of [{"ItemId":..,"Num":..}] or of {"1":{..},"2":{..}}; "" for none.
-  std::optional<std::string> Rewards;
+  std::optional<std::string> Rewards;  // of a mail with rewards: the JSON text of a list of `MailAttachment`
   WIRE_FIELDS(Id, Title, From, Stat, CTime, Type, Content, Rewards)
 };
 
+struct MailAttachment {
+  dusk::ItemId ItemId{};
+  int Num = 0;
+  WIRE_FIELDS(ItemId, Num)
+};
+
+// The mailbox: the summaries, newest first, and the first mail in full.
 struct GetMails {
   static constexpr int kCommand = 6;
   WIRE_FIELDS()
 
   struct Reply {
-    std::vector<MailRecord> List;    // newest first
-    std::optional<MailRecord> Mail;  // the first of the list, whole
+    std::vector<MailRecord> List;
+    std::optional<MailRecord> Mail;
     WIRE_FIELDS(List, Mail)
   };
 };
 
+// A mail in full; it counts as read from then on.
 struct ReadMail {
   static constexpr int kCommand = 7;
   int Id = 0;
@@ -50,6 +57,7 @@ struct ReadMail {
   };
 };
 
+// Any mail may be deleted, one with unclaimed attachments too.
 struct DeleteMail {
   static constexpr int kCommand = 8;
   int Id = 0;
@@ -57,7 +65,7 @@ struct DeleteMail {
   using Reply = EmptyReply;
 };
 
-// Claiming takes every attachment and deletes the mail.
+// Claiming grants every attachment and deletes the mail.
 struct ClaimMail {
   static constexpr int kCommand = 44;
   int Id = 0;
