@@ -67,6 +67,14 @@ enum class ErrorCode {
   NoSuchBattle = 605,
   WrongSkillSlot = 610,
   TitleNotGained = 611,
+
+  FriendsFull = 720,
+  OtherFriendsFull = 721,
+  AlreadyFriends = 722,
+  NoSuchPlayer = 723,
+  NoSuchFriendRequest = 724,
+  NotFriends = 725,
+  CannotBefriendSelf = 726,
 };
 
 // After these the client calls no callback and starts afresh.

@@ -19,8 +19,4 @@ std::vector<MailAttachment> parseMailRewards(std::string_view text) {
   return rewards;
 }
 
-std::string formatMailRewards(const std::vector<MailAttachment>& rewards) {
-  return rewards.empty() ? "" : wire::encode(rewards).dump();
-}
-
 }  // namespace dusk

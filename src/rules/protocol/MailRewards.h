@@ -11,8 +11,6 @@ namespace dusk {
 // A mail's `Rewards`: a JSON array of attachments, or an object of them keyed by position from "1". Numbers
 // may come as text. Attachments count up to the first missing position; an empty text has none. Throws
 // wire::Error for text that is not such JSON.
-std::vector<MailAttachment> parseMailAttachments(std::string_view text);
-// As an array.
-std::string formatMailAttachments(const std::vector<MailAttachment>& rewards);
+std::vector<MailAttachment> parseMailRewards(std::string_view text);
 
 }  // namespace dusk

@@ -12,6 +12,7 @@ void addAllFeatures(Handlers& handlers) {
   addLoginFeature(handlers);
   addProfileFeature(handlers);
   addMailFeature(handlers);
+  addFriendsFeature(handlers);
 }
 
 }  // namespace dusk::server
