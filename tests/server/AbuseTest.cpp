@@ -6,7 +6,9 @@
 #include "rules/protocol/commands/Account.h"
 #include "rules/protocol/commands/Backpack.h"
 #include "rules/protocol/commands/Battle.h"
+#include "rules/protocol/commands/Friends.h"
 #include "rules/protocol/commands/Guide.h"
+#include "rules/protocol/commands/Mail.h"
 #include "rules/protocol/commands/Skills.h"
 #include "rules/protocol/commands/Titles.h"
 #include "server/model/Outfit.h"
@@ -62,6 +64,9 @@ TEST_F(Abuse, MutatedRequestsAreRefusedWithoutATraceOrLeaveASoundCharacter) {
   auto commands = blanks<WearGoods, BreakDownGoods, SellGoods, BuyBagCells, OpenWeaponSlot, SetPartnerState,
                          ReportTask, GetPoints, EnterStage, TurnPaidCard, Revive, ReportArena, ReportGuide,
                          SetSkillSlot, LearnSkill, UpgradeSkill, WearTitle>();
+  for (RequestEnvelope& blank : blanks<GiveFlowers, AskFriend, AcceptFriend, RefuseFriend, EndFriendship,
+                                       ReadMail, DeleteMail, ClaimMail>())
+    commands.push_back(std::move(blank));
   commands.push_back(envelope(ReportBattle{.List = {{}}, .Heros = {{}}, .UseList = {{}}}));
   int accepted = 0;
   Value before = wire::encode(character());
