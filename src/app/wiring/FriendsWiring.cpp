@@ -5,7 +5,8 @@
 namespace dusk {
 
 void wireFriends(Game&) {
-  NavigationMgr::getInstance().registerScreen(FuncType::Friend, [](const ScreenArgs&) { return make<FriendLayer>(); });
+  NavigationMgr::getInstance().registerScreen(FuncType::Friend,
+                                              [](const ScreenArgs&) { return make<FriendLayer>(); });
 }
 
 }  // namespace dusk

@@ -22,16 +22,19 @@ void send(const Node& screen, int receiver, int count, bool isFree, const OnGive
                             Data::getInstance().setUserData(Balances{.Coin = reply.Coin});
                             IndexHelper::updateMoney();
                           },
-                      .view = [onGiven, isFree](const GiveFlowers::Reply& reply) {
-                        if (onGiven) onGiven({reply, isFree});
-                      }});
+                      .view =
+                          [onGiven, isFree](const GiveFlowers::Reply& reply) {
+                            if (onGiven) onGiven({reply, isFree});
+                          }});
 }
 
 // The chooser's count, and the silver that the player held when it opened.
 struct Choice {
   int count = 1;
   int silver = 0;
-  NoticAmounts amounts() const { return {.count = count, .cost = count * kFlowerSilver, .moneyHeld = silver}; }
+  NoticAmounts amounts() const {
+    return {.count = count, .cost = count * kFlowerSilver, .moneyHeld = silver};
+  }
 };
 
 void choose(const Node& screen, int receiver, const OnGiven& onGiven) {
@@ -47,7 +50,8 @@ void choose(const Node& screen, int receiver, const OnGiven& onGiven) {
                        .otherHeld = 0,
                        .onSub =
                            [choice, redraw] {
-                             if (choice->count <= 1) return GameMgr::showAlertBar("赠送鲜花的数量必须大于1！");
+                             if (choice->count <= 1)
+                               return GameMgr::showAlertBar("赠送鲜花的数量必须大于1！");
                              --choice->count;
                              redraw();
                            },

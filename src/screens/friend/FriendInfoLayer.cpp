@@ -67,7 +67,8 @@ void FriendInfoLayer::showClothing(int slot) const {
 void FriendInfoLayer::showWeapon(int slot) const {
   auto& cell = get<ImageView>(fmt::format("weaponCell{}_Image", slot));
   const ProfileSlots::Slot& goods = m_slots.weapons[slot - 1];
-  if (goods.state == State::Filled) return BackpageHelper::setOtherGearCell(cell, goods.item, goods.level, goods.hasParts);
+  if (goods.state == State::Filled)
+    return BackpageHelper::setOtherGearCell(cell, goods.item, goods.level, goods.hasParts);
   BackpageHelper::clearCell(cell, "Pic_whiteWeaponFrame_common_.png");
   cell.get("lock_Image").setVisible(goods.state == State::Locked);
   cell.get("name_Text").setVisible(goods.state == State::Empty);

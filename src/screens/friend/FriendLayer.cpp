@@ -34,10 +34,14 @@ struct TabInfo {
 };
 
 constexpr TabInfo kTabs[] = {
-    {HANDLE_TYPE::FRIENDLIST, "FriendList_Image", "FriendList_ListView", "friendList", "还没有好友，去添加好友看看吧"},
-    {HANDLE_TYPE::GIVEN_RECORD, "givenRecord_Image", "GivenFlowerList_ListView", "givenRecord", "还没有送花记录"},
-    {HANDLE_TYPE::REQUESTLIST, "requestList_Image", "RequestList_ListView", "requestList", "暂时没有好友申请"},
-    {HANDLE_TYPE::ADD_FRIEND, "addFriend_Image", "AddFriendList_ListView", "addFriend", "暂时没有可以添加的玩家"},
+    {HANDLE_TYPE::FRIENDLIST, "FriendList_Image", "FriendList_ListView", "friendList",
+     "还没有好友，去添加好友看看吧"},
+    {HANDLE_TYPE::GIVEN_RECORD, "givenRecord_Image", "GivenFlowerList_ListView", "givenRecord",
+     "还没有送花记录"},
+    {HANDLE_TYPE::REQUESTLIST, "requestList_Image", "RequestList_ListView", "requestList",
+     "暂时没有好友申请"},
+    {HANDLE_TYPE::ADD_FRIEND, "addFriend_Image", "AddFriendList_ListView", "addFriend",
+     "暂时没有可以添加的玩家"},
 };
 
 const TabInfo& infoOf(HANDLE_TYPE type) { return kTabs[static_cast<int>(type) - 1]; }
@@ -45,14 +49,10 @@ const TabInfo& infoOf(HANDLE_TYPE type) { return kTabs[static_cast<int>(type) - 
 // The buttons of a row, by list.
 std::vector<const char*> buttonsOf(HANDLE_TYPE tab) {
   switch (tab) {
-    case HANDLE_TYPE::FRIENDLIST:
-      return {"breakOff_Button", "lookAbout_Button", "given_Button"};
-    case HANDLE_TYPE::REQUESTLIST:
-      return {"refuse_Button", "lookAbout_Button", "accept_Button"};
-    case HANDLE_TYPE::ADD_FRIEND:
-      return {"lookAbout_Button", "add_Button"};
-    default:
-      return {};
+    case HANDLE_TYPE::FRIENDLIST: return {"breakOff_Button", "lookAbout_Button", "given_Button"};
+    case HANDLE_TYPE::REQUESTLIST: return {"refuse_Button", "lookAbout_Button", "accept_Button"};
+    case HANDLE_TYPE::ADD_FRIEND: return {"lookAbout_Button", "add_Button"};
+    default: return {};
   }
 }
 
@@ -125,21 +125,23 @@ void FriendLayer::loadList() {
   switch (m_curTab) {
     case HANDLE_TYPE::FRIENDLIST:
       socketInit::create(GetFriends{}, *this,
-                         {.model = [](const GetFriends::Reply& reply) {
-                            Data::getInstance().setPlayerFriendNum(reply.FriendNum);
-                          },
-                          .view = [this](const GetFriends::Reply& reply) {
-                            m_data.parserFriendArray(reply.List);
-                            m_data.parserFlowerNum(reply.FlowerUse);
-                            showFriendCount();
-                            if (m_curTab == HANDLE_TYPE::FRIENDLIST) showPlayers(HANDLE_TYPE::FRIENDLIST);
-                          }});
+                         {.model =
+                              [](const GetFriends::Reply& reply) {
+                                Data::getInstance().setPlayerFriendNum(reply.FriendNum);
+                              },
+                          .view =
+                              [this](const GetFriends::Reply& reply) {
+                                m_data.parserFriendArray(reply.List);
+                                m_data.parserFlowerNum(reply.FlowerUse);
+                                showFriendCount();
+                                if (m_curTab == HANDLE_TYPE::FRIENDLIST) showPlayers(HANDLE_TYPE::FRIENDLIST);
+                              }});
       break;
     case HANDLE_TYPE::GIVEN_RECORD:
       socketInit::create(GetFlowerRecords{}, *this, {.view = [this](const GetFlowerRecords::Reply& reply) {
-                                                        m_data.parserGivenRecordArray(reply.List);
-                                                        if (m_curTab == HANDLE_TYPE::GIVEN_RECORD) showRecords();
-                                                      }});
+                           m_data.parserGivenRecordArray(reply.List);
+                           if (m_curTab == HANDLE_TYPE::GIVEN_RECORD) showRecords();
+                         }});
       break;
     case HANDLE_TYPE::REQUESTLIST:
       socketInit::create(GetFriendRequests{}, *this, {.view = players(HANDLE_TYPE::REQUESTLIST)});
@@ -177,7 +179,8 @@ void FriendLayer::addPlayerRow(ListView& list, HANDLE_TYPE tab, int place) {
     button.setTag(place);
   }
   const auto wire = [&row](const char* name, std::function<void()> action) {
-    if (auto* button = row.find<Button>(name); button && button->isVisible()) button->onTap(std::move(action));
+    if (auto* button = row.find<Button>(name); button && button->isVisible())
+      button->onTap(std::move(action));
   };
   wire("breakOff_Button", [this, place] { breakOff(place); });
   wire("lookAbout_Button", [this, tab, place] { lookAbout(tab, place); });
@@ -194,7 +197,8 @@ void FriendLayer::showRecords() {
   for (int place = 1; place <= std::ssize(records); ++place) {
     list.runAction(act::after(kRowStagger * (place - 1), [this, &list, place] {
       ImageView& row = list.pushBack(clone(get<ImageView>("record_Image")));
-      Node& line = row.addChild(FriendLayerHelper::createRecordCell(m_data.getGivenRecordArray().at(place - 1)));
+      Node& line =
+          row.addChild(FriendLayerHelper::createRecordCell(m_data.getGivenRecordArray().at(place - 1)));
       line.setAnchor({0, 0.5f});
       line.setPosition(kRecordIndent, row.contentSize().height / 2);
       if (place == 1) list.scrollToItem(0);
@@ -219,10 +223,11 @@ void FriendLayer::breakOff(int place) {
                                   Data& data = Data::getInstance();
                                   data.setPlayerFriendNum(data.getPlayerFriendNum() - 1);
                                 },
-                            .view = [screen, place](const EmptyReply&) {
-                              screen->removeRow(HANDLE_TYPE::FRIENDLIST, place);
-                              screen->showFriendCount();
-                            }});
+                            .view =
+                                [screen, place](const EmptyReply&) {
+                                  screen->removeRow(HANDLE_TYPE::FRIENDLIST, place);
+                                  screen->showFriendCount();
+                                }});
       }});
 }
 
@@ -233,15 +238,17 @@ void FriendLayer::accept(int place) {
                             Data& data = Data::getInstance();
                             data.setPlayerFriendNum(data.getPlayerFriendNum() + 1);
                           },
-                      .view = [this, place](const EmptyReply&) {
-                        removeRow(HANDLE_TYPE::REQUESTLIST, place);
-                        showFriendCount();
-                      }});
+                      .view =
+                          [this, place](const EmptyReply&) {
+                            removeRow(HANDLE_TYPE::REQUESTLIST, place);
+                            showFriendCount();
+                          }});
 }
 
 void FriendLayer::refuse(int place) {
-  socketInit::create(RefuseFriend{m_data.getRequestArray().at(place - 1).Uid}, *this,
-                     {.view = [this, place](const EmptyReply&) { removeRow(HANDLE_TYPE::REQUESTLIST, place); }});
+  socketInit::create(
+      RefuseFriend{m_data.getRequestArray().at(place - 1).Uid}, *this,
+      {.view = [this, place](const EmptyReply&) { removeRow(HANDLE_TYPE::REQUESTLIST, place); }});
 }
 
 void FriendLayer::ask(int place) {

@@ -24,12 +24,9 @@ void FriendLayerDataParser::parserFlowerNum(int flowersUsed) {
 
 const std::vector<FriendRow>& FriendLayerDataParser::rowsOf(HANDLE_TYPE list) const {
   switch (list) {
-    case HANDLE_TYPE::REQUESTLIST:
-      return m_requestArray;
-    case HANDLE_TYPE::ADD_FRIEND:
-      return m_addFriendArray;
-    default:
-      return m_friendArray;
+    case HANDLE_TYPE::REQUESTLIST: return m_requestArray;
+    case HANDLE_TYPE::ADD_FRIEND: return m_addFriendArray;
+    default: return m_friendArray;
   }
 }
 

@@ -14,7 +14,8 @@ struct Sentence {
 };
 
 // By the record's `Ty`.
-constexpr std::array<Sentence, 2> ValueTable{{{"您给", "赠送了", "朵鲜花！"}, {"", "给您赠送了", "朵鲜花！"}}};
+constexpr std::array<Sentence, 2> ValueTable{
+    {{"您给", "赠送了", "朵鲜花！"}, {"", "给您赠送了", "朵鲜花！"}}};
 
 }  // namespace
 

@@ -24,8 +24,8 @@ ProfileSlots ProfileSlots::from(const ViewPlayer::Reply& reply) {
     if (!isWeapon && goods.Type != static_cast<int>(GoodsType::EQUIP)) continue;
     const int slot = slotOf(goods.Position, isWeapon ? kWeaponPositionBase : 0);
     if (slot == 0 || goods.ItemId <= 0) continue;
-    (isWeapon ? slots.weapons : slots.clothing)[slot - 1] = {
-        State::Filled, ItemId{goods.ItemId}, goods.Level, isWeapon && !goods.Part.empty()};
+    (isWeapon ? slots.weapons : slots.clothing)[slot - 1] = {State::Filled, ItemId{goods.ItemId}, goods.Level,
+                                                             isWeapon && !goods.Part.empty()};
   }
   return slots;
 }

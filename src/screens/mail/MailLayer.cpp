@@ -62,7 +62,8 @@ void MailLayer::onClosing() {
   get("bg_Image").setVisible(false);
   mailList().stopAllActions();
   for (Node* cell : mailList().items()) cell->runAction(act::fadeOut(kSlideTime));
-  mailList().runAction(act::spawn(act::fadeOut(kSlideTime), act::moveBy(kSlideTime, {-Screen::size().width / 2, 0})));
+  mailList().runAction(
+      act::spawn(act::fadeOut(kSlideTime), act::moveBy(kSlideTime, {-Screen::size().width / 2, 0})));
 }
 
 void MailLayer::buildList() {
@@ -131,7 +132,8 @@ void MailLayer::showDetail() {
   if (entry->IsRequest) return fillDetail(*entry);
   socketInit::create(ReadMail{entry->mail.Id}, *this, {.view = [this](const ReadMail::Reply& reply) {
                        m_data.updateMailList(reply.Mail);
-                       if (const auto* entry = m_data.find(reply.Mail.Id); entry && entry->mail.Id == selectedId())
+                       if (const auto* entry = m_data.find(reply.Mail.Id);
+                           entry && entry->mail.Id == selectedId())
                          fillDetail(*entry);
                      }});
 }
@@ -139,7 +141,8 @@ void MailLayer::showDetail() {
 void MailLayer::clearDetail() const {
   get<ListView>("reward_ListView").removeAllItems();
   get<ListView>("content_ListView").removeAllItems();
-  for (const char* name : {"delete_Button", "get_Button", "propBg1_Image", "propBg2_Text"}) get(name).setVisible(false);
+  for (const char* name : {"delete_Button", "get_Button", "propBg1_Image", "propBg2_Text"})
+    get(name).setVisible(false);
   setText("mailFrom_Text", "");
   setText("title_Text", "");
 }
@@ -167,10 +170,12 @@ void MailLayer::fillDetail(const MailLayerDataParser::Entry& entry) const {
 }
 
 void MailLayer::addRewardCell(const MailAttachment& reward) const {
-  const EquipRow* row = isCurrency(reward.ItemId) ? nullptr : DataJsonHelper::getGoodsInfoByItemId(reward.ItemId);
+  const EquipRow* row =
+      isCurrency(reward.ItemId) ? nullptr : DataJsonHelper::getGoodsInfoByItemId(reward.ItemId);
   const bool wide = row && row->Type == GoodsType::WEAPON;
-  auto& cell = get<ListView>("reward_ListView")
-                   .pushBack(clone(get<ImageView>(wide ? "rewardWeaponModelCell_Image" : "rewardModelCell_Image")));
+  auto& cell =
+      get<ListView>("reward_ListView")
+          .pushBack(clone(get<ImageView>(wide ? "rewardWeaponModelCell_Image" : "rewardModelCell_Image")));
   DataHelper::reloadRewardCell(cell, reward.ItemId, reward.Num);
   if (row) PropDescLayer::showWhilePressed(cell, reward.ItemId);
 }
@@ -185,7 +190,8 @@ void MailLayer::slideDetail() {
 
 void MailLayer::deleteMail() {
   if (!m_selected) return;
-  socketInit::create(DeleteMail{selectedId()}, *this, {.view = [this](const EmptyReply&) { removeSelected(); }});
+  socketInit::create(DeleteMail{selectedId()}, *this,
+                     {.view = [this](const EmptyReply&) { removeSelected(); }});
 }
 
 void MailLayer::claimMail() {

@@ -52,7 +52,9 @@ FriendList rowsOf(Call& call, const std::vector<int>& uids) {
 
 Friendships& tiesOf(Call& call, int uid) { return call.records().get<Friendships>(uid); }
 
-bool hasAsked(Call& call, int asker, int asked) { return std::ranges::count(tiesOf(call, asked).Requests, asker) > 0; }
+bool hasAsked(Call& call, int asker, int asked) {
+  return std::ranges::count(tiesOf(call, asked).Requests, asker) > 0;
+}
 
 GetFriends::Reply getFriends(Call& call, const GetFriends&) {
   GetFriends::Reply reply;
@@ -73,7 +75,8 @@ FriendList getSuggestedFriends(Call& call, const GetSuggestedFriends&) {
   const int level = call.player().user().Lv;
   std::vector<int> others;
   for (const int uid : town::players(call)) {
-    if (uid == self || town::areFriends(call, self, uid) || hasAsked(call, self, uid) || hasAsked(call, uid, self))
+    if (uid == self || town::areFriends(call, self, uid) || hasAsked(call, self, uid) ||
+        hasAsked(call, uid, self))
       continue;
     others.push_back(uid);
   }
@@ -220,7 +223,8 @@ int someoneElse(Bot& bot) {
 
 void askSomeone(Bot& bot) {
   const int other = someoneElse(bot);
-  if (other == 0 || town::areFriends(bot.call, bot.uid(), other) || hasAsked(bot.call, bot.uid(), other)) return;
+  if (other == 0 || town::areFriends(bot.call, bot.uid(), other) || hasAsked(bot.call, bot.uid(), other))
+    return;
   bot.send(AskFriend{other});
 }
 
@@ -246,7 +250,8 @@ void addFriendsFeature(Handlers& handlers) {
   handlers.add(viewPlayer);
   handlers.add(giveFlowers);
   handlers.add(getFlowerRecords);
-  handlers.addBehaviour({.name = "answer friend requests", .kind = Behaviour::Kind::Reaction, .act = answerRequests});
+  handlers.addBehaviour(
+      {.name = "answer friend requests", .kind = Behaviour::Kind::Reaction, .act = answerRequests});
   handlers.addBehaviour({.name = "ask for a friend", .weight = 2, .act = askSomeone});
   handlers.addBehaviour({.name = "give flowers", .weight = 3, .act = giveSomeFlowers});
 }

@@ -37,9 +37,8 @@ NoticeStates noticeStates(Call& call) {
     announceNewTitle(call);
     states.NewTitle = std::exchange(call.record<HubNews>().NewTitle, 0);
   }
-  states.MailState = std::ranges::any_of(call.record<Mailbox>().Mails, [](const StoredMail& mail) {
-    return mail.Mail.Stat != 1;
-  });
+  states.MailState = std::ranges::any_of(call.record<Mailbox>().Mails,
+                                         [](const StoredMail& mail) { return mail.Mail.Stat != 1; });
   states.FriendReq = !call.record<Friendships>().Requests.empty();
   return states;
 }

@@ -32,7 +32,9 @@ Paragraph sentenceOf(const MatchRecord& record) {
 
 }  // namespace
 
-Owned<Node> createRecordCell(const MatchRecord& record) { return createRecordLine(record.time, sentenceOf(record)); }
+Owned<Node> createRecordCell(const MatchRecord& record) {
+  return createRecordLine(record.time, sentenceOf(record));
+}
 
 Owned<Sprite> createLeftCellBgLight(std::function<void()> onDone) {
   return playOnce(kArenaSheet, "pvpLayerEffectCellBgLeft%d_actionFile.png", 4, 0.05, std::move(onDone));
