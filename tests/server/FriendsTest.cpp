@@ -79,14 +79,14 @@ TEST_F(FriendsTest, APlayerMayGiveFlowersToThemselfAndBothSidesKeepTheRecord) {
 
   const auto records = send(GetFlowerRecords{}).List;
   ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(records[0].Ty, FlowerWay::Given) << "newest first";
+  EXPECT_EQ(records[0].Ty, kFlowersGiven) << "newest first";
   EXPECT_EQ(records[0].Num, 1);
   EXPECT_EQ(records[0].Name, "幸存者" + std::to_string(other));
 
   login("other");
   const auto theirs = send(GetFlowerRecords{}).List;
   ASSERT_EQ(theirs.size(), 1u);
-  EXPECT_EQ(theirs[0].Ty, FlowerWay::Received);
+  EXPECT_EQ(theirs[0].Ty, kFlowersReceived);
 }
 
 TEST_F(FriendsTest, TwoPlayersBecomeFriendsWithinTheirCapacityAndPartAgain) {
@@ -94,7 +94,8 @@ TEST_F(FriendsTest, TwoPlayersBecomeFriendsWithinTheirCapacityAndPartAgain) {
   const int other = otherPlayer();
   EXPECT_EQ(refusal(AskFriend{me}), ErrorCode::CannotBefriendSelf);
   send(AskFriend{other});
-  for (const FriendRow& row : send(GetSuggestedFriends{}).List) EXPECT_NE(row.Uid, other) << "already asked";
+  for (const FriendRecord& row : send(GetSuggestedFriends{}).List)
+    EXPECT_NE(row.Uid, other) << "already asked";
 
   login("other");
   EXPECT_EQ(send(SyncHub{}).FriendReq, 1);
@@ -133,8 +134,8 @@ TEST_F(FriendsTest, ASeededPlayerAnswersAFriendRequestWithinAMinute) {
   // Answered one way or the other: no longer suggested while a friend, suggested again if refused.
   const auto friends = send(GetFriends{}).List;
   const auto suggested = send(GetSuggestedFriends{}).List;
-  const auto listed = [&](const std::vector<FriendRow>& rows) {
-    return std::ranges::count(rows, rival, &FriendRow::Uid);
+  const auto listed = [&](const std::vector<FriendRecord>& rows) {
+    return std::ranges::count(rows, rival, &FriendRecord::Uid);
   };
   EXPECT_EQ(listed(friends) + listed(suggested), 1);
 }

@@ -20,11 +20,11 @@ constexpr Vec2 kFeet{-20, 10};
 
 }  // namespace
 
-void FriendInfoLayer::create(const ViewPlayer::Reply& reply) {
+void FriendInfoLayer::create(const PlayerProfile& reply) {
   if (Node* top = Data::getInstance().maxOrderLayer.get()) top->addChild(make<FriendInfoLayer>(reply));
 }
 
-FriendInfoLayer::FriendInfoLayer(const ViewPlayer::Reply& reply)
+FriendInfoLayer::FriendInfoLayer(const PlayerProfile& reply)
     : FeatureScreen(PopupWindow{.name = "FriendInfoLayer",
                                 .layout = "FriendInfoLayer.csb",
                                 .closeButton = "close_Button",

@@ -14,9 +14,9 @@ class ImageView;
 class FriendInfoLayer : public FeatureScreen {
  public:
   // Puts it on the scene's top node.
-  static void create(const ViewPlayer::Reply& reply);
+  static void create(const PlayerProfile& reply);
 
-  explicit FriendInfoLayer(const ViewPlayer::Reply& reply);
+  explicit FriendInfoLayer(const PlayerProfile& reply);
 
  private:
   void onEnter() override;
@@ -25,7 +25,7 @@ class FriendInfoLayer : public FeatureScreen {
   void showWeapon(int slot) const;
   void showFigure() const;
 
-  ViewPlayer::Reply m_reply;
+  PlayerProfile m_reply;
   ProfileSlots m_slots;
 };
 

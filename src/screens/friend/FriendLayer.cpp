@@ -29,19 +29,21 @@ struct TabInfo {
   HANDLE_TYPE type;
   const char* tab;
   const char* list;
-  const char* caption;  // of the frames "Pic_<caption>Light_friendLayer.png" and "...Dark..."
-  const char* empty;    // what the list says while it has no rows
+  const char* lightCaption;
+  const char* darkCaption;
+  const char* empty;  // what the list says while it has no rows
 };
 
 constexpr TabInfo kTabs[] = {
-    {HANDLE_TYPE::FRIENDLIST, "FriendList_Image", "FriendList_ListView", "friendList",
+    {HANDLE_TYPE::FRIENDLIST, "FriendList_Image", "FriendList_ListView",
+     "Pic_friendListLight_friendLayer.png", "Pic_friendListDark_friendLayer.png",
      "还没有好友，去添加好友看看吧"},
-    {HANDLE_TYPE::GIVEN_RECORD, "givenRecord_Image", "GivenFlowerList_ListView", "givenRecord",
-     "还没有送花记录"},
-    {HANDLE_TYPE::REQUESTLIST, "requestList_Image", "RequestList_ListView", "requestList",
-     "暂时没有好友申请"},
-    {HANDLE_TYPE::ADD_FRIEND, "addFriend_Image", "AddFriendList_ListView", "addFriend",
-     "暂时没有可以添加的玩家"},
+    {HANDLE_TYPE::GIVEN_RECORD, "givenRecord_Image", "GivenFlowerList_ListView",
+     "Pic_givenRecordLight_friendLayer.png", "Pic_givenRecordDark_friendLayer.png", "还没有送花记录"},
+    {HANDLE_TYPE::REQUESTLIST, "requestList_Image", "RequestList_ListView",
+     "Pic_requestListLight_friendLayer.png", "Pic_requestListDark_friendLayer.png", "暂时没有好友申请"},
+    {HANDLE_TYPE::ADD_FRIEND, "addFriend_Image", "AddFriendList_ListView",
+     "Pic_addFriendLight_friendLayer.png", "Pic_addFriendDark_friendLayer.png", "暂时没有可以添加的玩家"},
 };
 
 const TabInfo& infoOf(HANDLE_TYPE type) { return kTabs[static_cast<int>(type) - 1]; }
@@ -79,8 +81,8 @@ FriendLayer::FriendLayer()
     tabs.push_back({.id = static_cast<int>(info.type),
                     .button = info.tab,
                     .caption = "text_Image",
-                    .lightCaption = fmt::format("Pic_{}Light_friendLayer.png", info.caption),
-                    .darkCaption = fmt::format("Pic_{}Dark_friendLayer.png", info.caption)});
+                    .lightCaption = info.lightCaption,
+                    .darkCaption = info.darkCaption});
   }
   m_tabs.emplace(
       layout().root(), tabs, [this](int id) { switchTab(static_cast<HANDLE_TYPE>(id)); },
@@ -166,7 +168,7 @@ void FriendLayer::showPlayers(HANDLE_TYPE tab) {
 }
 
 void FriendLayer::addPlayerRow(ListView& list, HANDLE_TYPE tab, int place) {
-  const FriendRow& player = m_data.rowsOf(tab).at(place - 1);
+  const FriendRecord& player = m_data.rowsOf(tab).at(place - 1);
   ImageView& row = list.pushBack(clone(get<ImageView>(place % 2 == 1 ? "cell1_Image" : "cell2_Image")));
   row.setTag(place);
   row.get<Text>("name_Text").setText(player.Name);
@@ -212,7 +214,7 @@ void FriendLayer::showEmpty(bool empty) const {
 }
 
 void FriendLayer::breakOff(int place) {
-  const FriendRow player = m_data.getFriendArray().at(place - 1);
+  const FriendRecord player = m_data.getFriendArray().at(place - 1);
   SimpleNoticLayerWidget::createChangeableWithType(
       NoticTextTemplate::BreakOffFriend, {{player.Name}, {"断绝", TextColor::red}},
       {.onConfirm = [screen = Handle(this), uid = player.Uid, place] {
@@ -261,7 +263,7 @@ void FriendLayer::ask(int place) {
 
 void FriendLayer::lookAbout(HANDLE_TYPE tab, int place) {
   socketInit::create(ViewPlayer{m_data.rowsOf(tab).at(place - 1).Uid}, *this,
-                     {.view = [](const ViewPlayer::Reply& reply) { FriendInfoLayer::create(reply); }});
+                     {.view = [](const PlayerProfile& reply) { FriendInfoLayer::create(reply); }});
 }
 
 void FriendLayer::giveFlowers(int place) {

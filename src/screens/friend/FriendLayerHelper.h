@@ -5,7 +5,7 @@
 
 namespace dusk::FriendLayerHelper {
 
-// "3分前　您给小七赠送了2朵鲜花！", with the name and the number in green.
+// "3分前　您给小七赠送了2朵鲜花！", with the name and the number in green. The record's `Ty` is turned.
 Owned<Node> createRecordCell(const FlowerRecord& record);
 
 }  // namespace dusk::FriendLayerHelper

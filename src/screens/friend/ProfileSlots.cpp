@@ -14,7 +14,7 @@ int slotOf(int position, int base) {
 
 }  // namespace
 
-ProfileSlots ProfileSlots::from(const ViewPlayer::Reply& reply) {
+ProfileSlots ProfileSlots::from(const PlayerProfile& reply) {
   ProfileSlots slots;
   for (Slot& weapon : slots.weapons) weapon.state = State::Locked;
   for (const int position : wire::parseIntegerList(reply.Hero.WeaponPosi))

@@ -24,7 +24,7 @@ struct ProfileSlots {
   std::array<Slot, kSlotCount> clothing;  // every one open
   std::array<Slot, kSlotCount> weapons;   // locked unless the hero has opened it
 
-  static ProfileSlots from(const ViewPlayer::Reply& reply);
+  static ProfileSlots from(const PlayerProfile& reply);
 
   // The first weapon, then the clothes of slots 1 to 4, then the fashion: what dresses the figure.
   UiHelperMgr::GoodsList figureGoods() const;

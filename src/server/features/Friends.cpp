@@ -39,7 +39,7 @@ int playerOfWorld(Call& call, int uid) {
 
 int powerOf(Call& call, int uid) { return call.records().get<ReportedPower>(uid).Capa; }
 
-FriendRow rowOf(Call& call, int uid) {
+FriendRecord rowOf(Call& call, int uid) {
   const UserRecord& user = call.player(uid).user();
   return {uid, user.Name, user.Lv, powerOf(call, uid)};
 }
@@ -131,10 +131,10 @@ EmptyReply endFriendship(Call& call, const EndFriendship& request) {
 }
 
 // The lead hero as it stands: what it wears, weapons at 100 + their slot.
-ViewPlayer::Reply viewPlayer(Call& call, const ViewPlayer& request) {
+PlayerProfile viewPlayer(Call& call, const ViewPlayer& request) {
   const int uid = playerOfWorld(call, request.Uid);
   Player player = call.player(uid);
-  ViewPlayer::Reply reply;
+  PlayerProfile reply;
   const UserRecord& user = player.user();
   reply.User = {user.Name, user.Lv, powerOf(call, uid), user.Title};
   std::vector<std::string> open;
@@ -193,7 +193,7 @@ GetFlowerRecords::Reply getFlowerRecords(Call& call, const GetFlowerRecords&) {
   GetFlowerRecords::Reply reply;
   const std::vector<FlowerEntry>& log = call.record<Flowers>().Log;
   for (auto entry = log.rbegin(); entry != log.rend(); ++entry) {
-    reply.List.push_back({entry->Given ? FlowerWay::Given : FlowerWay::Received,
+    reply.List.push_back({entry->Given ? kFlowersGiven : kFlowersReceived,
                           call.player(entry->Uid).user().Name, entry->Num, entry->Time});
   }
   return reply;

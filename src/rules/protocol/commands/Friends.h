@@ -14,7 +14,7 @@ inline constexpr int kFreeFlowersPerDay = 5;
 inline constexpr int kFlowerSilver = 500;
 
 // A player in the friend, request and suggestion lists.
-struct FriendRow {
+struct FriendRecord {
   int Uid = 0;
   std::string Name;
   int Level = 0;
@@ -22,11 +22,13 @@ struct FriendRow {
   WIRE_FIELDS(Uid, Name, Level, Capa)
 };
 
-// Flowers that passed between the player and another, as the server keeps them.
-enum class FlowerWay { Received = 0, Given = 1 };
+// `Ty` of a flower record: which way the flowers went, seen from the player.
+inline constexpr int kFlowersReceived = 0;
+inline constexpr int kFlowersGiven = 1;
 
-struct FlowerRecordRow {
-  FlowerWay Ty = FlowerWay::Received;
+// Flowers that passed between the player and another.
+struct FlowerRecord {
+  int Ty = kFlowersReceived;
   std::string Name;  // the other player
   int Num = 0;
   std::int64_t Time = 0;
@@ -34,7 +36,7 @@ struct FlowerRecordRow {
 };
 
 struct FriendList {
-  std::vector<FriendRow> List;
+  std::vector<FriendRecord> List;
   WIRE_FIELDS(List)
 };
 
@@ -94,7 +96,7 @@ struct GetFlowerRecords {
   WIRE_FIELDS()
 
   struct Reply {
-    std::vector<FlowerRecordRow> List;
+    std::vector<FlowerRecord> List;
     WIRE_FIELDS(List)
   };
 };
@@ -139,17 +141,18 @@ struct ProfileGoods {
   WIRE_FIELDS(Type, Position, ItemId, Level, Part)
 };
 
+struct PlayerProfile {
+  ProfileUser User;
+  ProfileHero Hero;
+  std::vector<ProfileGoods> Equips;
+  WIRE_FIELDS(User, Hero, Equips)
+};
+
 struct ViewPlayer {
   static constexpr int kCommand = 125;
   int Uid = 0;
   WIRE_FIELDS(Uid)
-
-  struct Reply {
-    ProfileUser User;
-    ProfileHero Hero;
-    std::vector<ProfileGoods> Equips;
-    WIRE_FIELDS(User, Hero, Equips)
-  };
+  using Reply = PlayerProfile;
 };
 
 }  // namespace dusk
