@@ -58,8 +58,13 @@ TEST_F(GameTablesTest, TheCurvesPassThroughTheirFixedPoints) {
               ElementsAre(91, 640, 1267280, -1));
   const auto cost = [](const auto& row) { return std::array{raw(row.ItemId), row.Num, row.Silver}; };
   EXPECT_THAT(cost(t.ItemUpdate.at(10)), ElementsAre(4, 12, 16));
+  EXPECT_THAT(cost(t.ItemUpdate.at(30)), ElementsAre(4, 36, 264));
+  EXPECT_THAT(cost(t.ItemUpdate.at(31)), ElementsAre(4, 37, 1020));
   EXPECT_THAT(cost(t.ItemUpdate.at(79)), ElementsAre(4, 99, 15798));
   EXPECT_THAT(cost(t.ItemUpdate.at(80)), ElementsAre(-1, 100, -1));
+  EXPECT_THAT(cost(t.ItemCast.at(1)), ElementsAre(6, 1, 3));
+  EXPECT_THAT(cost(t.ItemCast.at(20)), ElementsAre(6, 31, 48));
+  EXPECT_THAT(cost(t.ItemCast.at(21)), ElementsAre(6, 33, 78));
   EXPECT_THAT(cost(t.ItemCast.at(80)), ElementsAre(6, 154, 8263));
   EXPECT_THAT(cost(t.CarryingUpdate.at(79)), ElementsAre(18, 304, 98289));
   EXPECT_THAT(cost(t.CarryingCast.at(10)), ElementsAre(19, 42, 11220));

@@ -6,9 +6,11 @@
 #include "rules/protocol/commands/Account.h"
 #include "rules/protocol/commands/Backpack.h"
 #include "rules/protocol/commands/Battle.h"
+#include "rules/protocol/commands/Forge.h"
 #include "rules/protocol/commands/Friends.h"
 #include "rules/protocol/commands/Guide.h"
 #include "rules/protocol/commands/Mail.h"
+#include "rules/protocol/commands/Parts.h"
 #include "rules/protocol/commands/Skills.h"
 #include "rules/protocol/commands/Titles.h"
 #include "server/model/Outfit.h"
@@ -61,9 +63,10 @@ TEST_F(Abuse, MutatedRequestsAreRefusedWithoutATraceOrLeaveASoundCharacter) {
     call.player().grant(item::kSilver, 1'000'000);
     call.player().grant(item::kGold, 10'000);
   });
-  auto commands = blanks<WearGoods, BreakDownGoods, SellGoods, BuyBagCells, OpenWeaponSlot, SetPartnerState,
-                         ReportTask, GetPoints, EnterStage, TurnPaidCard, Revive, ReportArena, ReportGuide,
-                         SetSkillSlot, LearnSkill, UpgradeSkill, WearTitle>();
+  auto commands =
+      blanks<WearGoods, BreakDownGoods, SellGoods, BuyBagCells, OpenWeaponSlot, SetPartnerState, ReportTask,
+             GetPoints, EnterStage, TurnPaidCard, Revive, ReportArena, ReportGuide, SetSkillSlot, LearnSkill,
+             UpgradeSkill, WearTitle, UpgradeGoods, RebuildWeapon, FitPart, FitAllParts, CompoundParts>();
   for (RequestEnvelope& blank : blanks<GiveFlowers, AskFriend, AcceptFriend, RefuseFriend, EndFriendship,
                                        ReadMail, DeleteMail, ClaimMail>())
     commands.push_back(std::move(blank));

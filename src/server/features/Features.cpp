@@ -12,7 +12,12 @@ void addAllFeatures(Handlers& handlers) {
   addLoginFeature(handlers);
   addProfileFeature(handlers);
   addMailFeature(handlers);
+<<<<<<< HEAD
   addFriendsFeature(handlers);
+=======
+  addForgeFeature(handlers);
+  addPartsFeature(handlers);
+>>>>>>> main
 }
 
 }  // namespace dusk::server

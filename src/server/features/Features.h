@@ -18,4 +18,7 @@ void addProfileFeature(Handlers& handlers);
 void addMailFeature(Handlers& handlers);
 void addFriendsFeature(Handlers& handlers);
 
+void addForgeFeature(Handlers& handlers);
+void addPartsFeature(Handlers& handlers);
+
 }  // namespace dusk::server
