@@ -12,12 +12,9 @@ void addAllFeatures(Handlers& handlers) {
   addLoginFeature(handlers);
   addProfileFeature(handlers);
   addMailFeature(handlers);
-<<<<<<< HEAD
-  addFriendsFeature(handlers);
-=======
   addForgeFeature(handlers);
   addPartsFeature(handlers);
->>>>>>> main
+  addFriendsFeature(handlers);
 }
 
 }  // namespace dusk::server
