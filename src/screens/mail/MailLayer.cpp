@@ -143,12 +143,12 @@ void MailLayer::clearDetail() const {
   get<ListView>("content_ListView").removeAllItems();
   for (const char* name : {"delete_Button", "get_Button", "propBg1_Image", "propBg2_Text"})
     get(name).setVisible(false);
-  setText("mailFrom_Text", "");
+  detailText("mailFrom_Text").setText("");
   setText("title_Text", "");
 }
 
 void MailLayer::fillDetail(const MailLayerDataParser::Entry& entry) const {
-  setText("mailFrom_Text", entry.mail.From);
+  detailText("mailFrom_Text").setText(entry.mail.From);
   setText("title_Text", entry.mail.Title);
 
   auto& panel = get<ListView>("content_ListView").pushBack(clone(get("content_Panel")));
@@ -224,6 +224,9 @@ void MailLayer::removeSelected() {
 }
 
 int MailLayer::selectedId() const { return m_selected ? m_selected->tag() : 0; }
+
+// The detail shares its texts' names with the cells of the list.
+Text& MailLayer::detailText(std::string_view name) const { return get("right_Image").get<Text>(name); }
 
 ListView& MailLayer::mailList() const { return get<ListView>("mail_ListView"); }
 

@@ -8,6 +8,7 @@ namespace dusk {
 
 class ImageView;
 class ListView;
+class Text;
 
 // The player's system mail: the list on the left, the chosen mail with its text and attachments on the
 // right. Claiming takes the attachments and deletes the mail; any mail may be deleted.
@@ -35,6 +36,7 @@ class MailLayer : public FeatureScreen {
   void removeSelected();
 
   ListView& mailList() const;
+  Text& detailText(std::string_view name) const;
   int selectedId() const;
 
   MailLayerDataParser m_data;
