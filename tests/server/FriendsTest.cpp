@@ -115,6 +115,7 @@ TEST_F(FriendsTest, TwoPlayersBecomeFriendsWithinTheirCapacityAndPartAgain) {
   ASSERT_EQ(mine.List.size(), 1u);
   EXPECT_EQ(mine.List[0].Uid, other);
   EXPECT_EQ(mine.FriendNum, 1);
+  EXPECT_EQ(login().User.FriendNum, 1) << "the login tells it too";
   EXPECT_EQ(refusal(AskFriend{other}), ErrorCode::AlreadyFriends);
 
   send(EndFriendship{other});

@@ -52,6 +52,19 @@ FriendList rowsOf(Call& call, const std::vector<int>& uids) {
 
 Friendships& tiesOf(Call& call, int uid) { return call.records().get<Friendships>(uid); }
 
+// Keeps the friend counts of the user records, which the login hands out, in step with the ties.
+void befriend(Call& call, int one, int other) {
+  town::befriend(call, one, other);
+  for (const int uid : {one, other})
+    call.player(uid).user().FriendNum = std::ssize(tiesOf(call, uid).Friends);
+}
+
+void unfriend(Call& call, int one, int other) {
+  town::unfriend(call, one, other);
+  for (const int uid : {one, other})
+    call.player(uid).user().FriendNum = std::ssize(tiesOf(call, uid).Friends);
+}
+
 bool hasAsked(Call& call, int asker, int asked) {
   return std::ranges::count(tiesOf(call, asked).Requests, asker) > 0;
 }
@@ -61,7 +74,6 @@ GetFriends::Reply getFriends(Call& call, const GetFriends&) {
   static_cast<FriendList&>(reply) = rowsOf(call, call.record<Friendships>().Friends);
   reply.FriendNum = static_cast<int>(reply.List.size());
   reply.FlowerUse = call.record<Flowers>().FreeGiven.in(call.calendar().day());
-  call.player().user().FriendNum = reply.FriendNum;
   return reply;
 }
 
@@ -94,7 +106,7 @@ EmptyReply askFriend(Call& call, const AskFriend& request) {
   // Two who ask each other are friends at once.
   if (hasAsked(call, other, self)) {
     require(std::ssize(tiesOf(call, other).Friends) < capacityOf(call, other), ErrorCode::OtherFriendsFull);
-    town::befriend(call, self, other);
+    befriend(call, self, other);
     return {};
   }
   std::vector<int>& waiting = tiesOf(call, other).Requests;
@@ -115,7 +127,7 @@ EmptyReply acceptFriend(Call& call, const AcceptFriend& request) {
   require(std::ssize(call.record<Friendships>().Friends) < capacityOf(call, self), ErrorCode::FriendsFull);
   require(std::ssize(tiesOf(call, request.Fuid).Friends) < capacityOf(call, request.Fuid),
           ErrorCode::OtherFriendsFull);
-  town::befriend(call, self, request.Fuid);
+  befriend(call, self, request.Fuid);
   return {};
 }
 
@@ -126,7 +138,7 @@ EmptyReply refuseFriend(Call& call, const RefuseFriend& request) {
 
 EmptyReply endFriendship(Call& call, const EndFriendship& request) {
   require(town::areFriends(call, call.uid(), request.Fuid), ErrorCode::NotFriends);
-  town::unfriend(call, call.uid(), request.Fuid);
+  unfriend(call, call.uid(), request.Fuid);
   return {};
 }
 
