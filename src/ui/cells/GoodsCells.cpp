@@ -41,8 +41,10 @@ void placeInCorner(Node& text, const Node& cell) {
   text.setPosition(cell.contentSize().width - 8, 3);
 }
 
+// An item that the tables lack has the plain frame.
 void showFrame(ImageView& cell, ItemId item) {
-  cell.setImage(DataJsonHelper::getQualityFramePathByItemId(item));
+  cell.setImage(DataJsonHelper::getGoodsInfoByItemId(item) ? DataJsonHelper::getQualityFramePathByItemId(item)
+                                                           : "interface/common/frame/goods/white.png");
 }
 
 Owned<Widget> iconOf(ItemId item, float scale) {
