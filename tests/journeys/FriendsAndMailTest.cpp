@@ -80,14 +80,24 @@ TEST_F(FriendsJourney, MailIsReadClaimedAndDeletedAndTheHubsMarkGoes) {
     server::post::send(
         call, call.uid(),
         {.Title = "补偿", .Content = "感谢您的耐心等待。", .Rewards = {{item::kSilver, 2000}}});
+    server::post::send(call, call.uid(), {.Title = "活动预告", .Content = "周末双倍经验。"});
     server::post::send(call, call.uid(), {.Title = "维护公告", .Content = "今晚八点停机维护一小时。"});
   });
   EXPECT_TRUE(sees("Button_mail/state"));
   tap("Button_mail");
   ASSERT_TRUE(sees("mailBoxModelCell_Image"));
-  EXPECT_TRUE(sees("\"维护公告\"")) << "the newest first, and shown at once";
+  EXPECT_TRUE(sees("\"今晚八点停机维护一小时。\"")) << "the newest, whole in the list's reply";
+  // Each mail is fetched once a visit.
+  for (const char* title : {"\"活动预告\"", "\"维护公告\"", "\"活动预告\""}) tap(title);
+  EXPECT_EQ(sent(ReadMail::kCommand).size(), 1u);
+  EXPECT_TRUE(sees("\"周末双倍经验。\""));
+
   tap("delete_Button");
-  EXPECT_EQ(sent(DeleteMail::kCommand).size(), 1u);
+  EXPECT_TRUE(sees("\"今晚八点停机维护一小时。\"")) << "the one above takes its place";
+  tap("delete_Button");
+  EXPECT_TRUE(sees("\"感谢您的耐心等待。\"")) << "the new first";
+  EXPECT_EQ(sent(DeleteMail::kCommand).size(), 2u);
+  EXPECT_EQ(sent(ReadMail::kCommand).size(), 2u);
 
   const int before = silver();
   tap("get_Button");
