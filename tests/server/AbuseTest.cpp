@@ -8,7 +8,9 @@
 #include "rules/protocol/commands/Backpack.h"
 #include "rules/protocol/commands/Battle.h"
 #include "rules/protocol/commands/Forge.h"
+#include "rules/protocol/commands/Friends.h"
 #include "rules/protocol/commands/Guide.h"
+#include "rules/protocol/commands/Mail.h"
 #include "rules/protocol/commands/Parts.h"
 #include "rules/protocol/commands/Recharge.h"
 #include "rules/protocol/commands/Shop.h"
@@ -74,6 +76,9 @@ TEST_F(Abuse, MutatedRequestsAreRefusedWithoutATraceOrLeaveASoundCharacter) {
               CreateOrder, ClaimVipGift, ClaimFirstRecharge>()) {
     commands.push_back(std::move(more));
   }
+  for (RequestEnvelope& blank : blanks<GiveFlowers, AskFriend, AcceptFriend, RefuseFriend, EndFriendship,
+                                       ReadMail, DeleteMail, ClaimMail>())
+    commands.push_back(std::move(blank));
   commands.push_back(envelope(ReportBattle{.List = {{}}, .Heros = {{}}, .UseList = {{}}}));
   int accepted = 0;
   Value before = wire::encode(character());

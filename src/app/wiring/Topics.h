@@ -22,6 +22,8 @@ void wireDaily(Game& game);
 void wireDialogs(Game& game);
 void wireKeys(Game& game);
 void wireWindow(Game& game);
+void wireFriends(Game& game);
+void wireMail(Game& game);
 
 void wireForge(Game& game);
 void wireParts(Game& game);

@@ -22,6 +22,8 @@ void wireAll(Game& game) {
   wireShop(game);
   wireTasks(game);
   wireDaily(game);
+  wireFriends(game);
+  wireMail(game);
   wireDialogs(game);
   wireKeys(game);
 }

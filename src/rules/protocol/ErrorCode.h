@@ -98,6 +98,13 @@ enum class ErrorCode {
   BossFull = 657,
   BossOutOfBand = 658,
   BossNotSignedUp = 659,
+  FriendsFull = 720,
+  OtherFriendsFull = 721,
+  AlreadyFriends = 722,
+  NoSuchPlayer = 723,
+  NoSuchFriendRequest = 724,
+  NotFriends = 725,
+  CannotBefriendSelf = 726,
 };
 
 // After these the client calls no callback and starts afresh.

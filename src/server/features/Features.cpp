@@ -21,6 +21,7 @@ void addAllFeatures(Handlers& handlers) {
   addTasksFeature(handlers);
   addDailyFeature(handlers);
   addEventsFeature(handlers);
+  addFriendsFeature(handlers);
 }
 
 }  // namespace dusk::server

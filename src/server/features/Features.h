@@ -18,6 +18,7 @@ void addProfileFeature(Handlers& handlers);
 void addMailFeature(Handlers& handlers);
 void addArsenalFeature(Handlers& handlers);
 void addVehiclesFeature(Handlers& handlers);
+void addFriendsFeature(Handlers& handlers);
 
 void addForgeFeature(Handlers& handlers);
 void addPartsFeature(Handlers& handlers);
