@@ -67,6 +67,10 @@ enum class ErrorCode {
   NoSuchBattle = 605,
   WrongSkillSlot = 610,
   TitleNotGained = 611,
+
+  ChatNeedsArmy = 620,
+  ChatNoAddressee = 621,
+  ChatUnfit = 622,
 };
 
 // After these the client calls no callback and starts afresh.

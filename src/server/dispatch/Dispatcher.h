@@ -18,6 +18,8 @@ class Dispatcher {
   // From the request's base64 to the reply's. It never throws.
   std::string answer(std::string_view payload);
   void edit(const std::string& account, int world, const std::function<void(Call&)>& change);
+  // Runs `work` in a transaction of its own, for the services beside the game's commands.
+  void visit(const std::function<void(Call&)>& work);
 
  private:
   std::string answerChecked(const RequestEnvelope& request, const Handlers::Entry& handler);

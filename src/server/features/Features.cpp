@@ -11,6 +11,7 @@ void addAllFeatures(Handlers& handlers) {
   addTitlesFeature(handlers);
   addLoginFeature(handlers);
   addProfileFeature(handlers);
+  addChatFeature(handlers);
 }
 
 }  // namespace dusk::server

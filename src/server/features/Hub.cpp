@@ -35,6 +35,7 @@ NoticeStates noticeStates(Call& call) {
     announceNewTitle(call);
     states.NewTitle = std::exchange(call.record<HubNews>().NewTitle, 0);
   }
+  addChatNews(call, states);
   return states;
 }
 
