@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/host/DesktopHost.h"
+#include "app/host/voice/VoiceBinding.h"
 #include "app/wiring/Wiring.h"
 #include "core/MainScene.h"
 #include "core/request/RequestLayer.h"
@@ -42,6 +43,10 @@ Game::Game(GameOptions options)
   if (m_options.serverUrl.empty()) startServer();
   configure();
   setNativeHost(*m_host);
+  if (m_options.voice) {
+    m_voice = std::make_unique<VoiceBinding>([] { return Configuration::getInstance().HTTP_URL; });
+  }
+  setVoiceTool(m_voice.get());
   wireAll(*this);
   if (m_options.wrapTransport) {
     RequestLayer::getInstance().setTransport(m_options.wrapTransport(std::make_unique<CurlTransport>()));
@@ -49,7 +54,7 @@ Game::Game(GameOptions options)
   m_director->setFrameSize(m_options.frameSize);
 }
 
-Game::~Game() = default;
+Game::~Game() { setVoiceTool(nullptr); }
 
 void Game::start() { startGameScript(); }
 

@@ -18,4 +18,6 @@ void wireDialogs(Game& game);
 void wireKeys(Game& game);
 void wireWindow(Game& game);
 
+void wireChat(Game& game);
+
 }  // namespace dusk

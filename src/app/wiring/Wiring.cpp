@@ -15,6 +15,7 @@ void wireAll(Game& game) {
   wireBackpack(game);
   wireSkills(game);
   wireTitles(game);
+  wireChat(game);
   wireDialogs(game);
   wireKeys(game);
 }
