@@ -64,6 +64,9 @@ void addOptions(CLI::App& app, const ProgramHelp& help, GameOptions& options) {
     options.seed = static_cast<std::uint64_t>(*seed);
   });
   app.add_flag("--debug", options.debug, "Write the debug log and show frame statistics");
+  app.add_flag_callback(
+      "--no-voice", [&options] { options.voice = false; },
+      "Chat on the game server alone, without the voice service");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/host/DesktopHost.h"
+#include "app/host/voice/VoiceBinding.h"
 #include "app/wiring/Wiring.h"
 #include "core/MainScene.h"
 #include "core/request/RequestLayer.h"
@@ -56,6 +57,10 @@ Game::Game(GameOptions options)
   configure();
   m_host->setPaymentProvider(Configuration::getInstance().build.releaseUrl, m_options.providerKey);
   setNativeHost(*m_host);
+  if (m_options.voice) {
+    m_voice = std::make_unique<VoiceBinding>([] { return Configuration::getInstance().HTTP_URL; });
+  }
+  setVoiceTool(m_voice.get());
   wireAll(*this);
   if (m_options.wrapTransport) {
     RequestLayer::getInstance().setTransport(m_options.wrapTransport(std::make_unique<CurlTransport>()));
@@ -63,7 +68,7 @@ Game::Game(GameOptions options)
   m_director->setFrameSize(m_options.frameSize);
 }
 
-Game::~Game() = default;
+Game::~Game() { setVoiceTool(nullptr); }
 
 void Game::start() { startGameScript(); }
 

@@ -15,6 +15,7 @@ namespace dusk {
 
 class Clock;
 class DesktopHost;
+class VoiceBinding;
 class Director;
 class HttpTransport;
 
@@ -36,6 +37,8 @@ struct GameOptions {
   BuildSettings build;
   // Chooses the test configuration: debug log and frame statistics.
   bool debug = false;
+  // Chat with voice through the voice service beside the game server; without, chat is on the server alone.
+  bool voice = true;
   Size frameSize{960, 640};
 
   // By default the system's clock, and a seed taken from it.
@@ -70,6 +73,7 @@ class Game : public Tracked {
   std::unique_ptr<server::Server> m_server;
   std::unique_ptr<DesktopHost> m_host;
   std::unique_ptr<Director> m_director;
+  std::unique_ptr<VoiceBinding> m_voice;  // goes before the director
 };
 
 }  // namespace dusk

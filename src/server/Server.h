@@ -15,6 +15,7 @@ namespace dusk::server {
 class Call;
 class Dispatcher;
 class HttpListener;
+class VoiceService;
 
 inline constexpr std::uint64_t kDefaultTownSeed = 20250308;
 
@@ -32,7 +33,7 @@ struct ServerOptions {
 };
 
 // The game server: it keeps the accounts and answers commands over HTTP on a thread of its own, from its
-// construction to its destruction. The constructor throws, with a line fit for the player, if it cannot
+// construction to its destruction. Beside the commands it carries the players' chat and voice. The constructor throws, with a line fit for the player, if it cannot
 // start.
 class Server {
  public:
@@ -49,6 +50,7 @@ class Server {
  private:
   std::string m_host;
   std::unique_ptr<Dispatcher> m_dispatcher;
+  std::unique_ptr<VoiceService> m_voice;
   std::unique_ptr<HttpListener> m_listener;
   std::jthread m_town;  // lets the other players act while the server runs
 };

@@ -28,4 +28,6 @@ void wireMail(Game& game);
 void wireForge(Game& game);
 void wireParts(Game& game);
 
+void wireChat(Game& game);
+
 }  // namespace dusk

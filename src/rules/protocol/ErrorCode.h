@@ -83,6 +83,8 @@ enum class ErrorCode {
   OrderUnknown = 725,
   OrderForeign = 726,
   OrderPaid = 727,
+
+  // Tasks, sign-in, activeness and the world boss.
   TaskInProgress = 640,
   TaskNotOffered = 641,
   NoTaskTimesLeft = 642,
@@ -98,13 +100,18 @@ enum class ErrorCode {
   BossFull = 657,
   BossOutOfBand = 658,
   BossNotSignedUp = 659,
-  FriendsFull = 720,
-  OtherFriendsFull = 721,
-  AlreadyFriends = 722,
-  NoSuchPlayer = 723,
-  NoSuchFriendRequest = 724,
-  NotFriends = 725,
-  CannotBefriendSelf = 726,
+
+  // Friends and chat.
+  FriendsFull = 730,
+  OtherFriendsFull = 731,
+  AlreadyFriends = 732,
+  NoSuchPlayer = 733,
+  NoSuchFriendRequest = 734,
+  NotFriends = 735,
+  CannotBefriendSelf = 736,
+  ChatNeedsArmy = 740,
+  ChatNoAddressee = 741,
+  ChatUnfit = 742,
 };
 
 // After these the client calls no callback and starts afresh.

@@ -141,4 +141,9 @@ void Dispatcher::edit(const std::string& account, int world, const std::function
   });
 }
 
+void Dispatcher::visit(const std::function<void(Call&)>& work) {
+  const std::scoped_lock lock(m_mutex);
+  transact(0, work);
+}
+
 }  // namespace dusk::server

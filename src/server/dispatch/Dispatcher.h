@@ -24,6 +24,8 @@ class Dispatcher {
   // Lets the seeded players of every world act up to the clock, taking the lock for one turn at a time so
   // that requests are not kept waiting. Answers whether the town has caught up with the clock.
   bool runTown(int mostTurns = 64);
+  // Runs `work` in a transaction of its own, for the services beside the game's commands.
+  void visit(const std::function<void(Call&)>& work);
 
  private:
   std::string answerChecked(const RequestEnvelope& request, const Handlers::Entry& handler);

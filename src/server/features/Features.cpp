@@ -22,6 +22,7 @@ void addAllFeatures(Handlers& handlers) {
   addDailyFeature(handlers);
   addEventsFeature(handlers);
   addFriendsFeature(handlers);
+  addChatFeature(handlers);
 }
 
 }  // namespace dusk::server

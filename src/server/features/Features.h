@@ -1,7 +1,10 @@
 #pragma once
 
+#include "rules/protocol/Progress.h"
+
 namespace dusk::server {
 
+class Call;
 class Handlers;
 
 // Each feature has a file here, with its handlers and a function that adds them.
@@ -27,5 +30,9 @@ void addRechargeFeature(Handlers& handlers);
 void addTasksFeature(Handlers& handlers);
 void addDailyFeature(Handlers& handlers);
 void addEventsFeature(Handlers& handlers);
+
+void addChatFeature(Handlers& handlers);
+// The newest chat that the sender may read, for the hub's red dot.
+void addChatNews(Call& call, NoticeStates& states);
 
 }  // namespace dusk::server

@@ -42,6 +42,7 @@ NoticeStates noticeStates(Call& call) {
   states.MailState = std::ranges::any_of(call.record<Mailbox>().Mails,
                                          [](const StoredMail& mail) { return mail.Mail.Stat != 1; });
   states.FriendReq = !call.record<Friendships>().Requests.empty();
+  addChatNews(call, states);
   return states;
 }
 
