@@ -197,6 +197,23 @@ TEST_F(TutorialTest, AFirstTitleTeachesWearingIt) {
   EXPECT_NE(Data::getInstance().getUserData().Title, 0);
 }
 
+// The guide takes the player to the arsenal's merchant and opens the box that was held, then sends him back
+// to battle; a weapon box leads straight to it, an equipment box by way of its tab.
+TEST_F(TutorialTest, AHeldBoxIsOpenedAtTheArsenal) {
+  for (const auto& [box, report, account] : {std::tuple{kWeaponBoxes[0], OPEN_MUNITIONS_WEAPON, "31"},
+                                             std::tuple{kEquipBoxes[1], OPEN_MUNITIONS_EQUIP, "32"}}) {
+    options.build.desktopAccount = account;
+    launch();
+    arriveWithOpen({OPEN_MUNITIONS_WEAPON, OPEN_MUNITIONS_EQUIP, GO_BATTLE_AFTER_OPEN_MUNITIONS_BOX}, 6,
+                   [box = box](server::Player player) { player.grant(box, 1); });
+    play({"follow", "until get_Panel 5", "wait 0.5", "tap confirm_Button", "tap Button_return"});
+    awaitStep(GO_BATTLE_AFTER_OPEN_MUNITIONS_BOX, 1);
+    EXPECT_THAT(reports(), ElementsAre(GuideStep::GuideType(report)));
+    EXPECT_EQ(DataHelper::countOwned(box), 0);
+    EXPECT_TRUE(GuideStep::isDone(OPEN_MUNITIONS_WEAPON) && GuideStep::isDone(OPEN_MUNITIONS_EQUIP));
+  }
+}
+
 // The toast of the worn title comes as the radio operator says her closing words over the middle of the
 // screen.
 TEST_F(TutorialTest, TheToastOfAWornTitleRisesBelowTheClosingWordsInEveryWindow) {

@@ -36,6 +36,8 @@ SheetList PlistFileName() {
       {"resource/image/TitleLayer/titleLayer"},
       {"resource/image/ForgeLayer/ForgeLayerSheet"},
       {"resource/image/icon/icon_small_title", kSheet, RGBA4444, kKept},
+      {"resource/image/MunitionsLayer/MunitionsLayerSheet"},
+      {"resource/image/carrierLayer/carrierLayerSheet"},
       {"resource/image/instance/bg", kImage, RGBA8888},
       {"resource/image/common/Pic_bg_common", kImage, RGB565},
       {"resource/image/instance/bg_right_instance", kImage, RGBA8888},

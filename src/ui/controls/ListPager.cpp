@@ -24,12 +24,16 @@ void enable(Button& button, bool enabled) {
 
 ListPager::ListPager(ScrollView& list, Button& back, Button& forward)
     : m_list(&list), m_back(&back), m_forward(&forward) {
-  back.onTap([this] { step(-kStep); });
-  forward.onTap([this] { step(kStep); });
+  takeButtons();
   list.onScroll([this] {
     if (m_list) draw(m_list->scrollPercent());
   });
   draw(0);
+}
+
+void ListPager::takeButtons() {
+  if (m_back) m_back->onTap([this] { step(-kStep); });
+  if (m_forward) m_forward->onTap([this] { step(kStep); });
 }
 
 void ListPager::update() {
