@@ -37,7 +37,8 @@ bool runsOn(const TimedEventRow& event, int weekDay) { return event.Day == -1 ||
 
 bool isRunning(const Calendar& calendar, const TimedEventRow& event) {
   const Clock from = clockOf(event.StartTime), to = clockOf(event.EndTime);
-  return runsOn(event, calendar.local().weekDay) && calendar.within(from.hour, from.minute, to.hour, to.minute);
+  return runsOn(event, calendar.local().weekDay) &&
+         calendar.within(from.hour, from.minute, to.hour, to.minute);
 }
 
 // Seconds until the event next starts; 0 while it runs.
@@ -85,7 +86,8 @@ GetWorldBosses::Reply getWorldBosses(Call& call, const GetWorldBosses&) {
   const BossEntry* entry = todaysEntry(call);
   for (const WordBossRow& boss : call.tables.WordBoss) {
     const bool signedUp = entry && entry->BossId == boss.Id;
-    reply.List.push_back({boss.Id, namesFor(call, boss.Id), signedUp ? 1 : 0, signedUp && entry->Used ? 1 : 0});
+    reply.List.push_back(
+        {boss.Id, namesFor(call, boss.Id), signedUp ? 1 : 0, signedUp && entry->Used ? 1 : 0});
   }
   return reply;
 }
