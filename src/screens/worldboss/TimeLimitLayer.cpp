@@ -57,7 +57,7 @@ TimeLimitLayer::TimeLimitLayer(const GetEvents::Reply& reply)
                .pageModel = "contentModelCell_Panel",
                .cellName = "modelCell{}_Panel",
                .cellsPerPage = kCellsPerPage,
-               .dotsHost = "content_Panel"},
+               .dotsHost = std::ssize(reply.List) > kCellsPerPage ? "dots_Node" : ""},
               {.draw = [this](ImageView& cell, int position) { drawCell(cell, position); },
                .onTap =
                    [this](ImageView& cell, int) {
@@ -88,7 +88,8 @@ void TimeLimitLayer::drawCell(ImageView& cell, int position) const {
   cell.setTag(index);
   cell.get("unOpen_Image").setVisible(false);
   if (Node* old = cell.childByName("eventBg")) old->removeFromParent();
-  auto& background = cell.addChild(make<ImageView>(backgroundOf(row.Id)), -1);
+  auto& background = cell.addChild(make<ImageView>(backgroundOf(row.Id)));
+  for (const char* state : {"unActivity_Image", "onActivity_Image"}) cell.get(state).setZOrder(1);
   background.setName("eventBg");
   background.setPosition(cell.contentSize().center() + Vec2{0, kBackgroundLift});
   if (row.State == 1) return showRunning(cell, position);
