@@ -8,6 +8,9 @@
 #include "rules/protocol/commands/Battle.h"
 #include "rules/protocol/commands/Guide.h"
 #include "rules/protocol/commands/Skills.h"
+#include "rules/protocol/commands/Daily.h"
+#include "rules/protocol/commands/Events.h"
+#include "rules/protocol/commands/Tasks.h"
 #include "rules/protocol/commands/Titles.h"
 #include "server/model/Outfit.h"
 #include "support/ServerTest.h"
@@ -61,7 +64,9 @@ TEST_F(Abuse, MutatedRequestsAreRefusedWithoutATraceOrLeaveASoundCharacter) {
   });
   auto commands = blanks<WearGoods, BreakDownGoods, SellGoods, BuyBagCells, OpenWeaponSlot, SetPartnerState,
                          ReportTask, GetPoints, EnterStage, TurnPaidCard, Revive, ReportArena, ReportGuide,
-                         SetSkillSlot, LearnSkill, UpgradeSkill, WearTitle>();
+                         SetSkillSlot, LearnSkill, UpgradeSkill, WearTitle, AcceptTask, ClaimTask, AbandonTask,
+                         BuyTaskTimes, LowerTaskStars, SwitchTask, ClaimSignIn, ClaimActiveChest, ClaimLevelGift,
+                         SignUpForBoss>();
   commands.push_back(envelope(ReportBattle{.List = {{}}, .Heros = {{}}, .UseList = {{}}}));
   int accepted = 0;
   Value before = wire::encode(character());
