@@ -6,10 +6,10 @@
 #include "rules/protocol/commands/Account.h"
 #include "rules/protocol/commands/Backpack.h"
 #include "rules/protocol/commands/Battle.h"
-#include "rules/protocol/commands/Guide.h"
-#include "rules/protocol/commands/Skills.h"
 #include "rules/protocol/commands/Daily.h"
 #include "rules/protocol/commands/Events.h"
+#include "rules/protocol/commands/Guide.h"
+#include "rules/protocol/commands/Skills.h"
 #include "rules/protocol/commands/Tasks.h"
 #include "rules/protocol/commands/Titles.h"
 #include "server/model/Outfit.h"
@@ -62,11 +62,11 @@ TEST_F(Abuse, MutatedRequestsAreRefusedWithoutATraceOrLeaveASoundCharacter) {
     call.player().grant(item::kSilver, 1'000'000);
     call.player().grant(item::kGold, 10'000);
   });
-  auto commands = blanks<WearGoods, BreakDownGoods, SellGoods, BuyBagCells, OpenWeaponSlot, SetPartnerState,
-                         ReportTask, GetPoints, EnterStage, TurnPaidCard, Revive, ReportArena, ReportGuide,
-                         SetSkillSlot, LearnSkill, UpgradeSkill, WearTitle, AcceptTask, ClaimTask, AbandonTask,
-                         BuyTaskTimes, LowerTaskStars, SwitchTask, ClaimSignIn, ClaimActiveChest, ClaimLevelGift,
-                         SignUpForBoss>();
+  auto commands =
+      blanks<WearGoods, BreakDownGoods, SellGoods, BuyBagCells, OpenWeaponSlot, SetPartnerState, ReportTask,
+             GetPoints, EnterStage, TurnPaidCard, Revive, ReportArena, ReportGuide, SetSkillSlot, LearnSkill,
+             UpgradeSkill, WearTitle, AcceptTask, ClaimTask, AbandonTask, BuyTaskTimes, LowerTaskStars,
+             SwitchTask, ClaimSignIn, ClaimActiveChest, ClaimLevelGift, SignUpForBoss>();
   commands.push_back(envelope(ReportBattle{.List = {{}}, .Heros = {{}}, .UseList = {{}}}));
   int accepted = 0;
   Value before = wire::encode(character());
