@@ -33,6 +33,8 @@ constexpr const char* kEffectSheet =
     "resource/image/effect/munitionsLayerEffect1/munitionsLayerEffect1Sheet.plist";
 constexpr MUNITIONS_LEVEL kGrades[] = {LOWER, MIDDLE, HIGHER};
 constexpr int kExchangeCells = 8;
+constexpr Size kLitTab{114, 59};
+constexpr Size kDarkTab{114, 48};
 constexpr int kFullBackdrop = 255;
 constexpr int kExchangeBackdrop = 120;
 constexpr float kIconZoom = 0.95f;
@@ -111,7 +113,8 @@ MunitionsLayer::MunitionsLayer(std::optional<int> tab)
                                .removeDelay = 0.3,
                                .single = true}),
       m_curMunitionsIndex(tab == static_cast<int>(EQUIP) ? EQUIP : WEAPON),
-      m_tabs(layout().root(), tabs(), [this](int id) { selectTab(static_cast<MUNITIONS_TYPE>(id)); }),
+      m_tabs(layout().root(), tabs(), [this](int id) { selectTab(static_cast<MUNITIONS_TYPE>(id)); },
+             {"Pic_btnLight_common.png", "Pic_btnDark_common.png", kLitTab, kDarkTab}),
       m_show(*this, layout()) {
   becomeCurrent(*this);
   m_data.parserMunitionData();

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
+#include "engine/base/Geometry.h"
 #include "engine/base/Handle.h"
 
 namespace dusk {
@@ -28,6 +31,9 @@ class TabGroup {
   struct Look {
     std::string light;
     std::string dark;
+    // A lit tab that stands taller than the others; its lower edge stays where the layout put it.
+    std::optional<Size> lightSize;
+    std::optional<Size> darkSize;
   };
 
   // `onTap` hears of taps on every tab but the lit one.
@@ -43,6 +49,7 @@ class TabGroup {
     Tab tab;
     Handle<ImageView> button;
     Handle<Widget> panel;
+    float bottom = 0;  // of the button, as the layout placed it
   };
 
   void draw(const Entry& entry, bool isLit) const;
