@@ -11,6 +11,7 @@
 #include "player/DataHelper.h"
 #include "player/PlayMgr.h"
 #include "rules/Stages.h"
+#include "rules/protocol/commands/Forge.h"
 #include "rules/protocol/commands/Guide.h"
 #include "rules/protocol/commands/Skills.h"
 #include "server/Server.h"
@@ -158,6 +159,33 @@ TEST_F(TutorialTest, ASkillThatCanRiseTeachesUpgrading) {
   play("follow");
   EXPECT_THAT(reports(), ElementsAre(GuideStep::GuideType(SKILL_UPGRADE)));
   ASSERT_EQ(sent(UpgradeSkill::kCommand).size(), 1u);
+}
+
+// The closing words close the forge.
+TEST_F(TutorialTest, AGunAndAHelmetThatCanRiseTeachTheForge) {
+  for (const Guide guide : {WEAPON_UPGRADE, EQUIP_UPGRADE}) {
+    options.build.desktopAccount = std::to_string(GuideStep::GuideType(guide));
+    launch();
+    // Gear as high as its wearer cannot rise.
+    arriveWithOpen({guide}, 10, [](server::Player player) {
+      player.grant(item::kUpgradeStone, 50);
+      for (auto& [id, goods] : player.character().Pack) {
+        if (goods.HeroId == kLeadHero) goods.Level = goods.StartLevel = 8;
+      }
+    });
+    const int level = [&] {
+      const HeroRecord& lead = *PlayMgr::getInstance().getHeroIdData(kLeadHero);
+      const PackId first =
+          guide == WEAPON_UPGRADE ? lead.useWeaponInfo[1] : lead.fashionCloth[EQUIP_TYPE::HELMET];
+      return PlayMgr::getInstance().getEquipIdData(first)->Level;
+    }();
+    play("follow");
+    EXPECT_THAT(reports(), ElementsAre(GuideStep::GuideType(guide)));
+    ASSERT_EQ(sent(UpgradeGoods::kCommand).size(), 1u);
+    const auto upgraded = wire::decode<UpgradeGoods>(sent(UpgradeGoods::kCommand).front().request.p).Id;
+    EXPECT_EQ(PlayMgr::getInstance().getEquipIdData(upgraded)->Level, level + 1);
+    EXPECT_FALSE(sees("ForgeLayer"));
+  }
 }
 
 TEST_F(TutorialTest, AFirstTitleTeachesWearingIt) {

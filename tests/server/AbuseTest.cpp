@@ -8,8 +8,12 @@
 #include "rules/protocol/commands/Backpack.h"
 #include "rules/protocol/commands/Battle.h"
 #include "rules/protocol/commands/Forge.h"
+#include "rules/protocol/commands/Friends.h"
 #include "rules/protocol/commands/Guide.h"
+#include "rules/protocol/commands/Mail.h"
 #include "rules/protocol/commands/Parts.h"
+#include "rules/protocol/commands/Recharge.h"
+#include "rules/protocol/commands/Shop.h"
 #include "rules/protocol/commands/Skills.h"
 #include "rules/protocol/commands/Titles.h"
 #include "rules/protocol/commands/Vehicles.h"
@@ -67,10 +71,14 @@ TEST_F(Abuse, MutatedRequestsAreRefusedWithoutATraceOrLeaveASoundCharacter) {
       blanks<WearGoods, BreakDownGoods, SellGoods, BuyBagCells, OpenWeaponSlot, SetPartnerState, ReportTask,
              GetPoints, EnterStage, TurnPaidCard, Revive, ReportArena, ReportGuide, SetSkillSlot, LearnSkill,
              UpgradeSkill, WearTitle, UpgradeGoods, RebuildWeapon, FitPart, FitAllParts, CompoundParts>();
-  for (RequestEnvelope& workshop :
-       blanks<OpenArsenalBox, ExchangeBoxes, CompoundVehicle, UpgradeVehicle, IntensifyVehicle>()) {
-    commands.push_back(std::move(workshop));
+  for (RequestEnvelope& more :
+       blanks<OpenArsenalBox, ExchangeBoxes, CompoundVehicle, UpgradeVehicle, IntensifyVehicle, BuyGoods,
+              CreateOrder, ClaimVipGift, ClaimFirstRecharge>()) {
+    commands.push_back(std::move(more));
   }
+  for (RequestEnvelope& blank : blanks<GiveFlowers, AskFriend, AcceptFriend, RefuseFriend, EndFriendship,
+                                       ReadMail, DeleteMail, ClaimMail>())
+    commands.push_back(std::move(blank));
   commands.push_back(envelope(ReportBattle{.List = {{}}, .Heros = {{}}, .UseList = {{}}}));
   int accepted = 0;
   Value before = wire::encode(character());

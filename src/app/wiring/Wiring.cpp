@@ -19,6 +19,12 @@ void wireAll(Game& game) {
   wireVehicles(game);
   wireForge(game);
   wireParts(game);
+  wireShop(game);
+  wireTasks(game);
+  wireDaily(game);
+  wireFriends(game);
+  wireMail(game);
+  wireChat(game);
   wireDialogs(game);
   wireKeys(game);
 }

@@ -114,7 +114,7 @@ MunitionsLayer::MunitionsLayer(std::optional<int> tab)
                                .single = true}),
       m_curMunitionsIndex(tab == static_cast<int>(EQUIP) ? EQUIP : WEAPON),
       m_tabs(layout().root(), tabs(), [this](int id) { selectTab(static_cast<MUNITIONS_TYPE>(id)); },
-             {"Pic_btnLight_common.png", "Pic_btnDark_common.png", kLitTab, kDarkTab}),
+             {"Pic_btnLight_common.png", "Pic_btnDark_common.png", kLitTab, kDarkTab, true}),
       m_show(*this, layout()) {
   becomeCurrent(*this);
   m_data.parserMunitionData();

@@ -19,6 +19,7 @@
 #include "screens/forge/ForgeLayer.h"
 #include "ui/cells/GoodsCells.h"
 #include "ui/cells/PropDescLayer.h"
+#include "ui/controls/CornerMarks.h"
 #include "ui/details/BackpageInfoLayer.h"
 #include "ui/screen/CostCheck.h"
 
@@ -26,8 +27,9 @@ namespace dusk {
 namespace {
 
 constexpr int kPanelOrder = 5;
-constexpr InfoColumn::Caps kUpgradeCaps{487, 367};
-constexpr InfoColumn::Caps kRebuildCaps{487, 420};
+// The list stops short of the frame's lower edge, which stays clear for the frame's corner.
+constexpr InfoColumn::Caps kUpgradeCaps{487, 430};
+constexpr InfoColumn::Caps kRebuildCaps{487, 430};
 constexpr Color kShortSilver{164, 15, 15};
 
 const GoodsRecord* findGoods(PackId id) { return PlayMgr::getInstance().getEquipIdData(id); }
@@ -55,6 +57,7 @@ void ForgeLayer::reloadLeftPanel(bool playLockEffect) {
   if (m_leftPanel) m_leftPanel->removeFromParent();
   get("LvLimit_Image").setVisible(false);
   const GoodsRecord* goods = findGoods(m_selected);
+  get("noGoods_Image").setVisible(!goods);
   if (!goods) return;
 
   const bool isUpgrade = m_curForgeIndex == HANDLE_TYPE::UPGRADE;
@@ -158,7 +161,10 @@ void ForgeLayer::upgrade() {
   };
   const auto show = [this, id, oldPower, cell = m_curSelectCell](const Balances&) {
     if (!findGoods(id)) return m_upgadeShieldLayer.remove();
-    if (cell) ForgeHelper::setCellById(*cell, id);
+    if (cell) {
+      ForgeHelper::setCellById(*cell, id);
+      CornerMarks::show(*cell, m_selected == id);
+    }
     reloadLeftPanel();
     reloadCenterPanel();
     m_upgadeShieldLayer.showRise(oldPower, PlayMgr::getInstance().getMilPowerById(id).value_or(0),

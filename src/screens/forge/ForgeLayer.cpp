@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kWeaponCells = 10;
 constexpr int kClothCells = 20;
-constexpr int kPanelOrder = 5;
 constexpr Seconds kFirstListDelay = 0.01;
 constexpr Seconds kGuideDelay = 0.21;
 constexpr Seconds kGuideEventDelay = 0.1;
@@ -96,6 +95,11 @@ void ForgeLayer::onEnter() {
 }
 
 void ForgeLayer::onOpened() { get("partBg_Image").setVisible(true); }
+
+void ForgeLayer::onClosing() {
+  get("partBg_Image").setVisible(false);
+  get("Image_10").setVisible(false);
+}
 
 // --- Tabs
 

@@ -30,6 +30,7 @@ class ForgeLayer : public FeatureScreen, public CurrentInstance<ForgeLayer> {
 
   void onEnter() override;
   void onOpened() override;
+  void onClosing() override;
 
   void switchMode(int mode);
   void switchKind(int kind);

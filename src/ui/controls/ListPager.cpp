@@ -11,9 +11,13 @@ namespace {
 constexpr float kStep = 50;
 constexpr Seconds kStepTime = 0.3;
 
+constexpr int kDimOpacity = 90;
+
+// Arrows have no dim picture of their own, so a disabled one fades.
 void enable(Button& button, bool enabled) {
   button.setTouchEnabled(enabled);
   button.setBright(enabled);
+  button.setOpacity(enabled ? 255 : kDimOpacity);
 }
 
 }  // namespace

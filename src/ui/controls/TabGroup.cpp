@@ -34,9 +34,9 @@ void TabGroup::draw(const Entry& entry, bool isLit) const {
   ImageView& button = *entry.button;
   button.setImage(isLit ? m_look.light : m_look.dark);
   button.setZOrder(isLit ? kLitOrder : 0);
-  if (const std::optional<Size>& size = isLit ? m_look.lightSize : m_look.darkSize) {
+  if (const auto& size = isLit ? m_look.lightSize : m_look.darkSize) {
     button.setFixedSize(*size);
-    button.setPosition(button.position().x, entry.bottom + size->height / 2);
+    if (m_look.keepsLowerEdge) button.setPosition(button.position().x, entry.bottom + size->height / 2);
   }
   if (entry.tab.caption.empty()) return;
 

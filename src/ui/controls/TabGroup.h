@@ -1,10 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
-
-#include <optional>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Handle.h"
@@ -31,9 +30,10 @@ class TabGroup {
   struct Look {
     std::string light;
     std::string dark;
-    // A lit tab that stands taller than the others; its lower edge stays where the layout put it.
+    // Where a lit tab stands taller than the others; otherwise tabs keep the layout's size.
     std::optional<Size> lightSize;
     std::optional<Size> darkSize;
+    bool keepsLowerEdge;  // a resized tab grows upwards only; false when left out
   };
 
   // `onTap` hears of taps on every tab but the lit one.
