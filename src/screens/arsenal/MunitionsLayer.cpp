@@ -33,6 +33,7 @@ constexpr const char* kEffectSheet =
     "resource/image/effect/munitionsLayerEffect1/munitionsLayerEffect1Sheet.plist";
 constexpr MUNITIONS_LEVEL kGrades[] = {LOWER, MIDDLE, HIGHER};
 constexpr int kExchangeCells = 8;
+constexpr float kPressZoom = -0.05f;
 constexpr Size kLitTab{114, 59};
 constexpr Size kDarkTab{114, 48};
 constexpr int kFullBackdrop = 255;
@@ -121,7 +122,7 @@ MunitionsLayer::MunitionsLayer(std::optional<int> tab)
 
   for (const MUNITIONS_LEVEL grade : kGrades) {
     auto& button = tierPanel(grade).get<Button>("open_Button");
-    button.setZoomScale(-0.05f);
+    button.setZoomScale(kPressZoom);
     button.onTap([this, grade] { openBox(grade); });
   }
   for (int place = 1; place <= kExchangeCells; ++place) {
@@ -134,7 +135,7 @@ MunitionsLayer::MunitionsLayer(std::optional<int> tab)
     PropDescLayer::showWhilePressed(cell.get("fromCell1_Image"), row->NeedItem);
     PropDescLayer::showWhilePressed(cell.get("toCell_Image"), row->ExItem);
     auto& button = cell.get<Button>("exchange_Button");
-    button.setZoomScale(-0.05f);
+    button.setZoomScale(kPressZoom);
     button.onTap([this, place] { exchange(place); });
   }
   WidgetPosAndSizeList::record(GuideTarget::MUNITIONS_EQUIP_BTN, get("equip_Image"));

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
+
 #include "core/GameMgr.h"
 #include "core/request/socketInit.h"
 #include "core/state/Data.h"
