@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "rules/Ids.h"
 
 namespace dusk {
@@ -28,13 +26,6 @@ struct BlackMarketRow {
   int Lv = 0;
   dusk::ItemId ItemId{};
   int Num = 0;
-};
-
-// The names of the gift bags.
-struct GiftRow {
-  static constexpr const char* kTable = "Gifts";
-  int Id = 0;
-  std::string Name;
 };
 
 }  // namespace dusk
