@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "rules/formulas/Vip.h"
 #include "rules/tables/JsonMgr.h"
 #include "rules/tables/TableFile.h"
 #include "support/TempDir.h"
@@ -43,7 +44,7 @@ class GameTablesTest : public testing::Test {
 
 TEST_F(GameTablesTest, EveryTableShipsWithSortedColumns) {
   EXPECT_TRUE(t.isLoaded());
-  EXPECT_EQ(JsonMgr::FileName().size(), 51u);
+  EXPECT_EQ(JsonMgr::FileName().size(), 54u);
   const Schema schema = readSchemaFile(m_folder / "BTitle.json");
   EXPECT_EQ(schema.size(), 57u);
   EXPECT_EQ(schema.at("Title").at(5), "PId");
@@ -195,6 +196,32 @@ TEST_F(GameTablesTest, TheFirstPartnerComesWithinFifteenBattles) {
     }
   }
   EXPECT_GE(level, t.Hero.at(2).OpenLevel);
+}
+
+}  // namespace
+}  // namespace dusk
+
+namespace dusk {
+namespace {
+
+TEST(VipProgressTest, LevelsFollowTheGoldBoughtAndTheTopLevelHasAFullBar) {
+  JsonMgr tables{test::contentDir() / "src/json"};
+  tables.create();
+  const struct {
+    int rmbGold, level;
+  } levels[] = {{0, 0}, {9, 0}, {10, 1}, {99, 1}, {310, 3}, {19'999, 9}, {20'000, 10}, {1'000'000, 10}};
+  for (const auto& [gold, level] : levels) EXPECT_EQ(vipLevelFor(tables, gold), level) << gold;
+
+  const VipProgress none = vipProgress(tables, 0, 0);
+  EXPECT_EQ(none.next, 1);
+  EXPECT_EQ(none.missing, 10);
+  EXPECT_EQ(none.percent, 0);
+  const VipProgress third = vipProgress(tables, 3, 310);
+  EXPECT_EQ(std::tuple(*third.next, third.goal, third.missing, third.percent), std::tuple(4, 500, 190, 62));
+  // There is no level above the top one to read.
+  const VipProgress top = vipProgress(tables, 10, 25'000);
+  EXPECT_EQ(top.next, std::nullopt);
+  EXPECT_EQ(std::tuple(top.goal, top.missing, top.percent), std::tuple(20'000, 0, 100));
 }
 
 }  // namespace

@@ -12,9 +12,17 @@ void addAllFeatures(Handlers& handlers) {
   addLoginFeature(handlers);
   addProfileFeature(handlers);
   addMailFeature(handlers);
+  addArsenalFeature(handlers);
+  addVehiclesFeature(handlers);
   addForgeFeature(handlers);
   addPartsFeature(handlers);
+  addShopFeature(handlers);
+  addRechargeFeature(handlers);
+  addTasksFeature(handlers);
+  addDailyFeature(handlers);
+  addEventsFeature(handlers);
   addFriendsFeature(handlers);
+  addChatFeature(handlers);
 }
 
 }  // namespace dusk::server

@@ -11,21 +11,29 @@ namespace {
 constexpr float kStep = 50;
 constexpr Seconds kStepTime = 0.3;
 
+constexpr int kDimOpacity = 90;
+
+// Arrows have no dim picture of their own, so a disabled one fades.
 void enable(Button& button, bool enabled) {
   button.setTouchEnabled(enabled);
   button.setBright(enabled);
+  button.setOpacity(enabled ? 255 : kDimOpacity);
 }
 
 }  // namespace
 
 ListPager::ListPager(ScrollView& list, Button& back, Button& forward)
     : m_list(&list), m_back(&back), m_forward(&forward) {
-  back.onTap([this] { step(-kStep); });
-  forward.onTap([this] { step(kStep); });
+  takeButtons();
   list.onScroll([this] {
     if (m_list) draw(m_list->scrollPercent());
   });
   draw(0);
+}
+
+void ListPager::takeButtons() {
+  if (m_back) m_back->onTap([this] { step(-kStep); });
+  if (m_forward) m_forward->onTap([this] { step(kStep); });
 }
 
 void ListPager::update() {

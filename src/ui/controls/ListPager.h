@@ -16,6 +16,8 @@ class ListPager {
 
   // After the list's content has changed.
   void update();
+  // Makes the two buttons move this list, for screens whose lists take turns with one pair of buttons.
+  void takeButtons();
 
  private:
   void step(float percent);
