@@ -22,6 +22,7 @@ void TwoPlayers::start(const Start& how) {
                                        "--account", kAccounts[player],
                                        "--data",    (m_folder.path() / kAccounts[player]).string(),
                                        "--seed",    std::to_string(player + 1)};
+    arguments.insert(arguments.end(), {"--size", how.size});
     if (!how.voice) arguments.push_back("--no-voice");
     auto& game = *m_players.emplace_back(std::make_unique<PilotProcess>(arguments));
     game.name = player == 0 ? "the first player" : "the second player";

@@ -23,6 +23,7 @@ class TwoPlayers : public testing::Test {
   struct Start {
     bool voice = true;
     int level = 20;
+    std::string size = "960x640";  // of both windows
   };
 
   TwoPlayers();
