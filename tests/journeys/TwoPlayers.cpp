@@ -1,0 +1,52 @@
+#include "journeys/TwoPlayers.h"
+
+#include "pilot/Veteran.h"
+#include "server/dispatch/Call.h"
+
+namespace dusk::test {
+
+TwoPlayers::TwoPlayers()
+    : m_server(std::make_unique<server::Server>(server::ServerOptions{
+          .dataDir = m_folder.path() / "server", .tablesDir = contentDir() / "src/json"})) {}
+
+TwoPlayers::~TwoPlayers() {
+  m_players.clear();  // the games first, while their server still answers
+  m_server.reset();
+}
+
+void TwoPlayers::start(const Start& how) {
+  for (int player = 0; player < 2; ++player) {
+    edit(player, [&](server::Call& call) { pilot::makeVeteran(call, how.level); });
+    std::filesystem::create_directories(m_folder.path() / kAccounts[player]);
+    std::vector<std::string> arguments{"--server",  m_server->url(),
+                                       "--account", kAccounts[player],
+                                       "--data",    (m_folder.path() / kAccounts[player]).string(),
+                                       "--seed",    std::to_string(player + 1)};
+    arguments.insert(arguments.end(), {"--size", how.size});
+    if (!how.voice) arguments.push_back("--no-voice");
+    auto& game = *m_players.emplace_back(std::make_unique<PilotProcess>(arguments));
+    game.name = player == 0 ? "the first player" : "the second player";
+  }
+  for (const auto& game : m_players) {
+    game->play({"until hadKnow_Button 30", "tap hadKnow_Button", "wait 0.5", "tap Button_login",
+                "until Button_pack 30", "wait 2"});
+  }
+}
+
+void TwoPlayers::edit(int player, const std::function<void(server::Call&)>& change) {
+  m_server->edit(kAccounts[player], change);
+}
+
+int TwoPlayers::uidOf(int player) {
+  int uid = 0;
+  edit(player, [&](server::Call& call) { uid = call.uid(); });
+  return uid;
+}
+
+std::string TwoPlayers::nameOf(int player) {
+  std::string name;
+  edit(player, [&](server::Call& call) { name = call.player().user().Name; });
+  return name;
+}
+
+}  // namespace dusk::test
