@@ -30,6 +30,9 @@ struct GameOptions {
   std::filesystem::path contentDir;
   // Of another server, such as "http://host:9090/api/". Without it the game starts its own.
   std::string serverUrl;
+  // The key with which the simulated payment provider signs its notices to the server. Without it, the game
+  // makes a fresh one for the server that it starts; another server must be given its own.
+  std::string providerKey;
   // Platform, signing key, desktop account and the like.
   BuildSettings build;
   // Chooses the test configuration: debug log and frame statistics.

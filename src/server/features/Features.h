@@ -18,6 +18,18 @@ void addSkillsFeature(Handlers& handlers);
 void addTitlesFeature(Handlers& handlers);
 void addLoginFeature(Handlers& handlers);
 void addProfileFeature(Handlers& handlers);
+void addMailFeature(Handlers& handlers);
+void addArsenalFeature(Handlers& handlers);
+void addVehiclesFeature(Handlers& handlers);
+void addFriendsFeature(Handlers& handlers);
+
+void addForgeFeature(Handlers& handlers);
+void addPartsFeature(Handlers& handlers);
+void addShopFeature(Handlers& handlers);
+void addRechargeFeature(Handlers& handlers);
+void addTasksFeature(Handlers& handlers);
+void addDailyFeature(Handlers& handlers);
+void addEventsFeature(Handlers& handlers);
 
 void addChatFeature(Handlers& handlers);
 // The newest chat that the sender may read, for the hub's red dot.

@@ -6,7 +6,7 @@
 namespace dusk::server {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 constexpr int kBusyMilliseconds = 5000;  // Another copy of the game may be using the file.
 constexpr int kRepliesKept = 16;
 constexpr int kReportsKept = 200;
@@ -21,6 +21,13 @@ constexpr const char* kSchema = R"(
   CREATE TABLE error_reports (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, text TEXT NOT NULL);
 )";
 
+// What each version adds to the one before it, from version 1 on.
+constexpr const char* kUpgrades[] = {
+    // The town: records that belong to a world and no one player. The first rivals lived in no world.
+    R"(CREATE TABLE world_records (world INTEGER NOT NULL, kind TEXT NOT NULL, json TEXT NOT NULL,
+                                  PRIMARY KEY (world, kind));
+       UPDATE players SET world = 1 WHERE world = 0;)",
+};
 // Added beside the versioned schema, so that an older database gains it unchanged otherwise.
 constexpr const char* kChatSchema = R"(
   CREATE TABLE IF NOT EXISTS chat (id INTEGER PRIMARY KEY AUTOINCREMENT, world INTEGER NOT NULL,
@@ -87,7 +94,13 @@ void Store::prepare() {
   transaction([&] {
     const int version = *queryOne<int>(*m_database, "PRAGMA user_version");
     if (version > kSchemaVersion) throw std::runtime_error("it was written by a newer version of the game");
-    if (version == 0) m_database->exec(fmt::format("{} PRAGMA user_version = {}", kSchema, kSchemaVersion));
+    if (version == 0) {
+      m_database->exec(kSchema);
+      for (const char* upgrade : kUpgrades) m_database->exec(upgrade);
+    } else {
+      for (int from = version; from < kSchemaVersion; ++from) m_database->exec(kUpgrades[from - 1]);
+    }
+    m_database->exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
     m_database->exec(kChatSchema);
   });
 }
@@ -118,8 +131,22 @@ std::optional<int> Store::findPlayer(const std::string& account, int world) {
                        world);
 }
 
-std::vector<int> Store::rivals() {
-  return query<int>(*m_database, "SELECT uid FROM players WHERE account IS NULL ORDER BY uid");
+std::vector<int> Store::rivals(int world) {
+  return query<int>(*m_database, "SELECT uid FROM players WHERE account IS NULL AND world = ? ORDER BY uid",
+                    world);
+}
+
+std::vector<int> Store::players(int world) {
+  return query<int>(*m_database, "SELECT uid FROM players WHERE world = ? ORDER BY uid", world);
+}
+
+std::optional<int> Store::worldOf(int uid) {
+  return queryOne<int>(*m_database, "SELECT world FROM players WHERE uid = ?", uid);
+}
+
+bool Store::isRival(int uid) {
+  return queryOne<int>(*m_database, "SELECT 1 FROM players WHERE uid = ? AND account IS NULL", uid)
+      .has_value();
 }
 
 std::optional<int> Store::playerNamed(const std::string& name) {
@@ -147,6 +174,15 @@ std::optional<std::string> Store::record(int uid, std::string_view kind) {
 
 void Store::setRecord(int uid, std::string_view kind, const std::string& json) {
   run(*m_database, "INSERT OR REPLACE INTO records VALUES (?, ?, ?)", uid, std::string(kind), json);
+}
+
+std::optional<std::string> Store::worldRecord(int world, std::string_view kind) {
+  return queryOne<std::string>(*m_database, "SELECT json FROM world_records WHERE world = ? AND kind = ?",
+                               world, std::string(kind));
+}
+
+void Store::setWorldRecord(int world, std::string_view kind, const std::string& json) {
+  run(*m_database, "INSERT OR REPLACE INTO world_records VALUES (?, ?, ?)", world, std::string(kind), json);
 }
 
 std::optional<std::string> Store::reply(int uid, const std::string& request) {
@@ -194,10 +230,6 @@ std::vector<StoredChat> Store::chatMessages(const ChatReader& reader, int channe
     rows.push_back({statement.getColumn(0).getInt64(), statement.getColumn(1).getString()});
   }
   return rows;
-}
-
-std::optional<int> Store::worldOf(int uid) {
-  return queryOne<int>(*m_database, "SELECT world FROM players WHERE uid = ?", uid);
 }
 
 std::int64_t Store::newestChat(const ChatReader& reader, int channel) {

@@ -49,7 +49,11 @@ class Store {
   // A player without an account is a seeded rival: nobody can log in as it.
   int addPlayer(const std::optional<std::string>& account, int world);
   std::optional<int> findPlayer(const std::string& account, int world);
-  std::vector<int> rivals();
+  // A world's seeded rivals, and all its players, real and seeded, in the order they came.
+  std::vector<int> rivals(int world);
+  std::vector<int> players(int world);
+  std::optional<int> worldOf(int uid);
+  bool isRival(int uid);
   std::optional<int> playerNamed(const std::string& name);
   void setName(int uid, const std::string& name);
 
@@ -59,6 +63,10 @@ class Store {
 
   std::optional<std::string> record(int uid, std::string_view kind);
   void setRecord(int uid, std::string_view kind, const std::string& json);
+
+  // What a world keeps of no one player: its armies, its season, its scheduler.
+  std::optional<std::string> worldRecord(int world, std::string_view kind);
+  void setWorldRecord(int world, std::string_view kind, const std::string& json);
 
   // Only a player's latest few replies are kept: the client has one request in flight at a time.
   std::optional<std::string> reply(int uid, const std::string& request);
@@ -75,8 +83,6 @@ class Store {
   std::vector<StoredChat> chatMessages(const ChatReader& reader, int channel, std::int64_t after, int limit);
   // The newest id of a channel that `reader` may read; 0 for none.
   std::int64_t newestChat(const ChatReader& reader, int channel);
-  // The world of a player, or nothing for an id that is nobody's.
-  std::optional<int> worldOf(int uid);
 
  private:
   void prepare();
