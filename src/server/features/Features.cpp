@@ -12,6 +12,7 @@ void addAllFeatures(Handlers& handlers) {
   addLoginFeature(handlers);
   addProfileFeature(handlers);
   addMailFeature(handlers);
+  addBattleBots(handlers);
 }
 
 }  // namespace dusk::server

@@ -16,5 +16,6 @@ void addTitlesFeature(Handlers& handlers);
 void addLoginFeature(Handlers& handlers);
 void addProfileFeature(Handlers& handlers);
 void addMailFeature(Handlers& handlers);
+void addBattleBots(Handlers& handlers);
 
 }  // namespace dusk::server
