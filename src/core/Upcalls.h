@@ -26,6 +26,7 @@ struct Upcalls {
   // --- The login screen
   Signal<> startGame;
   Signal<> openPlatformLogin;
+  Signal<> proofRefused;  // the server did not take the account's secret
 
   // --- The login payload, in the order in which it is handed out
   Signal<const std::vector<int>&> restoreGuides;  // the finished guide kinds; see GuideRestore.h

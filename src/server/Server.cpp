@@ -24,6 +24,10 @@ int Server::port() const { return m_listener->port(); }
 
 std::string Server::url() const { return fmt::format("http://{}:{}{}", m_host, port(), kApiPath); }
 
+void Server::enroll(const std::string& account, const std::string& secret) {
+  m_dispatcher->enroll(account, secret);
+}
+
 void Server::edit(const std::string& account, const std::function<void(Call&)>& change, int world) {
   m_dispatcher->edit(account, world, change);
 }

@@ -13,6 +13,7 @@ void ServerTest::restartServer() {
       std::make_unique<server::Dispatcher>(server::ServerOptions{.dataDir = folder.path(),
                                                                  .tablesDir = contentDir() / "src/json",
                                                                  .now = [this] { return now; },
+                                                                 .wallClock = [this] { return wallTime; },
                                                                  .seed = 1});
 }
 
@@ -30,7 +31,10 @@ ReplyEnvelope ServerTest::exchange(const RequestEnvelope& request) {
   return ReplyEnvelope::fromBody(dispatcher->answer(request.toPayload()));
 }
 
+std::string ServerTest::secretOf(const std::string& account) { return account + "'s secret"; }
+
 EnterGameReply ServerTest::login(const std::string& account) {
+  m_token = send(GetLoginInfo{.PTId = account, .Tocken = secretOf(account)}).Token;
   const EnterGameReply reply = send(EnterGame{.PTId = account}).value();
   m_account = account;
   m_token = reply.Token;

@@ -1,14 +1,34 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/host/AccountKeys.h"
 #include "core/native/NativeHost.h"
 #include "engine/base/Signal.h"
 
 namespace dusk {
 
+// How the host proves the player's accounts.
+struct AccountProof {
+  std::filesystem::path dataDir;  // where the secrets are kept
+  std::string server;             // the address of another server; "" for the game's own
+  // Gives an account its secret on the game's own server.
+  std::function<void(const std::string& account, const std::string& secret)> enroll;
+};
+
 // Stands in for a phone's application. Its account service and its payment are sheets that say they are
-// simulated: any account id logs in, and paying costs nothing.
+// simulated: an account is made on its first login, and paying costs nothing. The game's own server knows
+// its accounts by secrets that the host makes and keeps; another server asks for a password.
 class DesktopHost final : public NativeHost, public Tracked {
  public:
+  void setProof(AccountProof proof);
+  // What proves `account` to the server: made and kept for the game's own, kept or "" for another.
+  std::string secretFor(const std::string& account);
+  // For another server: asks for the desktop account's password, and then starts the game again with it.
+  void askForPassword();
+
   // With the order's id, before the game hears of the payment: what a real provider would tell the server.
   Signal<const std::string&> orderPaid;
 
@@ -25,7 +45,13 @@ class DesktopHost final : public NativeHost, public Tracked {
  private:
   std::string loginReport() const;
 
+  void askForAccount(std::function<void(const std::optional<std::string>& account)> done);
+  void setDesktopLogin(const std::string& account, const std::string& secret);
+
   std::optional<std::string> m_account;
+  std::string m_secret;
+  AccountProof m_proof;
+  std::unique_ptr<AccountKeys> m_keys;
 };
 
 }  // namespace dusk

@@ -67,6 +67,17 @@ enum class ErrorCode {
   NoSuchBattle = 605,
   WrongSkillSlot = 610,
   TitleNotGained = 611,
+
+  // The server's own defences.
+  WrongProof = 760,
+  LoginTooSoon = 761,
+  SecretTooShort = 762,
+  ClockAhead = 763,
+  BattleTooQuick = 764,
+  BattleRunning = 765,
+  BagFull = 766,
+  CheckTooQuick = 767,
+  BusyInBattle = 768,
 };
 
 // After these the client calls no callback and starts afresh.

@@ -2,23 +2,48 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "server/dispatch/Tokens.h"
 #include "server/features/Features.h"
 #include "server/model/NewCharacter.h"
+#include "server/model/Proof.h"
 #include "server/model/Rivals.h"
 
 namespace dusk::server {
 namespace {
 
+// A stamp is the client's Unix time in ten digits and then the count of its replies.
+constexpr std::size_t kTimeDigits = 10;
+constexpr std::size_t kLongestStamp = 30;
+constexpr std::int64_t kFarestAhead = 24 * 60 * 60;
+
+std::int64_t systemTime() { return std::time(nullptr); }
+
 std::string failure(ErrorCode code) { return ReplyEnvelope::failure(code).toBody(); }
+
+// Compares two stamps as the numbers that they are, however long.
+bool isAfter(const std::string& stamp, const std::string& earlier) {
+  return stamp.size() != earlier.size() ? stamp.size() > earlier.size() : stamp > earlier;
+}
+
+bool isFarAhead(const std::string& stamp, std::int64_t now) {
+  const auto time = wire::parseInteger(std::string_view(stamp).substr(0, kTimeDigits));
+  return !time || *time > now + kFarestAhead;
+}
+
+bool isStamp(const std::string& stamp) {
+  return !stamp.empty() && stamp.size() <= kLongestStamp && stamp.front() != '0' &&
+         std::ranges::all_of(stamp, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
 
 }  // namespace
 
 Dispatcher::Dispatcher(const ServerOptions& options)
     : m_signKey(options.signKey),
-      m_now(options.now ? options.now : [] { return std::int64_t{std::time(nullptr)}; }),
+      m_now(options.now ? options.now : systemTime),
+      m_wallClock(options.wallClock ? options.wallClock : systemTime),
       m_random(options.seed.value_or(std::random_device()())),
       m_tables(options.tablesDir),
       m_store(options.dataDir) {
@@ -50,26 +75,43 @@ std::string Dispatcher::answer(std::string_view payload) {
   }
 }
 
+// A request runs once: one that is stamped no later than the last that ran is answered from the stored
+// replies, or refused, which sends an honest client back to the login and a new count of stamps.
 std::string Dispatcher::answerChecked(const RequestEnvelope& request, const Handlers::Entry& handler) {
   if (handler.access == Access::Anyone) return run(request, handler).toBody();
-  if (!m_store.hasTokenHash(request.u, digest(request.Tk))) return failure(ErrorCode::SessionInvalid);
+  const std::int64_t now = m_now();
+  if (!isStamp(request.t)) return failure(ErrorCode::BadParameters);
+  if (isFarAhead(request.t, now)) return failure(ErrorCode::ClockAhead);
+  if (!m_store.useToken(request.u, digest(request.Tk), m_wallClock(), proof::kTokenLifetime)) {
+    return failure(ErrorCode::SessionInvalid);
+  }
 
   const std::string key =
       digest(fmt::format("{}|{}|{}|{}", request.Tk, request.c, request.t, request.p.dump()));
-  if (auto stored = m_store.reply(request.u, key)) return std::move(*stored);
+  if (!isAfter(request.t, m_store.lastStamp(request.u))) {
+    return m_store.reply(request.u, key).value_or(failure(ErrorCode::SessionInvalid));
+  }
   std::string body = run(request, handler).toBody();
   m_store.addReply(request.u, key, body);
+  m_store.setLastStamp(request.u, request.t);
   return body;
 }
 
 ReplyEnvelope Dispatcher::run(const RequestEnvelope& request, const Handlers::Entry& handler) {
+  std::optional<ErrorCode> keptRefusal;
   try {
     wire::Value payload;
     transact(request.m, [&](Call& call) {
       if (handler.access == Access::LoggedIn) call.actAs(request.u);
-      payload = handler.answer(call, request.p);
+      call.token = request.Tk;
+      try {
+        payload = handler.answer(call, request.p);
+      } catch (const Refusal& refusal) {
+        if (!refusal.keepsChanges) throw;
+        keptRefusal = refusal.code;
+      }
     });
-    return ReplyEnvelope::success(std::move(payload));
+    return keptRefusal ? ReplyEnvelope::failure(*keptRefusal) : ReplyEnvelope::success(std::move(payload));
   } catch (const Refusal& refusal) {
     return ReplyEnvelope::failure(refusal.code);
   }
@@ -78,9 +120,15 @@ ReplyEnvelope Dispatcher::run(const RequestEnvelope& request, const Handlers::En
 void Dispatcher::transact(int world, const std::function<void(Call&)>& work) {
   m_store.transaction([&] {
     Call call(m_tables, m_store, m_random, m_now(), world);
+    call.wallTime = m_wallClock();
     work(call);
     call.records().save();
   });
+}
+
+void Dispatcher::enroll(const std::string& account, const std::string& secret) {
+  const std::scoped_lock lock(m_mutex);
+  m_store.transaction([&] { proof::enroll(m_store, account, secret); });
 }
 
 void Dispatcher::edit(const std::string& account, int world, const std::function<void(Call&)>& change) {

@@ -18,6 +18,8 @@ class Dispatcher {
   // From the request's base64 to the reply's. It never throws.
   std::string answer(std::string_view payload);
   void edit(const std::string& account, int world, const std::function<void(Call&)>& change);
+  // Gives an account that secret, replacing any other.
+  void enroll(const std::string& account, const std::string& secret);
 
  private:
   std::string answerChecked(const RequestEnvelope& request, const Handlers::Entry& handler);
@@ -27,6 +29,7 @@ class Dispatcher {
   std::mutex m_mutex;
   std::string m_signKey;
   std::function<std::int64_t()> m_now;
+  std::function<std::int64_t()> m_wallClock;
   std::mt19937_64 m_random;
   JsonMgr m_tables;
   Store m_store;

@@ -18,6 +18,13 @@ namespace {
 // After so many stages without the slider check, one entry in so many asks for it.
 constexpr int kEntriesUnchecked = 12;
 constexpr int kCheckOdds = 4;
+// Nobody drags the slider onto its marker faster.
+constexpr int kShortestCheck = 1;
+
+// No campaign stage is won faster than a second a wave and a second for every twenty monsters: from 11 s
+// for the first stage to 26 s for the longest, where the fastest wins take 40 s or more.
+constexpr int kSecondsPerWave = 1;
+constexpr int kMonstersPerSecond = 20;
 
 // A kill gives at most 2^1.5 times the monster's experience.
 constexpr int kExpFactor = 3;
@@ -47,8 +54,21 @@ void requireOpen(Call& call, const CopyRow& stage) {
 
 bool demandsCheck(Call& call) {
   auto& check = call.record<SliderCheck>();
-  check.Due = check.Due || (++check.Entries > kEntriesUnchecked && call.roll(1, kCheckOdds) == 1);
+  if (!check.Due && ++check.Entries > kEntriesUnchecked && call.roll(1, kCheckOdds) == 1) {
+    check.Due = true;
+    check.DueSince = call.now;
+  }
   return check.Due;
+}
+
+std::int64_t shortestWin(Call& call, const CopyRow& stage) {
+  if (stage.City == 0) return 0;  // a task's goal may be met before its waves are through
+  int monsters = 0;
+  for (const int waveId : stage.CopyMonster1) {
+    for (const WaveGroup& group : call.tables.CopyMonster.at(waveId).Monster) monsters += group.count;
+  }
+  return static_cast<std::int64_t>(stage.CopyMonster1.size()) * kSecondsPerWave +
+         monsters / kMonstersPerSecond;
 }
 
 int mostExp(Call& call, const CopyRow& stage, const StageDrops& monsters) {
@@ -67,6 +87,7 @@ GetPoints::Reply getPoints(Call& call, const GetPoints&) { return {call.record<C
 EnterStage::Reply enterStage(Call& call, const EnterStage& request) {
   const CopyRow& stage = required(call.tables.Copy.find(request.Id.value_or(0)));
   requireOpen(call, stage);
+  require(!call.record<LastBattle>().Running, ErrorCode::BattleRunning);
   EnterStage::Reply reply;
   if (demandsCheck(call)) {
     reply.State = EnterStage::Reply::kCheckFirst;
@@ -75,7 +96,10 @@ EnterStage::Reply enterStage(Call& call, const EnterStage& request) {
   reply.BattleRes = rollStageDrops(call, stage, stage.City > 0 && !call.record<Campaign>().hasCleared(stage));
 
   auto& battle = call.record<LastBattle>();
-  battle = {.CopyId = stage.Id, .Running = true, .ExpLeft = mostExp(call, stage, reply.BattleRes)};
+  battle = {.CopyId = stage.Id,
+            .Running = true,
+            .ExpLeft = mostExp(call, stage, reply.BattleRes),
+            .EnteredAt = call.now};
   for (const auto& [monsterId, lists] : reply.BattleRes) {
     for (const auto& list : lists) {
       for (const ItemCount& drop : list) battle.DropsLeft[drop.ItemId] += drop.Num;
@@ -85,7 +109,10 @@ EnterStage::Reply enterStage(Call& call, const EnterStage& request) {
 }
 
 EmptyReply passSliderCheck(Call& call, const PassSliderCheck&) {
-  if (auto& check = call.record<SliderCheck>(); check.Due) check = {};
+  auto& check = call.record<SliderCheck>();
+  if (!check.Due) return {};
+  require(call.now >= check.DueSince + kShortestCheck, ErrorCode::CheckTooQuick);
+  check = {.Passes = check.Passes + 1, .PassedAt = call.now};
   return {};
 }
 
@@ -153,6 +180,12 @@ ReportBattle::Reply reportBattle(Call& call, const ReportBattle& report) {
   auto& battle = call.record<LastBattle>();
   ReportBattle::Reply reply;
   if (battle.Running && battle.CopyId == report.Id) {
+    // A win that is too quick to be true ends the battle with nothing.
+    const std::int64_t earliestWin = battle.EnteredAt + shortestWin(call, call.tables.Copy.at(report.Id));
+    if (report.IfWin == ReportBattle::kWon && call.now < earliestWin) {
+      battle = {.CopyId = battle.CopyId};
+      throw Refusal{ErrorCode::BattleTooQuick, true};
+    }
     battle.Running = report.IfWin == ReportBattle::kRunning;
     deductUsed(call.player(), report.UseList, reply.Item);
     for (const ItemCount& found : report.List) {
