@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 namespace dusk::server {
 namespace {
@@ -10,6 +11,11 @@ constexpr int kSchemaVersion = 2;
 constexpr int kBusyMilliseconds = 5000;  // Another copy of the game may be using the file.
 constexpr int kRepliesKept = 16;
 constexpr int kReportsKept = 200;
+
+constexpr const char* kWhenDamaged =
+    "Restore it from a copy, or move it away to start with new accounts; the game has not changed it";
+constexpr const char* kWhenLocked =
+    "Another program holds it: close the other copy of the game and start again";
 
 constexpr const char* kSchema = R"(
   CREATE TABLE players (uid INTEGER PRIMARY KEY AUTOINCREMENT, account TEXT, world INTEGER NOT NULL,
@@ -64,11 +70,19 @@ Store::Store(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / "accounts.sqlite";
   try {
     std::filesystem::create_directories(folder);
+    // SQLite would take an empty file for a new database, and the accounts it lost would be made afresh.
+    if (std::filesystem::exists(file) && std::filesystem::file_size(file) == 0) {
+      throw std::runtime_error("it is empty, so it is damaged");
+    }
     m_database = std::make_unique<SQLite::Database>(
         file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
     prepare();
+  } catch (const SQLite::Exception& error) {
+    const bool locked = error.getErrorCode() == SQLITE_BUSY || error.getErrorCode() == SQLITE_LOCKED;
+    throw std::runtime_error(fmt::format("cannot use {}: {}. {}", file.string(), error.what(),
+                                         locked ? kWhenLocked : kWhenDamaged));
   } catch (const std::exception& error) {
-    throw std::runtime_error(fmt::format("cannot use {}: {}", file.string(), error.what()));
+    throw std::runtime_error(fmt::format("cannot use {}: {}. {}", file.string(), error.what(), kWhenDamaged));
   }
 }
 
