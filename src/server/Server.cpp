@@ -13,9 +13,10 @@ Server::Server(const ServerOptions& options)
     : m_host(options.listen),
       m_dispatcher(std::make_unique<Dispatcher>(options)),
       m_listener(std::make_unique<HttpListener>(
-          options.listen, options.port, [&dispatcher = *m_dispatcher](std::string_view path) {
-            if (!path.starts_with(kApiPath)) return HttpResponse{kHttpNotFound, "not found\n"};
-            return HttpResponse{kHttpOk, dispatcher.answer(path.substr(kApiPath.size()))};
+          options.listen, options.port, [&dispatcher = *m_dispatcher](const HttpRequest& request) {
+            if (!request.path.starts_with(kApiPath)) return HttpResponse{kHttpNotFound, "not found\n"};
+            auto body = dispatcher.answer(request.path.substr(kApiPath.size()), request.client);
+            return body ? HttpResponse{kHttpOk, std::move(*body)} : HttpResponse{kHttpTooManyRequests, ""};
           })) {}
 
 Server::~Server() = default;

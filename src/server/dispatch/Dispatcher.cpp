@@ -14,6 +14,13 @@
 namespace dusk::server {
 namespace {
 
+// The game sends one request at a time, a few a second at the most.
+constexpr double kAccountRequestsPerSecond = 50;
+constexpr double kAccountBurst = 100;
+// Logins: many players may share one address.
+constexpr double kAddressRequestsPerSecond = 50;
+constexpr double kAddressBurst = 200;
+
 // A stamp is the client's Unix time in ten digits and then the count of its replies.
 constexpr std::size_t kTimeDigits = 10;
 constexpr std::size_t kLongestStamp = 30;
@@ -46,20 +53,26 @@ Dispatcher::Dispatcher(const ServerOptions& options)
       m_wallClock(options.wallClock ? options.wallClock : systemTime),
       m_random(options.seed.value_or(std::random_device()())),
       m_tables(options.tablesDir),
-      m_store(options.dataDir) {
+      m_store(options.dataDir),
+      m_accountRate(kAccountRequestsPerSecond, kAccountBurst),
+      m_addressRate(kAddressRequestsPerSecond, kAddressBurst) {
   m_tables.create();
   addAllFeatures(m_handlers);
   transact(0, seedRivals);
 }
 
-std::string Dispatcher::answer(std::string_view payload) {
-  const std::scoped_lock lock(m_mutex);
+std::string Dispatcher::answer(std::string_view payload) { return *answer(payload, {}); }
+
+std::optional<std::string> Dispatcher::answer(std::string_view payload, std::string_view client) {
   try {
+    // Decoding takes a while for a long request, and needs no lock.
     const RequestEnvelope request = RequestEnvelope::fromPayload(payload);
+    if (!client.empty() && !admits(request, client)) return std::nullopt;
     if (!request.isSignedWith(m_signKey)) return failure(ErrorCode::General);
     const Handlers::Entry* handler = m_handlers.find(request.c);
     if (!handler) return failure(ErrorCode::BadParameters);
 
+    const std::scoped_lock lock(m_mutex);
     std::string body;
     m_store.transaction([&] { body = answerChecked(request, *handler); });
     return body;
@@ -73,6 +86,12 @@ std::string Dispatcher::answer(std::string_view payload) {
     spdlog::error("server: {}", error.what());
     return failure(ErrorCode::General);
   }
+}
+
+// An account is held to its own rate, and so is each address for the requests of nobody logged in.
+bool Dispatcher::admits(const RequestEnvelope& request, std::string_view client) {
+  if (request.u != RequestEnvelope::kNoUser) return m_accountRate.admit(fmt::format("{}", request.u));
+  return m_addressRate.admit(std::string(client));
 }
 
 // A request runs once: one that is stamped no later than the last that ran is answered from the stored

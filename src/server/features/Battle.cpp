@@ -31,6 +31,9 @@ constexpr int kExpFactor = 3;
 // More than fall in the longest defence of the base, of each kind.
 constexpr int kMostBesiegers = 30;
 constexpr int kMostKillsInReport = 1000;
+// A report counts each kind of goods once; no stage drops more kinds, and no battle has more heroes.
+constexpr std::size_t kMostKindsInReport = 100;
+constexpr std::size_t kMostHeroesInReport = 8;
 
 // --- Entering
 
@@ -177,6 +180,8 @@ void settleWin(Call& call, const CopyRow& stage, ReportBattle::Reply& reply) {
 
 ReportBattle::Reply reportBattle(Call& call, const ReportBattle& report) {
   require(report.IfWin >= ReportBattle::kRunning && report.IfWin <= ReportBattle::kLost);
+  require(report.List.size() <= kMostKindsInReport && report.UseList.size() <= kMostKindsInReport &&
+          report.Heros.size() <= kMostHeroesInReport);
   auto& battle = call.record<LastBattle>();
   ReportBattle::Reply reply;
   if (battle.Running && battle.CopyId == report.Id) {

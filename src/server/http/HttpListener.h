@@ -10,17 +10,26 @@ namespace dusk::server {
 
 inline constexpr unsigned kHttpOk = 200;
 inline constexpr unsigned kHttpNotFound = 404;
+inline constexpr unsigned kHttpTooManyRequests = 429;
 
 struct HttpResponse {
   unsigned status = kHttpOk;
   std::string body;
 };
 
-// Answers HTTP requests by their path alone, one at a time, on a thread of its own. The path is passed on
-// exactly as it came, since base64 holds "/" and "+".
+// Who sent a request, by the address it came from.
+struct HttpRequest {
+  std::string_view path;
+  std::string_view client;
+};
+
+// Answers HTTP POST requests by their path alone, on a pool of threads, so the handler must be safe to call
+// from several at once. The path is passed on exactly as it came, since base64 holds "/" and "+". It holds
+// out against clients that hoard connections, idle, send other methods, bodies or paths longer than any
+// command needs.
 class HttpListener {
  public:
-  using Handler = std::function<HttpResponse(std::string_view path)>;
+  using Handler = std::function<HttpResponse(const HttpRequest& request)>;
 
   // Throws if the address cannot be listened on.
   HttpListener(const std::string& address, int port, Handler handler);
