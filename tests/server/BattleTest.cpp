@@ -149,6 +149,44 @@ TEST_F(BattleCommands, ABattleHasOneResultAndAWinOnePaidCard) {
   EXPECT_EQ(refusal(TurnPaidCard{1}), ErrorCode::NoSuchBattle);
 }
 
+// Every bag as full as its open cells, so that only money and the stacks already there find room.
+TEST_F(BattleCommands, DropsThatFindNoRoomAreSoldAndBoughtDrawsAreRefused) {
+  const auto fillBags = [](server::Call& call) {
+    server::Player player = call.player();
+    for (const GoodsType type : {GoodsType::WEAPON, GoodsType::EQUIP, GoodsType::PROP, GoodsType::COMPONENT})
+      player.capacity(type) = player.cellsUsed(type);
+  };
+  edit(fillBags);
+  const server::Character before = character();
+  int sold = 0;
+  int earned = 0;
+  for (int battle = 0; battle < 20 && sold == 0; ++battle) {
+    const StageDrops drops = send(EnterStage{1}).BattleRes;
+    std::vector<ItemCount> found;
+    for (const auto& [monster, lists] : drops) {
+      for (const auto& list : lists) found.insert(found.end(), list.begin(), list.end());
+    }
+    now += kMinute;
+    const int silver = character().User.Coin;
+    const auto reply = send(ReportBattle{.Id = 1, .IfWin = ReportBattle::kWon, .List = found});
+    sold += reply.Sold.value_or(0);
+    earned += reply.User.Coin.value_or(0) - silver;
+  }
+  EXPECT_GT(sold, 0);
+  EXPECT_GE(earned, sold) << "the silver of the sale is in the balance";
+  const server::Character after = character();
+  edit([&](server::Call& call) {
+    server::Player player = call.player();
+    for (const GoodsType type : {GoodsType::WEAPON, GoodsType::EQUIP, GoodsType::PROP, GoodsType::COMPONENT})
+      EXPECT_LE(player.cellsUsed(type), player.capacity(type));
+  });
+  EXPECT_EQ(after.Pack.size(), before.Pack.size());
+
+  setGold(100);
+  EXPECT_EQ(refusal(TurnPaidCard{1}), ErrorCode::BagFull);
+  EXPECT_EQ(character().User.Gold, 100);
+}
+
 TEST_F(BattleCommands, ARevivalTakesTheCardOrTheGold) {
   setGold(5);
   ASSERT_EQ(held(item::kHeroReviveCard), 1);

@@ -134,6 +134,15 @@ void credit(Call& call, const ItemCount& gain, std::vector<PackRow>& rows) {
   if (gain.ItemId == item::kSilver) call.record<Career>().SilverEarned += gain.Num;
 }
 
+// Goods of a battle that find no room in the bag are sold at once, for what the bag's sale would pay.
+void creditOrSell(Call& call, const ItemCount& gain, ReportBattle::Reply& reply) {
+  if (call.player().hasRoomFor(gain.ItemId, gain.Num)) return credit(call, gain, reply.Item);
+  const std::int64_t price = std::int64_t{call.tables.Equip.at(gain.ItemId).SellSilver} * gain.Num;
+  const int silver = static_cast<int>(std::clamp<std::int64_t>(price, 0, INT32_MAX));
+  reply.Sold = reply.Sold.value_or(0) + silver;
+  credit(call, {item::kSilver, silver}, reply.Item);
+}
+
 void deductUsed(Player player, const std::vector<ItemCount>& used, std::vector<PackRow>& rows) {
   for (const ItemCount& use : used) {
     require(use.ItemId >= item::kLifePotion && use.ItemId <= item::kBigAmmoBox);
@@ -162,10 +171,9 @@ void countKills(Career& career, const ReportBattle& report) {
   career.Bosses += std::min({report.ZomBoss, report.ZomdieNum, kMostKillsInReport});
 }
 
-ItemCount drawCard(Call& call, int group, std::vector<PackRow>& rows) {
+ItemCount drawCard(Call& call, int group) {
   const std::vector<ItemCount> drawn = rollDrops(call, call.tables.DropMap.group(group));
   require(!drawn.empty(), ErrorCode::General);
-  credit(call, drawn.front(), rows);
   return drawn.front();
 }
 
@@ -175,7 +183,16 @@ void settleWin(Call& call, const CopyRow& stage, ReportBattle::Reply& reply) {
   if (stage.City > 0 && !campaign.lockOn(call.tables, stage)) campaign.recordWin(stage);
   ++call.record<Career>().Wins;
   call.record<LastBattle>().PaidCardOpen = true;
-  reply.Award = drawCard(call, stage.PtAward, reply.Item);
+  reply.Award = drawCard(call, stage.PtAward);
+  creditOrSell(call, *reply.Award, reply);
+}
+
+// A draw that is bought needs room for whatever it may bring.
+void requireRoomForDraw(Call& call, int group) {
+  const Player player = call.player();
+  for (const DropRow& row : call.tables.DropMap.group(group)) {
+    require(player.hasRoomFor(row.ItemId, row.Num), ErrorCode::BagFull);
+  }
 }
 
 ReportBattle::Reply reportBattle(Call& call, const ReportBattle& report) {
@@ -195,8 +212,9 @@ ReportBattle::Reply reportBattle(Call& call, const ReportBattle& report) {
     deductUsed(call.player(), report.UseList, reply.Item);
     for (const ItemCount& found : report.List) {
       const auto left = battle.DropsLeft.find(found.ItemId);
-      if (left != battle.DropsLeft.end())
-        credit(call, {found.ItemId, drawFrom(left->second, found.Num)}, reply.Item);
+      if (left != battle.DropsLeft.end()) {
+        creditOrSell(call, {found.ItemId, drawFrom(left->second, found.Num)}, reply);
+      }
     }
     grantExp(call, report.Heros);
     countKills(call.record<Career>(), report);
@@ -214,10 +232,13 @@ ReportBattle::Reply reportBattle(Call& call, const ReportBattle& report) {
 TurnPaidCard::Reply turnPaidCard(Call& call, const TurnPaidCard& request) {
   auto& battle = call.record<LastBattle>();
   require(battle.PaidCardOpen && battle.CopyId == request.Id, ErrorCode::NoSuchBattle);
+  const int group = call.tables.Copy.at(request.Id).GoldAward;
+  requireRoomForDraw(call, group);
   battle.PaidCardOpen = false;
   call.player().spend(item::kGold, TurnPaidCard::kGoldPrice);
   TurnPaidCard::Reply reply;
-  reply.Award = drawCard(call, call.tables.Copy.at(request.Id).GoldAward, reply.Item);
+  reply.Award = drawCard(call, group);
+  credit(call, reply.Award, reply.Item);
   reply.Gold = call.player().user().Gold;
   reply.Coin = call.player().user().Coin;
   return reply;
