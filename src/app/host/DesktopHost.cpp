@@ -29,12 +29,12 @@ std::string DesktopHost::secretFor(const std::string& account) {
 }
 
 void DesktopHost::askForPassword() {
-  if (m_proof.server.empty()) return;
+  if (m_proof.server.empty() || HostSheet::isOpen()) return;
   const BuildSettings& build = Configuration::getInstance().build;
   // A kept password that the server refused is no use any more.
   m_keys->forget(m_proof.server, build.desktopAccount);
   HostSheet::ask({.title = kLoginTitle,
-                  .message = "请输入该服务器上的账号和密码，新账号会自动注册。",
+                  .message = "输入账号和密码，新账号会自动注册。",
                   .confirm = "登录",
                   .input = build.desktopAccount,
                   .asksSecret = true},

@@ -13,6 +13,11 @@ void open(const Content& content, OnClosed onClosed) {
       }));
 }
 
+bool isOpen() {
+  const Node* top = Data::getInstance().maxOrderLayer.get();
+  return top && top->childByName("HostSheet");
+}
+
 void ask(const Content& content, OnAnswered onAnswered) {
   Layout& sheet = Data::getInstance().maxOrderLayer->addChild(make<Layout>("HostSheet.csb"),
                                                               Constant::clickLayer_LOrder::cover + 1);

@@ -28,6 +28,8 @@ using OnClosed = std::function<void(const std::optional<std::string>&)>;
 using OnAnswered = std::function<void(const std::optional<Answer>&)>;
 
 void open(const Content& content, OnClosed onClosed);
+// Whether one is on the screen.
+bool isOpen();
 void ask(const Content& content, OnAnswered onAnswered);
 
 }  // namespace dusk::HostSheet

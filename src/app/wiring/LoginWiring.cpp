@@ -13,7 +13,7 @@ void wireLogin(Game& game) {
   upcalls().openLogin.connect(game, LoginScene::create);
   upcalls().openNaming.connect(game, GiveNameScene::create);
   upcalls().openPlatformLogin.connect(game, LoginScene::OpenSdk);
-  upcalls().proofRefused.connect(game, [&game] { game.host().askForPassword(); });
+  upcalls().proofWanted.connect(game, [&game] { game.host().askForPassword(); });
   upcalls().startGame.connect(game, [] {
     if (LoginScene* screen = LoginScene::getLayer()) screen->startGame();
   });

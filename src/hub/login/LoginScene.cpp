@@ -53,7 +53,7 @@ LoginScene::LoginScene() {
 // A refused secret lets the host ask for another; a wait after failures is only told.
 void LoginScene::refused(const ReplyEnvelope& reply) {
   const auto code = reply.error();
-  if (code == ErrorCode::WrongProof || code == ErrorCode::SecretTooShort) upcalls().proofRefused.emit();
+  if (code == ErrorCode::WrongProof || code == ErrorCode::SecretTooShort) upcalls().proofWanted.emit();
 }
 
 void LoginScene::askForLoginInfo(std::function<void()> then) {
@@ -141,6 +141,8 @@ void LoginScene::startGame() {
   if (!isDesktop() && Data::getInstance().SdkList.isLogin != 1) return OpenSdk();
   // The ticket for the entry was given to the account that the platform named before its login.
   if (m_ticketAccount != platformAccount()) return askForLoginInfo([this] { startGame(); });
+  // Without a ticket the account was not proven: the host asks for its secret.
+  if (Data::getInstance().Token.empty()) return upcalls().proofWanted.emit();
   socketInit::create(EnterGame{.GxId = LoginList.GxId}, *this,
                      {.view =
                           [](const EnterGame::Reply& payload) {
