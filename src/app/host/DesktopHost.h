@@ -10,6 +10,8 @@
 
 namespace dusk {
 
+class HttpTransport;
+
 // How the host proves the player's accounts.
 struct AccountProof {
   std::filesystem::path dataDir;  // where the secrets are kept
@@ -20,16 +22,24 @@ struct AccountProof {
 
 // Stands in for a phone's application. Its account service and its payment are sheets that say they are
 // simulated: an account is made on its first login, and paying costs nothing. The game's own server knows
-// its accounts by secrets that the host makes and keeps; another server asks for a password.
+// its accounts by secrets that the host makes and keeps; another server asks for a password. Its payment
+// plays the provider too: once the player pays, it tells the server so, signed with the provider's key, and
+// only then tells the game.
 class DesktopHost final : public NativeHost, public Tracked {
  public:
+  DesktopHost();
+  ~DesktopHost() override;
+
+  // The server's command address, beside which the provider's path lies, and the key that it expects.
+  void setPaymentProvider(const std::string& apiUrl, const std::string& key);
+
   void setProof(AccountProof proof);
   // What proves `account` to the server: made and kept for the game's own, kept or "" for another.
   std::string secretFor(const std::string& account);
   // For another server: asks for the desktop account's password, and then starts the game again with it.
   void askForPassword();
 
-  // With the order's id, before the game hears of the payment: what a real provider would tell the server.
+  // With the order's id, once the server has credited it.
   Signal<const std::string&> orderPaid;
 
   void hostRestartApp() override;
@@ -44,6 +54,8 @@ class DesktopHost final : public NativeHost, public Tracked {
 
  private:
   std::string loginReport() const;
+  void settle(const std::string& orderId, int price);
+  void endPayment(bool paid, const std::string& refusal = {});
 
   void askForAccount(std::function<void(const std::optional<std::string>& account)> done);
   void setDesktopLogin(const std::string& account, const std::string& secret);
@@ -52,6 +64,9 @@ class DesktopHost final : public NativeHost, public Tracked {
   std::string m_secret;
   AccountProof m_proof;
   std::unique_ptr<AccountKeys> m_keys;
+  std::string m_paymentUrl;
+  std::string m_providerKey;
+  std::unique_ptr<HttpTransport> m_transport;
 };
 
 }  // namespace dusk

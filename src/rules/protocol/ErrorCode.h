@@ -78,6 +78,50 @@ enum class ErrorCode {
   BagFull = 766,
   CheckTooQuick = 767,
   BusyInBattle = 768,
+  // The arsenal and the vehicles.
+  WeaponBagFullForNew = 620,
+  EquipBagFullForNew = 621,
+  VehicleExpired = 622,
+  VehicleFullyIntensified = 623,
+
+  // Shop, recharge and VIP.
+  RankTooLow = 690,
+  DailyLimitReached = 691,
+  GiftClaimed = 692,
+  FirstRechargeMissing = 693,
+  FirstRewardClaimed = 694,
+  OrderUnknown = 695,
+  OrderForeign = 696,
+  OrderPaid = 697,
+
+  // Tasks, sign-in, activeness and the world boss.
+  TaskInProgress = 640,
+  TaskNotOffered = 641,
+  NoTaskTimesLeft = 642,
+  TaskNotAccepted = 643,
+  TaskNotDone = 644,
+  TaskAlreadyDone = 645,
+  TaskStarsFixed = 646,
+  AlreadySignedIn = 650,
+  RewardTaken = 651,
+  GiftNotReached = 652,
+  BossSignUpClosed = 655,
+  BossAlreadySignedUp = 656,
+  BossFull = 657,
+  BossOutOfBand = 658,
+  BossNotSignedUp = 659,
+
+  // Friends and chat.
+  FriendsFull = 730,
+  OtherFriendsFull = 731,
+  AlreadyFriends = 732,
+  NoSuchPlayer = 733,
+  NoSuchFriendRequest = 734,
+  NotFriends = 735,
+  CannotBefriendSelf = 736,
+  ChatNeedsArmy = 740,
+  ChatNoAddressee = 741,
+  ChatUnfit = 742,
 };
 
 // After these the client calls no callback and starts afresh.

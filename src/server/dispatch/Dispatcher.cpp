@@ -10,6 +10,8 @@
 #include "server/model/NewCharacter.h"
 #include "server/model/Proof.h"
 #include "server/model/Rivals.h"
+#include "server/model/Shopping.h"
+#include "server/world/Worlds.h"
 
 namespace dusk::server {
 namespace {
@@ -49,16 +51,18 @@ bool isStamp(const std::string& stamp) {
 
 Dispatcher::Dispatcher(const ServerOptions& options)
     : m_signKey(options.signKey),
+      m_providerKey(options.providerKey),
       m_now(options.now ? options.now : systemTime),
       m_wallClock(options.wallClock ? options.wallClock : systemTime),
       m_random(options.seed.value_or(std::random_device()())),
       m_tables(options.tablesDir),
       m_store(options.dataDir),
+      m_town(m_handlers, options.townSeed),
       m_accountRate(kAccountRequestsPerSecond, kAccountBurst),
       m_addressRate(kAddressRequestsPerSecond, kAddressBurst) {
   m_tables.create();
   addAllFeatures(m_handlers);
-  transact(0, seedRivals);
+  for (const World& world : kWorlds) transact(world.id, seedRivals);
 }
 
 std::string Dispatcher::answer(std::string_view payload) { return *answer(payload, {}); }
@@ -87,6 +91,28 @@ std::optional<std::string> Dispatcher::answer(std::string_view payload, std::str
     return failure(ErrorCode::General);
   }
 }
+
+std::string Dispatcher::settle(std::string_view payload) {
+  const std::scoped_lock lock(m_mutex);
+  try {
+    const PaymentNotice notice = PaymentNotice::fromPayload(payload);
+    if (!notice.isSignedWith(m_providerKey)) {
+      spdlog::warn("server: a payment notice for {} is not signed by the provider", notice.OrderId);
+      return failure(ErrorCode::General);
+    }
+    transact(0, [&](Call& call) { creditOrder(call, notice); });
+    return ReplyEnvelope::success({}).toBody();
+  } catch (const Refusal& refusal) {
+    return failure(refusal.code);
+  } catch (const wire::Error& error) {
+    spdlog::warn("server: malformed payment notice: {}", error.what());
+    return failure(ErrorCode::BadParameters);
+  } catch (const std::exception& error) {
+    spdlog::error("server: {}", error.what());
+    return failure(ErrorCode::General);
+  }
+}
+
 
 // An account is held to its own rate, and so is each address for the requests of nobody logged in.
 bool Dispatcher::admits(const RequestEnvelope& request, std::string_view client) {
@@ -132,13 +158,18 @@ ReplyEnvelope Dispatcher::run(const RequestEnvelope& request, const Handlers::En
     });
     return keptRefusal ? ReplyEnvelope::failure(*keptRefusal) : ReplyEnvelope::success(std::move(payload));
   } catch (const Refusal& refusal) {
-    return ReplyEnvelope::failure(refusal.code);
+    return ReplyEnvelope::failure(refusal.code, refusal.payload);
   }
 }
 
 void Dispatcher::transact(int world, const std::function<void(Call&)>& work) {
+  transactAt(world, m_now(), m_random, work);
+}
+
+void Dispatcher::transactAt(int world, std::int64_t time, std::mt19937_64& random,
+                            const std::function<void(Call&)>& work) {
   m_store.transaction([&] {
-    Call call(m_tables, m_store, m_random, m_now(), world);
+    Call call(m_tables, m_store, random, time, world);
     call.wallTime = m_wallClock();
     work(call);
     call.records().save();
@@ -150,6 +181,25 @@ void Dispatcher::enroll(const std::string& account, const std::string& secret) {
   m_store.transaction([&] { proof::enroll(m_store, account, secret); });
 }
 
+bool Dispatcher::runTown(int mostTurns) {
+  const auto turn = [this](int world, std::int64_t time, std::uint64_t seed,
+                           const std::function<void(Call&)>& work) {
+    const std::scoped_lock lock(m_mutex);
+    std::mt19937_64 random(seed);
+    transactAt(world, time, random, work);
+  };
+  bool caughtUp = true;
+  for (const World& world : kWorlds) {
+    std::int64_t now = 0;
+    {
+      const std::scoped_lock lock(m_mutex);
+      now = m_now();
+    }
+    caughtUp = m_town.run(turn, world.id, now, mostTurns) && caughtUp;
+  }
+  return caughtUp;
+}
+
 void Dispatcher::edit(const std::string& account, int world, const std::function<void(Call&)>& change) {
   const std::scoped_lock lock(m_mutex);
   transact(world, [&](Call& call) {
@@ -157,6 +207,11 @@ void Dispatcher::edit(const std::string& account, int world, const std::function
     call.actAs(uid ? *uid : createCharacter(call, account));
     change(call);
   });
+}
+
+void Dispatcher::visit(const std::function<void(Call&)>& work) {
+  const std::scoped_lock lock(m_mutex);
+  transact(0, work);
 }
 
 }  // namespace dusk::server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/protocol/ErrorCode.h"
+#include "rules/protocol/wire/Value.h"
 
 namespace dusk::server {
 
@@ -8,6 +9,7 @@ namespace dusk::server {
 // so: a failed login is counted all the same.
 struct Refusal {
   ErrorCode code;
+  wire::Value payload{};  // sent with the code
   bool keepsChanges = false;
 };
 

@@ -8,9 +8,11 @@
 #include "rules/formulas/CalMilPower.h"
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
+#include "server/model/Activeness.h"
 #include "server/model/BattleRecords.h"
 #include "server/model/Campaign.h"
 #include "server/model/Drops.h"
+#include "server/model/WorldBoss.h"
 
 namespace dusk::server {
 namespace {
@@ -34,6 +36,8 @@ constexpr int kMostKillsInReport = 1000;
 // A report counts each kind of goods once; no stage drops more kinds, and no battle has more heroes.
 constexpr std::size_t kMostKindsInReport = 100;
 constexpr std::size_t kMostHeroesInReport = 8;
+// The campaign's fourth mode, whose battles count apart towards the day's activeness.
+constexpr int kHardestMode = 4;
 
 // --- Entering
 
@@ -45,6 +49,7 @@ bool hasTaskOn(Call& call, const CopyRow& stage) {
 }
 
 void requireOpen(Call& call, const CopyRow& stage) {
+  if (const WordBossRow* boss = worldBossOf(call.tables, stage.Id)) return admitToWorldBoss(call, *boss);
   if (hasTaskOn(call, stage)) return;
   if (stage.City > 0) {
     if (const auto lock = call.record<Campaign>().lockOn(call.tables, stage)) throw Refusal{*lock};
@@ -96,6 +101,7 @@ EnterStage::Reply enterStage(Call& call, const EnterStage& request) {
     reply.State = EnterStage::Reply::kCheckFirst;
     return reply;
   }
+  if (worldBossOf(call.tables, stage.Id)) useWorldBossChallenge(call);
   reply.BattleRes = rollStageDrops(call, stage, stage.City > 0 && !call.record<Campaign>().hasCleared(stage));
 
   auto& battle = call.record<LastBattle>();
@@ -182,6 +188,8 @@ void settleWin(Call& call, const CopyRow& stage, ReportBattle::Reply& reply) {
   auto& campaign = call.record<Campaign>();
   if (stage.City > 0 && !campaign.lockOn(call.tables, stage)) campaign.recordWin(stage);
   ++call.record<Career>().Wins;
+  if (stage.City > 0)
+    countActivity(call, stage.Type == kHardestMode ? Activity::HardModeBattle : Activity::StageBattle);
   call.record<LastBattle>().PaidCardOpen = true;
   reply.Award = drawCard(call, stage.PtAward);
   creditOrSell(call, *reply.Award, reply);
@@ -206,7 +214,7 @@ ReportBattle::Reply reportBattle(Call& call, const ReportBattle& report) {
     const std::int64_t earliestWin = battle.EnteredAt + shortestWin(call, call.tables.Copy.at(report.Id));
     if (report.IfWin == ReportBattle::kWon && call.now < earliestWin) {
       battle = {.CopyId = battle.CopyId};
-      throw Refusal{ErrorCode::BattleTooQuick, true};
+      throw Refusal{.code = ErrorCode::BattleTooQuick, .keepsChanges = true};
     }
     battle.Running = report.IfWin == ReportBattle::kRunning;
     deductUsed(call.player(), report.UseList, reply.Item);

@@ -16,23 +16,26 @@ namespace {
 // An error report, the longest command, travels in the path: 16 KB of text in JSON and base64.
 constexpr std::size_t kLongestPath = 128 * 1024;
 constexpr std::size_t kRequestMemory = 2 * kLongestPath;
-// The client sends no body; a little is forgiven.
-constexpr std::size_t kLongestBody = 4 * 1024;
 constexpr unsigned kIdleSeconds = 10;
 constexpr unsigned kMostConnections = 20'000;
 constexpr unsigned kLeastThreads = 4;
 constexpr unsigned kMostThreads = 16;
 
 constexpr unsigned kHttpMethodNotAllowed = 405;
-constexpr unsigned kHttpTooLarge = 413;
 constexpr unsigned kHttpPathTooLong = 414;
 
 std::size_t keepEscapes(void*, MHD_Connection*, char* text) { return std::strlen(text); }
 
-// What the library keeps for a request between its calls.
-struct Exchange {
-  std::size_t bodySize = 0;
+// What has come of one request's body.
+struct Upload {
+  std::string body;
+  bool tooLarge = false;
 };
+
+void forgetUpload(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+  delete static_cast<Upload*>(*state);
+  *state = nullptr;
+}
 
 MHD_Result respond(MHD_Connection* connection, const HttpResponse& answer) {
   MHD_Response* response = MHD_create_response_from_buffer(
@@ -52,28 +55,24 @@ std::string clientOf(MHD_Connection* connection) {
 }
 
 MHD_Result onRequest(void* handler, MHD_Connection* connection, const char* path, const char* method,
-                     const char*, const char*, std::size_t* uploadSize, void** state) {
+                     const char*, const char* data, std::size_t* uploadSize, void** state) {
   // The library calls once with the headers, then with each piece of the body, and then for the answer.
   if (!*state) {
-    *state = new Exchange;
+    *state = new Upload;
     return MHD_YES;
   }
-  auto& exchange = *static_cast<Exchange*>(*state);
+  auto& upload = *static_cast<Upload*>(*state);
   if (*uploadSize > 0) {
-    exchange.bodySize += *uploadSize;
+    upload.tooLarge |= upload.body.size() + *uploadSize > HttpListener::kLargestBody;
+    if (!upload.tooLarge) upload.body.append(data, *uploadSize);
     *uploadSize = 0;
     return MHD_YES;
   }
   if (std::strcmp(method, MHD_HTTP_METHOD_POST) != 0) return respond(connection, {kHttpMethodNotAllowed, ""});
-  if (exchange.bodySize > kLongestBody) return respond(connection, {kHttpTooLarge, ""});
+  if (upload.tooLarge) return respond(connection, {kHttpTooLarge, "too large\n"});
   if (std::strlen(path) > kLongestPath) return respond(connection, {kHttpPathTooLong, ""});
   const std::string client = clientOf(connection);
-  return respond(connection, (*static_cast<HttpListener::Handler*>(handler))({path, client}));
-}
-
-void onCompleted(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
-  delete static_cast<Exchange*>(*state);
-  *state = nullptr;
+  return respond(connection, (*static_cast<HttpListener::Handler*>(handler))({path, upload.body, client}));
 }
 
 // Each connection takes a file; the usual soft limit of 1,024 would cap them below what the pool serves.
@@ -101,8 +100,8 @@ HttpListener::HttpListener(const std::string& address, int port, Handler handler
                               MHD_OPTION_CONNECTION_LIMIT, kMostConnections,       //
                               MHD_OPTION_CONNECTION_MEMORY_LIMIT, kRequestMemory,  //
                               MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,         //
-                              MHD_OPTION_NOTIFY_COMPLETED, onCompleted, nullptr,   //
                               MHD_OPTION_UNESCAPE_CALLBACK, keepEscapes, nullptr,  //
+                              MHD_OPTION_NOTIFY_COMPLETED, forgetUpload, nullptr,  //
                               MHD_OPTION_END);
   if (!m_daemon) {
     throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", address, port, std::strerror(errno)));

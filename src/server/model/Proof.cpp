@@ -41,7 +41,7 @@ std::string check(Call& call, const std::string& account, const std::string& sec
   if (secret.size() > kLongestSecret || !sameText(slowHash(secret, known->salt), known->hash)) {
     const int failures = known->failures + 1;
     call.store.setLoginFailures(account, failures, call.wallTime + waitAfter(failures));
-    throw Refusal{ErrorCode::WrongProof, true};
+    throw Refusal{.code = ErrorCode::WrongProof, .keepsChanges = true};
   }
   if (known->failures > 0) call.store.setLoginFailures(account, 0, 0);
   return ticketFor(call, account);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Handle.h"
 
 namespace dusk {
@@ -28,6 +30,10 @@ class TabGroup {
   struct Look {
     std::string light;
     std::string dark;
+    // Where a lit tab stands taller than the others; otherwise tabs keep the layout's size.
+    std::optional<Size> lightSize;
+    std::optional<Size> darkSize;
+    bool keepsLowerEdge;  // a resized tab grows upwards only; false when left out
   };
 
   // `onTap` hears of taps on every tab but the lit one.
@@ -43,6 +49,7 @@ class TabGroup {
     Tab tab;
     Handle<ImageView> button;
     Handle<Widget> panel;
+    float bottom = 0;  // of the button, as the layout placed it
   };
 
   void draw(const Entry& entry, bool isLit) const;
