@@ -27,7 +27,9 @@ VoiceDirectory directoryOf(Dispatcher& dispatcher) {
     std::optional<VoiceMember> found;
     dispatcher.visit([&](Call& call) {
       const auto world = call.store.worldOf(uid);
-      if (!world || (token && !call.store.useToken(uid, digest(*token), call.wallTime, proof::kTokenLifetime))) return;
+      if (!world ||
+          (token && !call.store.useToken(uid, digest(*token), call.wallTime, proof::kTokenLifetime)))
+        return;
       const UserRecord& user = call.player(uid).user();
       found = VoiceMember{uid, *world, user.Name, user.ArmyId};
     });

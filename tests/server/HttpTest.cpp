@@ -96,7 +96,7 @@ TEST_F(Http, OnlyPostsOfACommandsSizeAreHeard) {
       {"a get", "GET", "x", "", 405},
       {"a put", "PUT", "x", "", 405},
       {"a path longer than any command", "POST", std::string(200'000, 'A'), "", 414},
-      {"a body", "POST", "x", std::string(10'000, 'b'), 413},
+      {"a body larger than a voice message", "POST", "x", std::string(5 << 20, 'b'), 413},
       {"a post that is no command", "POST", "x", "", kOk},
   };
   for (const auto& [what, method, path, body, status] : cases) {
