@@ -82,8 +82,8 @@ RequestEnvelope RequestEnvelope::fromPayload(std::string_view payload) {
 
 ReplyEnvelope ReplyEnvelope::success(wire::Value payload) { return {.P = std::move(payload)}; }
 
-ReplyEnvelope ReplyEnvelope::failure(ErrorCode code) {
-  return {.ErrCode = std::to_string(static_cast<int>(code))};
+ReplyEnvelope ReplyEnvelope::failure(ErrorCode code, wire::Value payload) {
+  return {.ErrCode = std::to_string(static_cast<int>(code)), .P = std::move(payload)};
 }
 
 std::optional<ErrorCode> ReplyEnvelope::error() const {

@@ -44,7 +44,8 @@ struct ReplyEnvelope {
   wire::Value P;        // the command's reply; null when there is none
 
   static ReplyEnvelope success(wire::Value payload);
-  static ReplyEnvelope failure(ErrorCode code);
+  // A refusal may say more in its payload, such as the state that made it refuse.
+  static ReplyEnvelope failure(ErrorCode code, wire::Value payload = {});
 
   bool ok() const { return ErrCode.empty(); }
   // Nothing on success, or when `ErrCode` is not a number.

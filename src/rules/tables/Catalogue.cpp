@@ -81,6 +81,7 @@ std::vector<TableInfo> describeTables() {
   TABLE(ArmyName, COLUMN(Award), COLUMN(Id), COLUMN(Name));
   TABLE(Active, COLUMN(ActiveNum), COLUMN(Id), COLUMN(Name), COLUMN(Num));
   TABLE(ActiveAward, COLUMN(ActiveNum), COLUMN(Award), COLUMN(Id));
+  TABLE(Gifts, COLUMN(Id), COLUMN(Name));
   TABLE(ArmyFight, COLUMN(AwardId), COLUMN(CityId), COLUMN(CityName), COLUMN(CopyId), COLUMN(Goal),
         COLUMN(HurtPer), COLUMN(Id), COLUMN(LivePer));
   TABLE(Apprentice, COLUMN(EndLv), COLUMN(Id), COLUMN(Num), COLUMN(StartLv));
@@ -130,6 +131,9 @@ std::vector<TableInfo> describeTables() {
   TABLE(CdkAward, COLUMN(AwardId), COLUMN(Id));
   TABLE(Recharge, COLUMN(Gold), COLUMN(Id), COLUMN(Rmb));
   TABLE(RechargeAward, COLUMN(AwardId), COLUMN(Id), COLUMN(Rmb));
+  TABLE(Shop, COLUMN(BuyNum), COLUMN(ItemId), COLUMN(ItemNum), COLUMN(MoneyType), COLUMN(Num), COLUMN(Rank),
+        COLUMN(SId), COLUMN(Type));
+  TABLE(BlackMarket, COLUMN(Id), COLUMN(ItemId), COLUMN(Lv), COLUMN(Num), COLUMN(Quality), COLUMN(Type));
   TABLE(Skill, COLUMN(Buff1), COLUMN(Buff2), COLUMN(CdTime), COLUMN(Describe), COLUMN(Id), COLUMN(ItemId),
         COLUMN(Lv), COLUMN(Name), COLUMN(Num), COLUMN(Silver), COLUMN(SkillId), COLUMN(SkillLv),
         COLUMN(Type));

@@ -12,6 +12,7 @@
 
 #include "rules/tables/ItemRows.h"
 #include "rules/tables/RewardRows.h"
+#include "rules/tables/ShopRows.h"
 #include "rules/tables/SocialRows.h"
 #include "rules/tables/StageRows.h"
 #include "rules/tables/StandingRows.h"
@@ -90,6 +91,7 @@ class JsonMgr {
   RowList<ActiveRow> Active;
   RowList<ActiveAwardRow> ActiveAward;
   RowList<LevelAwardRow> LevelAward;
+  RowList<GiftsRow> Gifts;
   RowList<SignRow> Sign;
   RowList<CdkAwardRow> CdkAward;
   RowList<TimedEventRow> TimeLimit;
@@ -102,6 +104,8 @@ class JsonMgr {
   RowList<VipRow> Vip;
   RowList<RechargeRow> Recharge;
   RowList<RechargeAwardRow> RechargeAward;
+  RowList<ShopRow> Shop;
+  RowList<BlackMarketRow> BlackMarket;
   RowList<OpeningRow> Opening;
   RowList<ArmyLevelRow> Army;
   RowList<ArmyNameRow> ArmyName;

@@ -8,6 +8,7 @@
 #include "server/features/Features.h"
 #include "server/model/NewCharacter.h"
 #include "server/world/Townsfolk.h"
+#include "server/model/Shopping.h"
 #include "server/world/Worlds.h"
 
 namespace dusk::server {
@@ -19,6 +20,7 @@ std::string failure(ErrorCode code) { return ReplyEnvelope::failure(code).toBody
 
 Dispatcher::Dispatcher(const ServerOptions& options)
     : m_signKey(options.signKey),
+      m_providerKey(options.providerKey),
       m_now(options.now ? options.now : [] { return std::int64_t{std::time(nullptr)}; }),
       m_random(options.seed.value_or(std::random_device()())),
       m_tables(options.tablesDir),
@@ -55,6 +57,27 @@ std::string Dispatcher::answer(std::string_view payload) {
   }
 }
 
+std::string Dispatcher::settle(std::string_view payload) {
+  const std::scoped_lock lock(m_mutex);
+  try {
+    const PaymentNotice notice = PaymentNotice::fromPayload(payload);
+    if (!notice.isSignedWith(m_providerKey)) {
+      spdlog::warn("server: a payment notice for {} is not signed by the provider", notice.OrderId);
+      return failure(ErrorCode::General);
+    }
+    transact(0, [&](Call& call) { creditOrder(call, notice); });
+    return ReplyEnvelope::success({}).toBody();
+  } catch (const Refusal& refusal) {
+    return failure(refusal.code);
+  } catch (const wire::Error& error) {
+    spdlog::warn("server: malformed payment notice: {}", error.what());
+    return failure(ErrorCode::BadParameters);
+  } catch (const std::exception& error) {
+    spdlog::error("server: {}", error.what());
+    return failure(ErrorCode::General);
+  }
+}
+
 std::string Dispatcher::answerChecked(const RequestEnvelope& request, const Handlers::Entry& handler) {
   if (handler.access == Access::Anyone) return run(request, handler).toBody();
   if (!m_store.hasTokenHash(request.u, digest(request.Tk))) return failure(ErrorCode::SessionInvalid);
@@ -76,7 +99,7 @@ ReplyEnvelope Dispatcher::run(const RequestEnvelope& request, const Handlers::En
     });
     return ReplyEnvelope::success(std::move(payload));
   } catch (const Refusal& refusal) {
-    return ReplyEnvelope::failure(refusal.code);
+    return ReplyEnvelope::failure(refusal.code, refusal.payload);
   }
 }
 
@@ -119,6 +142,11 @@ void Dispatcher::edit(const std::string& account, int world, const std::function
     call.actAs(uid ? *uid : createCharacter(call, account));
     change(call);
   });
+}
+
+void Dispatcher::visit(const std::function<void(Call&)>& work) {
+  const std::scoped_lock lock(m_mutex);
+  transact(0, work);
 }
 
 }  // namespace dusk::server

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "rules/protocol/ErrorCode.h"
+#include "rules/protocol/wire/Value.h"
 
 namespace dusk::server {
 
 // Thrown by a handler to answer with an error code. Nothing that it changed before is kept.
 struct Refusal {
   ErrorCode code;
+  wire::Value payload{};  // sent with the code
 };
 
 inline void require(bool condition, ErrorCode otherwise = ErrorCode::BadParameters) {

@@ -8,9 +8,11 @@
 #include "rules/formulas/CalMilPower.h"
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
+#include "server/model/Activeness.h"
 #include "server/model/BattleRecords.h"
 #include "server/model/Campaign.h"
 #include "server/model/Drops.h"
+#include "server/model/WorldBoss.h"
 
 namespace dusk::server {
 namespace {
@@ -24,6 +26,8 @@ constexpr int kExpFactor = 3;
 // More than fall in the longest defence of the base, of each kind.
 constexpr int kMostBesiegers = 30;
 constexpr int kMostKillsInReport = 1000;
+// The campaign's fourth mode, whose battles count apart towards the day's activeness.
+constexpr int kHardestMode = 4;
 
 // --- Entering
 
@@ -35,6 +39,7 @@ bool hasTaskOn(Call& call, const CopyRow& stage) {
 }
 
 void requireOpen(Call& call, const CopyRow& stage) {
+  if (const WordBossRow* boss = worldBossOf(call.tables, stage.Id)) return admitToWorldBoss(call, *boss);
   if (hasTaskOn(call, stage)) return;
   if (stage.City > 0) {
     if (const auto lock = call.record<Campaign>().lockOn(call.tables, stage)) throw Refusal{*lock};
@@ -72,6 +77,7 @@ EnterStage::Reply enterStage(Call& call, const EnterStage& request) {
     reply.State = EnterStage::Reply::kCheckFirst;
     return reply;
   }
+  if (worldBossOf(call.tables, stage.Id)) useWorldBossChallenge(call);
   reply.BattleRes = rollStageDrops(call, stage, stage.City > 0 && !call.record<Campaign>().hasCleared(stage));
 
   auto& battle = call.record<LastBattle>();
@@ -144,6 +150,8 @@ void settleWin(Call& call, const CopyRow& stage, ReportBattle::Reply& reply) {
   auto& campaign = call.record<Campaign>();
   if (stage.City > 0 && !campaign.lockOn(call.tables, stage)) campaign.recordWin(stage);
   ++call.record<Career>().Wins;
+  if (stage.City > 0)
+    countActivity(call, stage.Type == kHardestMode ? Activity::HardModeBattle : Activity::StageBattle);
   call.record<LastBattle>().PaidCardOpen = true;
   reply.Award = drawCard(call, stage.PtAward, reply.Item);
 }

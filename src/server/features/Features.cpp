@@ -13,6 +13,17 @@ void addAllFeatures(Handlers& handlers) {
   addProfileFeature(handlers);
   addMailFeature(handlers);
   addBattleBots(handlers);
+  addArsenalFeature(handlers);
+  addVehiclesFeature(handlers);
+  addForgeFeature(handlers);
+  addPartsFeature(handlers);
+  addShopFeature(handlers);
+  addRechargeFeature(handlers);
+  addTasksFeature(handlers);
+  addDailyFeature(handlers);
+  addEventsFeature(handlers);
+  addFriendsFeature(handlers);
+  addChatFeature(handlers);
 }
 
 }  // namespace dusk::server

@@ -9,8 +9,22 @@ namespace {
 
 GetMails::Reply getMails(Call& call, const GetMails&) { return post::list(call); }
 
+ReadMail::Reply readMail(Call& call, const ReadMail& request) { return {post::read(call, request.Id)}; }
+
+EmptyReply deleteMail(Call& call, const DeleteMail& request) {
+  post::remove(call, request.Id);
+  return {};
+}
+
+RewardReply claimMail(Call& call, const ClaimMail& request) { return post::claim(call, request.Id); }
+
 }  // namespace
 
-void addMailFeature(Handlers& handlers) { handlers.add(getMails); }
+void addMailFeature(Handlers& handlers) {
+  handlers.add(getMails);
+  handlers.add(readMail);
+  handlers.add(deleteMail);
+  handlers.add(claimMail);
+}
 
 }  // namespace dusk::server

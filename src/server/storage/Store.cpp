@@ -30,6 +30,18 @@ constexpr const char* kUpgrades[] = {
                                   PRIMARY KEY (world, kind));
        UPDATE players SET world = 1 WHERE world = 0;)",
 };
+// Added beside the versioned schema, so that an older database gains it unchanged otherwise.
+constexpr const char* kChatSchema = R"(
+  CREATE TABLE IF NOT EXISTS chat (id INTEGER PRIMARY KEY AUTOINCREMENT, world INTEGER NOT NULL,
+                                   channel INTEGER NOT NULL, army INTEGER NOT NULL, sender INTEGER NOT NULL,
+                                   addressee INTEGER NOT NULL, json TEXT NOT NULL);
+  CREATE INDEX IF NOT EXISTS chat_by_channel ON chat (world, channel, id);
+)";
+
+// Army messages go to the army's members, private ones to their two players.
+constexpr const char* kReadable =
+    "world = ?1 AND channel = ?2 AND (channel = 1 OR (channel = 2 AND army = ?4 AND ?4 <> 0) OR "
+    "(channel = 3 AND (sender = ?3 OR addressee = ?3)))";
 
 // The first column of every row of a statement.
 template <class T, class... Args>
@@ -91,6 +103,7 @@ void Store::prepare() {
       for (int from = version; from < kSchemaVersion; ++from) m_database->exec(kUpgrades[from - 1]);
     }
     m_database->exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
+    m_database->exec(kChatSchema);
   });
 }
 
@@ -194,6 +207,42 @@ void Store::addErrorReport(std::int64_t time, const std::string& text) {
 
 std::vector<std::string> Store::errorReports() {
   return query<std::string>(*m_database, "SELECT text FROM error_reports ORDER BY id");
+}
+
+std::int64_t Store::addChatMessage(const ChatAudience& audience, const std::string& json) {
+  run(*m_database,
+      "INSERT INTO chat (world, channel, army, sender, addressee, json) VALUES (?, ?, ?, ?, ?, ?)",
+      audience.world, audience.channel, audience.army, audience.sender, audience.addressee, json);
+  return m_database->getLastInsertRowid();
+}
+
+std::vector<StoredChat> Store::chatMessages(const ChatReader& reader, int channel, std::int64_t after,
+                                            int limit) {
+  SQLite::Statement statement(
+      *m_database, fmt::format("SELECT id, json FROM (SELECT id, json FROM chat WHERE {} AND id > ?5 "
+                               "ORDER BY id DESC LIMIT ?6) ORDER BY id",
+                               kReadable));
+  for (int index = 1; const std::int64_t value :
+                      {std::int64_t{reader.world}, std::int64_t{channel}, std::int64_t{reader.uid},
+                       std::int64_t{reader.army}, after, std::int64_t{limit}}) {
+    statement.bind(index++, value);
+  }
+  std::vector<StoredChat> rows;
+  while (statement.executeStep()) {
+    rows.push_back({statement.getColumn(0).getInt64(), statement.getColumn(1).getString()});
+  }
+  return rows;
+}
+
+std::int64_t Store::newestChat(const ChatReader& reader, int channel) {
+  SQLite::Statement statement(*m_database,
+                              fmt::format("SELECT COALESCE(MAX(id), 0) FROM chat WHERE {}", kReadable));
+  statement.bind(1, reader.world);
+  statement.bind(2, channel);
+  statement.bind(3, reader.uid);
+  statement.bind(4, reader.army);
+  statement.executeStep();
+  return statement.getColumn(0).getInt64();
 }
 
 }  // namespace dusk::server

@@ -17,6 +17,26 @@ namespace dusk::server {
 
 class RecordCache;
 
+// Who may read a chat message: the players of its world, of an army, or the two of a private talk.
+struct ChatAudience {
+  int world = 1;
+  int channel = 1;
+  int army = 0;  // for the army channel
+  int sender = 0;
+  int addressee = 0;  // for the private channel
+};
+
+struct ChatReader {
+  int world = 1;
+  int uid = 0;
+  int army = 0;  // 0 reads no army's messages
+};
+
+struct StoredChat {
+  std::int64_t id = 0;
+  std::string json;
+};
+
 // The server's database. A player is a row of `players`; all that it owns is kept as records, one JSON text
 // for each kind, so that a new feature adds a struct and no table.
 class Store {
@@ -59,6 +79,14 @@ class Store {
   // Only the latest reports are kept.
   void addErrorReport(std::int64_t time, const std::string& text);
   std::vector<std::string> errorReports();
+
+  // --- Chat, kept apart from the players because a message belongs to its readers
+  // Ids rise in the order of posting. Answers the new message's.
+  std::int64_t addChatMessage(const ChatAudience& audience, const std::string& json);
+  // The latest `limit` messages of a channel above `after` that `reader` may read, oldest first.
+  std::vector<StoredChat> chatMessages(const ChatReader& reader, int channel, std::int64_t after, int limit);
+  // The newest id of a channel that `reader` may read; 0 for none.
+  std::int64_t newestChat(const ChatReader& reader, int channel);
 
  private:
   void prepare();

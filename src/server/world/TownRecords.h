@@ -74,11 +74,21 @@ struct Friendships {
   WIRE_FIELDS(Friends, Requests)
 };
 
+// Flowers that passed between a player and another, newest last.
+struct FlowerEntry {
+  int Given = 0;  // 1 this player gave them, 0 received them
+  int Uid = 0;    // the other player
+  int Num = 0;
+  std::int64_t Time = 0;
+  WIRE_FIELDS(Given, Uid, Num, Time)
+};
+
 struct Flowers {
   static constexpr const char* kRecord = "flowers";
   int Received = 0;  // ever
   PeriodCount FreeGiven;
-  WIRE_FIELDS(Received, FreeGiven)
+  std::vector<FlowerEntry> Log;  // the latest ones
+  WIRE_FIELDS(Received, FreeGiven, Log)
 };
 
 // A player's standing in the arena's season (a week from Monday 00:00). A score of an earlier season counts

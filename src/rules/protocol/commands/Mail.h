@@ -7,6 +7,7 @@
 
 #include "rules/Ids.h"
 #include "rules/protocol/Command.h"
+#include "rules/protocol/PackRow.h"
 
 namespace dusk {
 
@@ -42,6 +43,34 @@ struct GetMails {
     std::optional<MailRecord> Mail;
     WIRE_FIELDS(List, Mail)
   };
+};
+
+// A mail in full; it counts as read from then on.
+struct ReadMail {
+  static constexpr int kCommand = 7;
+  int Id = 0;
+  WIRE_FIELDS(Id)
+
+  struct Reply {
+    MailRecord Mail;
+    WIRE_FIELDS(Mail)
+  };
+};
+
+// Any mail may be deleted, one with unclaimed attachments too.
+struct DeleteMail {
+  static constexpr int kCommand = 8;
+  int Id = 0;
+  WIRE_FIELDS(Id)
+  using Reply = EmptyReply;
+};
+
+// Claiming grants every attachment and deletes the mail.
+struct ClaimMail {
+  static constexpr int kCommand = 44;
+  int Id = 0;
+  WIRE_FIELDS(Id)
+  using Reply = RewardReply;
 };
 
 }  // namespace dusk

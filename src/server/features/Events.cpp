@@ -1,0 +1,133 @@
+// The time-limited events and the world boss: the day's schedule, sign-up and the one challenge.
+
+#include "rules/protocol/commands/Events.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "server/dispatch/Handlers.h"
+#include "server/features/Features.h"
+#include "server/model/WorldBoss.h"
+
+namespace dusk::server {
+namespace {
+
+// So many may sign up for one boss in a day.
+constexpr int kBossCapacity = 30;
+
+struct Clock {
+  int hour = 0, minute = 0;
+};
+
+// "18|00|00"; what does not read stays 0.
+Clock clockOf(std::string_view text) {
+  Clock clock;
+  int* fields[] = {&clock.hour, &clock.minute};
+  for (int* field : fields) {
+    const std::size_t bar = text.find('|');
+    const std::string_view part = text.substr(0, bar);
+    std::from_chars(part.data(), part.data() + part.size(), *field);
+    if (bar == std::string_view::npos) break;
+    text.remove_prefix(bar + 1);
+  }
+  return clock;
+}
+
+bool runsOn(const TimedEventRow& event, int weekDay) { return event.Day == -1 || event.Day == weekDay; }
+
+bool isRunning(const Calendar& calendar, const TimedEventRow& event) {
+  const Clock from = clockOf(event.StartTime), to = clockOf(event.EndTime);
+  return runsOn(event, calendar.local().weekDay) && calendar.within(from.hour, from.minute, to.hour, to.minute);
+}
+
+// Seconds until the event next starts; 0 while it runs.
+int secondsToStart(const Calendar& calendar, const TimedEventRow& event) {
+  if (isRunning(calendar, event)) return 0;
+  const Clock from = clockOf(event.StartTime);
+  for (int days = 0; days <= 7; ++days) {
+    const Calendar day(calendar.now() + days * Calendar::kDay);
+    const std::int64_t start = day.today(from.hour, from.minute);
+    if (runsOn(event, day.local().weekDay) && start > calendar.now())
+      return static_cast<int>(start - calendar.now());
+  }
+  return 0;
+}
+
+const TimedEventRow& worldBossEvent(Call& call) { return call.tables.TimeLimit.at(kWorldBossEvent); }
+
+BossSignUps& signUps(Call& call) {
+  BossSignUps& list = call.record<BossSignUps>();
+  if (list.Day != call.calendar().day()) list = {.Day = call.calendar().day()};
+  return list;
+}
+
+BossEntry* todaysEntry(Call& call) {
+  BossEntry& entry = call.record<BossEntry>();
+  return entry.Day == call.calendar().day() ? &entry : nullptr;
+}
+
+std::vector<SignedUpPlayer> namesFor(Call& call, int bossId) {
+  std::vector<SignedUpPlayer> names;
+  for (const int uid : signUps(call).Players[bossId]) names.push_back({call.player(uid).user().Name});
+  return names;
+}
+
+GetEvents::Reply getEvents(Call& call, const GetEvents&) {
+  GetEvents::Reply reply;
+  const Calendar calendar = call.calendar();
+  for (const TimedEventRow& event : call.tables.TimeLimit)
+    reply.List.push_back({event.Id, isRunning(calendar, event) ? 1 : 0, secondsToStart(calendar, event)});
+  return reply;
+}
+
+GetWorldBosses::Reply getWorldBosses(Call& call, const GetWorldBosses&) {
+  GetWorldBosses::Reply reply{.RemainTime = secondsToStart(call.calendar(), worldBossEvent(call))};
+  const BossEntry* entry = todaysEntry(call);
+  for (const WordBossRow& boss : call.tables.WordBoss) {
+    const bool signedUp = entry && entry->BossId == boss.Id;
+    reply.List.push_back({boss.Id, namesFor(call, boss.Id), signedUp ? 1 : 0, signedUp && entry->Used ? 1 : 0});
+  }
+  return reply;
+}
+
+SignUpForBoss::Reply signUpForBoss(Call& call, const SignUpForBoss& request) {
+  const WordBossRow& boss = required(call.tables.WordBoss.find(request.Id));
+  const auto refuse = [&](ErrorCode code) {
+    throw Refusal{code, wire::encode(SignUpForBoss::Reply{namesFor(call, boss.Id)})};
+  };
+  const int level = call.player().user().Lv;
+  if (!isRunning(call.calendar(), worldBossEvent(call))) refuse(ErrorCode::BossSignUpClosed);
+  if (level < boss.MinLv || level > boss.MaxLv) refuse(ErrorCode::BossOutOfBand);
+  if (todaysEntry(call)) refuse(ErrorCode::BossAlreadySignedUp);
+  std::vector<int>& players = signUps(call).Players[boss.Id];
+  if (std::ssize(players) >= kBossCapacity) refuse(ErrorCode::BossFull);
+
+  players.push_back(call.uid());
+  call.record<BossEntry>() = {.Day = call.calendar().day(), .BossId = boss.Id};
+  return {namesFor(call, boss.Id)};
+}
+
+}  // namespace
+
+const WordBossRow* worldBossOf(const JsonMgr& tables, int copyId) {
+  return tables.WordBoss.findIf([&](const WordBossRow& boss) { return boss.CopyId == copyId; });
+}
+
+void admitToWorldBoss(Call& call, const WordBossRow& boss) {
+  require(isRunning(call.calendar(), worldBossEvent(call)), ErrorCode::BossSignUpClosed);
+  BossEntry* entry = todaysEntry(call);
+  require(entry && entry->BossId == boss.Id, ErrorCode::BossNotSignedUp);
+  require(!entry->Used, ErrorCode::NoChallengesLeft);
+}
+
+void useWorldBossChallenge(Call& call) {
+  if (BossEntry* entry = todaysEntry(call)) entry->Used = true;
+}
+
+void addEventsFeature(Handlers& handlers) {
+  handlers.add(getEvents);
+  handlers.add(getWorldBosses);
+  handlers.add(signUpForBoss);
+}
+
+}  // namespace dusk::server

@@ -1,0 +1,71 @@
+#include "journeys/BackpackJourney.h"
+#include "rules/protocol/commands/Tasks.h"
+#include "server/model/DailyRecords.h"
+
+namespace dusk::test {
+namespace {
+
+class TasksJourney : public BackpackJourney {
+ protected:
+  void openBoard(int level) {
+    enterHub(level, [](server::Call&) {});
+    play({"tap npc_task", "wait 6", "tap npc_task", "until enter_Panel 5", "wait 0.5", "tap enter_Panel",
+          "until accept_Button 5", "wait 1"});
+  }
+  std::string text(std::string_view name) { return pilot::textOf(node(name)); }
+  server::TaskBoard board() {
+    server::TaskBoard copy;
+    edit([&](server::Call& call) { copy = call.record<server::TaskBoard>(); });
+    return copy;
+  }
+  std::vector<TaskProgress> running() {
+    std::vector<TaskProgress> tasks;
+    edit([&](server::Call& call) { tasks = call.player().character().Tasks; });
+    return tasks;
+  }
+  int gold() { return Data::getInstance().getGoldNum(); }
+};
+
+TEST_F(TasksJourney, ATaskIsAcceptedWonOnItsStageAndClaimedBackOnTheBoard) {
+  openBoard(12);
+  tap("copyTask_Image");
+  EXPECT_TRUE(sees("\"今日还可完成副本任务5次\""));
+  tap("accept_Button");
+  ASSERT_EQ(sent(AcceptTask::kCommand).size(), 1u);
+  const int task = last<AcceptTask>().Id;
+  EXPECT_TRUE(sees("go_Button") && sees("abandon_Button"));
+
+  play({"tap go_Button", "wait 8"});
+  ASSERT_EQ(play("fight 200")["result"], "win");
+  play({"until getAward_Button 60", "wait 1"});
+  EXPECT_TRUE(sees("TaskLayer"));
+  tap("getAward_Button");
+  EXPECT_EQ(last<ClaimTask>().Id, task);
+  play({"until confirm_Button 5", "tap confirm_Button", "wait 1"});
+  EXPECT_TRUE(sees("\"今日还可完成副本任务4次\""));
+  EXPECT_TRUE(running().empty());
+  EXPECT_EQ(board().Completed.at(TaskKind::Copy).Count, 1);
+  expectSameAfterLogin();
+}
+
+TEST_F(TasksJourney, CatchTheBossStarsAreLoweredAndCompletionsBoughtForGold) {
+  openBoard(12);
+  const int before = gold();
+  tap("catchBossTask_Image");
+  tap("reduceStar_Button");
+  play({"until confirm_Button 5", "tap confirm_Button", "wait 1"});
+  const int lowered = last<LowerTaskStars>().Id;
+  EXPECT_EQ(gold(), before - kTaskGoldPrice);
+  EXPECT_TRUE(sees("star2_Image") && !sees("star3_Image"));
+  EXPECT_EQ(board().Lowered.begin()->second, lowered);
+
+  tap("buytimes_Button");
+  play({"until confirm_Button 5", "tap confirm_Button", "wait 1"});
+  EXPECT_EQ(last<BuyTaskTimes>().Mold, TaskKind::CatchBoss);
+  EXPECT_TRUE(sees("\"今日还可完成擒王任务4次\""));
+  EXPECT_EQ(gold(), before - 2 * kTaskGoldPrice);
+  expectSameAfterLogin();
+}
+
+}  // namespace
+}  // namespace dusk::test
