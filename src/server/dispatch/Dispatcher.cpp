@@ -7,8 +7,8 @@
 #include "server/dispatch/Tokens.h"
 #include "server/features/Features.h"
 #include "server/model/NewCharacter.h"
-#include "server/world/Townsfolk.h"
 #include "server/model/Shopping.h"
+#include "server/world/Townsfolk.h"
 #include "server/world/Worlds.h"
 
 namespace dusk::server {

@@ -65,7 +65,7 @@ PostChat::Reply postChat(Call& call, const PostChat& request) {
   ChatMessageRecord message{.Uid = call.uid(),
                             .Name = sender.Name,
                             .Level = sender.Lv,
-                            .Capa = combatPower(call, call.uid()),
+                            .Capa = strengthOf(call.player(), call.tables).capa,
                             .Ty = request.Ty,
                             .ContentTy = request.ContentTy,
                             .Content = request.Content,

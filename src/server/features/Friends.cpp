@@ -38,7 +38,7 @@ int playerOfWorld(Call& call, int uid) {
   return uid;
 }
 
-int powerOf(Call& call, int uid) { return combatPower(call, uid); }
+int powerOf(Call& call, int uid) { return strengthOf(call.player(uid), call.tables).capa; }
 
 FriendRecord rowOf(Call& call, int uid) {
   const UserRecord& user = call.player(uid).user();

@@ -15,8 +15,6 @@ class Database;
 
 namespace dusk::server {
 
-class RecordCache;
-
 // Who may read a chat message: the players of its world, of an army, or the two of a private talk.
 struct ChatAudience {
   int world = 1;
@@ -36,6 +34,7 @@ struct StoredChat {
   std::int64_t id = 0;
   std::string json;
 };
+class RecordCache;
 
 // The server's database. A player is a row of `players`; all that it owns is kept as records, one JSON text
 // for each kind, so that a new feature adds a struct and no table.

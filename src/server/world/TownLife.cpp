@@ -57,33 +57,29 @@ bool TownLife::run(const Transact& transact, int world, std::int64_t now, int mo
   const std::int64_t to = std::min(now, seasonEnd - 1);
 
   std::vector<Scheduler::Turn> turns = m_scheduler.turns(bots, from, to);
+  for (const Nudge& nudge : nudges) {
+    if (nudge.At <= to) turns.push_back({std::max(nudge.At, from + 1), nudge.Uid, true});
+  }
   std::ranges::sort(turns);
-  // A nudge due in this stretch reacts in it, also one that a turn of the stretch has just left, so that how
-  // often the town looks at the clock changes nothing.
-  const auto schedule = [&](const std::vector<Nudge>& waiting) {
-    for (const Nudge& nudge : waiting) {
-      const Scheduler::Turn reaction{std::max(nudge.At, from + 1), nudge.Uid, true};
-      if (nudge.At <= to && std::ranges::find(turns, reaction) == turns.end())
-        turns.insert(std::ranges::upper_bound(turns, reaction), reaction);
-    }
-  };
-  schedule(nudges);
-
   // The clock moves on to the last turn run, so the turns of that same second all run now.
   bool cut = false;
-  const auto mostTurns = static_cast<std::size_t>(std::max(most, 1));
-  for (std::size_t next = 0; next < turns.size(); ++next) {
-    const Scheduler::Turn turn = turns[next];
-    if (next >= mostTurns && turn.time != turns[next - 1].time) {
-      cut = true;
-      break;
-    }
-    std::vector<Nudge> waiting;
+  if (auto last = static_cast<std::size_t>(std::max(most, 1)); last < turns.size()) {
+    while (last < turns.size() && turns[last].time == turns[last - 1].time) ++last;
+    cut = last < turns.size();
+    turns.resize(last);
+  }
+
+  for (const Scheduler::Turn& turn : turns) {
+    // A turn that asks another player for an answer within this stretch ends the stretch, so that the answer
+    // takes its place among the turns however seldom the town is run.
+    bool nudged = false;
     try {
       transact(world, turn.time, m_scheduler.seedOf(turn), [&](Call& call) {
         act(call, turn);
         moveOn(call, turn.time);
-        waiting = call.town<TownClock>().Nudges;
+        nudged = std::ranges::any_of(call.town<TownClock>().Nudges, [&](const Nudge& nudge) {
+          return nudge.At <= to && std::ranges::find(nudges, nudge) == nudges.end();
+        });
       });
     } catch (const Refusal& refusal) {
       // Refused, as a player's request would be; what it did is undone, and its turn is over.
@@ -92,7 +88,7 @@ bool TownLife::run(const Transact& transact, int world, std::int64_t now, int mo
         moveOn(call, turn.time);
       });
     }
-    schedule(waiting);
+    if (nudged) return false;
   }
   if (cut) return false;
 
