@@ -26,8 +26,9 @@
 #include "player/PlayMgr.h"
 #include "player/items/DisplayTexts.h"
 #include "rules/protocol/VoiceWire.h"
+#include "rules/protocol/commands/Friends.h"
 #include "screens/chat/ChatCells.h"
-#include "ui/screen/FuncType.h"
+#include "screens/friend/FriendInfoLayer.h"
 
 namespace dusk {
 namespace {
@@ -45,8 +46,6 @@ constexpr int kLongestRecording = 60;  // seconds
 constexpr Seconds kRecordFrame = 0.3;
 constexpr Seconds kPlayFrame = 0.5;
 constexpr float kDotInset = 10;
-constexpr int kFriendRequest = 121;
-constexpr int kViewPlayer = 125;
 constexpr const char* kNoText = "请输入正确的文字";
 constexpr const char* kNoArmy = "您未加入军队";
 constexpr const char* kSelf = "不能对自己进行操作";
@@ -135,16 +134,14 @@ void ChatLayer::buildView() {
     button.setZoomScale(kSmallZoom);
     button.setTag(tag);
   }
+  // The card stays open after both.
   onTap("Button_sl_1", [this] {
-    const ChatEntry& entry = ChatList.at(*SiLiaoId);
-    socketInit::create(
-        {kViewPlayer, wire::Value::Object{{"Uid", *entry.FriendUId}},
-         [](const wire::Value& player) { ScreenRequests::getInstance().showPlayer.emit(player); }});
+    socketInit::create(ViewPlayer{*ChatList.at(*SiLiaoId).FriendUId}, *this,
+                       {.view = [](const PlayerProfile& reply) { FriendInfoLayer::create(reply); }});
   });
   onTap("Button_sl_2", [this] {
-    const ChatEntry& entry = ChatList.at(*SiLiaoId);
-    socketInit::create({kFriendRequest, wire::Value::Object{{"Fuid", *entry.FriendUId}},
-                        [](const wire::Value&) { GameMgr::showAlertBar(kAsked); }});
+    socketInit::create(AskFriend{*ChatList.at(*SiLiaoId).FriendUId},
+                       [](const EmptyReply&) { GameMgr::showAlertBar(kAsked); });
   });
   onTap("Button_sl_3", [this] {
     get("Image_sl_bg").setVisible(false);
