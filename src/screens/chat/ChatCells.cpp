@@ -30,12 +30,8 @@ float widthOf(const Widget* widget) {
 }  // namespace
 
 std::string channelName(ChatChannel channel) {
-  switch (channel) {
-    case ChatChannel::World: return "世界";
-    case ChatChannel::Army: return "军队";
-    case ChatChannel::Private: return "私聊";
-  }
-  return "";
+  const auto found = PinDaoTable.find(static_cast<int>(channel));
+  return found == PinDaoTable.end() ? "" : found->second;
 }
 
 bool isRightSide(const ChatEntry& entry) { return entry.isOwn() && entry.PType != ChatChannel::Private; }

@@ -36,8 +36,6 @@ namespace {
 using ChatCells::channelName;
 
 constexpr int kAll = 0;
-constexpr int kChannels[] = {1, 2, 3};
-constexpr int kTabs[] = {kAll, 1, 2, 3};
 constexpr float kTitleSize = 24;
 constexpr float kSmallZoom = -0.03f;
 constexpr Color kShownTitle{57, 44, 3};
@@ -165,11 +163,11 @@ void ChatLayer::showTab(int channel, bool shown) const {
 
 void ChatLayer::buildTabs() {
   auto& tabs = get<ListView>("ListView_m");
-  for (const int channel : kTabs) {
+  for (const auto& [channel, title] : ChatCells::AllPinDaoTable) {
     auto& button = tabs.pushBack(make<Button>("icon4_chatLayer.png"));
     button.setName(fmt::format("Button_{}", channel));
     button.setTag(channel);
-    button.setTitle(channel == kAll ? "全部" : channelName(asChannel(channel)));
+    button.setTitle(title);
     TextStyle style = button.titleStyle();
     style.size = kTitleSize;
     style.font = Font::Heading;
@@ -194,13 +192,13 @@ void ChatLayer::tapTab(int channel) {
 void ChatLayer::buildChannelChoices() {
   auto& choices = get<ListView>("ListView_low");
   choices.removeAllItems();
-  for (const int channel : kChannels) {
+  for (const auto& [channel, title] : ChatCells::PinDaoTable) {
     if (!isFriend && asChannel(channel) == ChannelId) continue;
     const char* image = channel == 1 ? "bt3_2_chatLayer.png" : "bt3_1_chatLayer.png";
     auto& button = choices.pushBack(make<Button>(image, image));
     button.setName(fmt::format("Button_{}", channel));
     button.setContentSize({161, 37});
-    button.setTitle(channelName(asChannel(channel)));
+    button.setTitle(title);
     TextStyle style = button.titleStyle();
     style.size = kTitleSize;
     button.setTitleStyle(style);
@@ -271,6 +269,7 @@ void ChatLayer::fillList(int mode) {
       *this,
       [this, mode] {
         m_fill.reset();
+        get("Text_empty").setVisible(m_list->itemCount() == 0);
         for (int index = 0; index < std::ssize(ChatList); ++index) {
           const ChatEntry& entry = ChatList[index];
           if (mode == kAll || static_cast<int>(entry.PType) == mode) {
@@ -310,6 +309,7 @@ void ChatLayer::addListView(std::optional<int> index) {
     play->onTap([this, at = *index, play] { this->play(at, *play); });
   }
   m_list->pushBack(std::move(cell));
+  get("Text_empty").setVisible(false);
   scrollToBottom();
   ChatHelper::saveShowId(entry.PType, entry.Id);
 }
