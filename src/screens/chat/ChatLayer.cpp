@@ -92,6 +92,8 @@ ChatLayer::ChatLayer(const GetChat::Reply& reply)
   on(NodeEvent::Exit, [this] { leave(); });
 }
 
+ChatLayer::~ChatLayer() = default;
+
 void ChatLayer::leave() {
   if (open() == this) gameContext().get<Published>().window = nullptr;
   // Sound comes back however the window goes, in the middle of a recording or of a playback too.
@@ -369,6 +371,7 @@ void ChatLayer::startRecording() {
   ++fileId;
   const std::string file = fmt::format("{}{}.amr", recordingFolder(), fileId);
   ChatHelper::beginRecording();
+  resetOpendId();
   voiceTool()->stopPlay();
   voiceTool()->startRecord(file, static_cast<int>(ChannelId));
   m_recording = true;
@@ -430,9 +433,9 @@ void ChatLayer::play(int index, Button& button) {
   voiceTool()->playRecord(entry.url, index);
   nowOpenId = index;
   const char* set = ChatCells::isRightSide(entry) ? "g" : "b";
-  m_playAnimation = schedule(
+  schedule(
       button.get("Image_pin"),
-      [&pin = button.get<ImageView>("Image_pin"), set, frame = 1]() mutable {
+      [&pin = button.get<ImageView>("Image_pin"), set, frame = 2]() mutable {
         frame = frame % 3 + 1;
         pin.setImage(fmt::format("action/{}{}_chatLayer.png", set, frame));
       },
