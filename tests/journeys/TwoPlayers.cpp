@@ -24,13 +24,32 @@ void TwoPlayers::start(const Start& how) {
                                        "--seed",    std::to_string(player + 1)};
     arguments.insert(arguments.end(), {"--size", how.size});
     if (!how.voice) arguments.push_back("--no-voice");
-    auto& game = *m_players.emplace_back(std::make_unique<PilotProcess>(arguments));
-    game.name = player == 0 ? "the first player" : "the second player";
+    m_arguments.push_back(arguments);
+    m_players.push_back(nullptr);
+    launch(player);
   }
-  for (const auto& game : m_players) {
-    game->play({"until hadKnow_Button 30", "tap hadKnow_Button", "wait 0.5", "tap Button_login",
-                "until Button_pack 30", "wait 2"});
-  }
+  // Both games start together; then each logs in.
+  for (int player = 0; player < 2; ++player) logIn(player);
+}
+
+void TwoPlayers::restart(int player) {
+  launch(player);
+  logIn(player);
+}
+
+void TwoPlayers::launch(int player) {
+  auto& game = m_players.at(player);
+  game.reset();
+  game = std::make_unique<PilotProcess>(m_arguments.at(player));
+  game->name = player == 0 ? "the first player" : "the second player";
+}
+
+// The update notice shows only until the player has read it once.
+void TwoPlayers::logIn(int player) {
+  PilotProcess& game = *m_players.at(player);
+  game.play({"until Button_login 30", "wait 1"});
+  if (game.sees("hadKnow_Button")) game.play({"tap hadKnow_Button", "wait 0.5"});
+  game.play({"tap Button_login", "until Button_pack 30", "wait 2"});
 }
 
 void TwoPlayers::edit(int player, const std::function<void(server::Call&)>& change) {

@@ -31,6 +31,8 @@ class TwoPlayers : public testing::Test {
 
   // Sets both accounts up and plays both games into the hub.
   void start(const Start& how);
+  // Quits a player's game and plays it into the hub again, as a player who logs in anew.
+  void restart(int player);
   PilotProcess& first() { return *m_players.at(0); }
   PilotProcess& second() { return *m_players.at(1); }
   // The game user id and name of a player, 0 for the first.
@@ -41,9 +43,13 @@ class TwoPlayers : public testing::Test {
   static constexpr const char* kAccounts[] = {"2000001", "2000002"};
 
  private:
+  void launch(int player);
+  void logIn(int player);
+
   TempDir m_folder;
   std::unique_ptr<server::Server> m_server;
   std::vector<std::unique_ptr<PilotProcess>> m_players;
+  std::vector<std::vector<std::string>> m_arguments;
 };
 
 }  // namespace dusk::test

@@ -7,6 +7,8 @@
 #include "rules/protocol/commands/Arsenal.h"
 #include "rules/protocol/commands/Backpack.h"
 #include "rules/protocol/commands/Battle.h"
+#include "rules/protocol/commands/Daily.h"
+#include "rules/protocol/commands/Events.h"
 #include "rules/protocol/commands/Forge.h"
 #include "rules/protocol/commands/Friends.h"
 #include "rules/protocol/commands/Guide.h"
@@ -15,6 +17,7 @@
 #include "rules/protocol/commands/Recharge.h"
 #include "rules/protocol/commands/Shop.h"
 #include "rules/protocol/commands/Skills.h"
+#include "rules/protocol/commands/Tasks.h"
 #include "rules/protocol/commands/Titles.h"
 #include "rules/protocol/commands/Vehicles.h"
 #include "server/model/Outfit.h"
@@ -78,6 +81,10 @@ TEST_F(Abuse, MutatedRequestsAreRefusedWithoutATraceOrLeaveASoundCharacter) {
   }
   for (RequestEnvelope& blank : blanks<GiveFlowers, AskFriend, AcceptFriend, RefuseFriend, EndFriendship,
                                        ReadMail, DeleteMail, ClaimMail>())
+    commands.push_back(std::move(blank));
+  for (RequestEnvelope& blank :
+       blanks<AcceptTask, ClaimTask, AbandonTask, BuyTaskTimes, LowerTaskStars, SwitchTask, ClaimSignIn,
+              ClaimActiveChest, ClaimLevelGift, SignUpForBoss>())
     commands.push_back(std::move(blank));
   commands.push_back(envelope(ReportBattle{.List = {{}}, .Heros = {{}}, .UseList = {{}}}));
   int accepted = 0;

@@ -81,7 +81,6 @@ std::vector<TableInfo> describeTables() {
   TABLE(ArmyName, COLUMN(Award), COLUMN(Id), COLUMN(Name));
   TABLE(Active, COLUMN(ActiveNum), COLUMN(Id), COLUMN(Name), COLUMN(Num));
   TABLE(ActiveAward, COLUMN(ActiveNum), COLUMN(Award), COLUMN(Id));
-  TABLE(Gifts, COLUMN(Id), COLUMN(Name));
   TABLE(ArmyFight, COLUMN(AwardId), COLUMN(CityId), COLUMN(CityName), COLUMN(CopyId), COLUMN(Goal),
         COLUMN(HurtPer), COLUMN(Id), COLUMN(LivePer));
   TABLE(Apprentice, COLUMN(EndLv), COLUMN(Id), COLUMN(Num), COLUMN(StartLv));

@@ -91,7 +91,6 @@ class JsonMgr {
   RowList<ActiveRow> Active;
   RowList<ActiveAwardRow> ActiveAward;
   RowList<LevelAwardRow> LevelAward;
-  RowList<GiftsRow> Gifts;
   RowList<SignRow> Sign;
   RowList<CdkAwardRow> CdkAward;
   RowList<TimedEventRow> TimeLimit;

@@ -37,7 +37,8 @@ bool runsOn(const TimedEventRow& event, int weekDay) { return event.Day == -1 ||
 
 bool isRunning(const Calendar& calendar, const TimedEventRow& event) {
   const Clock from = clockOf(event.StartTime), to = clockOf(event.EndTime);
-  return runsOn(event, calendar.local().weekDay) && calendar.within(from.hour, from.minute, to.hour, to.minute);
+  return runsOn(event, calendar.local().weekDay) &&
+         calendar.within(from.hour, from.minute, to.hour, to.minute);
 }
 
 // Seconds until the event next starts; 0 while it runs.
@@ -81,40 +82,49 @@ GetEvents::Reply getEvents(Call& call, const GetEvents&) {
 }
 
 GetWorldBosses::Reply getWorldBosses(Call& call, const GetWorldBosses&) {
-  GetWorldBosses::Reply reply{.RemainTime = secondsToStart(call.calendar(), worldBossEvent(call))};
+  GetWorldBosses::Reply reply{.RemainTime = secondsToWorldBoss(call)};
   const BossEntry* entry = todaysEntry(call);
   for (const WordBossRow& boss : call.tables.WordBoss) {
     const bool signedUp = entry && entry->BossId == boss.Id;
-    reply.List.push_back({boss.Id, namesFor(call, boss.Id), signedUp ? 1 : 0, signedUp && entry->Used ? 1 : 0});
+    reply.List.push_back(
+        {boss.Id, namesFor(call, boss.Id), signedUp ? 1 : 0, signedUp && entry->Used ? 1 : 0});
   }
   return reply;
 }
 
 SignUpForBoss::Reply signUpForBoss(Call& call, const SignUpForBoss& request) {
   const WordBossRow& boss = required(call.tables.WordBoss.find(request.Id));
-  const auto refuse = [&](ErrorCode code) {
-    throw Refusal{code, wire::encode(SignUpForBoss::Reply{namesFor(call, boss.Id)})};
-  };
-  const int level = call.player().user().Lv;
-  if (!isRunning(call.calendar(), worldBossEvent(call))) refuse(ErrorCode::BossSignUpClosed);
-  if (level < boss.MinLv || level > boss.MaxLv) refuse(ErrorCode::BossOutOfBand);
-  if (todaysEntry(call)) refuse(ErrorCode::BossAlreadySignedUp);
-  std::vector<int>& players = signUps(call).Players[boss.Id];
-  if (std::ssize(players) >= kBossCapacity) refuse(ErrorCode::BossFull);
-
-  players.push_back(call.uid());
-  call.record<BossEntry>() = {.Day = call.calendar().day(), .BossId = boss.Id};
+  try {
+    signUpForWorldBoss(call, boss);
+  } catch (Refusal& refusal) {
+    refusal.payload = wire::encode(SignUpForBoss::Reply{namesFor(call, boss.Id)});
+    throw;
+  }
   return {namesFor(call, boss.Id)};
 }
 
 }  // namespace
+
+void signUpForWorldBoss(Call& call, const WordBossRow& boss) {
+  const int level = call.player().user().Lv;
+  require(isWorldBossTime(call), ErrorCode::BossSignUpClosed);
+  require(level >= boss.MinLv && level <= boss.MaxLv, ErrorCode::BossOutOfBand);
+  require(!todaysEntry(call), ErrorCode::BossAlreadySignedUp);
+  std::vector<int>& players = signUps(call).Players[boss.Id];
+  require(std::ssize(players) < kBossCapacity, ErrorCode::BossFull);
+  players.push_back(call.uid());
+  call.record<BossEntry>() = {.Day = call.calendar().day(), .BossId = boss.Id};
+}
+
+bool isWorldBossTime(Call& call) { return isRunning(call.calendar(), worldBossEvent(call)); }
+int secondsToWorldBoss(Call& call) { return secondsToStart(call.calendar(), worldBossEvent(call)); }
 
 const WordBossRow* worldBossOf(const JsonMgr& tables, int copyId) {
   return tables.WordBoss.findIf([&](const WordBossRow& boss) { return boss.CopyId == copyId; });
 }
 
 void admitToWorldBoss(Call& call, const WordBossRow& boss) {
-  require(isRunning(call.calendar(), worldBossEvent(call)), ErrorCode::BossSignUpClosed);
+  require(isWorldBossTime(call), ErrorCode::BossSignUpClosed);
   BossEntry* entry = todaysEntry(call);
   require(entry && entry->BossId == boss.Id, ErrorCode::BossNotSignedUp);
   require(!entry->Used, ErrorCode::NoChallengesLeft);

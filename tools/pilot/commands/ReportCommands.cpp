@@ -63,7 +63,7 @@ Answer sent(Pilot& pilot, Arguments& arguments) {
 // What the voice chat has played: recordings fetched from the service and begun.
 Value voicePlayed(Pilot& pilot) {
   const VoiceBinding* voice = pilot.game().voice();
-  if (!voice) return nullptr;
+  if (!voice) return Value();
   return Value::Object{{"played", voice->recordingsPlayed()}, {"playing", voice->isPlaying()}};
 }
 
