@@ -89,6 +89,8 @@ void fill(Widget& cell, const ChatEntry& entry, int index, bool unread) {
   Text* length = cell.find<Text>("Text_time");
   if (play && length) {
     play->setTag(index);
+    // At rest on the last frame of its set: gold for the player's own, blue for the others'.
+    play->get<ImageView>("Image_pin").setImage(right ? "action/g3_chatLayer.png" : "action/b3_chatLayer.png");
     length->setText(lengthText(entry.time));
     auto& dot = play->get<ImageView>("Image_redio");
     dot.setVisible(unread);
