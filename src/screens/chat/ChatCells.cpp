@@ -160,10 +160,13 @@ void fill(Widget& cell, const ChatEntry& entry, int index, bool unread) {
       play->setPosition(kMargin + labels + kPlayGap, top + kTimeGap);
       length->setPosition(play->position().x + play->contentSize().width + kTimeGap, top);
     }
+    // Another's unread recording has its dot after the length.
     auto& dot = play->get("Image_redio");
-    if (!right)
+    if (!right) {
+      dot.setAnchor({0, 0.5f});
       dot.setPosition(play->contentSize().width + length->contentSize().width + kTimeGap * 2,
-                      play->contentSize().height);
+                      play->contentSize().height / 2 - kTimeGap);
+    }
   }
 }
 
