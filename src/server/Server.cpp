@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "rules/protocol/PaymentNotice.h"
+#include "rules/protocol/commands/Chat.h"
 #include "server/dispatch/Dispatcher.h"
 #include "server/dispatch/Tokens.h"
 #include "server/http/HttpListener.h"
@@ -35,8 +36,21 @@ VoiceDirectory directoryOf(Dispatcher& dispatcher) {
     });
     return found;
   };
+  const auto relays = [&dispatcher] {
+    std::vector<VoiceRelay> found;
+    dispatcher.visit([&](Call& call) {
+      for (const RelayedChat& row : call.store.takeRelays()) {
+        const auto message = wire::decode<ChatMessageRecord>(wire::Value::parse(row.message.json));
+        const ChatAudience& to = row.audience;
+        found.push_back(
+            {{to.sender, to.world, message.Name, to.army}, to.channel, to.addressee, message.Content});
+      }
+    });
+    return found;
+  };
   return {.logIn = [member](int uid, const std::string& token) { return member(uid, &token); },
-          .find = [member](int uid) { return member(uid, nullptr); }};
+          .find = [member](int uid) { return member(uid, nullptr); },
+          .relays = relays};
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ struct ServerOptions {
 };
 
 // The game server: it keeps the accounts and answers commands over HTTP on a thread of its own, from its
-// construction to its destruction. Beside the commands it carries the players' chat and voice. The constructor throws, with a line fit for the player, if it cannot
-// start.
+// construction to its destruction. Beside the commands it carries the players' chat and voice. The
+// constructor throws, with a line fit for the player, if it cannot start.
 class Server {
  public:
   explicit Server(const ServerOptions& options);

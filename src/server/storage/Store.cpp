@@ -48,6 +48,7 @@ constexpr const char* kChatSchema = R"(
                                    channel INTEGER NOT NULL, army INTEGER NOT NULL, sender INTEGER NOT NULL,
                                    addressee INTEGER NOT NULL, json TEXT NOT NULL);
   CREATE INDEX IF NOT EXISTS chat_by_channel ON chat (world, channel, id);
+  CREATE TABLE IF NOT EXISTS chat_relay (id INTEGER PRIMARY KEY REFERENCES chat);
 )";
 
 // Army messages go to the army's members, private ones to their two players.
@@ -306,6 +307,27 @@ std::vector<StoredChat> Store::chatMessages(const ChatReader& reader, int channe
     rows.push_back({statement.getColumn(0).getInt64(), statement.getColumn(1).getString()});
   }
   return rows;
+}
+
+void Store::relayChat(std::int64_t id) {
+  SQLite::Statement statement(*m_database, "INSERT OR IGNORE INTO chat_relay VALUES (?)");
+  statement.bind(1, id);
+  statement.exec();
+}
+
+std::vector<RelayedChat> Store::takeRelays() {
+  SQLite::Statement statement(*m_database,
+                              "SELECT chat.id, world, channel, army, sender, addressee, json FROM chat_relay "
+                              "JOIN chat ON chat.id = chat_relay.id ORDER BY chat.id");
+  std::vector<RelayedChat> relays;
+  while (statement.executeStep()) {
+    relays.push_back(
+        {{statement.getColumn(1).getInt(), statement.getColumn(2).getInt(), statement.getColumn(3).getInt(),
+          statement.getColumn(4).getInt(), statement.getColumn(5).getInt()},
+         {statement.getColumn(0).getInt64(), statement.getColumn(6).getString()}});
+  }
+  m_database->exec("DELETE FROM chat_relay");
+  return relays;
 }
 
 std::int64_t Store::newestChat(const ChatReader& reader, int channel) {
