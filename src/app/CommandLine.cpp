@@ -49,6 +49,8 @@ void addOptions(CLI::App& app, const ProgramHelp& help, GameOptions& options) {
       [&](const std::string& url) { options.serverUrl = url; });
   add("--sign-key", "KEY", "The key with which that server expects requests to be signed",
       [&](const std::string& key) { options.build.signKey = key; });
+  add("--provider-key", "KEY", "The key that signs payments for that server, as its --provider-key",
+      [&](const std::string& key) { options.providerKey = key; });
   add("--account", "ID", "The account to play as (default: " + options.build.desktopAccount + ")",
       [&](const std::string& id) { options.build.desktopAccount = id; });
   add("--platform", "P", "Behave as on linux, windows, macos, android, iphone or ipad",
@@ -62,6 +64,9 @@ void addOptions(CLI::App& app, const ProgramHelp& help, GameOptions& options) {
     options.seed = static_cast<std::uint64_t>(*seed);
   });
   app.add_flag("--debug", options.debug, "Write the debug log and show frame statistics");
+  app.add_flag_callback(
+      "--no-voice", [&options] { options.voice = false; },
+      "Chat on the game server alone, without the voice service");
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "app/Game.h"
 
+#include <fmt/format.h>
+
+#include <random>
+
 #include "app/host/DesktopHost.h"
+#include "app/host/voice/VoiceBinding.h"
 #include "app/wiring/Wiring.h"
 #include "core/MainScene.h"
 #include "core/request/RequestLayer.h"
@@ -14,8 +19,17 @@
 namespace dusk {
 namespace {
 
+// A secret of this run alone: only the built-in server and the simulated provider know it.
+std::string freshKey() {
+  std::random_device random;
+  std::string key;
+  for (int i = 0; i < 4; ++i) key += fmt::format("{:08x}", random());
+  return key;
+}
+
 GameOptions withDefaults(GameOptions options) {
   if (options.dataDir.empty()) options.dataDir = defaultDataDir();
+  if (options.providerKey.empty() && options.serverUrl.empty()) options.providerKey = freshKey();
   if (options.contentDir.empty()) options.contentDir = ContentPaths::besideProgram();
   if (!options.clock) options.clock = std::make_shared<SystemClock>();
   return options;
@@ -41,7 +55,12 @@ Game::Game(GameOptions options)
   ContentPaths::getInstance().setRoot(m_options.contentDir);
   if (m_options.serverUrl.empty()) startServer();
   configure();
+  m_host->setPaymentProvider(Configuration::getInstance().build.releaseUrl, m_options.providerKey);
   setNativeHost(*m_host);
+  if (m_options.voice) {
+    m_voice = std::make_unique<VoiceBinding>([] { return Configuration::getInstance().HTTP_URL; });
+  }
+  setVoiceTool(m_voice.get());
   wireAll(*this);
   if (m_options.wrapTransport) {
     RequestLayer::getInstance().setTransport(m_options.wrapTransport(std::make_unique<CurlTransport>()));
@@ -49,7 +68,7 @@ Game::Game(GameOptions options)
   m_director->setFrameSize(m_options.frameSize);
 }
 
-Game::~Game() = default;
+Game::~Game() { setVoiceTool(nullptr); }
 
 void Game::start() { startGameScript(); }
 
@@ -58,6 +77,7 @@ void Game::startServer() {
       server::ServerOptions{.dataDir = m_options.dataDir / "server",
                             .tablesDir = m_options.contentDir / "src/json",
                             .signKey = m_options.build.signKey,
+                            .providerKey = m_options.providerKey,
                             .now = [clock = m_options.clock] { return clock->wholeSeconds(); },
                             .seed = m_options.seed});
 }

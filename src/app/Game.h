@@ -15,6 +15,7 @@ namespace dusk {
 
 class Clock;
 class DesktopHost;
+class VoiceBinding;
 class Director;
 class HttpTransport;
 
@@ -29,10 +30,15 @@ struct GameOptions {
   std::filesystem::path contentDir;
   // Of another server, such as "http://host:9090/api/". Without it the game starts its own.
   std::string serverUrl;
+  // The key with which the simulated payment provider signs its notices to the server. Without it, the game
+  // makes a fresh one for the server that it starts; another server must be given its own.
+  std::string providerKey;
   // Platform, signing key, desktop account and the like.
   BuildSettings build;
   // Chooses the test configuration: debug log and frame statistics.
   bool debug = false;
+  // Chat with voice through the voice service beside the game server; without, chat is on the server alone.
+  bool voice = true;
   Size frameSize{960, 640};
 
   // By default the system's clock, and a seed taken from it.
@@ -67,6 +73,7 @@ class Game : public Tracked {
   std::unique_ptr<server::Server> m_server;
   std::unique_ptr<DesktopHost> m_host;
   std::unique_ptr<Director> m_director;
+  std::unique_ptr<VoiceBinding> m_voice;  // goes before the director
 };
 
 }  // namespace dusk

@@ -33,6 +33,8 @@ inline constexpr ItemId kPartnerReviveCard{8};
 inline constexpr ItemId kRenameCard{15};
 inline constexpr ItemId kBagJade{16};
 inline constexpr ItemId kArmyStone{17};
+inline constexpr ItemId kVehicleStone{18};
+inline constexpr ItemId kIntensifyStone{19};
 }  // namespace item
 
 constexpr bool isCurrency(ItemId id) { return id >= item::kScore && id <= item::kSilver; }

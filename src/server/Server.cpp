@@ -2,23 +2,73 @@
 
 #include <fmt/format.h>
 
+#include <condition_variable>
+#include <mutex>
+
+#include "rules/protocol/PaymentNotice.h"
 #include "server/dispatch/Dispatcher.h"
+#include "server/dispatch/Tokens.h"
 #include "server/http/HttpListener.h"
+#include "server/storage/Store.h"
+#include "server/voice/VoiceRoutes.h"
+#include "server/voice/VoiceService.h"
 
 namespace dusk::server {
+namespace {
 
 constexpr std::string_view kApiPath = "/api/";
+// How long the town waits, once it has caught up with the clock, before it looks again.
+constexpr std::chrono::milliseconds kTownRest{250};
+
+// The voice service learns of players from the game's own records.
+VoiceDirectory directoryOf(Dispatcher& dispatcher) {
+  const auto member = [&dispatcher](int uid, const std::string* token) {
+    std::optional<VoiceMember> found;
+    dispatcher.visit([&](Call& call) {
+      const auto world = call.store.worldOf(uid);
+      if (!world || (token && !call.store.hasTokenHash(uid, digest(*token)))) return;
+      const UserRecord& user = call.player(uid).user();
+      found = VoiceMember{uid, *world, user.Name, user.ArmyId};
+    });
+    return found;
+  };
+  return {.logIn = [member](int uid, const std::string& token) { return member(uid, &token); },
+          .find = [member](int uid) { return member(uid, nullptr); }};
+}
+
+}  // namespace
 
 Server::Server(const ServerOptions& options)
     : m_host(options.listen),
       m_dispatcher(std::make_unique<Dispatcher>(options)),
+      m_voice(std::make_unique<VoiceService>(options.dataDir / "voice", directoryOf(*m_dispatcher))),
       m_listener(std::make_unique<HttpListener>(
-          options.listen, options.port, [&dispatcher = *m_dispatcher](std::string_view path) {
+          options.listen, options.port,
+          [&dispatcher = *m_dispatcher, &voice = *m_voice](std::string_view path, std::string_view body) {
+            if (path.starts_with(voice::kPath))
+              return answerVoice(voice, path.substr(voice::kPath.size()), body);
+            if (path.starts_with(kPaymentPath)) {
+              return HttpResponse{kHttpOk, dispatcher.settle(path.substr(kPaymentPath.size()))};
+            }
             if (!path.starts_with(kApiPath)) return HttpResponse{kHttpNotFound, "not found\n"};
             return HttpResponse{kHttpOk, dispatcher.answer(path.substr(kApiPath.size()))};
-          })) {}
+          })),
+      m_town([&dispatcher = *m_dispatcher](const std::stop_token& stop) {
+        std::mutex idle;
+        std::condition_variable_any wake;
+        while (!stop.stop_requested()) {
+          const bool caughtUp = dispatcher.runTown();
+          std::unique_lock lock(idle);
+          wake.wait_for(lock, stop, caughtUp ? kTownRest : std::chrono::milliseconds(0),
+                        [] { return false; });
+        }
+      }) {}
 
-Server::~Server() = default;
+Server::~Server() {
+  // The town stops before the dispatcher that it runs on goes.
+  m_town.request_stop();
+  if (m_town.joinable()) m_town.join();
+}
 
 int Server::port() const { return m_listener->port(); }
 

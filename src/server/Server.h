@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "rules/Defaults.h"
 
@@ -14,6 +15,9 @@ namespace dusk::server {
 class Call;
 class Dispatcher;
 class HttpListener;
+class VoiceService;
+
+inline constexpr std::uint64_t kDefaultTownSeed = 20250308;
 
 struct ServerOptions {
   std::filesystem::path dataDir;    // holds the database; made if absent
@@ -21,12 +25,15 @@ struct ServerOptions {
   std::string listen = "127.0.0.1";
   int port = 0;  // 0 takes a free one
   std::string signKey{kDefaultSignKey};
+  // Signs the payment provider's notices; the server credits no payment without one.
+  std::string providerKey;
   std::function<std::int64_t()> now;  // Unix time, called on the server's thread; the system's if empty
   std::optional<std::uint64_t> seed;  // of drops and draws, never of tokens
+  std::uint64_t townSeed = kDefaultTownSeed;  // of the other players: who they are and what they do
 };
 
 // The game server: it keeps the accounts and answers commands over HTTP on a thread of its own, from its
-// construction to its destruction. The constructor throws, with a line fit for the player, if it cannot
+// construction to its destruction. Beside the commands it carries the players' chat and voice. The constructor throws, with a line fit for the player, if it cannot
 // start.
 class Server {
  public:
@@ -43,7 +50,9 @@ class Server {
  private:
   std::string m_host;
   std::unique_ptr<Dispatcher> m_dispatcher;
+  std::unique_ptr<VoiceService> m_voice;
   std::unique_ptr<HttpListener> m_listener;
+  std::jthread m_town;  // lets the other players act while the server runs
 };
 
 }  // namespace dusk::server

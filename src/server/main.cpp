@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
   app.add_option("--listen", options.listen, "The IPv4 address to listen on");
   app.add_option("--data", options.dataDir, "The folder of the accounts' database");
   app.add_option("--sign-key", options.signKey, "The signing constant that the clients use");
+  app.add_option("--provider-key", options.providerKey,
+                 "The key that signs the payment provider's notices; without it no payment is credited");
   CLI11_PARSE(app, argc, argv);
 
   // Blocked before the server's thread starts, so that only the wait below takes them.

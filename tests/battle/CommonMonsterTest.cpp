@@ -3,6 +3,7 @@
 #include "battle/weapon/Bullets.h"
 #include "battle/weapon/HitBox.h"
 #include "battle/world/Map.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "support/BattleTest.h"
 
 namespace dusk::test {
@@ -27,6 +28,32 @@ TEST_P(EveryCommonMonster, ComesForTheHeroHurtsHimAndLeavesNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, EveryCommonMonster, testing::Range(1, 12));
+
+// A boss of a kind that also comes as a common monster is known at once: larger, and crowned. A boss of a
+// kind of its own keeps the size that its figure has.
+TEST_F(CommonMonsters, ABossOfACommonKindIsLargerAndCrowned) {
+  start();
+  UnitDataRecord leader = monster(1);
+  leader.Type = Monster_Type::Boss;
+  UnitDataRecord robot = monster(13);
+  robot.Type = Monster_Type::Boss;
+  MonsterBase& big = spawn(leader, kStartX + 500);
+  MonsterBase& common = spawn(1, kStartX + 900);
+  MonsterBase& own = spawn(robot, kStartX + 1300);
+  for (MonsterBase* unit : {&big, &common, &own}) unit->stop = true;
+  EXPECT_FLOAT_EQ(big.config.bodyH, common.config.bodyH * 1.3f);
+  EXPECT_FLOAT_EQ(std::abs(big.skeletonNode->scaleX()), 1.3f);
+  EXPECT_NE(big.childByName("bossCrown"), nullptr);
+  for (const MonsterBase* plain : {&common, &own}) {
+    EXPECT_EQ(plain->childByName("bossCrown"), nullptr);
+    EXPECT_FLOAT_EQ(std::abs(plain->skeletonNode->scaleX()), 1);
+  }
+  // It stands on the same ground, and keeps its size when it turns.
+  wait(1);
+  EXPECT_NEAR(big.getMinY(), common.getMinY(), 2);
+  big.setDirection(-big.dir);
+  EXPECT_FLOAT_EQ(std::abs(big.skeletonNode->scaleX()), 1.3f);
+}
 
 TEST_F(CommonMonsters, AClawHurtsOnceAndNotAtAllIfItsOwnerFallsFirst) {
   start();

@@ -189,6 +189,47 @@ TEST_F(Damage, AFallenPartnerLiesWithoutABodyUntilRevivedThere) {
   EXPECT_EQ(hud->partnerHp, kHeroLife);
 }
 
+// Hits that land on one spot together stand apart, so that each number can be read: a shotgun's pellets in
+// one frame, and a rifle's stream of ten a second. A lone number is where it was meant to be.
+TEST_F(Damage, NumbersThatLandTogetherStandApart) {
+  start();
+  const Vec2 spot{600, 300};
+  // Whether two numbers overlap while they can be read, that is before they start to go, 0.6 s after they
+  // appear. The numbers of this test are told apart by their values.
+  std::map<std::string, double> born;
+  double clock = 0;
+  const auto show = [&](int value) {
+    UIGameEffect::createEffectNum(value, spot, Num_Type::normal);
+    born["-" + std::to_string(value)] = clock;
+  };
+  const auto pass = [&](double seconds) {
+    wait(seconds);
+    clock += seconds;
+  };
+  const auto overlapping = [&] {
+    std::vector<Rect> drawn;
+    for (const AtlasLabel* label : all<AtlasLabel>())
+      if (clock - born[label->text()] < 0.6 - 1e-6) drawn.push_back(label->worldRect());
+    for (size_t a = 0; a < drawn.size(); ++a)
+      for (size_t b = a + 1; b < drawn.size(); ++b)
+        if (drawn[a].intersects(drawn[b])) return true;
+    return false;
+  };
+  for (int i = 0; i < 4; ++i) show(100 + i);
+  pass(0.3);
+  EXPECT_FALSE(overlapping());
+  pass(1);
+  for (int i = 0; i < 10; ++i) {
+    show(200 + i);
+    pass(0.1);
+    EXPECT_FALSE(overlapping()) << i;
+  }
+  pass(1);
+  UIGameEffect::createEffectNum(5, spot, Num_Type::normal);
+  ASSERT_EQ(all<AtlasLabel>().size(), 1u);
+  EXPECT_EQ(all<AtlasLabel>()[0]->position(), spot);
+}
+
 TEST_F(Damage, TheBossBannerComesAndGoes) {
   start();
   UIGameEffect::createBossComingAction();

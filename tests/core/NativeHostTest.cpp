@@ -9,6 +9,8 @@
 #include "core/request/socketInit.h"
 #include "engine/storage/DeviceStorage.h"
 #include "engine/widget/TextField.h"
+#include "rules/protocol/commands/Account.h"
+#include "rules/protocol/commands/Recharge.h"
 #include "server/dispatch/Call.h"
 #include "server/model/Player.h"
 #include "support/GameTest.h"
@@ -53,9 +55,8 @@ TEST(HostReport, ApostrophesAreTextAndSingleQuotesOnlyDelimit) {
   }
 }
 
-TEST_F(Phone, DesktopIgnoresThePlatformServices) {
+TEST_F(Phone, DesktopIgnoresThePlatformLogin) {
   NativeBridge::createLogin();
-  NativeBridge::createPay(1, 6, "60黄金", "order");
   LoginMgr::login();
   hostLoginSuccess("{'isLogin':1}");
   EXPECT_FALSE(shown("HostSheet"));
@@ -104,30 +105,67 @@ TEST_F(Phone, AccountChangeRestartsOnlyARunningGame) {
   EXPECT_EQ(data().SdkList.puid, "b");
 }
 
-TEST_F(Phone, PaymentRefreshesTheAccountOnce) {
-  launchOn(Platform::Android);
+TEST_F(Phone, EachPhoneCreditsAPaymentOnceAndRefreshesTheAccountOnce) {
+  for (const Platform platform : {Platform::Linux, Platform::Android, Platform::IPhone}) {
+    SCOPED_TRACE(static_cast<int>(platform));
+    launchOn(platform);
+    if (platform == Platform::Android) data().SdkList.isLogin = 1;
+    login();
+    std::vector<std::string> paid;
+    game->host().orderPaid.connect(*this, [&](const std::string& order) { paid.push_back(order); });
+    const auto order = [this] {
+      std::string id;
+      socketInit::create(CreateOrder{1}, [&](const CreateOrder::Reply& reply) { id = reply.OrderId; });
+      awaitReplies();
+      return id;
+    };
+
+    NativeBridge::createPay(1, 6, "60黄金", "");
+    EXPECT_EQ(toast(), "参数有误");
+    EXPECT_FALSE(shown("HostSheet"));
+
+    NativeBridge::createPay(1, 6, "60黄金", order());
+    tap("hostCancel_Button");
+    wait(1);
+    EXPECT_THAT(sentCommands(), ElementsAre(CreateOrder::kCommand));
+
+    const UserRecord before = data().getUserData();
+    const std::string second = order();
+    NativeBridge::createPay(1, 6, "60黄金", second);
+    tap("hostConfirm_Button");
+    wait(1);
+    hostHomeKeyEvent(HomeKey::Foreground);
+    wait(1);
+    EXPECT_THAT(paid, ElementsAre(second));
+    EXPECT_EQ(std::ranges::count(sentCommands(), GetUser::kCommand), 1);
+    EXPECT_EQ(data().getGoldNum(), before.Gold + 60);
+    EXPECT_EQ(data().getUserData().RmbGold, before.RmbGold + 60);
+    EXPECT_GE(data().getUserData().Vip, 1);
+    EXPECT_FALSE(data().isPay);
+  }
+}
+
+TEST_F(Phone, APaymentStaysMarkedUntilARefreshHasBroughtIt) {
   login();
-  std::vector<std::string> paid;
-  game->host().orderPaid.connect(*this, [&](const std::string& order) { paid.push_back(order); });
-
-  NativeBridge::createPay(1, 6, "60黄金", "");
-  EXPECT_EQ(toast(), "参数有误");
-  EXPECT_FALSE(shown("HostSheet"));
-
-  NativeBridge::createPay(1, 6, "60黄金", "first");
-  tap("hostCancel_Button");
-  wait(1);
-  EXPECT_THAT(sentCommands(), ElementsAre());
-
-  NativeBridge::createPay(1, 6, "60黄金", "second");
-  editAccount([](server::Call& call) { call.player().user().Gold = 60; });
-  tap("hostConfirm_Button");
-  wait(1);
+  editAccount([](server::Call& call) { call.player().user().Gold = 77; });
+  hostPayReturn("2");
   hostHomeKeyEvent(HomeKey::Foreground);
   wait(1);
-  EXPECT_THAT(paid, ElementsAre("second"));
-  EXPECT_EQ(std::ranges::count(sentCommands(), 56), 1);
-  EXPECT_EQ(data().getGoldNum(), 60);
+  EXPECT_FALSE(data().isPay);
+  hostPayReturn("1");
+  data().Status = GameStatus::Loading;
+  hostHomeKeyEvent(HomeKey::Foreground);
+  wait(1);
+  EXPECT_TRUE(data().isPay) << "no refresh could run";
+  EXPECT_EQ(std::ranges::count(sentCommands(), GetUser::kCommand), 0);
+
+  data().Status = GameStatus::Battle;
+  hostHomeKeyEvent(HomeKey::Foreground);
+  hostHomeKeyEvent(HomeKey::Foreground);
+  wait(1);
+  EXPECT_FALSE(data().isPay);
+  EXPECT_EQ(std::ranges::count(sentCommands(), GetUser::kCommand), 1) << "one mark, one refresh";
+  EXPECT_EQ(data().getGoldNum(), 77);
 }
 
 TEST_F(Phone, ExitPromptClosesTheGameOnlyWhenConfirmed) {

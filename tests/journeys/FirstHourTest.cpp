@@ -88,8 +88,9 @@ class FirstHour : public NewcomerJourney {
 
  private:
   bool closeSomething() {
-    for (const std::string button : {"NewPartnerLayer/confirm_Button", "OpenLevelLayer/close_Button",
-                                     "NoticLayerWidget/confirm_Button", "Button_return"}) {
+    for (const std::string button :
+         {"NewPartnerLayer/confirm_Button", "OpenLevelLayer/close_Button", "get_Panel/confirm_Button",
+          "NoticLayerWidget/confirm_Button", "Button_return"}) {
       if (!sees(button)) continue;
       play("tap " + button);
       return true;
@@ -145,6 +146,8 @@ TEST_F(FirstHour, LeadsFromNamingToTheFirstPartner) {
                             OPEN_BAG_AND_USE_EQUIP_FOR_PARTNER}) {
     EXPECT_TRUE(wasReported(guide)) << "guide " << static_cast<int>(guide);
   }
+  // The first box that drops is opened at the arsenal, whichever its kind; that ends both lessons.
+  EXPECT_TRUE(wasReported(OPEN_MUNITIONS_WEAPON) || wasReported(OPEN_MUNITIONS_EQUIP));
   EXPECT_NE(Data::getInstance().userList.Title, 0);
   EXPECT_TRUE(DataHelper::ifWearEquipByHeroId(kPartner));
 

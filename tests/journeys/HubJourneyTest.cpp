@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/scene/Director.h"
@@ -53,8 +55,11 @@ TEST_F(HubJourney, AVeteranWalksToThePortalAndBackInEveryWindow) {
   }
 }
 
-// The passers-by gather where they like, so their names rise in lines over one another instead.
+// The passers-by gather where they like, so their names rise in lines over one another instead. Names and
+// bubbles keep clear of the buttons down the sides, and bubbles stay inside the screen.
 TEST_F(HubJourney, EveryNameCanBeReadWhereThePassersByCrowd) {
+  constexpr const char* kSideButtons[] = {"Button_huodong", "Button_activity", "Button_mail", "Button_shop",
+                                          "Button_strong",  "Button_gobattle", "Button_chat"};
   for (const Size window : {Size{960, 640}, Size{1136, 640}, Size{1024, 768}}) {
     launchIn(window);
     enterHubAs("account 20");
@@ -65,10 +70,25 @@ TEST_F(HubJourney, EveryNameCanBeReadWhereThePassersByCrowd) {
       const std::vector<Rect> names = rectsOf(tree, "walkerName");
       std::vector<Rect> plates = rectsOf(tree, "walkerTitle");
       plates.insert(plates.end(), names.begin(), names.end());
+      const std::string when = fmt::format("{}x{} after {} s", window.width, window.height, 2 * sample);
       for (auto a = plates.begin(); a != plates.end(); ++a) {
-        for (auto b = a + 1; b != plates.end(); ++b) {
-          ASSERT_FALSE(overlap(*a, *b)) << window.width << "x" << window.height << " after " << 2 * sample;
+        for (auto b = a + 1; b != plates.end(); ++b) ASSERT_FALSE(overlap(*a, *b)) << when;
+      }
+      std::vector<Rect> floating = plates;
+      for (const char* name : {"npcName", "bubble"}) {
+        const std::vector<Rect> more = rectsOf(tree, name);
+        floating.insert(floating.end(), more.begin(), more.end());
+      }
+      for (const char* button : kSideButtons) {
+        for (const Rect& side : rectsOf(tree, button)) {
+          for (const Rect& text : floating)
+            ASSERT_FALSE(overlap(side, text))
+                << button << " at " << when << ": " << text.x << "," << text.y << " " << text.width << "x"
+                << text.height << " / " << side.x << "," << side.y << " " << side.width << "x" << side.height;
         }
+      }
+      for (const Rect& bubble : rectsOf(tree, "bubble")) {
+        EXPECT_TRUE(bubble.x >= 0 && bubble.right() <= window.width) << when;
       }
       for (auto a = names.begin(); a != names.end(); ++a) {
         stacked += static_cast<int>(

@@ -8,6 +8,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/RadialProgress.h"
 #include "engine/scene/Director.h"
+#include "player/DataJsonHelper.h"
 #include "server/model/Player.h"
 
 namespace dusk::test {
@@ -140,6 +141,34 @@ TEST_F(HudControls, ARideEndsInTimeOrWithTheVehicleAndLeavesTheRiderAtRest) {
   kill(hero());
   play("wait 0.4");
   EXPECT_TRUE(hero().alive && !hero().isCard);
+}
+
+// The switch shows the gun that a press would give, and nothing while there is only one.
+TEST_F(HudControls, TheGunSwitchShowsWhatItWouldChangeTo) {
+  constexpr ItemId kSecondGun{21400001};
+  arrive(10, [](server::Call& call) {
+    server::Player player = call.player();
+    player.hero(kLeadHero).WeaponSlots = {1, 2};
+    player.wear(kLeadHero, player.findInBag(kSecondGun)->Id, 2);
+  });
+  enterQuietField();
+  const auto& icon = widget<ImageView>("Image_GunIcon");
+  const ItemId first = hero().equipManager.weapons()[0].item;
+  EXPECT_TRUE(icon.isVisible());
+  EXPECT_EQ(icon.imageName(), DataJsonHelper::getGoodsIconPathByItemId(kSecondGun));
+  pressKey("q");
+  EXPECT_EQ(icon.imageName(), DataJsonHelper::getGoodsIconPathByItemId(first));
+
+  // The second gun is sold.
+  editAccount([&](server::Call& call) {
+    server::Player player = call.player();
+    for (const auto& [id, goods] : player.character().Pack)
+      if (goods.ItemId == kSecondGun && goods.isWorn()) return void(player.take(id, 1));
+  });
+  loginAgain();
+  enterQuietField();
+  EXPECT_EQ(hero().equipManager.weapons().size(), 1u);
+  EXPECT_FALSE(widget<ImageView>("Image_GunIcon").isVisible());
 }
 
 TEST_F(HudControls, TheFallenPressNothing) {

@@ -97,6 +97,26 @@ TEST_F(SkillsJourney, ALongPressDragsSkillsIntoAndOutOfTheSlots) {
   expectSameAfterLogin();
 }
 
+// A skill that goes into an empty slot, by button or by drag, leaves no gap among the other skills.
+TEST_F(SkillsJourney, ASkillThatFillsAnEmptySlotLeavesNoGapOnThePages) {
+  openSkills(teach);
+  const auto firstPlaceHoldsASkill = [&] { return sees("skillCell1_Image/icon_Image"); };
+  for (const bool byDrag : {false, true}) {
+    tap("skill2_Image");
+    tap("unLoad_Button");
+    ASSERT_EQ(hero().equippedSkills()[1], 0);
+    if (byDrag) {
+      drag("skillCell1_Image", middleOf("skill2_Image"));
+    } else {
+      tap("skillCell1_Image");
+      play({"tap equip_Button", "wait 1"});
+    }
+    EXPECT_NE(hero().equippedSkills()[1], 0) << byDrag;
+    EXPECT_TRUE(firstPlaceHoldsASkill()) << byDrag;
+  }
+  expectSameAfterLogin();
+}
+
 TEST_F(SkillsJourney, ATitleWornFromTheBackpackRaisesThePowerShownThere) {
   constexpr int kFiftyRifles = 1;
   openBackpack(30, [](server::Call& call) {

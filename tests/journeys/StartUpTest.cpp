@@ -47,7 +47,13 @@ TEST_F(StartUpTest, ABlankNameStaysAndARefusedOneGoesOnWithTheDefault) {
   enter();
   typeName("  ");
   const std::string given = name();
-  play({"wait 0.5", "tap Button_ok", "until \"请输入正确的昵称\""});
+  play({"wait 0.5", "tap Button_ok", "until \"请输入正确的昵称\"", "wait 0.4"});
+  // The complaint stands clear of the question that it answers.
+  const Node* toast = pilot::findOnScreen({"AlertBar"});
+  const Node* dialog = pilot::findOnScreen({"Image_bg"});
+  ASSERT_TRUE(toast && dialog);
+  const Node* background = toast->children().front();
+  EXPECT_FALSE(background->worldRect().intersects(dialog->worldRect()));
   typeName("<red>");
   play("tap Button_ok");
   awaitStep(Guide::BASE_GUIDE, 1);

@@ -11,6 +11,7 @@
 #include "player/DataHelper.h"
 #include "player/PlayMgr.h"
 #include "rules/Stages.h"
+#include "rules/protocol/commands/Forge.h"
 #include "rules/protocol/commands/Guide.h"
 #include "rules/protocol/commands/Skills.h"
 #include "server/Server.h"
@@ -169,6 +170,33 @@ TEST_F(TutorialTest, ASkillThatCanRiseTeachesUpgrading) {
   ASSERT_EQ(sent(UpgradeSkill::kCommand).size(), 1u);
 }
 
+// The closing words close the forge.
+TEST_F(TutorialTest, AGunAndAHelmetThatCanRiseTeachTheForge) {
+  for (const Guide guide : {WEAPON_UPGRADE, EQUIP_UPGRADE}) {
+    options.build.desktopAccount = std::to_string(GuideStep::GuideType(guide));
+    launch();
+    // Gear as high as its wearer cannot rise.
+    arriveWithOpen({guide}, 10, [](server::Player player) {
+      player.grant(item::kUpgradeStone, 50);
+      for (auto& [id, goods] : player.character().Pack) {
+        if (goods.HeroId == kLeadHero) goods.Level = goods.StartLevel = 8;
+      }
+    });
+    const int level = [&] {
+      const HeroRecord& lead = *PlayMgr::getInstance().getHeroIdData(kLeadHero);
+      const PackId first =
+          guide == WEAPON_UPGRADE ? lead.useWeaponInfo[1] : lead.fashionCloth[EQUIP_TYPE::HELMET];
+      return PlayMgr::getInstance().getEquipIdData(first)->Level;
+    }();
+    play("follow");
+    EXPECT_THAT(reports(), ElementsAre(GuideStep::GuideType(guide)));
+    ASSERT_EQ(sent(UpgradeGoods::kCommand).size(), 1u);
+    const auto upgraded = wire::decode<UpgradeGoods>(sent(UpgradeGoods::kCommand).front().request.p).Id;
+    EXPECT_EQ(PlayMgr::getInstance().getEquipIdData(upgraded)->Level, level + 1);
+    EXPECT_FALSE(sees("ForgeLayer"));
+  }
+}
+
 TEST_F(TutorialTest, AFirstTitleTeachesWearingIt) {
   // The lesson is for newcomers only: those who have not been to the task board yet.
   arriveWithOpen({EQUIP_TITLE, OPEN_TASK}, 6,
@@ -176,6 +204,23 @@ TEST_F(TutorialTest, AFirstTitleTeachesWearingIt) {
   play({"until confirm_Button", "wait 0.5", "tap confirm_Button", "follow"});
   EXPECT_THAT(reports(), ElementsAre(GuideStep::GuideType(EQUIP_TITLE)));
   EXPECT_NE(Data::getInstance().getUserData().Title, 0);
+}
+
+// The guide takes the player to the arsenal's merchant and opens the box that was held, then sends him back
+// to battle; a weapon box leads straight to it, an equipment box by way of its tab.
+TEST_F(TutorialTest, AHeldBoxIsOpenedAtTheArsenal) {
+  for (const auto& [box, report, account] : {std::tuple{kWeaponBoxes[0], OPEN_MUNITIONS_WEAPON, "31"},
+                                             std::tuple{kEquipBoxes[1], OPEN_MUNITIONS_EQUIP, "32"}}) {
+    options.build.desktopAccount = account;
+    launch();
+    arriveWithOpen({OPEN_MUNITIONS_WEAPON, OPEN_MUNITIONS_EQUIP, GO_BATTLE_AFTER_OPEN_MUNITIONS_BOX}, 6,
+                   [box = box](server::Player player) { player.grant(box, 1); });
+    play({"follow", "until get_Panel 5", "wait 0.5", "tap confirm_Button", "tap Button_return"});
+    awaitStep(GO_BATTLE_AFTER_OPEN_MUNITIONS_BOX, 1);
+    EXPECT_THAT(reports(), ElementsAre(GuideStep::GuideType(report)));
+    EXPECT_EQ(DataHelper::countOwned(box), 0);
+    EXPECT_TRUE(GuideStep::isDone(OPEN_MUNITIONS_WEAPON) && GuideStep::isDone(OPEN_MUNITIONS_EQUIP));
+  }
 }
 
 // The toast of the worn title comes as the radio operator says her closing words over the middle of the

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "rules/formulas/Vip.h"
 #include "rules/tables/JsonMgr.h"
 #include "rules/tables/TableFile.h"
 #include "support/TempDir.h"
@@ -43,7 +44,7 @@ class GameTablesTest : public testing::Test {
 
 TEST_F(GameTablesTest, EveryTableShipsWithSortedColumns) {
   EXPECT_TRUE(t.isLoaded());
-  EXPECT_EQ(JsonMgr::FileName().size(), 50u);
+  EXPECT_EQ(JsonMgr::FileName().size(), 54u);
   const Schema schema = readSchemaFile(m_folder / "BTitle.json");
   EXPECT_EQ(schema.size(), 57u);
   EXPECT_EQ(schema.at("Title").at(5), "PId");
@@ -58,8 +59,13 @@ TEST_F(GameTablesTest, TheCurvesPassThroughTheirFixedPoints) {
               ElementsAre(91, 640, 1267280, -1));
   const auto cost = [](const auto& row) { return std::array{raw(row.ItemId), row.Num, row.Silver}; };
   EXPECT_THAT(cost(t.ItemUpdate.at(10)), ElementsAre(4, 12, 16));
+  EXPECT_THAT(cost(t.ItemUpdate.at(30)), ElementsAre(4, 36, 264));
+  EXPECT_THAT(cost(t.ItemUpdate.at(31)), ElementsAre(4, 37, 1020));
   EXPECT_THAT(cost(t.ItemUpdate.at(79)), ElementsAre(4, 99, 15798));
   EXPECT_THAT(cost(t.ItemUpdate.at(80)), ElementsAre(-1, 100, -1));
+  EXPECT_THAT(cost(t.ItemCast.at(1)), ElementsAre(6, 1, 3));
+  EXPECT_THAT(cost(t.ItemCast.at(20)), ElementsAre(6, 31, 48));
+  EXPECT_THAT(cost(t.ItemCast.at(21)), ElementsAre(6, 33, 78));
   EXPECT_THAT(cost(t.ItemCast.at(80)), ElementsAre(6, 154, 8263));
   EXPECT_THAT(cost(t.CarryingUpdate.at(79)), ElementsAre(18, 304, 98289));
   EXPECT_THAT(cost(t.CarryingCast.at(10)), ElementsAre(19, 42, 11220));
@@ -190,6 +196,32 @@ TEST_F(GameTablesTest, TheFirstPartnerComesWithinFifteenBattles) {
     }
   }
   EXPECT_GE(level, t.Hero.at(2).OpenLevel);
+}
+
+}  // namespace
+}  // namespace dusk
+
+namespace dusk {
+namespace {
+
+TEST(VipProgressTest, LevelsFollowTheGoldBoughtAndTheTopLevelHasAFullBar) {
+  JsonMgr tables{test::contentDir() / "src/json"};
+  tables.create();
+  const struct {
+    int rmbGold, level;
+  } levels[] = {{0, 0}, {9, 0}, {10, 1}, {99, 1}, {310, 3}, {19'999, 9}, {20'000, 10}, {1'000'000, 10}};
+  for (const auto& [gold, level] : levels) EXPECT_EQ(vipLevelFor(tables, gold), level) << gold;
+
+  const VipProgress none = vipProgress(tables, 0, 0);
+  EXPECT_EQ(none.next, 1);
+  EXPECT_EQ(none.missing, 10);
+  EXPECT_EQ(none.percent, 0);
+  const VipProgress third = vipProgress(tables, 3, 310);
+  EXPECT_EQ(std::tuple(*third.next, third.goal, third.missing, third.percent), std::tuple(4, 500, 190, 62));
+  // There is no level above the top one to read.
+  const VipProgress top = vipProgress(tables, 10, 25'000);
+  EXPECT_EQ(top.next, std::nullopt);
+  EXPECT_EQ(std::tuple(top.goal, top.missing, top.percent), std::tuple(20'000, 0, 100));
 }
 
 }  // namespace

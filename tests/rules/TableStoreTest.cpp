@@ -150,7 +150,7 @@ TEST_F(TableStoreTest, AnUpdateRebuildsEveryTableNamedInItsPath) {
   write("Monster", "[]");
   EXPECT_THAT(m_tables.reloadFile("json/CopyMonster"), ElementsAre("Copy", "CopyMonster", "Monster"));
   EXPECT_THAT(JsonHelper::getCopyDataById(m_tables, 1)->CopyMonster1, ElementsAre(1, 2));
-  EXPECT_THAT(m_tables.reloadFile("json/Shop"), IsEmpty());
+  EXPECT_THAT(m_tables.reloadFile("json/Prefix"), IsEmpty());
 
   write("Title", "[[28, 1]]");
   write("BTitle", R"({"Title": ["PId", "Id"]})");

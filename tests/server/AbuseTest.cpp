@@ -4,14 +4,22 @@
 
 #include "engine/base/Random.h"
 #include "rules/protocol/commands/Account.h"
+#include "rules/protocol/commands/Arsenal.h"
 #include "rules/protocol/commands/Backpack.h"
 #include "rules/protocol/commands/Battle.h"
 #include "rules/protocol/commands/Daily.h"
 #include "rules/protocol/commands/Events.h"
+#include "rules/protocol/commands/Forge.h"
+#include "rules/protocol/commands/Friends.h"
 #include "rules/protocol/commands/Guide.h"
+#include "rules/protocol/commands/Mail.h"
+#include "rules/protocol/commands/Parts.h"
+#include "rules/protocol/commands/Recharge.h"
+#include "rules/protocol/commands/Shop.h"
 #include "rules/protocol/commands/Skills.h"
 #include "rules/protocol/commands/Tasks.h"
 #include "rules/protocol/commands/Titles.h"
+#include "rules/protocol/commands/Vehicles.h"
 #include "server/model/Outfit.h"
 #include "support/ServerTest.h"
 
@@ -65,8 +73,19 @@ TEST_F(Abuse, MutatedRequestsAreRefusedWithoutATraceOrLeaveASoundCharacter) {
   auto commands =
       blanks<WearGoods, BreakDownGoods, SellGoods, BuyBagCells, OpenWeaponSlot, SetPartnerState, ReportTask,
              GetPoints, EnterStage, TurnPaidCard, Revive, ReportArena, ReportGuide, SetSkillSlot, LearnSkill,
-             UpgradeSkill, WearTitle, AcceptTask, ClaimTask, AbandonTask, BuyTaskTimes, LowerTaskStars,
-             SwitchTask, ClaimSignIn, ClaimActiveChest, ClaimLevelGift, SignUpForBoss>();
+             UpgradeSkill, WearTitle, UpgradeGoods, RebuildWeapon, FitPart, FitAllParts, CompoundParts>();
+  for (RequestEnvelope& more :
+       blanks<OpenArsenalBox, ExchangeBoxes, CompoundVehicle, UpgradeVehicle, IntensifyVehicle, BuyGoods,
+              CreateOrder, ClaimVipGift, ClaimFirstRecharge>()) {
+    commands.push_back(std::move(more));
+  }
+  for (RequestEnvelope& blank : blanks<GiveFlowers, AskFriend, AcceptFriend, RefuseFriend, EndFriendship,
+                                       ReadMail, DeleteMail, ClaimMail>())
+    commands.push_back(std::move(blank));
+  for (RequestEnvelope& blank :
+       blanks<AcceptTask, ClaimTask, AbandonTask, BuyTaskTimes, LowerTaskStars, SwitchTask, ClaimSignIn,
+              ClaimActiveChest, ClaimLevelGift, SignUpForBoss>())
+    commands.push_back(std::move(blank));
   commands.push_back(envelope(ReportBattle{.List = {{}}, .Heros = {{}}, .UseList = {{}}}));
   int accepted = 0;
   Value before = wire::encode(character());

@@ -9,7 +9,7 @@ using HubSyncTest = ServerTest;
 
 TEST_F(HubSyncTest, SendsEveryFlagButTheClientsOwnAndOnlyNewerNotices) {
   const auto reply = send(SyncHub{});
-  EXPECT_EQ(reply.MailState, 0);
+  EXPECT_EQ(reply.MailState, 1) << "the welcome waits unread";
   EXPECT_EQ(reply.NewTitle, 0);
   EXPECT_FALSE(reply.ChatState);
   EXPECT_EQ(reply.Coin, character().User.Coin);

@@ -12,6 +12,7 @@ void ServerTest::restartServer() {
   dispatcher =
       std::make_unique<server::Dispatcher>(server::ServerOptions{.dataDir = folder.path(),
                                                                  .tablesDir = contentDir() / "src/json",
+                                                                 .providerKey = providerKey,
                                                                  .now = [this] { return now; },
                                                                  .seed = 1});
 }

@@ -45,6 +45,7 @@ class ServerTest : public testing::Test {
 
   TempDir folder;
   std::int64_t now = 1'700'000'000;
+  std::string providerKey = "provider of this test";
   std::unique_ptr<server::Dispatcher> dispatcher;
 
  private:

@@ -42,6 +42,13 @@ TEST_F(CellsTest, ARefilledCellShowsOnlyItsNewItem) {
   EXPECT_EQ(cell.childCount(), children);
 }
 
+TEST_F(CellsTest, AnItemThatTheTablesLackShowsItsCountInThePlainFrame) {
+  addLabels();
+  DataHelper::reloadRewardCell(cell, ItemId{999'999}, 3);
+  EXPECT_EQ(cell.imageName(), "interface/common/frame/goods/white.png");
+  EXPECT_EQ(widget("Num_Text").text(), "3");
+}
+
 TEST_F(CellsTest, TimedGoodsCountDownEvenInACellWithoutLabels) {
   own(kRifle, 1, 90);
   DataHelper::reloadRewardCell(cell, kRifle, 1, {}, kGoods);

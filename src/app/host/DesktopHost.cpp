@@ -7,6 +7,11 @@
 #include "core/config/Configuration.h"
 #include "core/native/HostCallbacks.h"
 #include "core/state/Data.h"
+#include "engine/net/CurlTransport.h"
+#include "engine/scene/Director.h"
+#include "player/DataJsonHelper.h"
+#include "rules/protocol/Envelope.h"
+#include "rules/protocol/PaymentNotice.h"
 #include "rules/protocol/wire/Codec.h"
 
 namespace dusk {
@@ -14,6 +19,7 @@ namespace {
 
 // It opens nothing: the game's own server goes by the account id alone.
 constexpr const char* kSimulatedToken = "simulated";
+constexpr Seconds kNoticeTimeout = 10;
 
 void askForAccount(HostSheet::OnClosed onClosed) {
   HostSheet::open({.title = "平台账号登录",
@@ -24,6 +30,9 @@ void askForAccount(HostSheet::OnClosed onClosed) {
 }
 
 }  // namespace
+
+DesktopHost::DesktopHost() = default;
+DesktopHost::~DesktopHost() = default;
 
 void DesktopHost::hostRestartApp() { startGameScript(); }
 
@@ -53,12 +62,53 @@ void DesktopHost::onPayButtonClicked(int price, const std::string& serverId, con
       {.title = "平台支付",
        .message = fmt::format("商品：{}\n金额：{}元\n订单：{}（{}区）", goods, price, orderId, serverId),
        .confirm = "支付"},
-      [host = Handle(this), orderId](const std::optional<std::string>& paid) {
-        if (paid) host->orderPaid.emit(orderId);
-        hostPayReturn(paid ? "1" : "0");
-        // No background call went before, because the game has kept running behind the sheet.
-        hostHomeKeyEvent(HomeKey::Foreground);
+      [host = Handle(this), orderId, price](const std::optional<std::string>& paid) {
+        if (!host) return;
+        if (paid) return host->settle(orderId, price);
+        host->endPayment(false);
       });
+}
+
+void DesktopHost::setPaymentProvider(const std::string& apiUrl, const std::string& key) {
+  constexpr std::string_view kApi = "api/";
+  const std::string base = apiUrl.ends_with(kApi) ? apiUrl.substr(0, apiUrl.size() - kApi.size()) : apiUrl;
+  m_paymentUrl = base + std::string(kPaymentPath.substr(1));
+  m_providerKey = key;
+}
+
+void DesktopHost::settle(const std::string& orderId, int price) {
+  PaymentNotice notice{.OrderId = orderId,
+                       .Uid = Data::getInstance().getUserData().UId,
+                       .Rmb = price,
+                       .At = Director::getInstance().clock().wholeSeconds()};
+  notice.sign(m_providerKey);
+  if (!m_transport) m_transport = std::make_unique<CurlTransport>();
+  m_transport->post(m_paymentUrl + notice.toPayload(), kNoticeTimeout,
+                    [host = Handle(this), orderId](const HttpResponse& response) {
+                      if (!host) return;
+                      std::optional<ReplyEnvelope> reply;
+                      try {
+                        if (response.status == HttpResponse::kOk)
+                          reply = ReplyEnvelope::fromBody(response.body);
+                      } catch (const wire::Error&) {
+                      }
+                      if (reply && reply->ok()) {
+                        host->orderPaid.emit(orderId);
+                        return host->endPayment(true);
+                      }
+                      const auto code = reply ? reply->error() : std::nullopt;
+                      host->endPayment(false,
+                                       code ? DataJsonHelper::getErrorTextById(*code) : "无法连接支付服务");
+                    });
+}
+
+void DesktopHost::endPayment(bool paid, const std::string& refusal) {
+  hostPayReturn(paid ? "1" : "0");
+  // No background call went before, because the game has kept running behind the sheet.
+  hostHomeKeyEvent(HomeKey::Foreground);
+  if (!refusal.empty()) {
+    HostSheet::open({.title = "支付失败", .message = refusal, .confirm = "确定"}, [](const auto&) {});
+  }
 }
 
 void DesktopHost::openOAuthSheet(const std::string&, OAuthCallback callback) {

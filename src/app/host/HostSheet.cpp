@@ -1,14 +1,25 @@
 #include "app/host/HostSheet.h"
 
 #include "core/config/Constant.h"
+#include "core/config/Platform.h"
 #include "core/state/Data.h"
 #include "engine/layout/Layout.h"
 #include "engine/widget/Widgets.h"
 
 namespace dusk::HostSheet {
 
+namespace {
+
+// Each phone draws its system dialogs its own way.
+const char* layoutOfPlatform() {
+  if (isAndroid()) return "HostSheetAndroid.csb";
+  return isIos() ? "HostSheetIos.csb" : "HostSheet.csb";
+}
+
+}  // namespace
+
 void open(const Content& content, OnClosed onClosed) {
-  Layout& sheet = Data::getInstance().maxOrderLayer->addChild(make<Layout>("HostSheet.csb"),
+  Layout& sheet = Data::getInstance().maxOrderLayer->addChild(make<Layout>(layoutOfPlatform()),
                                                               Constant::clickLayer_LOrder::cover + 1);
   sheet.setName("HostSheet");
   sheet.get<Text>("windowTitle_Text").setText(content.title);

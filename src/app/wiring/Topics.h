@@ -14,10 +14,20 @@ void wirePlayer(Game& game);
 void wireBackpack(Game& game);
 void wireSkills(Game& game);
 void wireTitles(Game& game);
+void wireArsenal(Game& game);
+void wireVehicles(Game& game);
+void wireShop(Game& game);
 void wireTasks(Game& game);
 void wireDaily(Game& game);
 void wireDialogs(Game& game);
 void wireKeys(Game& game);
 void wireWindow(Game& game);
+void wireFriends(Game& game);
+void wireMail(Game& game);
+
+void wireForge(Game& game);
+void wireParts(Game& game);
+
+void wireChat(Game& game);
 
 }  // namespace dusk

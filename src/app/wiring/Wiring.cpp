@@ -15,8 +15,16 @@ void wireAll(Game& game) {
   wireBackpack(game);
   wireSkills(game);
   wireTitles(game);
+  wireArsenal(game);
+  wireVehicles(game);
+  wireForge(game);
+  wireParts(game);
+  wireShop(game);
   wireTasks(game);
   wireDaily(game);
+  wireFriends(game);
+  wireMail(game);
+  wireChat(game);
   wireDialogs(game);
   wireKeys(game);
 }

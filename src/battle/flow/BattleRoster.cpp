@@ -44,6 +44,7 @@ BattleWeaponRecord weaponRecord(const Loadout& hero, const OwnedGoods& goods) {
   const JsonMgr& all = tables();
   const PropertyRow* property = all.Property.find(goods.ProId, goods.Level);
   BattleWeaponRecord weapon{
+      .item = goods.ItemId,
       .type = static_cast<GunType>(goods.SubType),
       .pathId = goods.PathId,
       .quality = goods.Quality,

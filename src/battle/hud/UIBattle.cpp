@@ -140,6 +140,7 @@ void UIBattle::mount(Hero& rider) {
   rider.setAttacking(false);
   rider.upZaiju();
   if (tools().getHero()->isPlane()) reCreateUIBottom();
+  m_leftBottomLayer->refreshGunIcon();
   m_rightBottomLayer->hideSkillBtns();
 }
 
@@ -149,6 +150,7 @@ void UIBattle::dismount() {
   const bool wasPlane = vehicle->isPlane();
   MonsterFactory::getInstance().tempHero.at(kPlayerUnit)->downZaiju();
   if (wasPlane) reCreateUIBottom();
+  m_leftBottomLayer->refreshGunIcon();
   m_rightBottomLayer->showSkillBtns();
   updateHeroAnger(tools().getHero()->anger);
 }

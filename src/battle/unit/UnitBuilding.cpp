@@ -87,7 +87,7 @@ void MonsterBase::createSkeletonWithData(SkeletonDataRef skeleton) {
   if (skeletonNode) skeletonNode->removeFromParent();
   skeletonNode = &add<SkeletonNode>(std::move(skeleton));
   skeletonNode->setPosition(0, -config.bodyH / 2);
-  skeletonNode->setScaleX(static_cast<float>(dir));
+  skeletonNode->setScale(static_cast<float>(dir) * figureScale, figureScale);
   animation.clear();
   setAnimationMix();
 }

@@ -21,6 +21,7 @@ struct BattleSkill : SkillRow {
 
 // One gun that a hero carries.
 struct BattleWeaponRecord {
+  ItemId item{};  // what it is in the pack; none for a vehicle's guns
   GunType type = GunType::RifleGun;
   int pathId = 0;
   int quality = 0;

@@ -59,7 +59,7 @@ void MonsterBase::flash() {
 void MonsterBase::setDirection(int direction) {
   if (dir == direction) return;
   dir = direction;
-  skeletonNode->setScaleX(static_cast<float>(dir));
+  skeletonNode->setScaleX(static_cast<float>(dir) * figureScale);
   if (isPlayer()) ConstScreenCamera() = dir == 1 ? ConstScreenCameraLeft() : ConstScreenCameraRight();
 }
 

@@ -37,9 +37,10 @@ struct UnitState {
   bool squating = false;
   bool reloadBullet = false;
   bool hiding = false;
-  bool isHided = false;  // its first blow after stealth is still to come
-  bool jFlag = false;    // the AI has ended a jump's forward motion
-  int dir = 1;           // facing
+  bool isHided = false;   // its first blow after stealth is still to come
+  bool jFlag = false;     // the AI has ended a jump's forward motion
+  int dir = 1;            // facing
+  float figureScale = 1;  // of the drawing, and of the body that it fills
   int movingDir = 1;
   float attackDeg = 0;                    // the aim, counter-clockwise from the right
   float rotateDeg = 0;                    // a vehicle's tilt, clockwise

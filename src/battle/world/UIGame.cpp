@@ -1,5 +1,7 @@
 #include "battle/world/UIGame.h"
 
+#include "battle/world/NumberLayer.h"
+
 #include "battle/hero/Hero.h"
 #include "battle/world/BattleCamera.h"
 #include "battle/world/BodyFactory.h"
@@ -36,7 +38,7 @@ UIGame::UIGame(const ControlMaker& makeControl, Owned<TileMap> level) {
 
   // Numbers and blasts are drawn over blood and trails.
   m_particleLayer = &addChild(make<Node>(), kEffectZOrder);
-  m_uiEffect = &addChild(make<Node>(), kEffectZOrder);
+  m_uiEffect = &addChild(make<NumberLayer>(), kEffectZOrder);
   tools.setEffectLayer(*m_uiEffect);
 
   if (!level) level = make<TileMap>("map/" + stage->Scene + ".tmx");

@@ -1,6 +1,7 @@
 #include "battle/world/UIGameEffect.h"
 
 #include "battle/world/GameTools.h"
+#include "battle/world/NumberLayer.h"
 #include "core/effects/ActionUtil.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/AtlasLabel.h"
@@ -65,7 +66,8 @@ void createEffectNum(double value, Vec2 position, Num_Type kind) {
   Node* layer = GameTools::getInstance().getEffectLayer();
   Node* number = layer ? addNumber(*layer, value, kind) : nullptr;
   if (!number) return;
-  number->setPosition(position);
+  auto* spread = dynamic_cast<NumberLayer*>(layer);
+  number->setPosition(spread ? spread->place(position) : position);
   number->setScale(0);
   ActionUtil::runBattleNumAction(*number);
 }

@@ -17,4 +17,7 @@ struct TextCharacter {
 // remains.
 std::vector<TextCharacter> comminuteText(std::string_view text);
 
+// The pieces between the separators, empty ones too: "a//b" gives three.
+std::vector<std::string> splitText(std::string_view text, char separator);
+
 }  // namespace dusk

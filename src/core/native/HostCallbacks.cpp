@@ -29,7 +29,8 @@ void returnToForeground(std::int64_t secondsAway) {
     if (!FileHelper::Config().MusicStatus) AudioUtil::pauseMusic();
     AudioUtil::applySoundsSwitch();
   }
-  if (std::exchange(data.isPay, false)) {
+  // The mark stays until a refresh has brought what was paid.
+  if (data.isPay) {
     performWithDelay(
         data.mScene.get(), [] { Data::getInstance().getUserHttp(); }, kRefreshDelay);
   }

@@ -12,9 +12,10 @@
 namespace dusk::NativeBridge {
 namespace {
 
-// Makes the call on Android; a failure is only logged.
-void callHost(const char* what, const std::function<void(NativeHost&)>& call) {
-  if (!isAndroid()) return;
+// Makes the call on Android, or on every platform for a service that every host of ours offers; a failure is
+// only logged.
+void callHost(const char* what, const std::function<void(NativeHost&)>& call, bool everywhere = false) {
+  if (!everywhere && !isAndroid()) return;
   try {
     call(nativeHost());
   } catch (const std::exception& error) {
@@ -44,16 +45,16 @@ void getLoginInfo() {
 void createLogin() { callHost("onLoginButtonClicked", &NativeHost::onLoginButtonClicked); }
 
 void createPay(int rechargeId, int price, const std::string& goods, const std::string& orderId) {
-  if (!isAndroid()) return;
   const Data& data = Data::getInstance();
   if (rechargeId == 0 || price == 0 || goods.empty() || orderId.empty()) {
     GameMgr::showAlertBar("参数有误");
-  } else if (data.SdkList.isLogin == 0) {
+  } else if (isAndroid() && data.SdkList.isLogin == 0) {
     upcalls().openPlatformLogin.emit();
   } else {
     const std::string serverId = std::to_string(std::max(data.ServerList.Id, 1));
-    callHost("onPayButtonClicked",
-             [&](NativeHost& host) { host.onPayButtonClicked(price, serverId, goods, orderId); });
+    callHost(
+        "onPayButtonClicked",
+        [&](NativeHost& host) { host.onPayButtonClicked(price, serverId, goods, orderId); }, true);
   }
 }
 

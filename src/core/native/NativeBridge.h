@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-// The calls into the Android host. On every other platform they do nothing and answer nothing.
+// The calls into the Android host. On every other platform they do nothing and answer nothing, but for the
+// payment, which every host of ours offers.
 namespace dusk::NativeBridge {
 
 // "" if the host fails.

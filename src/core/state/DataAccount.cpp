@@ -26,9 +26,12 @@ void Data::setUserData(const UserPatch& fields) {
 }
 
 void Data::getUserHttp() {
-  if (Status != GameStatus::Hub) return;
+  // A battle refreshes too, for a player who paid to be revived with the gold.
+  if (Status != GameStatus::Hub && Status != GameStatus::Battle) return;
   socketInit::create(GetUser{}, [vipBefore = userList.Vip](const GetUser::Reply& reply) {
     Data& data = getInstance();
+    // The payment is known now, and not before.
+    data.isPay = false;
     data.setUserData(reply.User);
     upcalls().accountRefreshed.emit();
     if (data.userList.Vip != vipBefore) upcalls().powerBonusChanged.emit();

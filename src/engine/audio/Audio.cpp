@@ -18,6 +18,8 @@ constexpr int kChannels = 32;
 // More copies of one effect only add up to clipping, so the oldest gives way.
 constexpr std::size_t kCopiesOfOneEffect = 4;
 constexpr int kAllChannels = -1;
+// Kept out of the effects' way, for recorded voices.
+constexpr int kRecordingChannel = 0;
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
 
@@ -46,6 +48,7 @@ Audio::~Audio() {
   if (!m_open) return;
   m_music.reset();
   m_effects.clear();
+  stopRecording();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -61,6 +64,7 @@ bool Audio::openDevice() {
   m_open = true;
   m_effects.clear();
   m_channels.resize(Mix_AllocateChannels(kChannels));
+  Mix_ReserveChannels(kRecordingChannel + 1);
   setMusicVolume(m_musicVolume);
   setEffectsVolume(m_effectsVolume);
   return true;
@@ -132,7 +136,7 @@ std::optional<SoundHandle> Audio::playEffect(std::string_view name, bool loop) {
 
 int Audio::channelFor(const Mix_Chunk* effect) const {
   std::vector<int> copies;
-  for (int channel = 0; channel < kChannels; ++channel) {
+  for (int channel = kRecordingChannel + 1; channel < kChannels; ++channel) {
     if (Mix_Playing(channel) && Mix_GetChunk(channel) == effect) copies.push_back(channel);
   }
   if (copies.size() < kCopiesOfOneEffect) return kAllChannels;  // the mixer picks a free one
@@ -176,7 +180,26 @@ void Audio::setMusicVolume(float volume) {
 
 void Audio::setEffectsVolume(float volume) {
   m_effectsVolume = std::clamp(volume, 0.f, 1.f);
-  if (m_open) Mix_Volume(kAllChannels, mixerVolume(m_effectsVolume));
+  if (!m_open) return;
+  Mix_Volume(kAllChannels, mixerVolume(m_effectsVolume));
+  Mix_Volume(kRecordingChannel, MIX_MAX_VOLUME);
+}
+
+bool Audio::playRecording(std::string_view wave) {
+  stopRecording();
+  if (!m_open) return false;
+  SDL_RWops* bytes = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
+  m_recording = Effect(Mix_LoadWAV_RW(bytes, 1), Mix_FreeChunk);
+  if (!m_recording) {
+    log::warn("cannot play a recording: {}", Mix_GetError());
+    return false;
+  }
+  return Mix_PlayChannel(kRecordingChannel, m_recording.get(), 0) == kRecordingChannel;
+}
+
+void Audio::stopRecording() {
+  if (m_open) Mix_HaltChannel(kRecordingChannel);
+  m_recording.reset();
 }
 
 }  // namespace dusk

@@ -50,6 +50,11 @@ class Audio {
   // The effect that was started last.
   const std::string& lastEffect() const { return m_lastEffect; }
 
+  // Someone's recorded voice, from the bytes of a WAVE file, on a channel of its own that the effects' volume
+  // leaves alone. A new one stops the one before. False if it cannot be played, or nothing can.
+  bool playRecording(std::string_view wave);
+  void stopRecording();
+
   // Volumes run from 0 to 1; more counts as 1.
   void setMusicVolume(float volume);
   float musicVolume() const { return m_musicVolume; }
@@ -71,6 +76,7 @@ class Audio {
   float m_musicVolume = 1;
 
   std::map<std::string, Effect, std::less<>> m_effects;
+  Effect m_recording{nullptr, nullptr};
   std::vector<SoundHandle> m_channels;  // what each mixer channel was given last
   int m_effectsStarted = 0;
   std::string m_lastEffect;

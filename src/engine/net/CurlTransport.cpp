@@ -21,11 +21,13 @@ size_t appendBody(char* bytes, size_t, size_t count, void* target) {
   return count;
 }
 
-void describe(CURL* transfer, const std::string& url, Seconds timeout, std::string& body) {
+void describe(CURL* transfer, const std::string& url, const std::string& sent, Seconds timeout,
+              std::string& body) {
   curl_easy_setopt(transfer, CURLOPT_URL, url.c_str());
   curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(transfer, CURLOPT_PATH_AS_IS, 1L);
-  curl_easy_setopt(transfer, CURLOPT_POSTFIELDS, "");
+  curl_easy_setopt(transfer, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(sent.size()));
+  curl_easy_setopt(transfer, CURLOPT_POSTFIELDS, sent.data());
   curl_easy_setopt(transfer, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000));
   curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
   // Otherwise cancelling would wait for a name lookup.
@@ -55,11 +57,12 @@ CURLcode perform(CURL* transfer, const std::stop_token& stop) {
   return result;
 }
 
-HttpResponse exchange(const std::string& url, Seconds timeout, const std::stop_token& stop) {
+HttpResponse exchange(const std::string& url, const std::string& sent, Seconds timeout,
+                      const std::stop_token& stop) {
   const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer(curl_easy_init(), curl_easy_cleanup);
   if (!transfer) return {.error = curl_easy_strerror(CURLE_FAILED_INIT)};
   std::string body;
-  describe(transfer.get(), url, timeout, body);
+  describe(transfer.get(), url, sent, timeout, body);
   if (const CURLcode result = perform(transfer.get(), stop); result != CURLE_OK) {
     return {.error = curl_easy_strerror(result)};
   }
@@ -77,10 +80,14 @@ CurlTransport::CurlTransport() {
 }
 
 void CurlTransport::post(std::string url, Seconds timeout, Completion done) {
-  Director::getInstance().background().run(
-      [url = std::move(url), timeout, done = std::move(done)](std::stop_token stop) mutable {
-        return [response = exchange(url, timeout, stop), done = std::move(done)] { done(response); };
-      });
+  post(std::move(url), {}, timeout, std::move(done));
+}
+
+void CurlTransport::post(std::string url, std::string body, Seconds timeout, Completion done) {
+  Director::getInstance().background().run([url = std::move(url), body = std::move(body), timeout,
+                                            done = std::move(done)](std::stop_token stop) mutable {
+    return [response = exchange(url, body, timeout, stop), done = std::move(done)] { done(response); };
+  });
 }
 
 }  // namespace dusk

@@ -11,6 +11,8 @@ class CurlTransport final : public HttpTransport {
   CurlTransport();
 
   void post(std::string url, Seconds timeout, Completion done) override;
+  // The same with a body, which may hold any bytes.
+  void post(std::string url, std::string body, Seconds timeout, Completion done);
 };
 
 }  // namespace dusk

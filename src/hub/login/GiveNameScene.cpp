@@ -4,6 +4,7 @@
 #include "core/config/Screen.h"
 #include "core/effects/ActionUtil.h"
 #include "core/global/Timers.h"
+#include "core/overlay/AlertBar.h"
 #include "core/request/socketInit.h"
 #include "core/state/Data.h"
 #include "engine/action/Actions.h"
@@ -47,6 +48,8 @@ GiveNameScene::GiveNameScene() {
   field.setText(Data::getInstance().getPlayerName());
   m_layout->get("Button_change").onTap([&field] { suggestName(field); });
   m_layout->get("Button_ok").onTap([this] { confirm(); });
+  // A complaint about the name would cover the question it answers.
+  AlertBar::keepClearOf(m_layout->get("Image_bg"));
 }
 
 void GiveNameScene::onEnter() {

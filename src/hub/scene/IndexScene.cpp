@@ -82,6 +82,8 @@ void IndexScene::build(HubEntry mode) {
   buildView(afterBattle && !reopening);
   if (!reopening) sendMilPower();
   BattleBack();
+  // A payment whose return to the game found no place to refresh, such as the loading screen.
+  if (data.isPay) data.getUserHttp();
 
   enableFrameUpdates();
   performWithDelay(

@@ -24,6 +24,9 @@ constexpr const char* kBackgrounds[] = {"resource/image/IndexScene/bg1.png",
                                         "resource/image/IndexScene/bg2.png"};
 
 // Places are in the background's pixels.
+// The buttons down the hub's sides, which names and bubbles in the street keep clear of.
+constexpr const char* kSideButtons[] = {"Button_huodong", "Button_activity", "Button_mail", "Button_shop",
+                                        "Button_strong",  "Button_gobattle", "Button_chat"};
 constexpr float kNpcY = 220;
 constexpr float kPortalY = 280;
 constexpr float kPortalInset = 50;
@@ -155,8 +158,39 @@ void IndexUi::arrangePlates() {
   for (const auto& npc : m_npcs) npcNames.push_back(npc->nameRect());
   const float line = plates.front().name.height + kPlateGap;
   const std::vector<PlateLift> lifts = liftPlates(plates, npcNames, line);
-  for (std::size_t i = 0; i < walkers.size(); ++i)
-    walkers[i]->liftPlate(lifts[i].lines * line, lifts[i].showsTitle);
+  // A name that passes under the hub's buttons goes out of sight with its walker.
+  const std::vector<Rect> buttons = buttonColumns();
+  const auto underButtons = [&](const Rect& rect) {
+    return std::ranges::any_of(buttons, [&](const Rect& button) { return button.intersects(rect); });
+  };
+  for (std::size_t i = 0; i < walkers.size(); ++i) {
+    const float rise = lifts[i].lines * line;
+    const auto lifted = [rise](Rect rect) {
+      rect.y += rise;
+      return rect;
+    };
+    const bool shown = !underButtons(lifted(plates[i].name));
+    const bool titleClear = !plates[i].title || !underButtons(lifted(*plates[i].title));
+    walkers[i]->liftPlate(rise, lifts[i].showsTitle && shown && titleClear, shown);
+  }
+  const Rect screen = toWorld().inverse().apply(Rect{0, 0, Screen::width(), Screen::height()});
+  for (const auto& npc : m_npcs) {
+    npc->showName(!underButtons(npc->nameRect()));
+    npc->keepBubbleClear(screen, buttons);
+  }
+}
+
+// The columns of buttons at the hub's sides, in the street's units. The lower row and the top bar lie clear
+// of the heads.
+std::vector<Rect> IndexUi::buttonColumns() const {
+  std::vector<Rect> rects;
+  const Transform fromWorld = toWorld().inverse();
+  for (const char* name : kSideButtons) {
+    const Node* button = m_hub.layout().find(name);
+    if (!button || !button->isShown()) continue;
+    rects.push_back(fromWorld.apply(button->worldRect()));
+  }
+  return rects;
 }
 
 void IndexUi::updateHeroLv() {

@@ -60,6 +60,7 @@ class IndexUi : public Node {
   void showNextBubble();
   // Lifts names where walkers crowd, so that each can be read.
   void arrangePlates();
+  std::vector<Rect> buttonColumns() const;
 
   // The hero's walks and the portal (IndexUiWalk.cpp).
   void listenForTaps();

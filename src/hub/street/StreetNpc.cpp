@@ -85,6 +85,7 @@ StreetNpc::StreetNpc(const NpcPost& post)
   add<Sprite>("shadow_IndexScene.png").setZOrder(-1);
 
   m_name = &add<Label>(nameOf(tables().Npc.at(post.row)), kNameStyle);
+  m_name->setName("npcName");
   m_name->setAnchor({0.5f, 0});
   m_name->setPositionY(m_height - kNameDrop);
 
@@ -106,6 +107,35 @@ StreetNpc::StreetNpc(const NpcPost& post)
 Rect StreetNpc::localBounds() const { return m_figure.boundingBox(); }
 
 Rect StreetNpc::nameRect() const { return toParent().apply(m_name->boundingBox()); }
+
+void StreetNpc::showName(bool shown) { m_name->setVisible(shown); }
+
+void StreetNpc::keepBubbleClear(const Rect& visible, std::span<const Rect> covered) {
+  if (!m_bubble) return;
+  const auto* picture = m_bubble->children().empty() ? nullptr : m_bubble->children().front();
+  if (!picture) return;
+  // Where it stands without a shift, in the street's units.
+  const Vec2 corner = Vec2{0, m_height} + kBubbleOffset - Vec2{picture->contentSize().width, 0};
+  Rect rect = toParent().apply(Rect{corner, picture->contentSize()});
+  // The least slide that leaves it whole on the screen and clear of every cover, else just whole on the
+  // screen.
+  std::vector<float> slides{0, visible.x - rect.x, visible.right() - rect.right()};
+  for (const Rect& cover : covered)
+    slides.insert(slides.end(), {cover.x - rect.right(), cover.right() - rect.x});
+  std::ranges::sort(slides, {}, [](float slide) { return std::abs(slide); });
+  const auto fits = [&](float slide, bool clear) {
+    Rect moved = rect;
+    moved.x += slide;
+    if (moved.x < visible.x || moved.right() > visible.right()) return false;
+    return !clear ||
+           std::ranges::none_of(covered, [&](const Rect& cover) { return moved.intersects(cover); });
+  };
+  auto chosen = std::ranges::find_if(slides, [&](float slide) { return fits(slide, true); });
+  if (chosen == slides.end())
+    chosen = std::ranges::find_if(slides, [&](float slide) { return fits(slide, false); });
+  const float shift = chosen == slides.end() ? 0 : *chosen;
+  m_bubble->setPositionX(kBubbleOffset.x + shift / scaleX());
+}
 
 // Skipped while the last one plays, so that the queue cannot grow without end.
 void StreetNpc::startIdleBreak() {

@@ -47,6 +47,10 @@ class StreetNpc : public Node {
   Rect localBounds() const override;
   // In the street's units.
   Rect nameRect() const;
+  void showName(bool shown);
+  // Slides its bubble sideways, so that it lies inside `visible` and clear of `covered`, all in the street's
+  // units. The tail then points a little aside, which reads better than a cut bubble.
+  void keepBubbleClear(const Rect& visible, std::span<const Rect> covered);
 
  private:
   void startIdleBreak();

@@ -69,9 +69,10 @@ NamePlate Walker::plate() const {
   return {unlifted(*m_name), m_title ? std::optional(unlifted(*m_title)) : std::nullopt};
 }
 
-void Walker::liftPlate(float rise, bool showsTitle) {
+void Walker::liftPlate(float rise, bool showsTitle, bool shown) {
   m_lift = rise;
   m_head.setPositionY(m_headY + rise);
+  m_head.setVisible(shown);
   if (m_title) m_title->setVisible(showsTitle);
 }
 

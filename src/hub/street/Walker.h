@@ -33,7 +33,7 @@ class Walker : public Node {
   // In the street's units, as it stands when not lifted.
   NamePlate plate() const;
   // Raises name and title over their usual place, so as to clear the plates of others.
-  void liftPlate(float rise, bool showsTitle);
+  void liftPlate(float rise, bool showsTitle, bool shown = true);
 
  private:
   void playMotion();

@@ -68,6 +68,23 @@ enum class ErrorCode {
   WrongSkillSlot = 610,
   TitleNotGained = 611,
 
+  // The arsenal and the vehicles.
+  WeaponBagFullForNew = 620,
+  EquipBagFullForNew = 621,
+  VehicleExpired = 622,
+  VehicleFullyIntensified = 623,
+
+  // Shop, recharge and VIP.
+  RankTooLow = 720,
+  DailyLimitReached = 721,
+  GiftClaimed = 722,
+  FirstRechargeMissing = 723,
+  FirstRewardClaimed = 724,
+  OrderUnknown = 725,
+  OrderForeign = 726,
+  OrderPaid = 727,
+
+  // Tasks, sign-in, activeness and the world boss.
   TaskInProgress = 640,
   TaskNotOffered = 641,
   NoTaskTimesLeft = 642,
@@ -83,6 +100,18 @@ enum class ErrorCode {
   BossFull = 657,
   BossOutOfBand = 658,
   BossNotSignedUp = 659,
+
+  // Friends and chat.
+  FriendsFull = 730,
+  OtherFriendsFull = 731,
+  AlreadyFriends = 732,
+  NoSuchPlayer = 733,
+  NoSuchFriendRequest = 734,
+  NotFriends = 735,
+  CannotBefriendSelf = 736,
+  ChatNeedsArmy = 740,
+  ChatNoAddressee = 741,
+  ChatUnfit = 742,
 };
 
 // After these the client calls no callback and starts afresh.

@@ -122,6 +122,7 @@ std::vector<TableInfo> describeTables() {
         COLUMN(Id), COLUMN(KreloadTime), COLUMN(Live), COLUMN(Lv), COLUMN(Name), COLUMN(PathId),
         COLUMN(ReLive), COLUMN(ShootSpeed), COLUMN(Skill), COLUMN(Speed), COLUMN(Type), COLUMN(WuType));
   TABLE(MilitaryRank, COLUMN(Id), COLUMN(Name), COLUMN(Rank));
+  TABLE(Arena, COLUMN(Id), COLUMN(Award));
   TABLE(Npc, COLUMN(Id), COLUMN(Language1), COLUMN(Language2), COLUMN(Language3), COLUMN(Name),
         COLUMN(TypeName));
   TABLE(Opening, COLUMN(Describe), COLUMN(Id), COLUMN(Lv), COLUMN(Name));
@@ -129,6 +130,9 @@ std::vector<TableInfo> describeTables() {
   TABLE(CdkAward, COLUMN(AwardId), COLUMN(Id));
   TABLE(Recharge, COLUMN(Gold), COLUMN(Id), COLUMN(Rmb));
   TABLE(RechargeAward, COLUMN(AwardId), COLUMN(Id), COLUMN(Rmb));
+  TABLE(Shop, COLUMN(BuyNum), COLUMN(ItemId), COLUMN(ItemNum), COLUMN(MoneyType), COLUMN(Num), COLUMN(Rank),
+        COLUMN(SId), COLUMN(Type));
+  TABLE(BlackMarket, COLUMN(Id), COLUMN(ItemId), COLUMN(Lv), COLUMN(Num), COLUMN(Quality), COLUMN(Type));
   TABLE(Skill, COLUMN(Buff1), COLUMN(Buff2), COLUMN(CdTime), COLUMN(Describe), COLUMN(Id), COLUMN(ItemId),
         COLUMN(Lv), COLUMN(Name), COLUMN(Num), COLUMN(Silver), COLUMN(SkillId), COLUMN(SkillLv),
         COLUMN(Type));

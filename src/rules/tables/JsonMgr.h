@@ -12,6 +12,7 @@
 
 #include "rules/tables/ItemRows.h"
 #include "rules/tables/RewardRows.h"
+#include "rules/tables/ShopRows.h"
 #include "rules/tables/SocialRows.h"
 #include "rules/tables/StageRows.h"
 #include "rules/tables/StandingRows.h"
@@ -97,10 +98,13 @@ class JsonMgr {
 
   // The player's standing and company.
   RowList<MilitaryRankRow> MilitaryRank;
+  RowList<ArenaRow> Arena;
   RowList<TitleRow> Title;
   RowList<VipRow> Vip;
   RowList<RechargeRow> Recharge;
   RowList<RechargeAwardRow> RechargeAward;
+  RowList<ShopRow> Shop;
+  RowList<BlackMarketRow> BlackMarket;
   RowList<OpeningRow> Opening;
   RowList<ArmyLevelRow> Army;
   RowList<ArmyNameRow> ArmyName;

@@ -12,6 +12,13 @@ struct MilitaryRankRow {
   int Rank = 0;
 };
 
+// The score that a place of the arena's season wins, from place 1.
+struct ArenaRow {
+  static constexpr const char* kTable = "Arena";
+  int Id = 0;
+  int Award = 0;
+};
+
 // A title and its two bonuses.
 struct TitleRow {
   static constexpr const char* kTable = "Title";

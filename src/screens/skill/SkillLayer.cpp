@@ -85,8 +85,18 @@ void SkillLayer::showHero(int heroId) {
     if (skillOf({slot}) != 0) m_selected = {slot};
   }
   for (int slot = 1; slot <= kSkillSlotCount; ++slot) drawCell({slot});
-  m_pages.fill(m_pages.pagesFor(std::min(m_skills.getUnEquipAndUnLearnNum(), SkillDataParser::kPlaces)));
+  fillPages();
   refresh();
+}
+
+void SkillLayer::fillPages() {
+  m_pages.fill(m_pages.pagesFor(std::min(m_skills.getUnEquipAndUnLearnNum(), SkillDataParser::kPlaces)));
+}
+
+// Sorts the pages afresh and keeps the selection, which stands in a slot.
+void SkillLayer::closeUpPages() {
+  m_skills = SkillDataParser(m_skills.heroId());
+  fillPages();
 }
 
 void SkillLayer::drawCell(Spot spot) {
@@ -141,10 +151,15 @@ void SkillLayer::equip(int slot, bool withShow) {
   const SetSkillSlot command{SlotAction::Equip, m_skills.heroId(), skillOf(from), slot};
   const auto show = [this, from, to, withShow, displaced = skillOf(to)](const EmptyReply&) {
     m_skills.setSkillAt(from.place, displaced);
-    if (!withShow) return select(to);
+    // A skill that took an empty slot would leave a gap on the pages; the pages close it once it has gone.
+    const bool leavesGap = displaced == 0;
+    if (!withShow) {
+      if (leavesGap) closeUpPages();
+      return select(to);
+    }
     m_selected = to;
     drawCell(from);
-    playEquipShow(from, to);
+    playEquipShow(from, to, leavesGap);
   };
   socketInit::create(command, *this,
                      {.model =
@@ -155,7 +170,7 @@ void SkillLayer::equip(int slot, bool withShow) {
                       .view = show});
 }
 
-void SkillLayer::playEquipShow(Spot from, Spot to) {
+void SkillLayer::playEquipShow(Spot from, Spot to, bool closeUp) {
   SkillHelper::playEffect(*this, Effect::EquipScr, *cellOf(from));
   Sprite& trail = SkillHelper::playEffect(*this, Effect::EquipPath, *cellOf(from));
   const Vec2 goal = worldToLocal(cellOf(to)->worldRect().center());
@@ -163,8 +178,9 @@ void SkillLayer::playEquipShow(Spot from, Spot to) {
   trail.runAction(act::sequence(act::moveTo(kTrailTime, goal), act::removeSelf()));
 
   Node& shield = addChild(make<ShieldLayer>(0), kShieldOrder);
-  const auto land = [this, to] {
+  const auto land = [this, to, closeUp] {
     SkillHelper::playEffect(*this, Effect::EquipDec, *cellOf(to));
+    if (closeUp) closeUpPages();
     select(to);
   };
   shield.runAction(act::sequence(act::after(kLandingDelay, land), act::removeSelf()));

@@ -27,6 +27,8 @@ class SkillLayer : public FeatureScreen {
   void onEnter() override;
 
   void showHero(int heroId);
+  void fillPages();
+  void closeUpPages();
   void drawCell(Spot spot);
   void select(Spot spot);
   void refresh();
@@ -37,7 +39,7 @@ class SkillLayer : public FeatureScreen {
   template <class Command>
   void raiseSkill(SkillHelper::Effect effect);
   void equip(int slot, bool withShow);
-  void playEquipShow(Spot from, Spot to);
+  void playEquipShow(Spot from, Spot to, bool closeUp);
   void takeOff();
   void drop(Spot from, const Rect& copy);
 

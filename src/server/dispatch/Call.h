@@ -45,6 +45,11 @@ class Call {
     return m_records.get<T>(uid());
   }
   Records& records() { return m_records; }
+  // A record that the whole world shares, such as its armies.
+  template <class T>
+  T& town() {
+    return m_records.ofWorld<T>(world);
+  }
 
   // A whole number from `low` to `high`, both included.
   int roll(int low, int high) { return std::uniform_int_distribution(low, std::max(low, high))(m_random); }

@@ -8,6 +8,8 @@
 #include "server/features/Features.h"
 #include "server/model/NewCharacter.h"
 #include "server/model/Rivals.h"
+#include "server/model/Shopping.h"
+#include "server/world/Worlds.h"
 
 namespace dusk::server {
 namespace {
@@ -18,13 +20,15 @@ std::string failure(ErrorCode code) { return ReplyEnvelope::failure(code).toBody
 
 Dispatcher::Dispatcher(const ServerOptions& options)
     : m_signKey(options.signKey),
+      m_providerKey(options.providerKey),
       m_now(options.now ? options.now : [] { return std::int64_t{std::time(nullptr)}; }),
       m_random(options.seed.value_or(std::random_device()())),
       m_tables(options.tablesDir),
-      m_store(options.dataDir) {
+      m_store(options.dataDir),
+      m_town(m_handlers, options.townSeed) {
   m_tables.create();
   addAllFeatures(m_handlers);
-  transact(0, seedRivals);
+  for (const World& world : kWorlds) transact(world.id, seedRivals);
 }
 
 std::string Dispatcher::answer(std::string_view payload) {
@@ -44,6 +48,27 @@ std::string Dispatcher::answer(std::string_view payload) {
   } catch (const DamagedRecord& error) {
     spdlog::error("server: {}", error.what());
     return failure(ErrorCode::UserDataFailed);
+  } catch (const std::exception& error) {
+    spdlog::error("server: {}", error.what());
+    return failure(ErrorCode::General);
+  }
+}
+
+std::string Dispatcher::settle(std::string_view payload) {
+  const std::scoped_lock lock(m_mutex);
+  try {
+    const PaymentNotice notice = PaymentNotice::fromPayload(payload);
+    if (!notice.isSignedWith(m_providerKey)) {
+      spdlog::warn("server: a payment notice for {} is not signed by the provider", notice.OrderId);
+      return failure(ErrorCode::General);
+    }
+    transact(0, [&](Call& call) { creditOrder(call, notice); });
+    return ReplyEnvelope::success({}).toBody();
+  } catch (const Refusal& refusal) {
+    return failure(refusal.code);
+  } catch (const wire::Error& error) {
+    spdlog::warn("server: malformed payment notice: {}", error.what());
+    return failure(ErrorCode::BadParameters);
   } catch (const std::exception& error) {
     spdlog::error("server: {}", error.what());
     return failure(ErrorCode::General);
@@ -76,11 +101,35 @@ ReplyEnvelope Dispatcher::run(const RequestEnvelope& request, const Handlers::En
 }
 
 void Dispatcher::transact(int world, const std::function<void(Call&)>& work) {
+  transactAt(world, m_now(), m_random, work);
+}
+
+void Dispatcher::transactAt(int world, std::int64_t time, std::mt19937_64& random,
+                            const std::function<void(Call&)>& work) {
   m_store.transaction([&] {
-    Call call(m_tables, m_store, m_random, m_now(), world);
+    Call call(m_tables, m_store, random, time, world);
     work(call);
     call.records().save();
   });
+}
+
+bool Dispatcher::runTown(int mostTurns) {
+  const auto turn = [this](int world, std::int64_t time, std::uint64_t seed,
+                           const std::function<void(Call&)>& work) {
+    const std::scoped_lock lock(m_mutex);
+    std::mt19937_64 random(seed);
+    transactAt(world, time, random, work);
+  };
+  bool caughtUp = true;
+  for (const World& world : kWorlds) {
+    std::int64_t now = 0;
+    {
+      const std::scoped_lock lock(m_mutex);
+      now = m_now();
+    }
+    caughtUp = m_town.run(turn, world.id, now, mostTurns) && caughtUp;
+  }
+  return caughtUp;
 }
 
 void Dispatcher::edit(const std::string& account, int world, const std::function<void(Call&)>& change) {
@@ -90,6 +139,11 @@ void Dispatcher::edit(const std::string& account, int world, const std::function
     call.actAs(uid ? *uid : createCharacter(call, account));
     change(call);
   });
+}
+
+void Dispatcher::visit(const std::function<void(Call&)>& work) {
+  const std::scoped_lock lock(m_mutex);
+  transact(0, work);
 }
 
 }  // namespace dusk::server

@@ -6,6 +6,7 @@
 #include "server/Server.h"
 #include "server/dispatch/Handlers.h"
 #include "server/storage/Store.h"
+#include "server/world/TownLife.h"
 
 namespace dusk::server {
 
@@ -17,20 +18,31 @@ class Dispatcher {
 
   // From the request's base64 to the reply's. It never throws.
   std::string answer(std::string_view payload);
+  // The payment provider's notice that an order is paid, from base64 to a reply's base64. It never throws.
+  std::string settle(std::string_view payload);
   void edit(const std::string& account, int world, const std::function<void(Call&)>& change);
+  // Lets the seeded players of every world act up to the clock, taking the lock for one turn at a time so
+  // that requests are not kept waiting. Answers whether the town has caught up with the clock.
+  bool runTown(int mostTurns = 64);
+  // Runs `work` in a transaction of its own, for the services beside the game's commands.
+  void visit(const std::function<void(Call&)>& work);
 
  private:
   std::string answerChecked(const RequestEnvelope& request, const Handlers::Entry& handler);
   ReplyEnvelope run(const RequestEnvelope& request, const Handlers::Entry& handler);
   void transact(int world, const std::function<void(Call&)>& work);
+  void transactAt(int world, std::int64_t time, std::mt19937_64& random,
+                  const std::function<void(Call&)>& work);
 
   std::mutex m_mutex;
   std::string m_signKey;
+  std::string m_providerKey;
   std::function<std::int64_t()> m_now;
   std::mt19937_64 m_random;
   JsonMgr m_tables;
   Store m_store;
   Handlers m_handlers;
+  TownLife m_town;
 };
 
 }  // namespace dusk::server

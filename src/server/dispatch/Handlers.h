@@ -2,16 +2,18 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "rules/protocol/Command.h"
 #include "rules/protocol/wire/Codec.h"
 #include "server/dispatch/Call.h"
+#include "server/world/Behaviour.h"
 
 namespace dusk::server {
 
 enum class Access { LoggedIn, Anyone };
 
-// The handler of each command number.
+// The handler of each command number, and what the seeded players do with them.
 class Handlers {
  public:
   struct Entry {
@@ -28,6 +30,9 @@ class Handlers {
                         }});
   }
 
+  void addBehaviour(Behaviour behaviour) { m_behaviours.push_back(std::move(behaviour)); }
+  const std::vector<Behaviour>& behaviours() const { return m_behaviours; }
+
   const Entry* find(int command) const {
     const auto found = m_entries.find(command);
     return found == m_entries.end() ? nullptr : &found->second;
@@ -37,6 +42,7 @@ class Handlers {
   void enter(int command, Entry entry);
 
   std::map<int, Entry> m_entries;
+  std::vector<Behaviour> m_behaviours;
 };
 
 }  // namespace dusk::server

@@ -67,7 +67,8 @@ std::vector<Goods*> pickedGoods(const Player& player, const std::vector<PackId>&
   const std::vector<Goods*> picks = goodsInBag(player, ids);
   const GoodsType type = player.itemOf(*picks.front()).Type;
   for (const Goods* goods : picks) require(player.itemOf(*goods).Type == type);
-  require(type == GoodsType::COMPONENT || (type == GoodsType::WEAPON && ids.size() <= kMostWeaponPicks) ||
+  require((type == GoodsType::COMPONENT && ids.size() <= kMostPartPicks) ||
+          (type == GoodsType::WEAPON && ids.size() <= kMostWeaponPicks) ||
           (type == GoodsType::EQUIP && ids.size() <= kMostEquipPicks));
   return picks;
 }

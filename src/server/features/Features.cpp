@@ -11,9 +11,18 @@ void addAllFeatures(Handlers& handlers) {
   addTitlesFeature(handlers);
   addLoginFeature(handlers);
   addProfileFeature(handlers);
+  addMailFeature(handlers);
+  addArsenalFeature(handlers);
+  addVehiclesFeature(handlers);
+  addForgeFeature(handlers);
+  addPartsFeature(handlers);
+  addShopFeature(handlers);
+  addRechargeFeature(handlers);
   addTasksFeature(handlers);
   addDailyFeature(handlers);
   addEventsFeature(handlers);
+  addFriendsFeature(handlers);
+  addChatFeature(handlers);
 }
 
 }  // namespace dusk::server

@@ -3,6 +3,8 @@
 #include "server/model/Activeness.h"
 #include "server/model/HubRecords.h"
 #include "server/model/Titles.h"
+#include "server/world/PostOffice.h"
+#include "server/world/TownRecords.h"
 
 namespace dusk::server {
 namespace {
@@ -37,6 +39,10 @@ NoticeStates noticeStates(Call& call) {
     states.NewTitle = std::exchange(call.record<HubNews>().NewTitle, 0);
   }
   addDailyNotices(call, states);
+  states.MailState = std::ranges::any_of(call.record<Mailbox>().Mails,
+                                         [](const StoredMail& mail) { return mail.Mail.Stat != 1; });
+  states.FriendReq = !call.record<Friendships>().Requests.empty();
+  addChatNews(call, states);
   return states;
 }
 

@@ -15,15 +15,33 @@ constexpr unsigned kIdleSeconds = 30;
 
 std::size_t keepEscapes(void*, MHD_Connection*, char* text) { return std::strlen(text); }
 
+// What has come of one request's body.
+struct Upload {
+  std::string body;
+  bool tooLarge = false;
+};
+
+void forgetUpload(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+  delete static_cast<Upload*>(*state);
+  *state = nullptr;
+}
+
 MHD_Result onRequest(void* handler, MHD_Connection* connection, const char* path, const char*, const char*,
-                     const char*, std::size_t* uploadSize, void** state) {
+                     const char* data, std::size_t* uploadSize, void** state) {
   // The library calls once with the headers, then with each piece of the body, and then for the answer.
-  if (!*state || *uploadSize > 0) {
-    *state = handler;
+  if (!*state) {
+    *state = new Upload;
+    return MHD_YES;
+  }
+  auto& upload = *static_cast<Upload*>(*state);
+  if (*uploadSize > 0) {
+    upload.tooLarge |= upload.body.size() + *uploadSize > HttpListener::kLargestBody;
+    if (!upload.tooLarge) upload.body.append(data, *uploadSize);
     *uploadSize = 0;
     return MHD_YES;
   }
-  HttpResponse answer = (*static_cast<HttpListener::Handler*>(handler))(path);
+  HttpResponse answer = upload.tooLarge ? HttpResponse{kHttpTooLarge, "too large\n"}
+                                        : (*static_cast<HttpListener::Handler*>(handler))(path, upload.body);
   MHD_Response* response =
       MHD_create_response_from_buffer(answer.body.size(), answer.body.data(), MHD_RESPMEM_MUST_COPY);
   const MHD_Result queued = MHD_queue_response(connection, answer.status, response);
@@ -45,6 +63,7 @@ HttpListener::HttpListener(const std::string& address, int port, Handler handler
                               MHD_OPTION_CONNECTION_MEMORY_LIMIT, kRequestMemory,  //
                               MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,         //
                               MHD_OPTION_UNESCAPE_CALLBACK, keepEscapes, nullptr,  //
+                              MHD_OPTION_NOTIFY_COMPLETED, forgetUpload, nullptr,  //
                               MHD_OPTION_END);
   if (!m_daemon) {
     throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", address, port, std::strerror(errno)));

@@ -26,7 +26,7 @@ constexpr Rival kRivals[] = {
 }  // namespace
 
 void seedRivals(Call& call) {
-  if (!call.store.rivals().empty()) return;
+  if (!call.store.rivals(call.world).empty()) return;
   for (const Rival& rival : kRivals) {
     const int uid = createCharacter(call, std::nullopt);
     rename(call, uid, rival.name);
@@ -42,7 +42,7 @@ void seedRivals(Call& call) {
 
 std::vector<Passerby> passersBy(Call& call) {
   std::vector<Passerby> list;
-  for (const int uid : call.store.rivals()) {
+  for (const int uid : call.store.rivals(call.world)) {
     const Character& rival = call.player(uid).character();
     // The heroes take turns, so that the street is not full of one face.
     const int heroId = 1 + uid % static_cast<int>(rival.Heroes.size());

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "rules/protocol/wire/Codec.h"
 
@@ -25,36 +26,49 @@ class Records {
  public:
   explicit Records(Store& store) : m_store(store) {}
 
+  // A player's record of a kind.
   template <class T>
   T& get(int uid) {
-    Open& open = m_open[{uid, T::kRecord}];
-    if (!open.record) {
-      const wire::Value stored = load(uid, T::kRecord, wire::encode(T{}));
-      auto record = std::make_shared<T>();
-      try {
-        *record = wire::decode<T>(stored, wire::Mode::Strict);
-      } catch (const wire::Error& error) {
-        fail(uid, T::kRecord, error);
-      }
-      open = {record, [record] { return wire::encode(*record); }, wire::encode(*record)};
-    }
-    return *static_cast<T*>(open.record.get());
+    return open<T>({Scope::Player, uid, T::kRecord});
+  }
+  // A record that a whole world shares, such as its armies.
+  template <class T>
+  T& ofWorld(int world) {
+    return open<T>({Scope::World, world, T::kRecord});
   }
 
   void save();
 
  private:
+  enum class Scope { Player, World };
+  using Key = std::tuple<Scope, int, std::string_view>;
   struct Open {
     std::shared_ptr<void> record;
     std::function<wire::Value()> encode;
     wire::Value asRead;
   };
 
-  wire::Value load(int uid, std::string_view kind, wire::Value defaults) const;
-  [[noreturn]] static void fail(int uid, std::string_view kind, const wire::Error& error);
+  template <class T>
+  T& open(const Key& key) {
+    Open& open = m_open[key];
+    if (!open.record) {
+      const wire::Value stored = load(key, wire::encode(T{}));
+      auto record = std::make_shared<T>();
+      try {
+        *record = wire::decode<T>(stored, wire::Mode::Strict);
+      } catch (const wire::Error& error) {
+        fail(key, error);
+      }
+      open = {record, [record] { return wire::encode(*record); }, wire::encode(*record)};
+    }
+    return *static_cast<T*>(open.record.get());
+  }
+
+  wire::Value load(const Key& key, wire::Value defaults) const;
+  [[noreturn]] static void fail(const Key& key, const wire::Error& error);
 
   Store& m_store;
-  std::map<std::pair<int, std::string_view>, Open> m_open;
+  std::map<Key, Open> m_open;
 };
 
 }  // namespace dusk::server

@@ -6,7 +6,7 @@
 namespace dusk::server {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 constexpr int kBusyMilliseconds = 5000;  // Another copy of the game may be using the file.
 constexpr int kRepliesKept = 16;
 constexpr int kReportsKept = 200;
@@ -20,6 +20,26 @@ constexpr const char* kSchema = R"(
                         request TEXT NOT NULL, body TEXT NOT NULL, UNIQUE (uid, request));
   CREATE TABLE error_reports (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, text TEXT NOT NULL);
 )";
+
+// What each version adds to the one before it, from version 1 on.
+constexpr const char* kUpgrades[] = {
+    // The town: records that belong to a world and no one player. The first rivals lived in no world.
+    R"(CREATE TABLE world_records (world INTEGER NOT NULL, kind TEXT NOT NULL, json TEXT NOT NULL,
+                                  PRIMARY KEY (world, kind));
+       UPDATE players SET world = 1 WHERE world = 0;)",
+};
+// Added beside the versioned schema, so that an older database gains it unchanged otherwise.
+constexpr const char* kChatSchema = R"(
+  CREATE TABLE IF NOT EXISTS chat (id INTEGER PRIMARY KEY AUTOINCREMENT, world INTEGER NOT NULL,
+                                   channel INTEGER NOT NULL, army INTEGER NOT NULL, sender INTEGER NOT NULL,
+                                   addressee INTEGER NOT NULL, json TEXT NOT NULL);
+  CREATE INDEX IF NOT EXISTS chat_by_channel ON chat (world, channel, id);
+)";
+
+// Army messages go to the army's members, private ones to their two players.
+constexpr const char* kReadable =
+    "world = ?1 AND channel = ?2 AND (channel = 1 OR (channel = 2 AND army = ?4 AND ?4 <> 0) OR "
+    "(channel = 3 AND (sender = ?3 OR addressee = ?3)))";
 
 // The first column of every row of a statement.
 template <class T, class... Args>
@@ -74,7 +94,14 @@ void Store::prepare() {
   transaction([&] {
     const int version = *queryOne<int>(*m_database, "PRAGMA user_version");
     if (version > kSchemaVersion) throw std::runtime_error("it was written by a newer version of the game");
-    if (version == 0) m_database->exec(fmt::format("{} PRAGMA user_version = {}", kSchema, kSchemaVersion));
+    if (version == 0) {
+      m_database->exec(kSchema);
+      for (const char* upgrade : kUpgrades) m_database->exec(upgrade);
+    } else {
+      for (int from = version; from < kSchemaVersion; ++from) m_database->exec(kUpgrades[from - 1]);
+    }
+    m_database->exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
+    m_database->exec(kChatSchema);
   });
 }
 
@@ -104,8 +131,22 @@ std::optional<int> Store::findPlayer(const std::string& account, int world) {
                        world);
 }
 
-std::vector<int> Store::rivals() {
-  return query<int>(*m_database, "SELECT uid FROM players WHERE account IS NULL ORDER BY uid");
+std::vector<int> Store::rivals(int world) {
+  return query<int>(*m_database, "SELECT uid FROM players WHERE account IS NULL AND world = ? ORDER BY uid",
+                    world);
+}
+
+std::vector<int> Store::players(int world) {
+  return query<int>(*m_database, "SELECT uid FROM players WHERE world = ? ORDER BY uid", world);
+}
+
+std::optional<int> Store::worldOf(int uid) {
+  return queryOne<int>(*m_database, "SELECT world FROM players WHERE uid = ?", uid);
+}
+
+bool Store::isRival(int uid) {
+  return queryOne<int>(*m_database, "SELECT 1 FROM players WHERE uid = ? AND account IS NULL", uid)
+      .has_value();
 }
 
 std::optional<int> Store::playerNamed(const std::string& name) {
@@ -135,6 +176,15 @@ void Store::setRecord(int uid, std::string_view kind, const std::string& json) {
   run(*m_database, "INSERT OR REPLACE INTO records VALUES (?, ?, ?)", uid, std::string(kind), json);
 }
 
+std::optional<std::string> Store::worldRecord(int world, std::string_view kind) {
+  return queryOne<std::string>(*m_database, "SELECT json FROM world_records WHERE world = ? AND kind = ?",
+                               world, std::string(kind));
+}
+
+void Store::setWorldRecord(int world, std::string_view kind, const std::string& json) {
+  run(*m_database, "INSERT OR REPLACE INTO world_records VALUES (?, ?, ?)", world, std::string(kind), json);
+}
+
 std::optional<std::string> Store::reply(int uid, const std::string& request) {
   return queryOne<std::string>(*m_database, "SELECT body FROM replies WHERE uid = ? AND request = ?", uid,
                                request);
@@ -155,6 +205,42 @@ void Store::addErrorReport(std::int64_t time, const std::string& text) {
 
 std::vector<std::string> Store::errorReports() {
   return query<std::string>(*m_database, "SELECT text FROM error_reports ORDER BY id");
+}
+
+std::int64_t Store::addChatMessage(const ChatAudience& audience, const std::string& json) {
+  run(*m_database,
+      "INSERT INTO chat (world, channel, army, sender, addressee, json) VALUES (?, ?, ?, ?, ?, ?)",
+      audience.world, audience.channel, audience.army, audience.sender, audience.addressee, json);
+  return m_database->getLastInsertRowid();
+}
+
+std::vector<StoredChat> Store::chatMessages(const ChatReader& reader, int channel, std::int64_t after,
+                                            int limit) {
+  SQLite::Statement statement(
+      *m_database, fmt::format("SELECT id, json FROM (SELECT id, json FROM chat WHERE {} AND id > ?5 "
+                               "ORDER BY id DESC LIMIT ?6) ORDER BY id",
+                               kReadable));
+  for (int index = 1; const std::int64_t value :
+                      {std::int64_t{reader.world}, std::int64_t{channel}, std::int64_t{reader.uid},
+                       std::int64_t{reader.army}, after, std::int64_t{limit}}) {
+    statement.bind(index++, value);
+  }
+  std::vector<StoredChat> rows;
+  while (statement.executeStep()) {
+    rows.push_back({statement.getColumn(0).getInt64(), statement.getColumn(1).getString()});
+  }
+  return rows;
+}
+
+std::int64_t Store::newestChat(const ChatReader& reader, int channel) {
+  SQLite::Statement statement(*m_database,
+                              fmt::format("SELECT COALESCE(MAX(id), 0) FROM chat WHERE {}", kReadable));
+  statement.bind(1, reader.world);
+  statement.bind(2, channel);
+  statement.bind(3, reader.uid);
+  statement.bind(4, reader.army);
+  statement.executeStep();
+  return statement.getColumn(0).getInt64();
 }
 
 }  // namespace dusk::server

@@ -15,6 +15,26 @@ class Database;
 
 namespace dusk::server {
 
+// Who may read a chat message: the players of its world, of an army, or the two of a private talk.
+struct ChatAudience {
+  int world = 1;
+  int channel = 1;
+  int army = 0;  // for the army channel
+  int sender = 0;
+  int addressee = 0;  // for the private channel
+};
+
+struct ChatReader {
+  int world = 1;
+  int uid = 0;
+  int army = 0;  // 0 reads no army's messages
+};
+
+struct StoredChat {
+  std::int64_t id = 0;
+  std::string json;
+};
+
 // The server's database. A player is a row of `players`; all that it owns is kept as records, one JSON text
 // for each kind, so that a new feature adds a struct and no table.
 class Store {
@@ -29,7 +49,11 @@ class Store {
   // A player without an account is a seeded rival: nobody can log in as it.
   int addPlayer(const std::optional<std::string>& account, int world);
   std::optional<int> findPlayer(const std::string& account, int world);
-  std::vector<int> rivals();
+  // A world's seeded rivals, and all its players, real and seeded, in the order they came.
+  std::vector<int> rivals(int world);
+  std::vector<int> players(int world);
+  std::optional<int> worldOf(int uid);
+  bool isRival(int uid);
   std::optional<int> playerNamed(const std::string& name);
   void setName(int uid, const std::string& name);
 
@@ -40,6 +64,10 @@ class Store {
   std::optional<std::string> record(int uid, std::string_view kind);
   void setRecord(int uid, std::string_view kind, const std::string& json);
 
+  // What a world keeps of no one player: its armies, its season, its scheduler.
+  std::optional<std::string> worldRecord(int world, std::string_view kind);
+  void setWorldRecord(int world, std::string_view kind, const std::string& json);
+
   // Only a player's latest few replies are kept: the client has one request in flight at a time.
   std::optional<std::string> reply(int uid, const std::string& request);
   void addReply(int uid, const std::string& request, const std::string& body);
@@ -47,6 +75,14 @@ class Store {
   // Only the latest reports are kept.
   void addErrorReport(std::int64_t time, const std::string& text);
   std::vector<std::string> errorReports();
+
+  // --- Chat, kept apart from the players because a message belongs to its readers
+  // Ids rise in the order of posting. Answers the new message's.
+  std::int64_t addChatMessage(const ChatAudience& audience, const std::string& json);
+  // The latest `limit` messages of a channel above `after` that `reader` may read, oldest first.
+  std::vector<StoredChat> chatMessages(const ChatReader& reader, int channel, std::int64_t after, int limit);
+  // The newest id of a channel that `reader` may read; 0 for none.
+  std::int64_t newestChat(const ChatReader& reader, int channel);
 
  private:
   void prepare();

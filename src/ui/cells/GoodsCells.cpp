@@ -41,8 +41,10 @@ void placeInCorner(Node& text, const Node& cell) {
   text.setPosition(cell.contentSize().width - 8, 3);
 }
 
+// An item that the tables lack has the plain frame.
 void showFrame(ImageView& cell, ItemId item) {
-  cell.setImage(DataJsonHelper::getQualityFramePathByItemId(item));
+  cell.setImage(DataJsonHelper::getGoodsInfoByItemId(item) ? DataJsonHelper::getQualityFramePathByItemId(item)
+                                                           : "interface/common/frame/goods/white.png");
 }
 
 Owned<Widget> iconOf(ItemId item, float scale) {
@@ -82,19 +84,26 @@ void showLifetime(ImageView& cell, PackId goods) {
   schedule(label, refresh, 1);
 }
 
-// Null where the pack has no such goods.
-const GoodsRecord* showGoods(ImageView& cell, PackId id, std::string_view emptyFrame) {
-  const GoodsRecord* goods = PlayMgr::getInstance().getEquipIdData(id);
-  BackpageHelper::clearCell(cell, goods ? DataHelper::getQualityFramePathById(id) : emptyFrame);
-  if (!goods) return nullptr;
-
+// The frame and the icon of an item, which a wide cell shows from the side.
+void showItem(ImageView& cell, ItemId item) {
+  BackpageHelper::clearCell(cell, DataJsonHelper::getQualityFramePathByItemId(item));
   const Size size = cell.contentSize();
   const bool isWide = size.width > size.height * kWideCell;
-  auto icon = make<ImageView>(isWide ? DataJsonHelper::getGoodsBigIconPathByItemId(goods->ItemId)
-                                     : DataHelper::getGoodsIconPathById(id));
+  auto icon = make<ImageView>(isWide ? DataJsonHelper::getGoodsBigIconPathByItemId(item)
+                                     : DataJsonHelper::getGoodsIconPathByItemId(item));
   icon->setFit(true);
   icon->setFixedSize({size.width - kIconMargin, size.height - (isWide ? kIconMargin / 2 : kIconMargin)});
   showIcon(cell, std::move(icon));
+}
+
+// Null where the pack has no such goods.
+const GoodsRecord* showGoods(ImageView& cell, PackId id, std::string_view emptyFrame) {
+  const GoodsRecord* goods = PlayMgr::getInstance().getEquipIdData(id);
+  if (!goods) {
+    BackpageHelper::clearCell(cell, emptyFrame);
+    return nullptr;
+  }
+  showItem(cell, goods->ItemId);
   return goods;
 }
 
@@ -105,6 +114,13 @@ void showGear(ImageView& cell, PackId id, std::string_view emptyFrame) {
   showLifetime(cell, id);
 }
 
+void showPartMark(ImageView& cell, bool hasParts) {
+  if (Widget* mark = cell.find("partIcon_Image")) {
+    mark->setVisible(hasParts);
+    mark->setZOrder(kTextZ);
+  }
+}
+
 }  // namespace
 
 void BackpageHelper::setEquipCellbyId(ImageView& cell, PackId id) {
@@ -113,10 +129,13 @@ void BackpageHelper::setEquipCellbyId(ImageView& cell, PackId id) {
 
 void BackpageHelper::setWeaponCellById(ImageView& cell, PackId id) {
   showGear(cell, id, "interface/common/frame/weapon/white.png");
-  if (Widget* mark = cell.find("partIcon_Image")) {
-    mark->setVisible(DataHelper::isWeaponHavePartById(id));
-    mark->setZOrder(kTextZ);
-  }
+  showPartMark(cell, DataHelper::isWeaponHavePartById(id));
+}
+
+void BackpageHelper::setOtherGearCell(ImageView& cell, ItemId item, int level, bool hasParts) {
+  showItem(cell, item);
+  showLabel(cell.find<Text>("Lv_Text"), std::to_string(level));
+  showPartMark(cell, hasParts);
 }
 
 void BackpageHelper::setPropCellById(ImageView& cell, PackId id) {

@@ -35,6 +35,8 @@ void setEquipCellbyId(ImageView& cell, PackId id);
 // A wide cell shows the gun from the side.
 void setWeaponCellById(ImageView& cell, PackId id);
 void setPropCellById(ImageView& cell, PackId id);
+// Goods that another player wears, as the server tells of them.
+void setOtherGearCell(ImageView& cell, ItemId item, int level, bool hasParts);
 // Shows the frame alone: what was drawn is removed, and the children from the layout are hidden.
 void clearCell(ImageView& cell, std::string_view frame);
 

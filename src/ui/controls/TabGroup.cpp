@@ -33,6 +33,7 @@ void TabGroup::draw(const Entry& entry, bool isLit) const {
   ImageView& button = *entry.button;
   button.setImage(isLit ? m_look.light : m_look.dark);
   button.setZOrder(isLit ? kLitOrder : 0);
+  if (const auto& size = isLit ? m_look.lightSize : m_look.darkSize) button.setFixedSize(*size);
   if (entry.tab.caption.empty()) return;
 
   auto& caption = button.get<ImageView>(entry.tab.caption);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Handle.h"
 
 namespace dusk {
@@ -28,6 +30,9 @@ class TabGroup {
   struct Look {
     std::string light;
     std::string dark;
+    // Where a lit tab stands taller than the others; otherwise tabs keep the layout's size.
+    std::optional<Size> lightSize;
+    std::optional<Size> darkSize;
   };
 
   // `onTap` hears of taps on every tab but the lit one.

@@ -5,13 +5,10 @@
 #include "core/effects/ActionUtil.h"
 #include "engine/widget/Text.h"
 #include "player/items/DisplayTexts.h"
-#include "ui/text/RichTextWidget.h"
+#include "ui/text/RecordLine.h"
 
 namespace dusk::PvpLayerHelper {
 namespace {
-
-constexpr float kRecordFontSize = 22;
-constexpr float kSentenceStart = 150;
 
 constexpr const char* kArenaSheet = "interface/actionFile/pvpLayerEffectSheet.plist";
 constexpr const char* kResultSheet = "interface/actionFile/pvpResultEffectSheet.plist";
@@ -36,16 +33,7 @@ Paragraph sentenceOf(const MatchRecord& record) {
 }  // namespace
 
 Owned<Node> createRecordCell(const MatchRecord& record) {
-  auto line = make<Widget>();
-  line->setName("nodes");
-  line->add<Text>(DataHelper::getTimeFormat2(record.time) + "\u3000", TextStyle{.size = kRecordFontSize})
-      .setAnchor({0, 0});
-  auto& sentence =
-      line->addChild(RichTextWidget::createEffectList({}, sentenceOf(record), kWhite, kRecordFontSize));
-  sentence.setAnchor({0, 0});
-  sentence.setPosition(kSentenceStart, 0);
-  line->setContentSize({kSentenceStart + sentence.contentSize().width, sentence.contentSize().height});
-  return line;
+  return createRecordLine(record.time, sentenceOf(record));
 }
 
 Owned<Sprite> createLeftCellBgLight(std::function<void()> onDone) {

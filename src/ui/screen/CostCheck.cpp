@@ -12,16 +12,28 @@ bool refuse(ErrorCode code) {
   return false;
 }
 
+bool passes(const Cost& cost, CostStep step) {
+  switch (step) {
+    case CostStep::Level: return cost.level <= cost.heroLevel || refuse(cost.levelError);
+    case CostStep::Silver:
+      return cost.silver <= DataHelper::countOwned(item::kSilver) || refuse(ErrorCode::SilverShort);
+    case CostStep::Gold: return cost.gold <= 0 || DataHelper::checkIfGoldEnough(cost.gold);
+    // The error of an item that runs short has the item's id.
+    case CostStep::Item:
+      return cost.itemCount <= DataHelper::countOwned(cost.item) || refuse(ErrorCode{raw(cost.item)});
+    case CostStep::Cap: return !cost.atCap || refuse(cost.capError);
+  }
+  return true;
+}
+
 }  // namespace
 
 void showError(ErrorCode code) { GameMgr::showAlertBar(DataJsonHelper::getErrorTextById(code)); }
 
 bool checkCost(const Cost& cost) {
-  if (cost.level > cost.heroLevel) return refuse(cost.levelError);
-  if (cost.silver > DataHelper::countOwned(item::kSilver)) return refuse(ErrorCode::SilverShort);
-  if (cost.gold > 0 && !DataHelper::checkIfGoldEnough(cost.gold)) return false;
-  // The error of an item that runs short has the item's id.
-  if (cost.itemCount > DataHelper::countOwned(cost.item)) return refuse(ErrorCode{raw(cost.item)});
+  for (const CostStep step : cost.order) {
+    if (!passes(cost, step)) return false;
+  }
   return true;
 }
 

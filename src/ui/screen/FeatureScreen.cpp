@@ -45,9 +45,9 @@ FeatureScreen::FeatureScreen(PopupWindow spec) {
   m_layout = &addChild(make<Layout>(spec.layout), kWindowOrder);
   if (!spec.closeButton.empty()) onTap(spec.closeButton, [this] { onBack(); });
 
-  on(NodeEvent::Enter, [this, keepsHubVisible = spec.keepsHubVisible] {
+  on(NodeEvent::Enter, [this, keepsHubVisible = spec.keepsHubVisible, popsIn = spec.popsIn] {
     if (keepsHubVisible) Data::getInstance().IndexNotHideLayerStatus = true;
-    GameMgr::createWindowOpenAction(*m_layout);
+    if (popsIn) GameMgr::createWindowOpenAction(*m_layout);
     after(kPopTime, [this] { onOpened(); });
   });
 }

@@ -42,6 +42,7 @@ struct PopupWindow {
   bool dimCloses = false;  // a tap beside the window closes it
   bool keepsHubVisible = false;
   bool single = false;
+  bool popsIn = true;  // else it is simply there
 };
 
 // The shell of every screen that the hub opens: dim, background, layout, title bar, the way in and the way

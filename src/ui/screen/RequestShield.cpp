@@ -21,8 +21,8 @@ void RequestShield::remove() {
   if (m_upgadeShieldLayer) m_upgadeShieldLayer->removeFromParent();
 }
 
-void RequestShield::showRise(int oldPower, int newPower) {
-  if (newPower <= oldPower) return remove();
+void RequestShield::showRise(int oldPower, int newPower, NoRise noRise) {
+  if (newPower <= oldPower && noRise == NoRise::Remove) return remove();
   ForgeHelper::createUpgradeEffect(oldPower, newPower, m_upgadeShieldLayer.get(), *m_board, *m_root);
 }
 

@@ -27,8 +27,10 @@ class RequestShield {
 
   void raise();
   void remove();
-  // Plays the power-rise show, which ends by removing the shield; without a rise it is removed at once.
-  void showRise(int oldPower, int newPower);
+  // What becomes of the shield when the power did not rise: it goes at once, or waits for a tap.
+  enum class NoRise { Remove, WaitForTap };
+  // Plays the power-rise show, which ends by removing the shield.
+  void showRise(int oldPower, int newPower, NoRise noRise = NoRise::Remove);
 
  private:
   Handle<Node> m_screen;

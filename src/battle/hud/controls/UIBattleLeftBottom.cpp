@@ -36,8 +36,23 @@ UIBattleLeftBottom::UIBattleLeftBottom(bool forPlane) : Layout(layoutFile(forPla
   bindDirection("right_Button", MoveDirection::Right);
   bindDirection("up_Button", MoveDirection::Up);
   bindDirection("down_Button", MoveDirection::Down);
-  onClickBtn(get("Button_ChangeGunBg"), [](Hero& hero) { hero.switchWeapon(); });
+  onClickBtn(get("Button_ChangeGunBg"), [this](Hero& hero) {
+    hero.switchWeapon();
+    refreshGunIcon();
+  });
+  get<ImageView>("Image_GunIcon").setFit(true);
+  refreshGunIcon();
   initItemBtns();
+}
+
+void UIBattleLeftBottom::refreshGunIcon() {
+  const Hero* unit = GameTools::getInstance().getHero();
+  const std::vector<GunBase>* guns = unit ? &unit->equipManager.weapons() : nullptr;
+  ItemId next{};
+  if (guns && guns->size() > 1) next = (*guns)[unit->equipManager.curWeaponId() % guns->size()].item;
+  auto& icon = get<ImageView>("Image_GunIcon");
+  icon.setVisible(next != ItemId{});
+  if (next != ItemId{}) icon.setImage(DataJsonHelper::getGoodsIconPathByItemId(next));
 }
 
 void UIBattleLeftBottom::bindDirection(std::string_view name, MoveDirection direction) {

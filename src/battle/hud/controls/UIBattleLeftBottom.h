@@ -14,6 +14,8 @@ class UIBattleLeftBottom final : public Layout {
 
   // Lets go of any direction button that is held.
   void releaseDirections();
+  // Shows on the gun switch the gun that it would change to, or nothing when there is none to change to.
+  void refreshGunIcon();
 
  private:
   void bindDirection(std::string_view name, MoveDirection direction);

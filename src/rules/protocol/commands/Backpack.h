@@ -12,6 +12,7 @@ namespace dusk {
 // The most goods that one sale or break-down takes.
 inline constexpr int kMostWeaponPicks = 10;
 inline constexpr int kMostEquipPicks = 20;
+inline constexpr int kMostPartPicks = 30;
 
 enum class WearAction { PutOn = 0, TakeOff = 1 };
 

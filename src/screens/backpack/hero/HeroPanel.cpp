@@ -10,14 +10,12 @@
 #include "screens/backpack/Wardrobe.h"
 #include "screens/backpack/hero/HeroShines.h"
 #include "ui/effects/Shines.h"
+#include "ui/text/PowerDigits.h"
 
 namespace dusk {
 namespace {
 
 constexpr Seconds kShineDelay = 1;
-// Where the mark for ten thousands stands: past the number's end, and at a share of its height.
-constexpr float kMarkGap = 15;
-constexpr float kMarkHeight = 0.42f;
 
 }  // namespace
 
@@ -71,12 +69,7 @@ void HeroPanel::updateBaseHeroInfo() const {
 }
 
 void HeroPanel::updateMilPowerLabel() const {
-  const DataHelper::ShortNumber power = DataHelper::convertNum(GameMgr::unSecretVal(hero().MilPowerSecret));
-  auto& label = m_root.get<AtlasText>("milPower_AtlasLabel");
-  label.setNumber(power.number);
-  Widget& mark = label.get("wan_Image");
-  mark.setVisible(power.shortened);
-  mark.setPosition(label.contentSize().width + kMarkGap, label.contentSize().height * kMarkHeight);
+  showPower(m_root.get<AtlasText>("milPower_AtlasLabel"), GameMgr::unSecretVal(hero().MilPowerSecret));
 }
 
 void HeroPanel::updateTitle() const {

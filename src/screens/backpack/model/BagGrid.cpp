@@ -1,34 +1,14 @@
 #include "screens/backpack/model/BagGrid.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "core/state/Data.h"
 #include "core/state/Tables.h"
 #include "player/DataHelper.h"
 #include "player/PlayMgr.h"
+#include "ui/cells/GoodsOrder.h"
 
 namespace dusk {
-namespace {
-
-// A weapon that has not been valued yet counts as it would in the lead hero's hands.
-int powerOf(const GoodsRecord& goods) {
-  if (!goods.isWeapon() || goods.MilPower != 0) return goods.MilPower;
-  return CalMilPower::calWeaponMilPowerByItemIdAndLevelAndHeroInfo(
-             tables(), PlayMgr::getInstance().loadoutOf(kLeadHero), goods)
-      .power;
-}
-
-// Greater comes first: power, level, quality, the lower item id, the pack id.
-using Rank = std::tuple<int, int, int, int, PackId>;
-
-Rank rankOf(PackId content) {
-  const GoodsRecord* goods = PlayMgr::getInstance().getEquipIdData(content);
-  if (!goods) return {0, 0, 0, 0, content};
-  return {powerOf(*goods), goods->Level, goods->Quality, -raw(goods->ItemId), content};
-}
-
-}  // namespace
 
 const BackpackRow& bagRow(GoodsType kind) {
   const BackpackRow* row = tables().Backpack.findIf([=](const BackpackRow& bag) { return bag.Type == kind; });
@@ -44,12 +24,7 @@ void BagGrid::read(GoodsType kind) {
   if (kind != GoodsType::PROP) sortByPower();
 }
 
-void BagGrid::sortByPower() {
-  std::vector<Rank> ranks;
-  for (const PackId content : m_cells) ranks.push_back(rankOf(content));
-  std::ranges::sort(ranks, std::greater());
-  std::ranges::transform(ranks, m_cells.begin(), [](const Rank& rank) { return std::get<PackId>(rank); });
-}
+void BagGrid::sortByPower() { GoodsOrder::sortStrongestFirst(m_cells); }
 
 PackId BagGrid::at(int position) const {
   return position >= 1 && position <= openCount() ? m_cells[position - 1] : kLockedSlot;

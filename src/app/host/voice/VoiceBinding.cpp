@@ -1,0 +1,277 @@
+#include "app/host/voice/VoiceBinding.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "core/state/Data.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+#include "rules/protocol/VoiceWire.h"
+#include "rules/protocol/wire/Codec.h"
+#include "screens/chat/NativeCallbacks.h"
+
+namespace dusk {
+namespace {
+
+namespace nc = NativeCallbacks;
+using voice::MessageType;
+using voice::Result;
+
+constexpr Seconds kTimeout = 10;
+constexpr double kPollEvery = 0.25;
+constexpr double kLongestRecording = 60;
+constexpr int kFailed = 1;
+constexpr int kMilliseconds = 1000;
+
+template <class Answer>
+std::optional<Answer> answerOf(int status, const std::string& body) {
+  if (status != HttpResponse::kOk) return std::nullopt;
+  try {
+    return wire::decode<Answer>(wire::Value::parse(body));
+  } catch (const std::exception& error) {
+    log::warn("the voice service's answer cannot be read: {}", error.what());
+    return std::nullopt;
+  }
+}
+
+// 0 for success, as the callbacks have it.
+int resultOf(const std::optional<voice::Answer>& answer) {
+  return answer && answer->result == Result::Ok ? 0 : kFailed;
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return std::move(bytes).str();
+}
+
+std::int64_t unixTime() { return Director::getInstance().clock().wholeSeconds(); }
+
+}  // namespace
+
+VoiceBinding::VoiceBinding(std::function<std::string()> gameServer) : m_gameServer(std::move(gameServer)) {
+  Director::getInstance().scheduler().schedule(m_ticker.emplace(), 0,
+                                               [this](Seconds elapsed) { tick(elapsed); });
+}
+
+VoiceBinding::~VoiceBinding() { Audio::getInstance().stopRecording(); }
+
+// --- Requests, one after the other
+
+void VoiceBinding::ask(std::string operation, std::string body, Done done) {
+  m_requests.push_back({std::move(operation), std::move(body), std::move(done)});
+  if (!m_asking) next();
+}
+
+void VoiceBinding::next() {
+  if (m_requests.empty()) {
+    m_asking = false;
+    return;
+  }
+  m_asking = true;
+  Request request = std::move(m_requests.front());
+  m_requests.pop_front();
+  std::string address = m_gameServer();
+  if (address.ends_with("/api/")) address.resize(address.size() - 5);
+  address += std::string(voice::kPath) + request.operation;
+  m_transport.post(std::move(address), std::move(request.body), kTimeout,
+                   [self = Handle(this), done = std::move(request.done)](const HttpResponse& response) {
+                     if (!self) return;
+                     done(response.status, response.body);
+                     self->next();
+                   });
+}
+
+void VoiceBinding::tick(double elapsed) {
+  m_clock += elapsed;
+  for (const auto& call : std::exchange(m_deferred, {})) call();
+  if (m_playback && m_clock >= m_playback->endsAt) endPlayback(0);
+  if (!m_session.empty() && !m_pollPending && m_clock - m_lastPoll >= kPollEvery) pollEvents();
+  if (m_recordPath && m_clock - m_recordStarted >= kLongestRecording) stopRecord();
+}
+
+void VoiceBinding::pollEvents() {
+  m_lastPoll = m_clock;
+  m_pollPending = true;
+  ask("events", wire::encode(voice::EventsRequest{m_session, m_lastSeq}).dump(),
+      [this, session = m_session](int status, const std::string& body) {
+        m_pollPending = false;
+        const auto answer = answerOf<voice::EventsAnswer>(status, body);
+        if (!answer || session != m_session) return;
+        if (answer->result == Result::NotLoggedIn) return m_session.clear();
+        for (const voice::Event& event : answer->events) {
+          m_lastSeq = std::max(m_lastSeq, event.seq);
+          const int type = static_cast<int>(event.type);
+          if (event.channel.empty()) {
+            nc::gVoiceFriendRecv(event.fromUid, event.name, type, event.text, event.url, event.length,
+                                 event.ext, m_voiceUid, unixTime(), 1);
+          } else {
+            nc::gVoiceChannelRecv(event.channel, event.fromUid, event.name, event.ext, type, event.text,
+                                  event.url, event.length, unixTime());
+          }
+        }
+      });
+}
+
+// --- Login
+
+void VoiceBinding::initSDK(int appId, const std::string& folder, bool) {
+  m_appId = appId;
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+}
+
+void VoiceBinding::cpLogin(const std::string& account, int serverId, const std::string& name) {
+  const voice::LoginRequest request{account, serverId, name, Data::getInstance().Token};
+  ask("login", wire::encode(request).dump(), [this, request](int status, const std::string& body) {
+    const auto answer = answerOf<voice::LoginAnswer>(status, body);
+    const bool ok = answer && answer->result == Result::Ok;
+    if (ok) {
+      m_session = answer->session;
+      m_voiceUid = answer->voiceUid;
+      m_name = request.name;
+      m_lastSeq = 0;
+    }
+    nc::cpLoginCallBack(m_appId, request.account, request.server, request.name, ok ? answer->voiceUid : 0,
+                        ok ? 0 : kFailed);
+    if (!ok) return;
+    nc::channelLoginCallBack(0, "");
+    nc::channelChangeCallBack(0, answer->wildcards, "");
+  });
+}
+
+void VoiceBinding::cpLogout() {
+  if (m_session.empty()) return;
+  ask("logout", wire::encode(voice::SessionRequest{std::exchange(m_session, {})}).dump(),
+      [](int, const std::string&) {});
+  m_voiceUid = 0;
+  stopPlay();
+  if (m_recordPath) {
+    m_microphone.stop(0);
+    m_recordPath.reset();
+  }
+}
+
+void VoiceBinding::getCPUserInfo(int appId, const std::string& account) {
+  ask("user", wire::encode(voice::UserRequest{m_session, account}).dump(),
+      [appId, account](int status, const std::string& body) {
+        const auto answer = answerOf<voice::UserAnswer>(status, body);
+        const bool ok = answer && answer->result == Result::Ok;
+        nc::gVoiceGetUserInfoBack(ok ? 0 : kFailed, "", ok ? answer->voiceUid : 0, "", 0, appId, "", 0,
+                                  account);
+      });
+}
+
+// --- Messages
+
+void VoiceBinding::sendChannalText(const std::string& wildcard, const std::string& text,
+                                   const std::string& name) {
+  const voice::SendRequest request{
+      .session = m_session, .channel = wildcard, .type = MessageType::Text, .text = text};
+  ask("send", wire::encode(request).dump(), [this, request, name](int status, const std::string& body) {
+    nc::gVoiceRecvText(resultOf(answerOf<voice::Answer>(status, body)), request.channel, 2, name,
+                       request.text, "", 0, "", m_voiceUid, "", unixTime());
+  });
+}
+
+void VoiceBinding::sendFriendText(int voiceUid, const std::string& text, const std::string& name) {
+  const voice::SendRequest request{
+      .session = m_session, .friendUid = voiceUid, .type = MessageType::Text, .text = text};
+  ask("send", wire::encode(request).dump(), [request, name](int status, const std::string& body) {
+    nc::gVoiceFriendSendRecv(resultOf(answerOf<voice::Answer>(status, body)), request.friendUid, 2, name,
+                             unixTime(), request.text, "", 0, "");
+  });
+}
+
+void VoiceBinding::sendChannalVoice(const std::string& wildcard, const std::string& url, int length,
+                                    const std::string& ext) {
+  const voice::SendRequest request{.session = m_session,
+                                   .channel = wildcard,
+                                   .type = MessageType::Voice,
+                                   .url = url,
+                                   .length = length,
+                                   .ext = ext};
+  ask("send", wire::encode(request).dump(), [this, request](int status, const std::string& body) {
+    nc::gVoiceRecvText(resultOf(answerOf<voice::Answer>(status, body)), request.channel, 1, m_name, "",
+                       request.url, request.length, request.ext, m_voiceUid, "", unixTime());
+  });
+}
+
+void VoiceBinding::sendFriendVoice(int voiceUid, const std::string& url, int length, const std::string& ext) {
+  const voice::SendRequest request{.session = m_session,
+                                   .friendUid = voiceUid,
+                                   .type = MessageType::Voice,
+                                   .url = url,
+                                   .length = length,
+                                   .ext = ext};
+  ask("send", wire::encode(request).dump(), [this, request](int status, const std::string& body) {
+    nc::gVoiceFriendSendRecv(resultOf(answerOf<voice::Answer>(status, body)), request.friendUid, 1, m_name,
+                             unixTime(), "", request.url, request.length, request.ext);
+  });
+}
+
+// --- Recording
+
+void VoiceBinding::startRecord(const std::string& path, int) {
+  if (m_recordPath) return;
+  m_recordPath = path;
+  m_recordStarted = m_clock;
+  m_microphone.start();
+}
+
+void VoiceBinding::stopRecord() {
+  if (!m_recordPath) return;
+  const std::string path = *std::exchange(m_recordPath, std::nullopt);
+  // As long as it was held on the game's clock, which a test may run faster than the device's.
+  const double seconds = std::min(m_clock - m_recordStarted, kLongestRecording);
+  std::ofstream(path, std::ios::binary) << toWave(m_microphone.stop(seconds), Microphone::kRate);
+  const int length = static_cast<int>(seconds * kMilliseconds);
+  // Answered at the next frame, as a device would.
+  m_deferred.push_back([path, length] { nc::gVoiceRecordCallBack(length, path, 0); });
+}
+
+void VoiceBinding::speechVoice(const std::string& path, int length, bool) {
+  const auto recording = readFile(path);
+  if (!recording) return nc::gVoiceSpeechCallBack(length, "", kFailed, "", "");
+  ask("upload/" + m_session, *recording, [length](int status, const std::string& body) {
+    const auto answer = answerOf<voice::UploadAnswer>(status, body);
+    const bool ok = answer && answer->result == Result::Ok;
+    nc::gVoiceSpeechCallBack(length, ok ? answer->url : "", ok ? 0 : kFailed, "", ok ? answer->text : "");
+  });
+}
+
+// --- Playback
+
+void VoiceBinding::playRecord(const std::string& url, int index) {
+  stopPlay();
+  m_playback = Playback{index, url, m_clock};
+  // Nothing but the service's own recordings is fetched.
+  if (!voice::isRecordingUrl(url)) return;
+  ask("recording", wire::encode(voice::RecordingRequest{m_session, url}).dump(),
+      [this, url](int status, const std::string& body) {
+        if (!m_playback || m_playback->url != url) return;
+        if (status != HttpResponse::kOk) return endPlayback(kFailed);
+        Audio::getInstance().playRecording(body);
+        m_playback->endsAt = m_clock + waveSeconds(body);
+      });
+  m_playback->endsAt = m_clock + kTimeout;
+}
+
+void VoiceBinding::stopPlay() {
+  // Stopped on purpose: the caller knows, so nothing is called back.
+  if (!m_playback) return;
+  m_playback.reset();
+  Audio::getInstance().stopRecording();
+}
+
+void VoiceBinding::endPlayback(int result) {
+  const Playback ended = *std::exchange(m_playback, std::nullopt);
+  Audio::getInstance().stopRecording();
+  nc::gVoiceOpenSpeechCallBack(result, ended.index, ended.url);
+}
+
+}  // namespace dusk

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/protocol/wire/Fields.h"
+
+// What the voice service and its client binding say to each other. Each request is a POST to the service's
+// address followed by the operation's name, with a JSON body; an upload's body is the recording itself.
+namespace dusk::voice {
+
+// Beside the game's "/api/".
+inline constexpr std::string_view kPath = "/voice/";
+
+enum class Result { Ok = 0, NotLoggedIn = 1, Refused = 2 };
+enum class MessageType { Voice = 1, Text = 2 };
+
+// An account is the server kind's digit, "s" and the game's user id; the game's token proves it.
+struct LoginRequest {
+  std::string account;
+  int server = 0;
+  std::string name;
+  std::string token;
+  WIRE_FIELDS(account, server, name, token)
+};
+
+struct LoginAnswer {
+  Result result = Result::Ok;
+  int voiceUid = 0;
+  std::string session;
+  std::string wildcards;  // world, army and private, joined by "/"; the army's is empty without one
+  WIRE_FIELDS(result, voiceUid, session, wildcards)
+};
+
+struct SessionRequest {
+  std::string session;
+  WIRE_FIELDS(session)
+};
+
+struct UserRequest {
+  std::string session;
+  std::string account;
+  WIRE_FIELDS(session, account)
+};
+
+struct UserAnswer {
+  Result result = Result::Ok;
+  int voiceUid = 0;
+  WIRE_FIELDS(result, voiceUid)
+};
+
+// To a channel by its wildcard, or to one player by voice user id.
+struct SendRequest {
+  std::string session;
+  std::string channel;
+  int friendUid = 0;
+  MessageType type = MessageType::Text;
+  std::string text;
+  std::string url;
+  int length = 0;  // milliseconds
+  std::string ext;
+  WIRE_FIELDS(session, channel, friendUid, type, text, url, length, ext)
+};
+
+struct Answer {
+  Result result = Result::Ok;
+  WIRE_FIELDS(result)
+};
+
+// Something that reached this player.
+struct Event {
+  int seq = 0;
+  std::string channel;  // empty for a message to this player alone
+  int fromUid = 0;
+  std::string name;
+  MessageType type = MessageType::Text;
+  std::string text;
+  std::string url;
+  int length = 0;
+  std::string ext;
+  WIRE_FIELDS(seq, channel, fromUid, name, type, text, url, length, ext)
+};
+
+struct EventsRequest {
+  std::string session;
+  int after = 0;  // the last seq received
+  WIRE_FIELDS(session, after)
+};
+
+struct EventsAnswer {
+  Result result = Result::Ok;
+  std::vector<Event> events;
+  WIRE_FIELDS(result, events)
+};
+
+// Uploads go to "upload/" followed by the session.
+struct UploadAnswer {
+  Result result = Result::Ok;
+  std::string url;   // "rec/" and the recording's id: what the others may play
+  std::string text;  // the recognised speech
+  WIRE_FIELDS(result, url, text)
+};
+
+struct RecordingRequest {
+  std::string session;
+  std::string url;
+  WIRE_FIELDS(session, url)
+};
+
+// Only addresses of this form are the service's: "rec/" and 32 hexadecimal digits.
+bool isRecordingUrl(std::string_view url);
+
+}  // namespace dusk::voice

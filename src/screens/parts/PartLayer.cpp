@@ -1,0 +1,144 @@
+#include "screens/parts/PartLayer.h"
+
+#include "core/state/Tables.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/ImageView.h"
+#include "engine/widget/ListView.h"
+#include "engine/widget/PageView.h"
+#include "player/PlayMgr.h"
+#include "rules/tables/JsonMgr.h"
+#include "screens/parts/PartLayerHelper.h"
+
+namespace dusk {
+namespace {
+
+constexpr int kCellsPerPage = 15;
+constexpr Seconds kReadyDelay = 0.51;
+constexpr int kEmptyTag = -10;
+
+TabGroup::Tab tab(int id, const char* name) {
+  const std::string word = name;
+  return {.id = id,
+          .button = word + "_Image",
+          .panel = word + "_Panel",
+          .caption = "text_Image",
+          .lightCaption = "Text_light_" + word + "_partLayer.png",
+          .darkCaption = "Text_dark_" + word + "_partLayer.png"};
+}
+
+int partBagSize() {
+  const BackpackRow* bag =
+      tables().Backpack.findIf([](const BackpackRow& row) { return row.Type == GoodsType::COMPONENT; });
+  return bag ? bag->Max : 0;
+}
+
+}  // namespace
+
+PartLayer::PartLayer()
+    : FeatureScreen(FullScreen{.name = "PartLayer",
+                               .layout = "partLayer.csb",
+                               .title = "Pic_title_partLayer.png",
+                               .panels = {{"up_Image", Side::Left},
+                                          {"assemble_Panel", Side::Bottom},
+                                          {"compound_Panel", Side::Bottom},
+                                          {"sell_Panel", Side::Bottom},
+                                          {"right_Image", Side::Bottom}},
+                               .sheets = {PartLayerHelper::kSheet}}),
+      m_tabs(layout().root(), {tab(1, "assemble"), tab(2, "compound"), tab(3, "sell")},
+             [this](int id) { switchTab(id); }),
+      m_bag(layout().root(),
+            {.view = "part_PageView",
+             .pageModel = "partModelCell_Panel",
+             .cellName = "partModelCell{}_Image",
+             .cellsPerPage = kCellsPerPage,
+             .pageDelay = 0.16,
+             .cellDelay = 0.01,
+             .dotsHost = "dots_Panel"},
+            {.draw = [this](ImageView& cell, int position) { drawBagCell(cell, position); },
+             .onTap = [this](ImageView& cell, int) { handlerPartCellTouch(cell); }}),
+      m_weaponList(&get<ListView>("weapon_ListView")),
+      m_pager(*m_weaponList, get<Button>("up_Button"), get<Button>("down_Button")),
+      m_upgadeShieldLayer(*this, get("milPowerBg_Image"), layout().root()) {
+  m_parts->setDelegate(this);
+  m_parts->resetSellPartList();
+  m_ifPart = m_parts->parserWeaponArray();
+  m_ifPart = m_parts->parserPartArray() || m_ifPart;
+  m_playerLevel = PlayMgr::getInstance().getPlayerLv();
+  m_maxCells = partBagSize();
+  get("unOpen_Image").setVisible(false);
+  get("milPowerBg_Image").setVisible(false);
+  get("weaponModelCell_Panel").setVisible(false);
+  onTap("targetCell_Image", [this] { showWeaponDetails(); });
+  layout().setEnabled(false);
+  get("targetCell_Image").setEnabled(true);
+}
+
+void PartLayer::onEnter() {
+  after(kReadyDelay, [this] {
+    layout().setEnabled(true);
+    initView();
+  });
+}
+
+void PartLayer::onCleanup() { m_parts->setDelegate(nullptr); }
+
+void PartLayer::initView() {
+  m_isReady = true;
+  onTap("onekeyAssemble_Button", [this] { fitAll(); });
+  onTap("onekeyUnLoad_Button", [this] { removeAll(); });
+  onTap("compoundOne_Button", [this] { compoundOne(); });
+  onTap("compoundAll_Button", [this] { compoundAll(); });
+  onTap("comfirm_Button", [this] { sell(); });
+  // The bag is there even for a player without weapons.
+  reloadPartCellPageView();
+  reloadAssemblePanel();
+}
+
+void PartLayer::switchTab(int id) {
+  const auto tapped = static_cast<HANDLE_TYPE>(id);
+  if (!m_isReady || (tapped == HANDLE_TYPE::SELL && m_bag.isFilling())) return;
+  m_lastHandlType = std::exchange(m_curHandleType, tapped);
+  m_tabs.select(id);
+  switch (tapped) {
+    case HANDLE_TYPE::ASSEMBLE: return reloadAssemblePanel();
+    case HANDLE_TYPE::COMPOUND: return reloadCompoundPanel();
+    case HANDLE_TYPE::SELL: return reloadSellPanel();
+  }
+}
+
+// --- The bag
+
+void PartLayer::reloadPartCellPageView() {
+  m_bag.fill(m_bag.pagesFor(static_cast<int>(m_parts->getPartArray().size())));
+  m_curHandleType == HANDLE_TYPE::COMPOUND ? reloadCompoundCenter() : reloadAssembleCenter();
+}
+
+// Stacks picked for sale stay out of the bag, and the last page shows only the cells that the bag has.
+void PartLayer::drawBagCell(ImageView& cell, int position) {
+  cell.setVisible(position <= m_maxCells);
+  const std::vector<PackId>& stacks = m_parts->getPartArray();
+  const PackId stack =
+      position <= static_cast<int>(stacks.size()) ? stacks[static_cast<std::size_t>(position - 1)] : PackId{};
+  const GoodsRecord* goods = PlayMgr::getInstance().getEquipIdData(stack);
+  const bool isShown = goods && goods->Num > 0 && !m_parts->isPicked(stack);
+  PartLayerHelper::reloadPartCell(cell, isShown ? stack : PackId{});
+  cell.setTag(isShown ? raw(stack) : kEmptyTag);
+}
+
+// A running fill draws every cell from the lists as they are by then.
+void PartLayer::updatePartCellByPos(int position, PackId) {
+  if (m_bag.cellAt(position)) return m_bag.redraw(position);
+  if (!m_bag.isFilling()) m_bag.addPage();
+}
+
+void PartLayer::handlerPartCellTouch(const ImageView& cell) {
+  if (cell.tag() <= 0 || !m_isReady) return;
+  const PackId stack{cell.tag()};
+  switch (m_curHandleType) {
+    case HANDLE_TYPE::ASSEMBLE: return fitPart(stack);
+    case HANDLE_TYPE::COMPOUND: return reloadCompoundCenter(stack);
+    case HANDLE_TYPE::SELL: return pickForSale(cell);
+  }
+}
+
+}  // namespace dusk

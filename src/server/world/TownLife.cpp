@@ -1,0 +1,119 @@
+#include "server/world/TownLife.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "server/dispatch/Handlers.h"
+#include "server/storage/Store.h"
+#include "server/world/Seasons.h"
+
+namespace dusk::server {
+namespace {
+
+void moveOn(Call& call, std::int64_t time) {
+  std::int64_t& done = call.town<TownClock>().Done;
+  done = std::max(done, time);
+}
+
+void forgetNudges(Call& call, const Scheduler::Turn& turn) {
+  std::erase_if(call.town<TownClock>().Nudges,
+                [&](const Nudge& nudge) { return nudge.Uid == turn.uid && nudge.At <= turn.time; });
+}
+
+void closeSeasonAt(const TownLife::Transact& transact, int world, std::int64_t end) {
+  transact(world, end, 0, [&](Call& call) {
+    town::closeSeason(call);
+    moveOn(call, end);
+  });
+}
+
+}  // namespace
+
+bool TownLife::run(const Transact& transact, int world, std::int64_t now, int most) const {
+  std::int64_t done = 0;
+  std::vector<int> bots;
+  std::vector<Nudge> nudges;
+  transact(world, now, 0, [&](Call& call) {
+    TownClock& clock = call.town<TownClock>();
+    if (clock.Done == 0) {
+      clock.Done = now;
+      call.town<SeasonLedger>().Closed = call.calendar().season() - 1;
+    }
+    done = clock.Done;
+    nudges = clock.Nudges;
+    bots = call.store.rivals(world);
+  });
+  if (now <= done) return true;
+
+  // A season that ends on the way is closed at its end, before the turns after it, even one that ended
+  // while the town slept.
+  const std::int64_t from = std::max(done, now - Scheduler::kLongestCatchUp);
+  const std::int64_t seasonEnd = Calendar(done).endOfWeek();
+  if (seasonEnd <= from) {
+    closeSeasonAt(transact, world, seasonEnd);
+    return false;
+  }
+  const std::int64_t to = std::min(now, seasonEnd - 1);
+
+  std::vector<Scheduler::Turn> turns = m_scheduler.turns(bots, from, to);
+  for (const Nudge& nudge : nudges) {
+    if (nudge.At <= to) turns.push_back({std::max(nudge.At, from + 1), nudge.Uid, true});
+  }
+  std::ranges::sort(turns);
+  if (static_cast<int>(turns.size()) > most) {
+    turns.resize(static_cast<std::size_t>(most));
+  }
+
+  for (const Scheduler::Turn& turn : turns) {
+    try {
+      transact(world, turn.time, m_scheduler.seedOf(turn), [&](Call& call) {
+        act(call, turn);
+        moveOn(call, turn.time);
+      });
+    } catch (const Refusal& refusal) {
+      // Refused, as a player's request would be; what it did is undone, and its turn is over.
+      transact(world, turn.time, 0, [&](Call& call) {
+        if (turn.reaction) forgetNudges(call, turn);
+        moveOn(call, turn.time);
+      });
+    }
+  }
+  if (static_cast<int>(turns.size()) == most) return false;
+
+  transact(world, to, 0, [&](Call& call) { moveOn(call, to); });
+  if (now < seasonEnd) return true;
+  closeSeasonAt(transact, world, seasonEnd);
+  return false;
+}
+
+void TownLife::act(Call& call, const Scheduler::Turn& turn) const {
+  call.actAs(turn.uid);
+  Bot bot(call, m_handlers);
+  std::vector<const Behaviour*> routines;
+  int total = 0;
+  for (const Behaviour& behaviour : m_handlers.behaviours()) {
+    if (behaviour.kind == Behaviour::Kind::Routine) {
+      routines.push_back(&behaviour);
+      total += std::max(behaviour.weight, 0);
+    }
+  }
+  if (turn.reaction) {
+    forgetNudges(call, turn);
+    for (const Behaviour& behaviour : m_handlers.behaviours()) {
+      if (behaviour.kind == Behaviour::Kind::Reaction) behaviour.act(bot);
+    }
+    return;
+  }
+  if (total == 0) return;
+  int pick = call.roll(1, total);
+  for (const Behaviour* routine : routines) {
+    pick -= std::max(routine->weight, 0);
+    if (pick <= 0) {
+      routine->act(bot);
+      return;
+    }
+  }
+}
+
+}  // namespace dusk::server

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "server/world/Calendar.h"
+
+namespace dusk::server {
+
+// What ties the players of a world together. The armies belong to the world (`Call::town`); the rest are
+// records of each player (`Call::record`), kept on both sides of a tie by the functions of Town.h.
+
+// The posts of an army, rows of `ArmyName`: one commander, one of each post from 2 to 8, and soldiers.
+inline constexpr int kCommanderPost = 1;
+inline constexpr int kSoldierPost = 9;
+
+struct ArmyMember {
+  int Uid = 0;
+  int DutyId = kSoldierPost;
+  int Gx = 0;  // what the member has given
+  std::int64_t Joined = 0;
+  WIRE_FIELDS(Uid, DutyId, Gx, Joined)
+};
+
+struct Army {
+  int Id = 0;
+  std::string Name;
+  int Level = 1;  // a row of `Army`
+  int Gx = 0;     // toward the next level
+  std::string Notice;
+  std::vector<ArmyMember> Members;  // by post, the commander first
+  std::vector<int> Applicants;      // in the order they applied
+  // The points of each city (`ArmyFight` row) in the army's week, which begins on Saturday at 14:00.
+  std::map<int, PeriodCount> CityPoints;
+  WIRE_FIELDS(Id, Name, Level, Gx, Notice, Members, Applicants, CityPoints)
+
+  int commander() const;
+  const ArmyMember* member(int uid) const;
+  ArmyMember* member(int uid);
+};
+
+struct Armies {
+  static constexpr const char* kRecord = "armies";
+  std::map<int, Army> List;
+  int LastId = 0;
+  WIRE_FIELDS(List, LastId)
+};
+
+// The training camp: an instructor (level 50 and up) and his trainees.
+enum class TraineeState { Training = 0, Graduated = 1 };
+
+struct Trainee {
+  int Uid = 0;
+  TraineeState State = TraineeState::Training;
+  WIRE_FIELDS(Uid, State)
+};
+
+struct CampTies {
+  static constexpr const char* kRecord = "camp";
+  int Instructor = 0;             // of a trainee; 0 for none
+  std::int64_t LeftInstructor{};  // when the trainee last broke with one
+  std::vector<Trainee> Trainees;  // of an instructor
+  std::vector<int> Applicants;    // who asked this instructor to train them
+  int TrainNum = 0;               // trainings given, ever
+  WIRE_FIELDS(Instructor, LeftInstructor, Trainees, Applicants, TrainNum)
+};
+
+struct Friendships {
+  static constexpr const char* kRecord = "friends";
+  std::vector<int> Friends;   // in the order they became friends
+  std::vector<int> Requests;  // who asked to become a friend, waiting for an answer
+  WIRE_FIELDS(Friends, Requests)
+};
+
+// Flowers that passed between a player and another, newest last.
+struct FlowerEntry {
+  int Given = 0;  // 1 this player gave them, 0 received them
+  int Uid = 0;    // the other player
+  int Num = 0;
+  std::int64_t Time = 0;
+  WIRE_FIELDS(Given, Uid, Num, Time)
+};
+
+struct Flowers {
+  static constexpr const char* kRecord = "flowers";
+  int Received = 0;  // ever
+  PeriodCount FreeGiven;
+  std::vector<FlowerEntry> Log;  // the latest ones
+  WIRE_FIELDS(Received, FreeGiven, Log)
+};
+
+// A player's standing in the arena's season (a week from Monday 00:00). A score of an earlier season counts
+// for nothing in this one.
+struct ArenaStanding {
+  static constexpr const char* kRecord = "arena";
+  int Season = 0;
+  int Score = 0;
+  int Wins = 0;
+  int Fights = 0;
+  PeriodCount Challenges;  // used today
+  WIRE_FIELDS(Season, Score, Wins, Fights, Challenges)
+
+  int scoreIn(int season) const { return season == Season ? Score : 0; }
+};
+
+}  // namespace dusk::server

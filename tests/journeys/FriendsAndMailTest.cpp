@@ -1,0 +1,115 @@
+#include <chrono>
+#include <thread>
+
+#include "engine/widget/ListView.h"
+#include "journeys/BackpackJourney.h"
+#include "rules/protocol/commands/Friends.h"
+#include "rules/protocol/commands/Mail.h"
+#include "server/world/PostOffice.h"
+#include "server/world/TownRecords.h"
+
+namespace dusk::test {
+namespace {
+
+class FriendsJourney : public BackpackJourney {
+ protected:
+  std::vector<int> friendsOnServer() {
+    std::vector<int> friends;
+    edit([&](server::Call& call) { friends = call.record<server::Friendships>().Friends; });
+    return friends;
+  }
+  int silver() const { return Data::getInstance().getCoinNum(); }
+};
+
+TEST_F(FriendsJourney, SeededPlayersAnswerRequestsAndTakeFlowersAndTheProfileShowsAFriendAsDressed) {
+  enterHub(30, [](server::Call&) {});
+  tap("Button_friend");
+  tap("addFriend_Image");
+  for (int asked = 0; asked < 3; ++asked) tap("add_Button");
+  EXPECT_EQ(sent(AskFriend::kCommand).size(), 3u);
+  play("wait 60");
+  // The town acts on a thread of its own, which may not yet have caught up with the game's clock.
+  for (int look = 0; look < 20 && friendsOnServer().empty(); ++look) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    play("wait 1");
+  }
+
+  tap("FriendList_Image");
+  const std::vector<int> friends = friendsOnServer();
+  ASSERT_FALSE(friends.empty()) << "the seeded players answer within a minute";
+  EXPECT_EQ(PlayMgr::getInstance().StateList.FriendReq, 0);
+
+  // Five free flowers, then one for silver.
+  const int before = silver();
+  for (int gift = 0; gift < kFreeFlowersPerDay; ++gift) tap("given_Button");
+  EXPECT_EQ(silver(), before);
+  tap("given_Button");
+  tap("confirm_Button");
+  EXPECT_EQ(silver(), before - kFlowerSilver);
+  EXPECT_EQ(sent(GiveFlowers::kCommand).size(), 6u);
+
+  tap("givenRecord_Image");
+  EXPECT_GE(dynamic_cast<ListView&>(node("GivenFlowerList_ListView")).itemCount(), 6);
+
+  tap("FriendList_Image");
+  tap("lookAbout_Button");
+  ASSERT_TRUE(sees("FriendInfoLayer"));
+  const int viewed = wire::decode<ViewPlayer>(sent(ViewPlayer::kCommand).back().request.p).Uid;
+  std::string name;
+  int worn = 0;
+  edit([&](server::Call& call) {
+    const server::Character& other = call.player(viewed).character();
+    name = other.User.Name;
+    for (const auto& [id, goods] : other.Pack) worn += goods.HeroId == kLeadHero;
+  });
+  EXPECT_EQ(pilot::textOf(node("FriendInfoLayer/name_Text")), name);
+  int filled = 0;
+  for (const char* kind : {"equipCell{}_Image", "weaponCell{}_Image"}) {
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+      filled += sees(fmt::format(fmt::runtime(std::string("FriendInfoLayer/") + kind + "/iconImg"), slot));
+  }
+  EXPECT_EQ(filled, worn) << "every piece that the friend wears, and no other";
+  EXPECT_NE(node("FriendInfoLayer/hero_Image").childCount(), 0) << "the figure stands in its place";
+  tap("close_Button");
+  expectSameAfterLogin();
+  EXPECT_EQ(friendsOnServer(), friends);
+}
+
+TEST_F(FriendsJourney, MailIsReadClaimedAndDeletedAndTheHubsMarkGoes) {
+  enterHub(20, [](server::Call& call) {
+    server::post::send(
+        call, call.uid(),
+        {.Title = "补偿", .Content = "感谢您的耐心等待。", .Rewards = {{item::kSilver, 2000}}});
+    server::post::send(call, call.uid(), {.Title = "活动预告", .Content = "周末双倍经验。"});
+    server::post::send(call, call.uid(), {.Title = "维护公告", .Content = "今晚八点停机维护一小时。"});
+  });
+  EXPECT_TRUE(sees("Button_mail/state"));
+  tap("Button_mail");
+  ASSERT_TRUE(sees("mailBoxModelCell_Image"));
+  EXPECT_TRUE(sees("\"今晚八点停机维护一小时。\"")) << "the newest, whole in the list's reply";
+  // Each mail is fetched once a visit.
+  for (const char* title : {"\"活动预告\"", "\"维护公告\"", "\"活动预告\""}) tap(title);
+  EXPECT_EQ(sent(ReadMail::kCommand).size(), 1u);
+  EXPECT_TRUE(sees("\"周末双倍经验。\""));
+
+  tap("delete_Button");
+  EXPECT_TRUE(sees("\"今晚八点停机维护一小时。\"")) << "the one above takes its place";
+  tap("delete_Button");
+  EXPECT_TRUE(sees("\"感谢您的耐心等待。\"")) << "the new first";
+  EXPECT_EQ(sent(DeleteMail::kCommand).size(), 2u);
+  EXPECT_EQ(sent(ReadMail::kCommand).size(), 2u);
+
+  const int before = silver();
+  tap("get_Button");
+  EXPECT_GT(silver(), before);
+  EXPECT_TRUE(sees("haveNoMail_Image"));
+  play({"tap confirm_Button", "wait 1", "tap Button_return", "wait 2"});
+  EXPECT_FALSE(sees("Button_mail/state"));
+  expectSameAfterLogin();
+  int left = -1;
+  edit([&](server::Call& call) { left = static_cast<int>(call.record<server::Mailbox>().Mails.size()); });
+  EXPECT_EQ(left, 0);
+}
+
+}  // namespace
+}  // namespace dusk::test

@@ -1,0 +1,74 @@
+#include "rules/protocol/commands/Chat.h"
+#include "rules/protocol/commands/Hub.h"
+#include "server/dispatch/Call.h"
+#include "support/ServerTest.h"
+
+namespace dusk::test {
+namespace {
+
+// Three players of one world: the first two share an army, the third has none.
+class ChatTest : public ServerTest {
+ protected:
+  ChatTest() {
+    for (const char* account : {"ann", "bob", "cid"}) {
+      uids.push_back(*login(account).User.UId);
+      if (uids.size() < 3) edit([](server::Call& call) { call.player().user().ArmyId = 7; });
+    }
+  }
+
+  std::vector<std::string> readAs(const std::string& account, const GetChat& held = {}) {
+    login(account);
+    std::vector<std::string> seen;
+    for (const ChatMessageRecord& message : send(held).List) seen.push_back(message.Content);
+    return seen;
+  }
+
+  std::vector<int> uids;
+};
+
+TEST_F(ChatTest, ShowsArmyAndPrivateMessagesOnlyToThoseTheyAreFor) {
+  login("ann");
+  const auto stored = send(PostChat{.Ty = ChatChannel::World, .Content = "hello all"}).List.at(0);
+  send(PostChat{.Ty = ChatChannel::Army, .Content = "army only"});
+  send(PostChat{.Ty = ChatChannel::Private, .Content = "to bob", .SendUid = uids[1]});
+  // The sender is the session's: its id, name and level, not what a client might claim.
+  EXPECT_EQ(stored.Uid, uids[0]);
+  EXPECT_EQ(stored.Name, character().User.Name);
+  EXPECT_EQ(stored.Level, character().User.Lv);
+
+  EXPECT_EQ(readAs("ann"), (std::vector<std::string>{"hello all", "army only", "to bob"}));
+  EXPECT_EQ(readAs("bob"), (std::vector<std::string>{"hello all", "army only", "to bob"}));
+  EXPECT_EQ(readAs("cid"), (std::vector<std::string>{"hello all"}));
+
+  // A poll brings only what lies above the ids held; the hub learns the newest ids that the player may read.
+  login("cid");
+  const auto newest = send(SyncHub{});
+  EXPECT_EQ(newest.ChatWid, stored.Id);
+  EXPECT_EQ(newest.ChatAid, 0);
+  EXPECT_EQ(newest.ChatUid, 0);
+  EXPECT_TRUE(readAs("cid", {.WchatId = stored.Id}).empty());
+  login("bob");
+  const auto reply = send(PostChat{.Ty = ChatChannel::Private, .Content = "to ann", .SendUid = uids[0]});
+  EXPECT_EQ(reply.List.at(0).SendUid, uids[0]);
+  EXPECT_EQ(readAs("ann", {.WchatId = stored.Id, .AchatId = stored.Id + 1, .UchatId = stored.Id + 2}),
+            (std::vector<std::string>{"to ann"}));
+}
+
+TEST_F(ChatTest, RefusesWhatCannotBePosted) {
+  login("cid");
+  const std::pair<PostChat, ErrorCode> cases[] = {
+      {{.Content = ""}, ErrorCode::ChatUnfit},
+      {{.Content = std::string(400, 'x')}, ErrorCode::ChatUnfit},
+      {{.Ty = ChatChannel::Army, .Content = "no army"}, ErrorCode::ChatNeedsArmy},
+      {{.Ty = ChatChannel::Private, .Content = "nobody"}, ErrorCode::ChatNoAddressee},
+      {{.Ty = ChatChannel::Private, .Content = "myself", .SendUid = uids[2]}, ErrorCode::ChatNoAddressee},
+      {{.Ty = ChatChannel::Private, .Content = "stranger", .SendUid = 99999}, ErrorCode::ChatNoAddressee},
+      {{.ContentTy = ChatContentType::Voice, .Content = "rec/x"}, ErrorCode::ChatUnfit},
+      {{.Ty = static_cast<ChatChannel>(4), .Content = "where"}, ErrorCode::BadParameters},
+  };
+  for (const auto& [post, code] : cases) EXPECT_EQ(refusal(post), code) << post.Content;
+  EXPECT_TRUE(readAs("cid").empty());
+}
+
+}  // namespace
+}  // namespace dusk::test

@@ -1,0 +1,115 @@
+#include "rules/protocol/commands/Mail.h"
+#include "server/model/Titles.h"
+#include "server/storage/Store.h"
+#include "server/world/PostOffice.h"
+#include "server/world/Scheduler.h"
+#include "server/world/Town.h"
+#include "support/ServerTest.h"
+
+namespace dusk::test {
+namespace {
+
+using server::Call;
+
+class TownTest : public ServerTest {
+ protected:
+  int uid() { return character().User.UId; }
+  int balance(ItemId item) {
+    int held = 0;
+    edit([&](Call& call) { held = call.player().held(item); });
+    return held;
+  }
+  // Moves the clock and lets the town catch up with it.
+  void moveTo(const char* time) {
+    now = server::Calendar::parse(time);
+    while (!dispatcher->runTown()) {
+    }
+  }
+};
+
+TEST_F(TownTest, ANewPlayerFindsAWelcomeWhoseGiftsAreClaimedOnce) {
+  const GetMails::Reply box = send(GetMails{});
+  ASSERT_EQ(box.List.size(), 1u);
+  ASSERT_TRUE(box.Mail);
+  EXPECT_EQ(box.Mail->Id, box.List.front().Id);
+  EXPECT_EQ(box.Mail->Type, kMailWithRewards);
+  EXPECT_EQ(box.List.front().Content, std::nullopt) << "a summary carries no text";
+
+  const int silver = balance(item::kSilver);
+  edit([&](Call& call) { server::post::claim(call, box.Mail->Id); });
+  EXPECT_EQ(balance(item::kSilver), silver + 5000);
+  EXPECT_THROW(edit([&](Call& call) { server::post::claim(call, box.Mail->Id); }), server::Refusal);
+  EXPECT_EQ(balance(item::kSilver), silver + 5000);
+  EXPECT_TRUE(send(GetMails{}).List.empty());
+
+  // Logging in again sends no second welcome.
+  login();
+  EXPECT_TRUE(send(GetMails{}).List.empty());
+}
+
+TEST_F(TownTest, MailIsListedNewestFirstAndAPlainMailCannotBeClaimed) {
+  int plain = 0;
+  edit(
+      [&](Call& call) { plain = server::post::send(call, call.uid(), {.Title = "公告", .Content = "..."}); });
+  const GetMails::Reply box = send(GetMails{});
+  ASSERT_EQ(box.List.size(), 2u);
+  EXPECT_EQ(box.List.front().Id, plain);
+  EXPECT_EQ(box.Mail->Type, 0);
+  EXPECT_EQ(box.Mail->Rewards, "");
+  EXPECT_THROW(edit([&](Call& call) { server::post::claim(call, plain); }), server::Refusal);
+}
+
+// The turns of a stretch of time are the same however it is cut up, and each player has one a quarter hour.
+TEST(Scheduler, TurnsDependOnlyOnSeedPlayerAndTime) {
+  const server::Scheduler scheduler(7);
+  const std::vector<int> bots{3, 5, 8};
+  const std::int64_t start = 1'740'999'600;  // a quarter hour begins
+  const auto whole = scheduler.turns(bots, start, start + 3600);
+  EXPECT_EQ(whole.size(), 12u);
+  auto pieces = scheduler.turns(bots, start, start + 1000);
+  const auto rest = scheduler.turns(bots, start + 1000, start + 3600);
+  pieces.insert(pieces.end(), rest.begin(), rest.end());
+  EXPECT_EQ(pieces, whole);
+  EXPECT_TRUE(std::ranges::is_sorted(whole));
+  EXPECT_NE(server::Scheduler(8).turns(bots, start, start + 3600), whole);
+}
+
+// The season closes at Monday 00:00: the places get their titles and their prizes by mail, exactly once,
+// also when the server stops and starts again.
+TEST_F(TownTest, TheArenaSeasonClosesOnceAtItsEnd) {
+  moveTo("2025-03-09 20:00");  // a Sunday
+  const int me = uid();
+  int rival = 0;
+  edit([&](Call& call) {
+    rival = call.store.rivals(1).front();
+    server::town::addArenaScore(call, me, 1500);
+    server::town::addArenaScore(call, rival, 900);
+  });
+  EXPECT_EQ(character().User.RankId, 3);  // 1400 is a captain's score
+
+  moveTo("2025-03-09 23:59");
+  EXPECT_EQ(send(GetMails{}).List.size(), 1u) << "only the welcome";
+  moveTo("2025-03-10 00:01");
+  restartServer();
+  moveTo("2025-03-10 09:00");
+
+  const GetMails::Reply box = send(GetMails{});
+  ASSERT_EQ(box.List.size(), 2u);
+  EXPECT_EQ(box.Mail->Title, "竞技场赛季奖励");
+  EXPECT_EQ(box.Mail->CTime, server::Calendar::parse("2025-03-10 00:00"));
+  EXPECT_NE(box.Mail->Rewards->find("1000"), std::string::npos) << *box.Mail->Rewards;
+  edit([&](Call& call) {
+    EXPECT_EQ(call.record<server::TitleRecord>().SeasonRank, 1);
+    EXPECT_EQ(call.records().get<server::TitleRecord>(rival).SeasonRank, 2);
+    EXPECT_EQ(call.records().get<server::ArenaStanding>(me).scoreIn(call.calendar().season()), 0);
+  });
+  EXPECT_EQ(character().User.RankId, 3) << "a rank once reached stays";
+
+  // A clock set back closes nothing again.
+  moveTo("2025-03-09 23:00");
+  moveTo("2025-03-10 10:00");
+  EXPECT_EQ(send(GetMails{}).List.size(), 2u);
+}
+
+}  // namespace
+}  // namespace dusk::test
