@@ -63,6 +63,8 @@ class Game : public Tracked {
   // Null when the game plays on another server.
   server::Server* server() { return m_server.get(); }
   DesktopHost& host() { return *m_host; }
+  // Null when the game chats without voice.
+  const VoiceBinding* voice() const { return m_voice.get(); }
   const GameOptions& options() const { return m_options; }
 
  private:

@@ -5,7 +5,9 @@
 #include "journeys/BackpackJourney.h"
 #include "rules/protocol/commands/Friends.h"
 #include "rules/protocol/commands/Mail.h"
+#include "server/storage/Store.h"
 #include "server/world/PostOffice.h"
+#include "server/world/Town.h"
 #include "server/world/TownRecords.h"
 
 namespace dusk::test {
@@ -73,6 +75,26 @@ TEST_F(FriendsJourney, SeededPlayersAnswerRequestsAndTakeFlowersAndTheProfileSho
   tap("close_Button");
   expectSameAfterLogin();
   EXPECT_EQ(friendsOnServer(), friends);
+}
+
+TEST_F(FriendsJourney, PaidFlowersAreCheckedAgainstTheSilverHeldAndTheChooserKeepsToOneOrMore) {
+  enterHub(30, [](server::Call& call) {
+    const int rival = call.store.rivals(call.world).front();
+    server::town::befriend(call, call.uid(), rival);
+    call.record<server::Flowers>().FreeGiven.at(call.calendar().day()) = kFreeFlowersPerDay - 2;
+    call.player().user().Coin = 3 * kFlowerSilver - 1;
+  });
+  tap("Button_friend");
+  tap("given_Button");
+  tap("given_Button");
+  EXPECT_EQ(sent(GiveFlowers::kCommand).size(), 2u) << "the two free flowers go at once";
+  tap("given_Button");
+  play({"tap sub_Button", "until \"赠送鲜花的数量必须大于1！\" 1"});
+  play({"tap add_Button", "tap add_Button", "wait 0.2"});
+  EXPECT_TRUE(sees("\"1500\"")) << "three flowers at 500";
+  play({"tap confirm_Button", "until \"银币不足\" 1", "wait 1"});
+  EXPECT_EQ(sent(GiveFlowers::kCommand).size(), 2u);
+  EXPECT_EQ(silver(), 3 * kFlowerSilver - 1);
 }
 
 TEST_F(FriendsJourney, MailIsReadClaimedAndDeletedAndTheHubsMarkGoes) {

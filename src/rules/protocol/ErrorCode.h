@@ -75,14 +75,14 @@ enum class ErrorCode {
   VehicleFullyIntensified = 623,
 
   // Shop, recharge and VIP.
-  RankTooLow = 720,
-  DailyLimitReached = 721,
-  GiftClaimed = 722,
-  FirstRechargeMissing = 723,
-  FirstRewardClaimed = 724,
-  OrderUnknown = 725,
-  OrderForeign = 726,
-  OrderPaid = 727,
+  RankTooLow = 690,
+  DailyLimitReached = 691,
+  GiftClaimed = 692,
+  FirstRechargeMissing = 693,
+  FirstRewardClaimed = 694,
+  OrderUnknown = 695,
+  OrderForeign = 696,
+  OrderPaid = 697,
 
   // Tasks, sign-in, activeness and the world boss.
   TaskInProgress = 640,

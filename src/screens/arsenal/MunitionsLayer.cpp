@@ -33,6 +33,9 @@ constexpr const char* kEffectSheet =
     "resource/image/effect/munitionsLayerEffect1/munitionsLayerEffect1Sheet.plist";
 constexpr MUNITIONS_LEVEL kGrades[] = {LOWER, MIDDLE, HIGHER};
 constexpr int kExchangeCells = 8;
+constexpr float kPressZoom = -0.05f;
+constexpr Size kLitTab{114, 59};
+constexpr Size kDarkTab{114, 48};
 constexpr int kFullBackdrop = 255;
 constexpr int kExchangeBackdrop = 120;
 constexpr float kIconZoom = 0.95f;
@@ -111,14 +114,15 @@ MunitionsLayer::MunitionsLayer(std::optional<int> tab)
                                .removeDelay = 0.3,
                                .single = true}),
       m_curMunitionsIndex(tab == static_cast<int>(EQUIP) ? EQUIP : WEAPON),
-      m_tabs(layout().root(), tabs(), [this](int id) { selectTab(static_cast<MUNITIONS_TYPE>(id)); }),
+      m_tabs(layout().root(), tabs(), [this](int id) { selectTab(static_cast<MUNITIONS_TYPE>(id)); },
+             {"Pic_btnLight_common.png", "Pic_btnDark_common.png", kLitTab, kDarkTab, true}),
       m_show(*this, layout()) {
   becomeCurrent(*this);
   m_data.parserMunitionData();
 
   for (const MUNITIONS_LEVEL grade : kGrades) {
     auto& button = tierPanel(grade).get<Button>("open_Button");
-    button.setZoomScale(-0.05f);
+    button.setZoomScale(kPressZoom);
     button.onTap([this, grade] { openBox(grade); });
   }
   for (int place = 1; place <= kExchangeCells; ++place) {
@@ -131,7 +135,7 @@ MunitionsLayer::MunitionsLayer(std::optional<int> tab)
     PropDescLayer::showWhilePressed(cell.get("fromCell1_Image"), row->NeedItem);
     PropDescLayer::showWhilePressed(cell.get("toCell_Image"), row->ExItem);
     auto& button = cell.get<Button>("exchange_Button");
-    button.setZoomScale(-0.05f);
+    button.setZoomScale(kPressZoom);
     button.onTap([this, place] { exchange(place); });
   }
   WidgetPosAndSizeList::record(GuideTarget::MUNITIONS_EQUIP_BTN, get("equip_Image"));

@@ -6,6 +6,7 @@
 #include "hub/navigation/NavigationMgr.h"
 #include "hub/scene/IndexScene.h"
 #include "pilot/Pilot.h"
+#include "pilot/Veteran.h"
 #include "rules/protocol/commands/Guide.h"
 #include "server/Server.h"
 #include "server/dispatch/Call.h"
@@ -14,8 +15,6 @@
 namespace dusk::pilot {
 namespace {
 
-constexpr int kSilverPerLevel = 5000;
-constexpr int kGoldPerLevel = 100;
 constexpr Seconds kOpeningTime = 0.6;
 
 // In the order of their ids.
@@ -51,18 +50,6 @@ constexpr std::string_view kScreenNames[] = {"Exit",
                                              "HallOfFame",
                                              "TrainingCamp",
                                              "Friend"};
-
-void makeVeteran(server::Call& call, int level) {
-  server::Player player = call.player();
-  player.raiseTo(kLeadHero, level);
-  for (const auto& [heroId, hero] : player.character().Heroes) {
-    player.raiseTo(heroId, level);
-    server::fitOut(call, call.uid(), heroId, {});
-  }
-  player.grant(item::kSilver, kSilverPerLevel * level);
-  player.grant(item::kGold, kGoldPerLevel * level);
-  player.character().GuideIds.assign(GUIDE_TYPE.begin(), GUIDE_TYPE.end());
-}
 
 Answer account(Pilot& pilot, Arguments& arguments) {
   const int level = arguments.integer("a level");
