@@ -236,9 +236,9 @@ void MunitionsLayer::openBox(MUNITIONS_LEVEL grade) {
       OpenArsenalBox{box.Id}, *this,
       {.model =
            [box](const OpenArsenalBox::Reply& reply) {
-             if (!reply.NewItem) return;
+             // The box was opened even if the reply names nothing that came out.
              PlayMgr& player = PlayMgr::getInstance();
-             player.addPackNum(*reply.NewItem);
+             if (reply.NewItem) player.addPackNum(*reply.NewItem);
              if (const auto stack = DataHelper::getGoodsInfoByItemId(box.ItemId)) {
                player.subPackNum(stack->Id, box.Num);
              }
