@@ -74,7 +74,13 @@ TEST_F(FriendsTest, APlayerMayGiveFlowersToThemselfAndBothSidesKeepTheRecord) {
   const int other = otherPlayer();
   const GiveFlowers::Reply own = send(GiveFlowers{uid(), 2});
   EXPECT_EQ(own.Score, 2);
-  EXPECT_EQ(own.Rank, 1);
+  // Behind everyone of the world who has received more.
+  int ahead = 0;
+  edit([&](server::Call& call) {
+    for (const int player : call.store.players(call.world))
+      if (call.records().get<server::Flowers>(player).Received > 2) ++ahead;
+  });
+  EXPECT_EQ(own.Rank, ahead + 1);
   send(GiveFlowers{other, 1});
 
   const auto records = send(GetFlowerRecords{}).List;

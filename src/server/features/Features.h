@@ -34,5 +34,6 @@ void addEventsFeature(Handlers& handlers);
 void addChatFeature(Handlers& handlers);
 // The newest chat that the sender may read, for the hub's red dot.
 void addChatNews(Call& call, NoticeStates& states);
+void addBattleBots(Handlers& handlers);
 
 }  // namespace dusk::server

@@ -15,6 +15,15 @@ class Database;
 
 namespace dusk::server {
 
+// How an account proves itself: a slow salted hash of its secret, and the failed attempts since the last
+// success.
+struct Credential {
+  std::string salt;
+  std::string hash;
+  int failures = 0;
+  std::int64_t retryAfter = 0;  // Unix time before which no attempt is heard
+};
+
 // Who may read a chat message: the players of its world, of an army, or the two of a private talk.
 struct ChatAudience {
   int world = 1;
@@ -34,6 +43,7 @@ struct StoredChat {
   std::int64_t id = 0;
   std::string json;
 };
+class RecordCache;
 
 // The server's database. A player is a row of `players`; all that it owns is kept as records, one JSON text
 // for each kind, so that a new feature adds a struct and no table.
@@ -57,9 +67,25 @@ class Store {
   std::optional<int> playerNamed(const std::string& name);
   void setName(int uid, const std::string& name);
 
-  // Replaces the player's token, and forgets the replies stored under the old one.
-  void setTokenHash(int uid, const std::string& hash);
-  bool hasTokenHash(int uid, const std::string& hash);
+  // Replaces the player's token, and forgets the replies and the stamp of the old one.
+  void setTokenHash(int uid, const std::string& hash, std::int64_t now);
+  // Whether the token is the player's and was used within `lifetime` seconds; if so it counts as used now.
+  bool useToken(int uid, const std::string& hash, std::int64_t now, std::int64_t lifetime);
+  // Whether one of the account's characters holds that token, live.
+  bool hasLiveToken(const std::string& account, const std::string& hash, std::int64_t now,
+                    std::int64_t lifetime);
+  // The stamp of the latest request that the player ran under its token, "" for none.
+  std::string lastStamp(int uid);
+  void setLastStamp(int uid, const std::string& stamp);
+
+  // The proof of an account, which all its characters share.
+  std::optional<Credential> credential(const std::string& account);
+  // Sets the account's proof, and forgets its failures and its ticket.
+  void setCredential(const std::string& account, const std::string& salt, const std::string& hash);
+  void setLoginFailures(const std::string& account, int failures, std::int64_t retryAfter);
+  // A ticket shows that the account's proof was given a moment ago: it admits one entry into a world.
+  void setTicket(const std::string& account, const std::string& hash, std::int64_t expiry);
+  bool hasTicket(const std::string& account, const std::string& hash, std::int64_t now);
 
   std::optional<std::string> record(int uid, std::string_view kind);
   void setRecord(int uid, std::string_view kind, const std::string& json);
@@ -71,6 +97,8 @@ class Store {
   // Only a player's latest few replies are kept: the client has one request in flight at a time.
   std::optional<std::string> reply(int uid, const std::string& request);
   void addReply(int uid, const std::string& request, const std::string& body);
+
+  RecordCache& cache() { return *m_cache; }
 
   // Only the latest reports are kept.
   void addErrorReport(std::int64_t time, const std::string& text);
@@ -88,6 +116,7 @@ class Store {
   void prepare();
 
   std::unique_ptr<SQLite::Database> m_database;
+  std::unique_ptr<RecordCache> m_cache;
   int m_depth = 0;
 };
 

@@ -61,15 +61,25 @@ bool TownLife::run(const Transact& transact, int world, std::int64_t now, int mo
     if (nudge.At <= to) turns.push_back({std::max(nudge.At, from + 1), nudge.Uid, true});
   }
   std::ranges::sort(turns);
-  if (static_cast<int>(turns.size()) > most) {
-    turns.resize(static_cast<std::size_t>(most));
+  // The clock moves on to the last turn run, so the turns of that same second all run now.
+  bool cut = false;
+  if (auto last = static_cast<std::size_t>(std::max(most, 1)); last < turns.size()) {
+    while (last < turns.size() && turns[last].time == turns[last - 1].time) ++last;
+    cut = last < turns.size();
+    turns.resize(last);
   }
 
   for (const Scheduler::Turn& turn : turns) {
+    // A turn that asks another player for an answer within this stretch ends the stretch, so that the answer
+    // takes its place among the turns however seldom the town is run.
+    bool nudged = false;
     try {
       transact(world, turn.time, m_scheduler.seedOf(turn), [&](Call& call) {
         act(call, turn);
         moveOn(call, turn.time);
+        nudged = std::ranges::any_of(call.town<TownClock>().Nudges, [&](const Nudge& nudge) {
+          return nudge.At <= to && std::ranges::find(nudges, nudge) == nudges.end();
+        });
       });
     } catch (const Refusal& refusal) {
       // Refused, as a player's request would be; what it did is undone, and its turn is over.
@@ -78,8 +88,9 @@ bool TownLife::run(const Transact& transact, int world, std::int64_t now, int mo
         moveOn(call, turn.time);
       });
     }
+    if (nudged) return false;
   }
-  if (static_cast<int>(turns.size()) == most) return false;
+  if (cut) return false;
 
   transact(world, to, 0, [&](Call& call) { moveOn(call, to); });
   if (now < seasonEnd) return true;
