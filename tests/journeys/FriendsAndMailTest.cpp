@@ -99,6 +99,7 @@ TEST_F(FriendsJourney, PaidFlowersAreCheckedAgainstTheSilverHeldAndTheChooserKee
 
 TEST_F(FriendsJourney, MailIsReadClaimedAndDeletedAndTheHubsMarkGoes) {
   enterHub(20, [](server::Call& call) {
+    call.record<server::Mailbox>() = {};  // without the welcome
     server::post::send(
         call, call.uid(),
         {.Title = "补偿", .Content = "感谢您的耐心等待。", .Rewards = {{item::kSilver, 2000}}});
