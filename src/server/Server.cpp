@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <ctime>
 #include <mutex>
 
 #include "rules/protocol/PaymentNotice.h"
@@ -55,9 +57,34 @@ VoiceDirectory directoryOf(Dispatcher& dispatcher) {
 
 }  // namespace
 
+// The source's time moved by an offset, which another thread may change.
+struct Server::Clock {
+  std::function<std::int64_t()> source;
+  std::atomic<std::int64_t> offset{0};
+
+  std::int64_t now() const { return source() + offset.load(); }
+};
+
+namespace {
+
+ServerOptions readingClock(ServerOptions options, const std::shared_ptr<Server::Clock>& clock) {
+  options.now = [clock] { return clock->now(); };
+  return options;
+}
+
+std::shared_ptr<Server::Clock> clockOf(const ServerOptions& options) {
+  auto clock = std::make_shared<Server::Clock>();
+  clock->source = options.now ? options.now : [] { return static_cast<std::int64_t>(std::time(nullptr)); };
+  if (options.clock) clock->offset = *options.clock - clock->source();
+  return clock;
+}
+
+}  // namespace
+
 Server::Server(const ServerOptions& options)
     : m_host(options.listen),
-      m_dispatcher(std::make_unique<Dispatcher>(options)),
+      m_clock(clockOf(options)),
+      m_dispatcher(std::make_unique<Dispatcher>(readingClock(options, m_clock))),
       m_voice(std::make_unique<VoiceService>(options.dataDir / "voice", directoryOf(*m_dispatcher))),
       m_listener(std::make_unique<HttpListener>(
           options.listen, options.port,
@@ -82,6 +109,10 @@ Server::Server(const ServerOptions& options)
                         [] { return false; });
         }
       }) {}
+
+std::int64_t Server::now() const { return m_clock->now(); }
+void Server::setClock(std::int64_t time) { m_clock->offset = time - m_clock->source(); }
+void Server::moveClock(std::int64_t seconds) { m_clock->offset += seconds; }
 
 Server::~Server() {
   // The town stops before the dispatcher that it runs on goes.
