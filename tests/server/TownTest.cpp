@@ -156,6 +156,8 @@ TEST_F(TownTest, CountsStartAgainWithTheirPeriodsAndOnlyThen) {
   EXPECT_EQ(send(GiveFlowers{uid(), 1}).FreeFlowers, kFreeFlowersPerDay - 1);
   send(ClaimSignIn{});
   moveTo("2025-03-08 23:00");
+  // A clock set back stamps the requests before the last one, which sends the client back to the login.
+  login();
   EXPECT_EQ(send(GiveFlowers{uid(), 1}).FreeFlowers, kFreeFlowersPerDay - 2)
       << "the later day's count stands";
 

@@ -9,6 +9,7 @@
 
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
+#include "server/model/BattleRecords.h"
 #include "server/model/WorldBoss.h"
 #include "server/world/Behaviour.h"
 
@@ -18,7 +19,6 @@ namespace {
 // So many may sign up for one boss in a day.
 constexpr int kBossCapacity = 30;
 // A signed-up bot fights at one of its turns in so many, and wins so often.
-constexpr int kFightOdds = 2;
 constexpr int kBotWinPercent = 40;
 constexpr int kMostBotKills = 40;
 
@@ -119,16 +119,25 @@ void takeOnTheWorldBoss(Bot& bot) {
   const WordBossRow* boss = call.tables.WordBoss.findIf(
       [level](const WordBossRow& row) { return row.MinLv <= level && level <= row.MaxLv; });
   if (!boss) return;
-  const BossEntry* entry = todaysEntry(call);
-  if (!entry) {
-    bot.send(SignUpForBoss{boss->Id});
-  } else if (!entry->Used && bot.roll(1, kFightOdds) == 1) {
-    if (bot.send(EnterStage{boss->CopyId}).State == EnterStage::Reply::kCheckFirst) return;
+  // The fight takes its time, as a player's does: one turn enters it, a later one reports it.
+  const LastBattle& last = call.record<LastBattle>();
+  if (last.Running && last.CopyId == boss->CopyId) {
     const bool won = bot.roll(1, 100) <= kBotWinPercent;
     bot.send(ReportBattle{.Id = boss->CopyId,
                           .IfWin = won ? ReportBattle::kWon : ReportBattle::kLost,
                           .ZomdieNum = bot.roll(1, kMostBotKills),
                           .ZomBoss = won ? 1 : 0});
+    return;
+  }
+  const BossEntry* entry = todaysEntry(call);
+  if (!entry) {
+    bot.send(SignUpForBoss{boss->Id});
+  } else if (!entry->Used && !last.Running) {
+    const EnterStage stage{boss->CopyId};
+    if (bot.send(stage).State == EnterStage::Reply::kCheckFirst) {
+      bot.send(PassSliderCheck{});
+      bot.send(stage);
+    }
   }
 }
 
