@@ -25,7 +25,7 @@ void countActivity(Call& call, Activity activity) {
 namespace {
 
 constexpr int kMostPoints = 100;
-// The names of the two activities, as the `Gifts` table has them; the game loads no such table.
+// The names of the two activities, as the `Gifts` table has them.
 constexpr const char* kActivenessName = "活跃礼包";
 constexpr const char* kLevelGiftsName = "等级礼包";
 
@@ -57,7 +57,7 @@ std::string joined(const std::vector<int>& days) { return fmt::format("{}", fmt:
 // The month's record, begun afresh in a new month.
 SignInMonth& signIns(Call& call) {
   SignInMonth& month = call.record<SignInMonth>();
-  if (month.Month != call.calendar().month())
+  if (month.Month < call.calendar().month())
     month = {.Month = call.calendar().month(), .VipDay = month.VipDay};
   return month;
 }
