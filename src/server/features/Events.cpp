@@ -18,9 +18,6 @@ namespace {
 
 // So many may sign up for one boss in a day.
 constexpr int kBossCapacity = 30;
-// A signed-up bot fights at one of its turns in so many, and wins so often.
-constexpr int kBotWinPercent = 40;
-constexpr int kMostBotKills = 40;
 
 struct Clock {
   int hour = 0, minute = 0;
@@ -110,8 +107,8 @@ SignUpForBoss::Reply signUpForBoss(Call& call, const SignUpForBoss& request) {
   return {namesFor(call, boss.Id)};
 }
 
-// In the event's hours the other players sign up for the boss of their band and fight it once, each
-// through the same commands as a person.
+// In the event's hours the other players sign up for the boss of their band and go to fight it at once, each
+// through the same commands as a person. The fight is reported at a later turn, as every battle of theirs.
 void takeOnTheWorldBoss(Bot& bot) {
   Call& call = bot.call;
   if (!isRunning(call.calendar(), worldBossEvent(call))) return;
@@ -119,25 +116,12 @@ void takeOnTheWorldBoss(Bot& bot) {
   const WordBossRow* boss = call.tables.WordBoss.findIf(
       [level](const WordBossRow& row) { return row.MinLv <= level && level <= row.MaxLv; });
   if (!boss) return;
-  // The fight takes its time, as a player's does: one turn enters it, a later one reports it.
-  const LastBattle& last = call.record<LastBattle>();
-  if (last.Running && last.CopyId == boss->CopyId) {
-    const bool won = bot.roll(1, 100) <= kBotWinPercent;
-    bot.send(ReportBattle{.Id = boss->CopyId,
-                          .IfWin = won ? ReportBattle::kWon : ReportBattle::kLost,
-                          .ZomdieNum = bot.roll(1, kMostBotKills),
-                          .ZomBoss = won ? 1 : 0});
-    return;
-  }
-  const BossEntry* entry = todaysEntry(call);
-  if (!entry) {
-    bot.send(SignUpForBoss{boss->Id});
-  } else if (!entry->Used && !last.Running) {
-    const EnterStage stage{boss->CopyId};
-    if (bot.send(stage).State == EnterStage::Reply::kCheckFirst) {
-      bot.send(PassSliderCheck{});
-      bot.send(stage);
-    }
+  if (!todaysEntry(call)) bot.send(SignUpForBoss{boss->Id});
+  if (todaysEntry(call)->Used || call.record<LastBattle>().Running) return;
+  const EnterStage stage{boss->CopyId};
+  if (bot.send(stage).State == EnterStage::Reply::kCheckFirst) {
+    bot.send(PassSliderCheck{});
+    bot.send(stage);
   }
 }
 
