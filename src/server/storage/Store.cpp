@@ -13,6 +13,7 @@ constexpr int kSchemaVersion = 3;
 constexpr int kBusyMilliseconds = 5000;  // Another copy of the game may be using the file.
 constexpr int kRepliesKept = 16;
 constexpr int kReportsKept = 200;
+constexpr int kTokenUseGrain = 60;  // seconds
 
 constexpr const char* kWhenDamaged =
     "Restore it from a copy, or move it away to start with new accounts; the game has not changed it";
@@ -191,7 +192,11 @@ bool Store::useToken(int uid, const std::string& hash, std::int64_t now, std::in
       queryOne<int>(*m_database, "SELECT 1 FROM players WHERE uid = ? AND token_hash = ? AND token_used >= ?",
                     uid, hash, now - lifetime)
           .has_value();
-  if (live) run(*m_database, "UPDATE players SET token_used = max(token_used, ?) WHERE uid = ?", now, uid);
+  // Once a minute is close enough for a lifetime of a day, and spares most requests a write.
+  if (live) {
+    run(*m_database, "UPDATE players SET token_used = ?1 WHERE uid = ?2 AND token_used < ?1 - ?3", now, uid,
+        kTokenUseGrain);
+  }
   return live;
 }
 
