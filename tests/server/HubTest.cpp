@@ -1,5 +1,8 @@
+#include "rules/formulas/CalMilPower.h"
 #include "server/dispatch/Call.h"
 #include "server/model/HubRecords.h"
+#include "server/model/Outfit.h"
+#include "server/model/Strength.h"
 #include "support/ServerTest.h"
 
 namespace dusk::test {
@@ -30,16 +33,37 @@ TEST_F(HubSyncTest, HandsNewsOverOnceAndKeepsATitleUntilTitlesOpen) {
   EXPECT_EQ(send(SyncHub{}).NewTitle, 0);
 }
 
-TEST_F(HubSyncTest, StoresThePowerOfThePlayersOwnWeaponsOnly) {
-  PackId gun{};
-  edit([&](server::Call& call) { gun = call.player().wornAt(kLeadHero, kWeaponPositionBase + 1)->Id; });
-  send(SyncHub{.Capa = 500, .Hp = 90, .Items = {{gun, 120}, {PackId{9999}, 800}}});
-  EXPECT_TRUE(refusal(SyncHub{.Capa = -1}));
+// The server reckons power from what is worn, with the client's formulas over the rows that the client gets;
+// a figure that the client reports changes nothing.
+TEST_F(HubSyncTest, ReckonsPowerItselfFromWhatIsWorn) {
+  edit([](server::Call& call) {
+    call.player().raiseTo(kLeadHero, 30);
+    server::fitOut(call, call.uid(), kLeadHero, {.quality = 4, .gun = GUN_TYPE::SNIPER});
+    call.player().user().Title = 2;
+  });
+  const EnterGameReply entry = login();
+  send(SyncHub{.Capa = 999999, .Hp = 1});
   edit([&](server::Call& call) {
-    const auto& power = call.record<server::ReportedPower>();
-    EXPECT_EQ(power.Capa, 500);
-    ASSERT_EQ(power.Weapons.size(), 1);
-    EXPECT_EQ(power.Weapons[0].ItemId, gun);
+    const JsonMgr& tables = call.tables;
+    std::map<PackId, OwnedGoods> goods;
+    for (const PackRow& row : entry.Pack) goods.emplace(row.Id, makeGoods(tables, row));
+    OwnedHero lead;
+    lead.update(entry.Heros.front());
+    lead.undress();
+    for (const auto& [id, piece] : goods) {
+      if (piece.HeroId == kLeadHero) placeInSlot(piece, lead.fashionCloth, lead.useWeaponInfo);
+    }
+    const GoodsFinder find = [&](PackId id) { return goods.contains(id) ? &goods.at(id) : nullptr; };
+    lead.SuitList = findActiveSuit(tables, bodyPieces(lead, find));
+    UserRecord user;
+    merge(user, entry.User);
+    const Loadout loadout = makeLoadout(lead, user, find);
+
+    const server::Strength strength = server::strengthOf(call.player(), tables);
+    EXPECT_GT(strength.capa, 0);
+    EXPECT_EQ(strength.capa, CalMilPower::calHeroMilPower(tables, loadout));
+    EXPECT_EQ(strength.hp, static_cast<int>(CalMilPower::calHeroFinalLive(tables, loadout)));
+    ASSERT_TRUE(strength.best.contains(GUN_TYPE::SNIPER));
   });
 }
 

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "rules/protocol/commands/Mail.h"
 #include "server/model/Titles.h"
 #include "server/storage/Store.h"
@@ -59,19 +61,30 @@ TEST_F(TownTest, MailIsListedNewestFirstAndAPlainMailCannotBeClaimed) {
   EXPECT_THROW(edit([&](Call& call) { server::post::claim(call, plain); }), server::Refusal);
 }
 
-// The turns of a stretch of time are the same however it is cut up, and each player has one a quarter hour.
+// The turns of a stretch of time are the same however it is cut up, and more players are online in the
+// evening than at night.
 TEST(Scheduler, TurnsDependOnlyOnSeedPlayerAndTime) {
   const server::Scheduler scheduler(7);
-  const std::vector<int> bots{3, 5, 8};
-  const std::int64_t start = 1'740'999'600;  // a quarter hour begins
-  const auto whole = scheduler.turns(bots, start, start + 3600);
-  EXPECT_EQ(whole.size(), 12u);
+  std::vector<int> bots(50);
+  std::iota(bots.begin(), bots.end(), 3);
+  const std::int64_t start = server::Calendar::parse("2025-03-05 00:00");
+  const auto whole = scheduler.turns(bots, start, start + server::Calendar::kDay);
   auto pieces = scheduler.turns(bots, start, start + 1000);
-  const auto rest = scheduler.turns(bots, start + 1000, start + 3600);
-  pieces.insert(pieces.end(), rest.begin(), rest.end());
+  for (std::int64_t from = start + 1000; from < start + server::Calendar::kDay; from += 7777) {
+    const auto more = scheduler.turns(bots, from, std::min(from + 7777, start + server::Calendar::kDay));
+    pieces.insert(pieces.end(), more.begin(), more.end());
+  }
   EXPECT_EQ(pieces, whole);
   EXPECT_TRUE(std::ranges::is_sorted(whole));
-  EXPECT_NE(server::Scheduler(8).turns(bots, start, start + 3600), whole);
+  EXPECT_NE(server::Scheduler(8).turns(bots, start, start + server::Calendar::kDay), whole);
+
+  const auto within = [&](int fromHour, int toHour) {
+    return std::ranges::count_if(whole, [&](const server::Scheduler::Turn& turn) {
+      return turn.time >= start + fromHour * 3600 && turn.time < start + toHour * 3600;
+    });
+  };
+  EXPECT_GT(within(19, 23), 2 * within(2, 6));
+  EXPECT_GT(within(0, 24), 2 * static_cast<long>(bots.size()));
 }
 
 // The season closes at Monday 00:00: the places get their titles and their prizes by mail, exactly once,

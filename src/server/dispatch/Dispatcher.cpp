@@ -7,8 +7,8 @@
 #include "server/dispatch/Tokens.h"
 #include "server/features/Features.h"
 #include "server/model/NewCharacter.h"
-#include "server/model/Rivals.h"
 #include "server/model/Shopping.h"
+#include "server/world/Townsfolk.h"
 #include "server/world/Worlds.h"
 
 namespace dusk::server {
@@ -28,7 +28,10 @@ Dispatcher::Dispatcher(const ServerOptions& options)
       m_town(m_handlers, options.townSeed) {
   m_tables.create();
   addAllFeatures(m_handlers);
-  for (const World& world : kWorlds) transact(world.id, seedRivals);
+  for (const World& world : kWorlds) {
+    std::mt19937_64 random(options.townSeed + static_cast<std::uint64_t>(world.id));
+    transactAt(world.id, m_now(), random, seedTown);
+  }
 }
 
 std::string Dispatcher::answer(std::string_view payload) {

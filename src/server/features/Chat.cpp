@@ -5,6 +5,7 @@
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
 #include "server/model/HubRecords.h"
+#include "server/model/Strength.h"
 #include "server/storage/Store.h"
 
 namespace dusk::server {
@@ -64,7 +65,7 @@ PostChat::Reply postChat(Call& call, const PostChat& request) {
   ChatMessageRecord message{.Uid = call.uid(),
                             .Name = sender.Name,
                             .Level = sender.Lv,
-                            .Capa = call.record<ReportedPower>().Capa,
+                            .Capa = strengthOf(call.player(), call.tables).capa,
                             .Ty = request.Ty,
                             .ContentTy = request.ContentTy,
                             .Content = request.Content,

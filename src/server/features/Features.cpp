@@ -23,6 +23,7 @@ void addAllFeatures(Handlers& handlers) {
   addEventsFeature(handlers);
   addFriendsFeature(handlers);
   addChatFeature(handlers);
+  addBattleBots(handlers);
 }
 
 }  // namespace dusk::server

@@ -5,6 +5,7 @@
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
 #include "server/model/HubRecords.h"
+#include "server/model/Strength.h"
 #include "server/storage/Store.h"
 #include "server/world/Behaviour.h"
 #include "server/world/Scheduler.h"
@@ -37,7 +38,7 @@ int playerOfWorld(Call& call, int uid) {
   return uid;
 }
 
-int powerOf(Call& call, int uid) { return call.records().get<ReportedPower>(uid).Capa; }
+int powerOf(Call& call, int uid) { return strengthOf(call.player(uid), call.tables).capa; }
 
 FriendRecord rowOf(Call& call, int uid) {
   const UserRecord& user = call.player(uid).user();

@@ -1,7 +1,10 @@
+#include <spdlog/spdlog.h>
+
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
 #include "server/model/Activeness.h"
 #include "server/model/HubRecords.h"
+#include "server/model/Strength.h"
 #include "server/model/Titles.h"
 #include "server/world/PostOffice.h"
 #include "server/world/TownRecords.h"
@@ -15,19 +18,13 @@ constexpr std::array kNotices{
     "出击之前，别忘了在<yellow>背包</yellow>里换上<green>更好的装备</green>。",
 };
 
-void storePower(Call& call, const SyncHub& report) {
-  require(report.Capa >= 0 && report.Hp >= 0);
-  const Player player = call.player();
-  // The client's pack may lag a moment behind ours, so a weapon that is not the player's is only passed over.
-  std::map<int, WeaponPower> byKind;
-  for (const WeaponPower& weapon : report.Items) {
-    const auto owned = player.character().Pack.find(weapon.ItemId);
-    if (owned == player.character().Pack.end() || weapon.Capa < 0) continue;
-    const EquipRow& item = player.itemOf(owned->second);
-    if (item.Type == GoodsType::WEAPON) byKind[item.SubType] = weapon;
+// The server reckons power itself, from what the player wears; what the client reports is only compared.
+void comparePower(Call& call, const SyncHub& report) {
+  const Strength strength = strengthOf(call.player(), call.tables);
+  if (report.Capa != strength.capa || report.Hp != strength.hp) {
+    spdlog::info("server: player {} reports power {} and life {}; the server reckons {} and {}", call.uid(),
+                 report.Capa, report.Hp, strength.capa, strength.hp);
   }
-  ReportedPower& power = call.record<ReportedPower>() = {report.Capa, report.Hp};
-  for (const auto& [kind, weapon] : byKind) power.Weapons.push_back(weapon);
 }
 
 // What lights the red dots. A feature that has one sets its flag here.
@@ -47,7 +44,7 @@ NoticeStates noticeStates(Call& call) {
 }
 
 SyncHub::Reply syncHub(Call& call, const SyncHub& report) {
-  storePower(call, report);
+  comparePower(call, report);
 
   // Every flag goes, zeros too, because the client merges them. Only it knows which chat it has read.
   SyncHub::Reply reply;

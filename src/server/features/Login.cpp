@@ -6,9 +6,9 @@
 #include "server/dispatch/Tokens.h"
 #include "server/features/Features.h"
 #include "server/model/NewCharacter.h"
-#include "server/model/Rivals.h"
 #include "server/storage/Store.h"
 #include "server/world/PostOffice.h"
+#include "server/world/Townsfolk.h"
 #include "server/world/Worlds.h"
 
 namespace dusk::server {

@@ -15,13 +15,4 @@ struct HubNews {
   WIRE_FIELDS(Achieve, NewTitle)
 };
 
-// The player's strength as the hub last reported it.
-struct ReportedPower {
-  static constexpr const char* kRecord = "power";
-  int Capa = 0;
-  int Hp = 0;
-  std::vector<WeaponPower> Weapons;
-  WIRE_FIELDS(Capa, Hp, Weapons)
-};
-
 }  // namespace dusk::server

@@ -6,9 +6,13 @@
 
 namespace dusk::server {
 
-wire::Value Records::load(const Key& key, wire::Value defaults) const {
+std::optional<std::string> Records::text(const Key& key) const {
   const auto& [scope, id, kind] = key;
-  const auto json = scope == Scope::Player ? m_store.record(id, kind) : m_store.worldRecord(id, kind);
+  return scope == Scope::Player ? m_store.record(id, kind) : m_store.worldRecord(id, kind);
+}
+
+wire::Value Records::parse(const Key& key, const std::optional<std::string>& json,
+                           wire::Value defaults) const {
   if (!json) return defaults;
   try {
     const wire::Value stored = wire::Value::parse(*json);
@@ -19,6 +23,13 @@ wire::Value Records::load(const Key& key, wire::Value defaults) const {
     fail(key, error);
   }
   return defaults;
+}
+
+RecordCache& Records::cache() const { return m_store.cache(); }
+
+RecordCache::Key Records::cacheKey(const Key& key) {
+  const auto& [scope, id, kind] = key;
+  return {static_cast<int>(scope), id, std::string(kind)};
 }
 
 void Records::fail(const Key& key, const wire::Error& error) {
@@ -33,11 +44,13 @@ void Records::save() {
     const wire::Value now = open.encode();
     if (now == open.asRead) continue;
     const auto& [scope, id, kind] = key;
+    std::string json = now.dump();
     if (scope == Scope::Player) {
-      m_store.setRecord(id, kind, now.dump());
+      m_store.setRecord(id, kind, json);
     } else {
-      m_store.setWorldRecord(id, kind, now.dump());
+      m_store.setWorldRecord(id, kind, json);
     }
+    cache().keep(cacheKey(key), {std::move(json), open.snapshot(), now});
   }
 }
 

@@ -3,11 +3,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 
 #include "rules/protocol/wire/Codec.h"
+#include "server/storage/RecordCache.h"
 
 namespace dusk::server {
 
@@ -45,26 +47,40 @@ class Records {
   struct Open {
     std::shared_ptr<void> record;
     std::function<wire::Value()> encode;
+    std::function<std::shared_ptr<const void>()> snapshot;
     wire::Value asRead;
   };
 
   template <class T>
   T& open(const Key& key) {
     Open& open = m_open[key];
-    if (!open.record) {
-      const wire::Value stored = load(key, wire::encode(T{}));
-      auto record = std::make_shared<T>();
+    if (open.record) return *static_cast<T*>(open.record.get());
+
+    auto record = std::make_shared<T>();
+    const std::optional<std::string> json = text(key);
+    if (const RecordCache::Entry* known = json ? cache().find(cacheKey(key), *json) : nullptr) {
+      *record = *static_cast<const T*>(known->record.get());
+      open.asRead = known->encoded;
+    } else {
+      const wire::Value stored = parse(key, json, wire::encode(T{}));
       try {
         *record = wire::decode<T>(stored, wire::Mode::Strict);
       } catch (const wire::Error& error) {
         fail(key, error);
       }
-      open = {record, [record] { return wire::encode(*record); }, wire::encode(*record)};
+      open.asRead = wire::encode(*record);
+      if (json) cache().keep(cacheKey(key), {*json, std::make_shared<const T>(*record), open.asRead});
     }
-    return *static_cast<T*>(open.record.get());
+    open.record = record;
+    open.encode = [record] { return wire::encode(*record); };
+    open.snapshot = [record] { return std::make_shared<const T>(*record); };
+    return *record;
   }
 
-  wire::Value load(const Key& key, wire::Value defaults) const;
+  std::optional<std::string> text(const Key& key) const;
+  wire::Value parse(const Key& key, const std::optional<std::string>& json, wire::Value defaults) const;
+  RecordCache& cache() const;
+  static RecordCache::Key cacheKey(const Key& key);
   [[noreturn]] static void fail(const Key& key, const wire::Error& error);
 
   Store& m_store;

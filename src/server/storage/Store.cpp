@@ -3,6 +3,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 
+#include "server/storage/RecordCache.h"
+
 namespace dusk::server {
 namespace {
 
@@ -71,7 +73,7 @@ void run(SQLite::Database& database, const char* sql, const Args&... args) {
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& folder) {
+Store::Store(const std::filesystem::path& folder) : m_cache(std::make_unique<RecordCache>()) {
   const std::filesystem::path file = folder / "accounts.sqlite";
   try {
     std::filesystem::create_directories(folder);

@@ -35,6 +35,8 @@ struct StoredChat {
   std::string json;
 };
 
+class RecordCache;
+
 // The server's database. A player is a row of `players`; all that it owns is kept as records, one JSON text
 // for each kind, so that a new feature adds a struct and no table.
 class Store {
@@ -72,6 +74,8 @@ class Store {
   std::optional<std::string> reply(int uid, const std::string& request);
   void addReply(int uid, const std::string& request, const std::string& body);
 
+  RecordCache& cache() { return *m_cache; }
+
   // Only the latest reports are kept.
   void addErrorReport(std::int64_t time, const std::string& text);
   std::vector<std::string> errorReports();
@@ -88,6 +92,7 @@ class Store {
   void prepare();
 
   std::unique_ptr<SQLite::Database> m_database;
+  std::unique_ptr<RecordCache> m_cache;
   int m_depth = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "server/dispatch/Call.h"
 #include "server/storage/Store.h"
+#include "server/world/Calendar.h"
 
 namespace dusk::server {
 namespace {
@@ -23,14 +24,26 @@ std::int64_t floorDiv(std::int64_t value, std::int64_t by) { return value / by -
 
 }  // namespace
 
+bool Scheduler::isOnline(int uid, std::int64_t hour) const {
+  // In percent, by the hour of the game's day: a few at night, more by day, most in the evening.
+  constexpr int kOnline[24] = {12, 8,  5,  4,  4,  5,  8,  12, 15, 15, 15, 18,
+                               25, 22, 15, 15, 15, 18, 25, 35, 40, 40, 35, 20};
+  const std::int64_t localHour = (hour * kHour + Calendar::kZoneOffset) / kHour % 24;
+  return static_cast<int>(mix(m_seed, uid, hour) % 100) < kOnline[localHour];
+}
+
 std::vector<Scheduler::Turn> Scheduler::turns(const std::vector<int>& bots, std::int64_t from,
                                               std::int64_t to) const {
+  constexpr std::int64_t kSlot = kHour / kTurnsAnHour;
   std::vector<Turn> list;
-  for (std::int64_t quarter = floorDiv(from, kTurnEvery); quarter * kTurnEvery <= to; ++quarter) {
+  for (std::int64_t hour = floorDiv(from, kHour); hour * kHour <= to; ++hour) {
     for (const int uid : bots) {
-      const auto offset = static_cast<std::int64_t>(mix(m_seed, uid, quarter) % kTurnEvery);
-      const std::int64_t time = quarter * kTurnEvery + offset;
-      if (time > from && time <= to) list.push_back({time, uid});
+      if (!isOnline(uid, hour)) continue;
+      for (int slot = 0; slot < kTurnsAnHour; ++slot) {
+        const std::int64_t start = hour * kHour + slot * kSlot;
+        const std::int64_t time = start + static_cast<std::int64_t>(mix(~m_seed, uid, start) % kSlot);
+        if (time > from && time <= to) list.push_back({time, uid});
+      }
     }
   }
   std::ranges::sort(list);

@@ -9,12 +9,15 @@ namespace dusk::server {
 
 class Call;
 
-// When the seeded players act. Each has one turn in every quarter of an hour of game time, at a moment that
-// only the seed, the player and the quarter decide, and a random source of its own for that turn. So the town
-// is the same whether the server runs its turns in one go or a few at a time, and after a restart.
+// When the seeded players act. Like people they come and go: in each hour of game time a player is online
+// or not, more often in the evening than at night, and while online he has three turns, one in each third of
+// the hour. Only the seed, the player and the hour decide that, and each turn has a random source of its own.
+// So the town is the same whether the server runs its turns in one go or a few at a time, and after a
+// restart.
 class Scheduler {
  public:
-  static constexpr std::int64_t kTurnEvery = 15 * 60;
+  static constexpr std::int64_t kHour = 3600;
+  static constexpr int kTurnsAnHour = 3;
   // After a long pause (the server was off, the clock was moved ahead) the players do not make up for more
   // than this: they were asleep.
   static constexpr std::int64_t kLongestCatchUp = 6 * 3600;
@@ -34,6 +37,8 @@ class Scheduler {
   std::uint64_t seedOf(const Turn& turn) const;
 
  private:
+  bool isOnline(int uid, std::int64_t hour) const;
+
   std::uint64_t m_seed;
 };
 

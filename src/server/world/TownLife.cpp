@@ -61,8 +61,12 @@ bool TownLife::run(const Transact& transact, int world, std::int64_t now, int mo
     if (nudge.At <= to) turns.push_back({std::max(nudge.At, from + 1), nudge.Uid, true});
   }
   std::ranges::sort(turns);
-  if (static_cast<int>(turns.size()) > most) {
-    turns.resize(static_cast<std::size_t>(most));
+  // The clock moves on to the last turn run, so the turns of that same second all run now.
+  bool cut = false;
+  if (auto last = static_cast<std::size_t>(std::max(most, 1)); last < turns.size()) {
+    while (last < turns.size() && turns[last].time == turns[last - 1].time) ++last;
+    cut = last < turns.size();
+    turns.resize(last);
   }
 
   for (const Scheduler::Turn& turn : turns) {
@@ -79,7 +83,7 @@ bool TownLife::run(const Transact& transact, int world, std::int64_t now, int mo
       });
     }
   }
-  if (static_cast<int>(turns.size()) == most) return false;
+  if (cut) return false;
 
   transact(world, to, 0, [&](Call& call) { moveOn(call, to); });
   if (now < seasonEnd) return true;
