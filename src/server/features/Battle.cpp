@@ -72,12 +72,14 @@ GetPoints::Reply getPoints(Call& call, const GetPoints&) { return {call.record<C
 EnterStage::Reply enterStage(Call& call, const EnterStage& request) {
   const CopyRow& stage = required(call.tables.Copy.find(request.Id.value_or(0)));
   requireOpen(call, stage);
+  admitToCity(call, stage.Id, false);
   EnterStage::Reply reply;
   if (demandsCheck(call)) {
     reply.State = EnterStage::Reply::kCheckFirst;
     return reply;
   }
   if (worldBossOf(call.tables, stage.Id)) useWorldBossChallenge(call);
+  admitToCity(call, stage.Id, true);
   reply.BattleRes = rollStageDrops(call, stage, stage.City > 0 && !call.record<Campaign>().hasCleared(stage));
 
   auto& battle = call.record<LastBattle>();
@@ -152,6 +154,7 @@ void settleWin(Call& call, const CopyRow& stage, ReportBattle::Reply& reply) {
   ++call.record<Career>().Wins;
   if (stage.City > 0)
     countActivity(call, stage.Type == kHardestMode ? Activity::HardModeBattle : Activity::StageBattle);
+  scoreCityWin(call, stage.Id);
   call.record<LastBattle>().PaidCardOpen = true;
   reply.Award = drawCard(call, stage.PtAward, reply.Item);
 }

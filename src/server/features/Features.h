@@ -37,4 +37,13 @@ void addChatNews(Call& call, NoticeStates& states);
 
 void addBattleBots(Handlers& handlers);
 
+void addArmyFeature(Handlers& handlers);
+// Sets the user record's bonus of the cities that the player's army holds this week.
+void settleArmyBonus(Call& call, int uid);
+// Refuses a city's stage outside the hours, to one without an army, at a held city, or past the day's tries;
+// `useTry` when the battle begins. Other stages pass.
+void admitToCity(Call& call, int copyId, bool useTry);
+// A win at a city's stage gives the army a point there, and the city at its goal.
+void scoreCityWin(Call& call, int copyId);
+
 }  // namespace dusk::server

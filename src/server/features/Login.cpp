@@ -71,6 +71,7 @@ EnterGame::Reply enterGame(Call& call, const EnterGame& request) {
   call.actAs(existing ? *existing : createCharacter(call, request.PTId));
   if (!existing) post::send(call, call.uid(), kWelcome);
   call.record<LastVisit>().Time = call.now;
+  settleArmyBonus(call, call.uid());
 
   const Player player = call.player();
   EnterGameReply reply{.IfNewUser = {!existing},
