@@ -35,10 +35,14 @@ void fillAwards(ListView& list, int group, ImageView& model, ImageView* weaponMo
     const bool weapon = weaponModel && award.Item > ItemId{0} &&
                         DataJsonHelper::getGoodsTypeByItemId(award.Item) == GoodsType::WEAPON;
     ImageView& cell = list.pushBack(clone(weapon ? *weaponModel : model));
-    cell.setVisible(true);
-    DataHelper::reloadRewardCell(cell, award.Item, award.Num);
-    if (award.Item > ItemId{0}) PropDescLayer::showWhilePressed(cell, award.Item);
+    fillCell(cell, award);
   }
+}
+
+void fillCell(ImageView& cell, const AwardRow& award) {
+  cell.setVisible(true);
+  DataHelper::reloadRewardCell(cell, award.Item, award.Num);
+  if (award.Item > ItemId{0}) PropDescLayer::showWhilePressed(cell, award.Item);
 }
 
 }  // namespace dusk::ArmyLayerHelper

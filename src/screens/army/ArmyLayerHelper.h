@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "rules/tables/RewardRows.h"
+
 namespace dusk {
 
 class ListView;
@@ -19,6 +21,8 @@ void checkArmyId(bool hasArmy);
 // Fills a list with the cells of an award group, copies of `model` (and of `weaponModel` for weapons); goods
 // show their tooltip while pressed.
 void fillAwards(ListView& list, int group, ImageView& model, ImageView* weaponModel);
+// One award in a cell.
+void fillCell(ImageView& cell, const AwardRow& award);
 
 }  // namespace ArmyLayerHelper
 }  // namespace dusk
