@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "journeys/BackpackJourney.h"
+#include "journeys/BattleJourney.h"
 #include "rules/protocol/commands/Army.h"
 #include "server/storage/Store.h"
 #include "server/world/Town.h"
@@ -120,6 +121,41 @@ TEST_F(ArmyJourney, AFounderAcceptsDonatesClaimsWritesExpelsAndDisbands) {
   launch();
   logIn();
   EXPECT_EQ(armyIdInClient(), 0);
+}
+
+}  // namespace
+}  // namespace dusk::test
+
+namespace dusk::test {
+namespace {
+
+class ArmyCityJourney : public BattleJourney {};
+
+TEST_F(ArmyCityJourney, AWonChallengeRaisesTheCityPointsAndTheBattleReturnsToTheCityTab) {
+  arrive(60, [](server::Call& call) {
+    server::town::foundArmy(call, call.uid(), "夜行军");
+    call.town<server::Armies>().Cities.clear();
+  });
+  play({"open Army", "wait 2.5", "tap armyFight_Image", "wait 1.5"});
+  ASSERT_TRUE(sees("challenge_Button"));
+  play({"tap challenge_Button", "wait 1"});
+  await([] { return status() == GameStatus::Battle; });
+  clearField();
+  leaveByExit();
+  play({"until Button_getReward 20", "tap Button_getReward"});
+  awaitHub();
+  await([this] { return sees("ArmyLayer") && sees("ArmyFightRight_Panel"); });
+
+  int points = 0;
+  editAccount([&](server::Call& call) {
+    points = server::town::armyOf(call, call.uid())->CityPoints.at(1).in(call.calendar().armyWeek());
+  });
+  EXPECT_EQ(points, 1);
+  EXPECT_TRUE(sees("\"1/20\"")) << "the tab shows the fresh status";
+
+  loginAgain();
+  play({"open Army", "wait 2.5", "tap armyFight_Image", "wait 1.5"});
+  EXPECT_TRUE(sees("\"1/20\""));
 }
 
 }  // namespace
