@@ -4,6 +4,7 @@
 
 #include "engine/base/Random.h"
 #include "rules/protocol/commands/Account.h"
+#include "rules/protocol/commands/Army.h"
 #include "rules/protocol/commands/Arsenal.h"
 #include "rules/protocol/commands/Backpack.h"
 #include "rules/protocol/commands/Battle.h"
@@ -78,6 +79,10 @@ TEST_F(Abuse, MutatedRequestsAreRefusedWithoutATraceOrLeaveASoundCharacter) {
   }
   for (RequestEnvelope& blank : blanks<GiveFlowers, AskFriend, AcceptFriend, RefuseFriend, EndFriendship,
                                        ReadMail, DeleteMail, ClaimMail>())
+    commands.push_back(std::move(blank));
+  for (RequestEnvelope& blank :
+       blanks<FoundArmy, ApplyToArmy, AcceptArmyRequest, RefuseArmyRequest, ExpelArmyMember, WriteArmyNotice,
+              ClaimPostReward, DonateToArmy, LeaveArmy, ClaimCityReward>())
     commands.push_back(std::move(blank));
   commands.push_back(envelope(ReportBattle{.List = {{}}, .Heros = {{}}, .UseList = {{}}}));
   int accepted = 0;
