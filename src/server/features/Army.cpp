@@ -8,6 +8,7 @@
 #include "rules/protocol/commands/Battle.h"
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
+#include "server/model/Activeness.h"
 #include "server/model/Names.h"
 #include "server/model/Strength.h"
 #include "server/storage/Store.h"
@@ -249,6 +250,7 @@ DonateToArmy::Reply donateToArmy(Call& call, const DonateToArmy& request) {
   Player player = call.player();
   player.spend(gold ? item::kGold : item::kSilver, gold ? army::kDonationGold : army::kDonationSilver);
   addContribution(call, army, gold ? army::kDonationGoldGx : army::kDonationSilverGx);
+  countActivity(call, Activity::ArmyDonation);
   const ArmyMember& me = *army.member(call.uid());
   return {army.Level, army.Gx, player.user().Coin, player.user().Gold, me.DutyId, me.Gx};
 }
@@ -399,6 +401,16 @@ void settleArmyBonus(Call& call, int uid) {
   }
   user.ArmyHurt = hurt;
   user.ArmyLive = live;
+}
+
+void addArmyNotices(Call& call, NoticeStates& states) {
+  const Army* army = town::armyOf(call, call.uid());
+  if (!army) return;
+  states.ArmyReq = army->commander() == call.uid() && !army->Applicants.empty();
+  bool rewardWaits = call.record<ArmyDays>().PostReward.in(call.calendar().day()) == 0;
+  for (const ArmyFightRow& city : call.tables.ArmyFight)
+    rewardWaits = rewardWaits || dayAwardOf(call, *army, city.CityId) == kCityRewardWaits;
+  states.ArmyState = rewardWaits || states.ArmyReq;
 }
 
 void admitToCity(Call& call, int copyId, bool useTry) {

@@ -38,6 +38,8 @@ void addChatNews(Call& call, NoticeStates& states);
 void addBattleBots(Handlers& handlers);
 
 void addArmyFeature(Handlers& handlers);
+// The army's marks: a request that waits for the commander, a reward that waits for the member.
+void addArmyNotices(Call& call, NoticeStates& states);
 // Sets the user record's bonus of the cities that the player's army holds this week.
 void settleArmyBonus(Call& call, int uid);
 // Refuses a city's stage outside the hours, to one without an army, at a held city, or past the day's tries;
