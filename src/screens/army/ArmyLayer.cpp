@@ -239,8 +239,8 @@ void ArmyLayer::fillInfoOnce() {
   });
   field.onEditingEnded([this](const std::string& text) {
     get("notic_Text").setVisible(true);
-    get("notic_TextField").setOpacity(0);
-    if (text != m_army.Notice) writeNotice(text);
+    if (text != m_army.Notice) return writeNotice(text);
+    updateNotice();
   });
 
   const ArmyNameRow* post = tables().ArmyName.find(m_army.DutyId);
@@ -267,7 +267,11 @@ void ArmyLayer::updateDonate() {
   silver.setTextColor(TextColor::ofCost(m_army.GxCoinNum > 0));
 }
 
-void ArmyLayer::updateNotice() { setText("notic_Text", "  " + m_army.Notice); }
+void ArmyLayer::updateNotice() {
+  setText("notic_Text", "  " + m_army.Notice);
+  // An empty notice shows the commander the field's hint.
+  if (m_isCommander) get("notic_TextField").setOpacity(m_army.Notice.empty() ? 255 : 0);
+}
 
 void ArmyLayer::setClaimButton(bool claimable) {
   auto& button = get<Button>("getAwart_Button");
@@ -318,6 +322,7 @@ void ArmyLayer::drawRequests(bool reveal) {
   armyPages::setButtons(get<Button>("requestLeft_Button"), get<Button>("requestRight_Button"), m_requestPage,
                         m_requestPages);
   panel.get<Text>("pgaeIndexNum_Text").setNumber(m_requestPage);
+  panel.get("noRequest_Text").setVisible(m_requests.empty());
   for (int k = 1; k <= kCells; ++k) {
     const int index = (m_requestPage - 1) * kCells + k;
     auto& cell = panel.get<ImageView>(fmt::format("cell{}_Image", k));
