@@ -30,6 +30,8 @@ struct GameOptions {
   std::filesystem::path contentDir;
   // Of another server, such as "http://host:9090/api/". Without it the game starts its own.
   std::string serverUrl;
+  // The built-in server's clock at the start, from which it runs on; by default the game's own.
+  std::optional<std::int64_t> serverClock;
   // The key with which the simulated payment provider signs its notices to the server. Without it, the game
   // makes a fresh one for the server that it starts; another server must be given its own.
   std::string providerKey;
@@ -63,6 +65,8 @@ class Game : public Tracked {
   // Null when the game plays on another server.
   server::Server* server() { return m_server.get(); }
   DesktopHost& host() { return *m_host; }
+  // Null when the game chats without voice.
+  const VoiceBinding* voice() const { return m_voice.get(); }
   const GameOptions& options() const { return m_options; }
 
  private:

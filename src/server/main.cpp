@@ -5,13 +5,14 @@
 
 #include "rules/Defaults.h"
 #include "server/Server.h"
+#include "server/world/Calendar.h"
 
 int main(int argc, char** argv) {
   dusk::server::ServerOptions options{.dataDir = dusk::defaultDataDir() / "server",
                                       .tablesDir = dusk::contentBesideProgram() / "src/json",
                                       .port = dusk::kDefaultPort};
   CLI::App app(
-      "Duskline's game server. It trusts the account id that it is given: keep it to a trusted network.");
+      "Duskline's game server. It speaks plain HTTP: on a network, put it behind TLS.");
   app.option_defaults()->always_capture_default();
   app.add_option("--port", options.port, "The port; 0 takes a free one")->check(CLI::Range(0, 65535));
   app.add_option("--listen", options.listen, "The IPv4 address to listen on");
@@ -19,6 +20,17 @@ int main(int argc, char** argv) {
   app.add_option("--sign-key", options.signKey, "The signing constant that the clients use");
   app.add_option("--provider-key", options.providerKey,
                  "The key that signs the payment provider's notices; without it no payment is credited");
+  app.add_option_function<std::string>(
+         "--clock",
+         [&](const std::string& text) {
+           try {
+             options.clock = dusk::server::Calendar::parse(text);
+           } catch (const std::invalid_argument& error) {
+             throw CLI::ValidationError("--clock", error.what());
+           }
+         },
+         "Sets the game's clock, such as \"2025-03-08 13:59\" in the game's time zone; it runs on from there")
+      ->type_name("TIME");
   CLI11_PARSE(app, argc, argv);
 
   // Blocked before the server's thread starts, so that only the wait below takes them.

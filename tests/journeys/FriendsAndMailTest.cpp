@@ -5,7 +5,9 @@
 #include "journeys/BackpackJourney.h"
 #include "rules/protocol/commands/Friends.h"
 #include "rules/protocol/commands/Mail.h"
+#include "server/storage/Store.h"
 #include "server/world/PostOffice.h"
+#include "server/world/Town.h"
 #include "server/world/TownRecords.h"
 
 namespace dusk::test {
@@ -29,7 +31,7 @@ TEST_F(FriendsJourney, SeededPlayersAnswerRequestsAndTakeFlowersAndTheProfileSho
   EXPECT_EQ(sent(AskFriend::kCommand).size(), 3u);
   play("wait 60");
   // The town acts on a thread of its own, which may not yet have caught up with the game's clock.
-  for (int look = 0; look < 20 && friendsOnServer().empty(); ++look) {
+  for (int look = 0; look < 100 && friendsOnServer().empty(); ++look) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     play("wait 1");
   }
@@ -75,8 +77,29 @@ TEST_F(FriendsJourney, SeededPlayersAnswerRequestsAndTakeFlowersAndTheProfileSho
   EXPECT_EQ(friendsOnServer(), friends);
 }
 
+TEST_F(FriendsJourney, PaidFlowersAreCheckedAgainstTheSilverHeldAndTheChooserKeepsToOneOrMore) {
+  enterHub(30, [](server::Call& call) {
+    const int rival = call.store.rivals(call.world).front();
+    server::town::befriend(call, call.uid(), rival);
+    call.record<server::Flowers>().FreeGiven.at(call.calendar().day()) = kFreeFlowersPerDay - 2;
+    call.player().user().Coin = 3 * kFlowerSilver - 1;
+  });
+  tap("Button_friend");
+  tap("given_Button");
+  tap("given_Button");
+  EXPECT_EQ(sent(GiveFlowers::kCommand).size(), 2u) << "the two free flowers go at once";
+  tap("given_Button");
+  play({"tap sub_Button", "until \"赠送鲜花的数量必须大于1！\" 1"});
+  play({"tap add_Button", "tap add_Button", "wait 0.2"});
+  EXPECT_TRUE(sees("\"1500\"")) << "three flowers at 500";
+  play({"tap confirm_Button", "until \"银币不足\" 1", "wait 1"});
+  EXPECT_EQ(sent(GiveFlowers::kCommand).size(), 2u);
+  EXPECT_EQ(silver(), 3 * kFlowerSilver - 1);
+}
+
 TEST_F(FriendsJourney, MailIsReadClaimedAndDeletedAndTheHubsMarkGoes) {
   enterHub(20, [](server::Call& call) {
+    call.record<server::Mailbox>() = {};  // without the welcome
     server::post::send(
         call, call.uid(),
         {.Title = "补偿", .Content = "感谢您的耐心等待。", .Rewards = {{item::kSilver, 2000}}});

@@ -9,8 +9,13 @@ class TasksJourney : public BackpackJourney {
  protected:
   void openBoard(int level) {
     enterHub(level, [](server::Call&) {});
-    play({"tap npc_task", "wait 6", "tap npc_task", "until enter_Panel 5", "wait 0.5", "tap enter_Panel",
-          "until accept_Button 5", "wait 1"});
+    reopenBoard();
+  }
+  // From the hub, by the task giver.
+  void reopenBoard() {
+    play({"tap npc_task", "wait 6"});
+    if (!sees("enter_Panel")) play("tap npc_task");
+    play({"until enter_Panel 5", "wait 0.5", "tap enter_Panel", "until TaskLayer 5", "wait 1.5"});
   }
   std::string text(std::string_view name) { return pilot::textOf(node(name)); }
   server::TaskBoard board() {
@@ -64,6 +69,36 @@ TEST_F(TasksJourney, CatchTheBossStarsAreLoweredAndCompletionsBoughtForGold) {
   EXPECT_EQ(last<BuyTaskTimes>().Mold, TaskKind::CatchBoss);
   EXPECT_TRUE(sees("\"今日还可完成擒王任务4次\""));
   EXPECT_EQ(gold(), before - 2 * kTaskGoldPrice);
+  expectSameAfterLogin();
+}
+
+TEST_F(TasksJourney, AcceptingAnotherTaskGivesUpTheOneInProgressOrClaimsTheOneDone) {
+  openBoard(12);
+  tap("copyTask_Image");
+  tap("accept_Button");
+  const int first = last<AcceptTask>().Id;
+  tap("findTreasureTask_Image");
+  tap("accept_Button");
+  play({"until \"您当前还有任务未完成，是否放弃并接受新的任务？\" 5", "tap confirm_Button", "wait 1"});
+  const int second = last<SwitchTask>().Id;
+  EXPECT_TRUE(sees("go_Button"));
+  ASSERT_EQ(running().size(), 1u);
+  EXPECT_EQ(running().at(0).Id, second);
+  tap("copyTask_Image");
+  EXPECT_TRUE(sees("accept_Button")) << "the task given up is offered again";
+
+  edit([](server::Call& call) { call.player().character().Tasks.at(0).Current = 1; });
+  play({"tap Button_return", "wait 1"});
+  reopenBoard();
+  EXPECT_TRUE(sees("getAward_Button")) << "the board opens on the tab of the task done";
+  tap("copyTask_Image");
+  tap("accept_Button");
+  play({"until \"您当前还有任务奖励未领取，是否领取并接受新的任务？\" 5", "tap confirm_Button", "wait 1"});
+  play({"until confirm_Button 5", "tap confirm_Button", "wait 1"});
+  EXPECT_EQ(last<SwitchTask>().Id, first);
+  EXPECT_EQ(running().at(0).Id, first);
+  EXPECT_EQ(board().Completed.at(TaskKind::FindTreasure).Count, 1);
+  EXPECT_TRUE(sees("go_Button"));
   expectSameAfterLogin();
 }
 

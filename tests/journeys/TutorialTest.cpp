@@ -131,6 +131,15 @@ TEST_F(TutorialTest, EveryCornerOfAnNpcsHoleOpensIt) {
   }
 }
 
+TEST_F(TutorialTest, TheTaskGuideLeadsToTheBoardAndEndsOnItWhenNothingWaitsToBeClaimed) {
+  arriveWithOpen({OPEN_TASK, GO_BATTLE_AFTER_OPEN_TASK, GET_AWARD_AFTER_FINISH_TASK}, 8);
+  play({"follow 60", "wait 1"});
+  EXPECT_TRUE(sees("TaskLayer") && sees("accept_Button"));
+  EXPECT_THAT(reports(), ElementsAre(GuideStep::GuideType(OPEN_TASK)));
+  EXPECT_TRUE(GuideStep::isDone(GO_BATTLE_AFTER_OPEN_TASK));
+  EXPECT_FALSE(GuideLayer::getLayer());
+}
+
 TEST_F(TutorialTest, ADefeatWithoutClothesTeachesWearingThem) {
   arriveWithOpen({BATTLE_FAIL, OPEN_BAG_AND_USE_EQUIP, GO_BATTLE_AFTER_USE_EQUIP}, 3,
                  [](server::Player player) { undress(player, kLeadHero); });

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "rules/formulas/VehicleCosts.h"
 #include "rules/formulas/Vip.h"
 #include "rules/tables/JsonMgr.h"
 #include "rules/tables/TableFile.h"
@@ -67,11 +68,24 @@ TEST_F(GameTablesTest, TheCurvesPassThroughTheirFixedPoints) {
   EXPECT_THAT(cost(t.ItemCast.at(20)), ElementsAre(6, 31, 48));
   EXPECT_THAT(cost(t.ItemCast.at(21)), ElementsAre(6, 33, 78));
   EXPECT_THAT(cost(t.ItemCast.at(80)), ElementsAre(6, 154, 8263));
+  EXPECT_THAT(cost(t.CarryingUpdate.at(5)), ElementsAre(18, 12, 5418));
   EXPECT_THAT(cost(t.CarryingUpdate.at(79)), ElementsAre(18, 304, 98289));
   EXPECT_THAT(cost(t.CarryingCast.at(10)), ElementsAre(19, 42, 11220));
   EXPECT_EQ(t.Component.at(12).Silver, 56);
   EXPECT_EQ(t.Army.at(9).Exp, 22680);
   EXPECT_EQ(t.Property.find(1, 22)->Hurt, 44);
+}
+
+// A vehicle is built at the player's level, for the silver of the upgrades that bring one there.
+TEST_F(GameTablesTest, EveryLastingVehicleCanBeBuiltForTheUpgradesBelowThePlayersLevel) {
+  EXPECT_EQ(VehicleCosts::compoundSilver(t, 1), 0);
+  EXPECT_EQ(VehicleCosts::compoundSilver(t, 3), 1000 + 2070);
+  const std::vector<ItemId> models = VehicleCosts::compoundableModels(t);
+  ASSERT_EQ(models.size(), static_cast<std::size_t>(t.Carrying.size()));
+  for (std::size_t i = 0; i < models.size(); ++i) {
+    const EquipRow& model = t.Equip.at(models[i]);
+    EXPECT_EQ(std::pair(model.ProId, model.Time), std::pair(static_cast<int>(i) + 1, -1));
+  }
 }
 
 TEST_F(GameTablesTest, TheCampaignHasEveryVariantAndBringsInEveryMonsterKind) {

@@ -221,9 +221,10 @@ TEST_F(ArmyTest, ACityFallsAtItsGoalPaysFromTheNextDayAndIsFreeAgainAfterSaturda
 TEST_F(ArmyTest, ACityTakesTwoTriesADayOnePerCityWithinTheHours) {
   send(FoundArmy{"新军"});
   edit([](Call& call) { call.town<server::Armies>().Cities.clear(); });
+  // Each try is a battle lost.
   const auto tryCity = [&](int copy) -> std::optional<ErrorCode> {
     if (const auto error = refusal(EnterStage{copy})) return error;
-    send(PassSliderCheck{});
+    send(ReportBattle{.Id = copy, .IfWin = ReportBattle::kLost});
     return std::nullopt;
   };
   EXPECT_EQ(tryCity(1583), std::nullopt);
@@ -236,7 +237,7 @@ TEST_F(ArmyTest, ACityTakesTwoTriesADayOnePerCityWithinTheHours) {
   EXPECT_EQ(tryCity(1583), std::nullopt);
 
   send(LeaveArmy{});
-  EXPECT_EQ(tryCity(1584), ErrorCode::NotInArmy);
+  EXPECT_EQ(tryCity(1584), ErrorCode::StageNeedsArmy);
 }
 
 }  // namespace

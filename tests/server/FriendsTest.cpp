@@ -74,7 +74,13 @@ TEST_F(FriendsTest, APlayerMayGiveFlowersToThemselfAndBothSidesKeepTheRecord) {
   const int other = otherPlayer();
   const GiveFlowers::Reply own = send(GiveFlowers{uid(), 2});
   EXPECT_EQ(own.Score, 2);
-  EXPECT_EQ(own.Rank, 1);
+  // Behind everyone of the world who has received more.
+  int ahead = 0;
+  edit([&](server::Call& call) {
+    for (const int player : call.store.players(call.world))
+      if (call.records().get<server::Flowers>(player).Received > 2) ++ahead;
+  });
+  EXPECT_EQ(own.Rank, ahead + 1);
   send(GiveFlowers{other, 1});
 
   const auto records = send(GetFlowerRecords{}).List;
@@ -139,6 +145,26 @@ TEST_F(FriendsTest, ASeededPlayerAnswersAFriendRequestWithinAMinute) {
     return std::ranges::count(rows, rival, &FriendRecord::Uid);
   };
   EXPECT_EQ(listed(friends) + listed(suggested), 1);
+}
+
+TEST_F(FriendsTest, OverADayTheSeededPlayersAskForFriendsAndGiveFlowersOnTheirOwn) {
+  const auto census = [&] {
+    std::pair<int, int> flowersAndTies;
+    edit([&](Call& call) {
+      for (const int rival : call.store.rivals(call.world)) {
+        flowersAndTies.first += call.records().get<server::Flowers>(rival).Received;
+        const server::Friendships& ties = call.records().get<server::Friendships>(rival);
+        flowersAndTies.second += std::ssize(ties.Friends) + std::ssize(ties.Requests);
+      }
+    });
+    return flowersAndTies;
+  };
+  letTownCatchUp(0);
+  const auto [flowers, ties] = census();
+  letTownCatchUp(server::Calendar::kDay);
+  const auto [flowersLater, tiesLater] = census();
+  EXPECT_GT(flowersLater, flowers);
+  EXPECT_NE(tiesLater, ties);
 }
 
 TEST_F(FriendsTest, TheProfileShowsTheOtherPlayersRealLoadout) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "rules/protocol/PaymentNotice.h"
+#include "rules/protocol/commands/Daily.h"
 #include "rules/protocol/commands/Recharge.h"
 #include "rules/protocol/commands/Shop.h"
+#include "server/model/DailyRecords.h"
 #include "server/model/Shopping.h"
 #include "server/model/Titles.h"
 #include "support/ServerTest.h"
@@ -75,7 +77,8 @@ TEST_F(ShopCommands, EachShopSellsForItsOwnCurrencyAndRefusesAShortBalance) {
     EXPECT_EQ(after.Gold + after.Coin + after.Score, 4 * item.Num) << "only one balance pays";
     EXPECT_EQ(refusal(BuyGoods{type, id, 1}), shortage);
   }
-  EXPECT_EQ(record<server::ShopRecord>().GoldPurchases.Count, 1);
+  EXPECT_EQ(record<server::Activeness>().Counts[static_cast<int>(Activity::GoldSpent)].Count, 1)
+      << "only the gold shop earns activeness";
   EXPECT_EQ(refusal(BuyGoods{ShopType::GOLD, 1, 0}), BadParameters);
   EXPECT_EQ(refusal(BuyGoods{ShopType::GOLD, 999, 1}), BadParameters);
 }

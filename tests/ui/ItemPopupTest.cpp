@@ -2,6 +2,7 @@
 #include "player/PlayMgr.h"
 #include "support/Stock.h"
 #include "ui/details/BackpageInfoLayer.h"
+#include "ui/details/DetailSections.h"
 #include "ui/details/ItemDetails.h"
 #include "ui/screen/RequestShield.h"
 
@@ -139,6 +140,31 @@ TEST_F(ItemPopup, ShowsWhatIsWornOfASuitAndNoPowerForAVehicle) {
   EXPECT_EQ(greens(rowsFor(shoes)), "0001000");
   EXPECT_THAT(rowsFor(vehicle),
               ElementsAre("战斗力", "初始等级 1 基础战力 无", "属性", "生命值 6%", "伤害值 6%"));
+}
+
+// The forge speaks of the wearer's suit even for a piece that is not of it.
+TEST_F(ItemPopup, AWornPieceCanShowTheSuitOfItsWearer) {
+  PackId helmet{};
+  editAccount([&](Call& call) {
+    helmet = giveWorn(call, helmetItem(1));
+    giveWorn(call, clothItem(EQUIP_TYPE::UPCLOTH, 3));
+    giveWorn(call, clothItem(EQUIP_TYPE::DOWNCLOTH, 3));
+  });
+  login();
+  const GoodsRecord& piece = *PlayMgr::getInstance().getEquipIdData(helmet);
+  const auto rowsFor = [&](BackpageHelper::SuitView view) {
+    BackpageInfoLayer& popup = open();
+    BackpageHelper::addSuitSection(popup.info(), piece, view);
+    return rowsOf(popup.info());
+  };
+  EXPECT_THAT(rowsFor(BackpageHelper::SuitView::OwnSuit), testing::IsEmpty());
+  const Rows rows = rowsFor(BackpageHelper::SuitView::WearersSuit);
+  ASSERT_GE(rows.size(), 5u);
+  EXPECT_TRUE(rows[0].ends_with("套装"));
+  EXPECT_THAT((Rows{rows.begin() + 1, rows.begin() + 5}),
+              testing::ElementsAre(testing::Not(testing::EndsWith("*")), testing::EndsWith("*"),
+                                   testing::EndsWith("*"), testing::Not(testing::EndsWith("*"))));
+  EXPECT_THAT(rows, Contains("白1级属性(2)"));
 }
 
 class PowerRise : public UiTest {

@@ -11,11 +11,10 @@ namespace {
 
 using namespace dusk::bench;
 
-const std::vector<std::pair<std::string, Figures (*)()>> kGroups{{"memory", measureMemory},
-                                                                 {"heavy", measureHeavyBattle},
-                                                                 {"calls", measureDrawCalls},
-                                                                 {"launch", measureLaunch},
-                                                                 {"screens", measureScreens}};
+const std::vector<std::pair<std::string, Figures (*)()>> kGroups{
+    {"memory", measureMemory}, {"heavy", measureHeavyBattle}, {"calls", measureDrawCalls},
+    {"launch", measureLaunch}, {"screens", measureScreens},   {"server", measureServer},
+    {"town", measureTown}};
 
 void printTable(const Figures& figures) {
   fmt::print("{:<18}{:>9}{:>9}\n", "", "measured", "reach");

@@ -17,12 +17,13 @@ with one line of JSON. NAME may be a path, such as list/cell#2/buy; places count
 
   wait S                         until NAME|"text" [S]
   tap NAME|"text"|X Y            down F X Y, move F X Y, up F
+  hold NAME|"text" S
   battle STAGE [TYPE]            spawn MONSTER [N]
   fight [S]                      monkey S
   key K down|up                  type TEXT
   account LEVEL                  open SCREEN (Pack, Skill, Point ...)
   shot FILE                      tree, state, sent
-  follow [S]
+  follow [S]                     clock +26h|"2025-03-31 21:59" (the built-in server's, and the client's view)
 )";
 
 void serve(GameOptions options) {

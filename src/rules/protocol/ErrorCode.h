@@ -68,6 +68,16 @@ enum class ErrorCode {
   WrongSkillSlot = 610,
   TitleNotGained = 611,
 
+  // The server's own defences.
+  WrongProof = 760,
+  LoginTooSoon = 761,
+  SecretTooShort = 762,
+  ClockAhead = 763,
+  BattleTooQuick = 764,
+  BattleRunning = 765,
+  BagFull = 766,
+  CheckTooQuick = 767,
+  BusyInBattle = 768,
   // The arsenal and the vehicles.
   WeaponBagFullForNew = 620,
   EquipBagFullForNew = 621,
@@ -75,14 +85,14 @@ enum class ErrorCode {
   VehicleFullyIntensified = 623,
 
   // Shop, recharge and VIP.
-  RankTooLow = 720,
-  DailyLimitReached = 721,
-  GiftClaimed = 722,
-  FirstRechargeMissing = 723,
-  FirstRewardClaimed = 724,
-  OrderUnknown = 725,
-  OrderForeign = 726,
-  OrderPaid = 727,
+  RankTooLow = 690,
+  DailyLimitReached = 691,
+  GiftClaimed = 692,
+  FirstRechargeMissing = 693,
+  FirstRewardClaimed = 694,
+  OrderUnknown = 695,
+  OrderForeign = 696,
+  OrderPaid = 697,
 
   // Tasks, sign-in, activeness and the world boss.
   TaskInProgress = 640,
@@ -112,6 +122,7 @@ enum class ErrorCode {
   ChatNeedsArmy = 740,
   ChatNoAddressee = 741,
   ChatUnfit = 742,
+  StageNeedsArmy = 743,
 
   // The army and its cities.
   NotInArmy = 750,

@@ -81,7 +81,6 @@ std::vector<TableInfo> describeTables() {
   TABLE(ArmyName, COLUMN(Award), COLUMN(Id), COLUMN(Name));
   TABLE(Active, COLUMN(ActiveNum), COLUMN(Id), COLUMN(Name), COLUMN(Num));
   TABLE(ActiveAward, COLUMN(ActiveNum), COLUMN(Award), COLUMN(Id));
-  TABLE(Gifts, COLUMN(Id), COLUMN(Name));
   TABLE(ArmyFight, COLUMN(AwardId), COLUMN(CityId), COLUMN(CityName), COLUMN(CopyId), COLUMN(Goal),
         COLUMN(HurtPer), COLUMN(Id), COLUMN(LivePer));
   TABLE(Apprentice, COLUMN(EndLv), COLUMN(Id), COLUMN(Num), COLUMN(StartLv));
@@ -134,6 +133,7 @@ std::vector<TableInfo> describeTables() {
   TABLE(Shop, COLUMN(BuyNum), COLUMN(ItemId), COLUMN(ItemNum), COLUMN(MoneyType), COLUMN(Num), COLUMN(Rank),
         COLUMN(SId), COLUMN(Type));
   TABLE(BlackMarket, COLUMN(Id), COLUMN(ItemId), COLUMN(Lv), COLUMN(Num), COLUMN(Quality), COLUMN(Type));
+  TABLE(Gifts, COLUMN(Id), COLUMN(Name));
   TABLE(Skill, COLUMN(Buff1), COLUMN(Buff2), COLUMN(CdTime), COLUMN(Describe), COLUMN(Id), COLUMN(ItemId),
         COLUMN(Lv), COLUMN(Name), COLUMN(Num), COLUMN(Silver), COLUMN(SkillId), COLUMN(SkillLv),
         COLUMN(Type));

@@ -91,7 +91,6 @@ class JsonMgr {
   RowList<ActiveRow> Active;
   RowList<ActiveAwardRow> ActiveAward;
   RowList<LevelAwardRow> LevelAward;
-  RowList<GiftsRow> Gifts;
   RowList<SignRow> Sign;
   RowList<CdkAwardRow> CdkAward;
   RowList<TimedEventRow> TimeLimit;
@@ -106,6 +105,7 @@ class JsonMgr {
   RowList<RechargeAwardRow> RechargeAward;
   RowList<ShopRow> Shop;
   RowList<BlackMarketRow> BlackMarket;
+  RowList<GiftRow> Gifts;
   RowList<OpeningRow> Opening;
   RowList<ArmyLevelRow> Army;
   RowList<ArmyNameRow> ArmyName;

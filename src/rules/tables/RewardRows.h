@@ -60,13 +60,6 @@ struct ActiveAwardRow {
   int Award = 0;
 };
 
-// An activity of the daily-activity screen.
-struct GiftsRow {
-  static constexpr const char* kTable = "Gifts";
-  int Id = 0;
-  std::string Name;
-};
-
 // A level gift.
 struct LevelAwardRow {
   static constexpr const char* kTable = "LevelAward";

@@ -30,4 +30,11 @@ struct BlackMarketRow {
   int Num = 0;
 };
 
+// The names of the gift bags.
+struct GiftRow {
+  static constexpr const char* kTable = "Gifts";
+  int Id = 0;
+  std::string Name;
+};
+
 }  // namespace dusk

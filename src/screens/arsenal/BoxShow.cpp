@@ -9,6 +9,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "engine/render/ClipNode.h"
 #include "engine/render/Sprite.h"
+#include "engine/widget/Button.h"
 #include "engine/widget/ImageView.h"
 #include "engine/widget/Text.h"
 #include "player/DataHelper.h"
@@ -21,6 +22,7 @@ namespace dusk {
 namespace {
 
 constexpr float kStencilThreshold = 0.05f;
+constexpr float kPressZoom = -0.05f;
 constexpr Seconds kSweepTime = 0.4;
 
 constexpr int kBoxOrder = 20;
@@ -70,7 +72,9 @@ ParticleColor rgba(const DataHelper::QualityGlow::Rgba& channels) {
 }  // namespace
 
 BoxShow::BoxShow(Node& screen, Layout& layout) : m_screen(&screen), m_layout(&layout) {
-  layout.get("confirm_Button").onTap([this] { confirm(); });
+  auto& button = layout.get<Button>("confirm_Button");
+  button.setZoomScale(kPressZoom);
+  button.onTap([this] { confirm(); });
 }
 
 void BoxShow::flicker(Widget& panel) {

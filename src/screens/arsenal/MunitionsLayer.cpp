@@ -33,6 +33,9 @@ constexpr const char* kEffectSheet =
     "resource/image/effect/munitionsLayerEffect1/munitionsLayerEffect1Sheet.plist";
 constexpr MUNITIONS_LEVEL kGrades[] = {LOWER, MIDDLE, HIGHER};
 constexpr int kExchangeCells = 8;
+constexpr float kPressZoom = -0.05f;
+constexpr Size kLitTab{114, 59};
+constexpr Size kDarkTab{114, 48};
 constexpr int kFullBackdrop = 255;
 constexpr int kExchangeBackdrop = 120;
 constexpr float kIconZoom = 0.95f;
@@ -40,6 +43,8 @@ constexpr Color kShortColor{255, 90, 80};
 constexpr const char* kCountIcon = "count_Icon";
 
 constexpr Seconds kLanding[] = {0.1, 0.3, 0.5};  // when each tier panel has slid in
+constexpr Seconds kTierSlide = 0.1;
+constexpr Seconds kTierLeaving = 0.1;  // between the panels as they go
 constexpr Seconds kGuideDelay = 0.51;
 constexpr float kThudLift = 24;  // above the lower edge of a landing panel
 constexpr Seconds kSweepPause = 4;
@@ -100,9 +105,6 @@ MunitionsLayer::MunitionsLayer(std::optional<int> tab)
                                           {"equip_Image", Side::Top},
                                           {"other_Image", Side::Top},
                                           {"blackMarket_Image", Side::Top},
-                                          {"low_Image", Side::Bottom, kLanding[0] - 0.1, 0.1},
-                                          {"middle_Image", Side::Bottom, kLanding[1] - 0.1, 0.1},
-                                          {"high_Image", Side::Bottom, kLanding[2] - 0.1, 0.1},
                                           {"exchangeLeft_Panel", Side::Left},
                                           {"exchangeRight_Panel", Side::Right},
                                           {"blackMarketLeft_Image", Side::Left},
@@ -111,14 +113,16 @@ MunitionsLayer::MunitionsLayer(std::optional<int> tab)
                                .removeDelay = 0.3,
                                .single = true}),
       m_curMunitionsIndex(tab == static_cast<int>(EQUIP) ? EQUIP : WEAPON),
-      m_tabs(layout().root(), tabs(), [this](int id) { selectTab(static_cast<MUNITIONS_TYPE>(id)); }),
+      m_tabs(layout().root(), tabs(), [this](int id) { selectTab(static_cast<MUNITIONS_TYPE>(id)); },
+             {"Pic_btnLight_common.png", "Pic_btnDark_common.png", kLitTab, kDarkTab, true}),
       m_show(*this, layout()) {
   becomeCurrent(*this);
   m_data.parserMunitionData();
+  for (const MUNITIONS_LEVEL grade : kGrades) m_tierSlides.emplace_back(tierPanel(grade), Side::Bottom);
 
   for (const MUNITIONS_LEVEL grade : kGrades) {
     auto& button = tierPanel(grade).get<Button>("open_Button");
-    button.setZoomScale(-0.05f);
+    button.setZoomScale(kPressZoom);
     button.onTap([this, grade] { openBox(grade); });
   }
   for (int place = 1; place <= kExchangeCells; ++place) {
@@ -131,7 +135,7 @@ MunitionsLayer::MunitionsLayer(std::optional<int> tab)
     PropDescLayer::showWhilePressed(cell.get("fromCell1_Image"), row->NeedItem);
     PropDescLayer::showWhilePressed(cell.get("toCell_Image"), row->ExItem);
     auto& button = cell.get<Button>("exchange_Button");
-    button.setZoomScale(-0.05f);
+    button.setZoomScale(kPressZoom);
     button.onTap([this, place] { exchange(place); });
   }
   WidgetPosAndSizeList::record(GuideTarget::MUNITIONS_EQUIP_BTN, get("equip_Image"));
@@ -139,6 +143,8 @@ MunitionsLayer::MunitionsLayer(std::optional<int> tab)
 }
 
 void MunitionsLayer::onEnter() {
+  for (std::size_t i = 0; i < m_tierSlides.size(); ++i)
+    m_tierSlides[i].in(kTierSlide, kLanding[i] - kTierSlide);
   for (int i = 0; i < 3; ++i)
     after(kLanding[i], [this, grade = kGrades[i]] {
       Widget& panel = tierPanel(grade);
@@ -151,6 +157,16 @@ void MunitionsLayer::onEnter() {
       effect.timeline().play();
     });
   after(kGuideDelay, [this] { checkGuide(); });
+}
+
+// The high panel drops first, the low one last, each fading as it goes.
+void MunitionsLayer::onClosing() {
+  for (std::size_t i = 0; i < m_tierSlides.size(); ++i) {
+    runAction(act::after(kTierLeaving * static_cast<double>(m_tierSlides.size() - 1 - i), [this, i] {
+      m_tierSlides[i].out(kTierSlide);
+      tierPanel(kGrades[i]).runAction(act::fadeOut(kSlideTime));
+    }));
+  }
 }
 
 void MunitionsLayer::onExit() {
@@ -232,9 +248,9 @@ void MunitionsLayer::openBox(MUNITIONS_LEVEL grade) {
       OpenArsenalBox{box.Id}, *this,
       {.model =
            [box](const OpenArsenalBox::Reply& reply) {
-             if (!reply.NewItem) return;
+             // The box was opened even if the reply names nothing that came out.
              PlayMgr& player = PlayMgr::getInstance();
-             player.addPackNum(*reply.NewItem);
+             if (reply.NewItem) player.addPackNum(*reply.NewItem);
              if (const auto stack = DataHelper::getGoodsInfoByItemId(box.ItemId)) {
                player.subPackNum(stack->Id, box.Num);
              }

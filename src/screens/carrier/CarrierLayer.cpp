@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
+
 #include "core/GameMgr.h"
 #include "core/request/socketInit.h"
 #include "core/state/Data.h"
@@ -146,10 +148,12 @@ void CarrierLayer::showList(HANDLE_TYPE tab) {
   for (int row = 0; row < rows; ++row) {
     list.runAction(act::after(kRowStagger * row, [this, &list, row, ids, tab] {
       addRow(list, row, ids, tab != COMPOUNDD);
-      if (row != 0) return;
+      if (row != 0 || !list.item(0)) return;
       // The first row stands by the next frame: its left cell is selected.
       list.runAction(act::after(0, [this, &list, tab] {
-        auto& first = list.item(0)->get<ImageView>("carrierModelCell1_Image");
+        Widget* line = list.item(0);
+        if (!line) return;
+        auto& first = line->get<ImageView>("carrierModelCell1_Image");
         selectionOf(tab) = &first;
         CornerMarks::show(first, true);
         if (tab == COMPOUNDD) {

@@ -77,6 +77,8 @@ void ForgeLayer::reloadLeftPanel(bool playLockEffect) {
     ForgeHelper::createRebuiltPageInfoLayerById(popup, m_selected, m_lists, playLockEffect);
   }
   column.setMaxInfoBgHeight();
+  // The first panel comes in with the others.
+  if (!std::exchange(m_hasShownPanel, true)) Slide(frame, Side::Right).in();
 }
 
 void ForgeLayer::updateLimitLvImg(const GoodsRecord& goods) {

@@ -68,7 +68,7 @@ void createUpgradePageInfoLayerById(BackpageInfoLayer& popup, PackId id) {
         const GoodsRecord* now = findGoods(id);
         if (!now) return;
         now->isWeapon() ? BackpageHelper::addSpecialsAndSkills(column, *now)
-                        : BackpageHelper::addSuitSection(column, *now);
+                        : BackpageHelper::addSuitSection(column, *now, BackpageHelper::SuitView::WearersSuit);
       },
       kTailDelay);
 }

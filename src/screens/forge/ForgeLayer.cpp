@@ -99,6 +99,7 @@ void ForgeLayer::onOpened() { get("partBg_Image").setVisible(true); }
 void ForgeLayer::onClosing() {
   get("partBg_Image").setVisible(false);
   get("Image_10").setVisible(false);
+  if (m_leftPanel) Slide(m_leftPanel->info().background(), Side::Right).out();
 }
 
 // --- Tabs
@@ -175,7 +176,7 @@ std::unique_ptr<PagedGrid> ForgeLayer::makeGrid(ListId list) {
                     {.draw = [this, list](ImageView& cell, int position) { drawCell(list, cell, position); },
                      .onTap =
                          [this](ImageView& cell, int) {
-                           if (cell.tag() != kEmptyTag && PackId{cell.tag()} != m_selected)
+                           if (cell.tag() > 0 && PackId{cell.tag()} != m_selected)
                              select(&cell, PackId{cell.tag()});
                          }}));
 }

@@ -68,6 +68,7 @@ class ForgeLayer : public FeatureScreen, public CurrentInstance<ForgeLayer> {
   Handle<ImageView> m_curSelectCell;
   PackId m_selected{};
   Handle<BackpageInfoLayer> m_leftPanel;
+  bool m_hasShownPanel = false;
   RequestShield m_upgadeShieldLayer;
 };
 

@@ -77,8 +77,8 @@ void MailLayer::buildList() {
       cell.onTap([this, &cell] { select(cell); });
       if (place > 1) return;
       // The first mail is chosen once its cell stands in the list.
-      list.runAction(act::after(0, [this, &cell] {
-        m_selected = &cell;
+      list.runAction(act::after(0, [this, cell = Handle(&cell)] {
+        m_selected = cell;
         showDetail();
         drawSelection();
       }));
@@ -112,9 +112,10 @@ void MailLayer::select(ImageView& cell) {
   if (cell.tag() == selectedId()) return;
   const MailLayerDataParser::Entry* entry = m_data.find(cell.tag());
   if (!entry) return;
-  const auto change = [this, &cell] {
+  const auto change = [this, chosen = Handle(&cell)] {
+    if (!chosen) return;
     m_previous = m_selected;
-    m_selected = &cell;
+    m_selected = chosen;
     drawSelection();
     slideDetail();
   };

@@ -134,8 +134,10 @@ void PartLayer::compoundOne() {
 void PartLayer::compoundAll() {
   const auto offer =
       std::make_shared<CompoundAllOffer>(CompoundAllOffer{m_parts, m_playerLevel, m_playerLevel});
-  const auto send = [this, offer](int) {
-    const auto apply = [parts = m_parts](const CompoundParts::Reply& reply) {
+  // The dialog lies over the whole scene, so it names the screen by a handle.
+  const auto send = [screen = Handle(this), offer](int) {
+    if (!screen) return;
+    const auto apply = [parts = screen->m_parts](const CompoundParts::Reply& reply) {
       PlayMgr::getInstance().addPackPart(reply.ItemList);
       parts->parserPartArray();
       parts->dropVanishedPicks();
@@ -143,9 +145,10 @@ void PartLayer::compoundAll() {
       IndexHelper::updateMoney();
     };
     const CompoundParts command{CompoundAction::All, offer->level, offer->amounts().cost};
-    socketInit::create(command, *this, {.model = apply, .view = [this](const CompoundParts::Reply&) {
-                                          reloadPartCellPageView();
-                                        }});
+    socketInit::create(command, *screen,
+                       {.model = apply, .view = [screen = screen.get()](const CompoundParts::Reply&) {
+                          screen->reloadPartCellPageView();
+                        }});
   };
   offer->dialog = &NoticLayerWidget::createAddAndSubType2({.desc = "请选择所要合成所有零件的等级",
                                                            .costLabel = "消耗银币：",

@@ -16,15 +16,24 @@ constexpr int kCellsPerPage = 15;
 constexpr Seconds kReadyDelay = 0.51;
 constexpr int kEmptyTag = -10;
 
-TabGroup::Tab tab(int id, const char* name) {
-  const std::string word = name;
-  return {.id = id,
-          .button = word + "_Image",
-          .panel = word + "_Panel",
-          .caption = "text_Image",
-          .lightCaption = "Text_light_" + word + "_partLayer.png",
-          .darkCaption = "Text_dark_" + word + "_partLayer.png"};
-}
+const std::vector<TabGroup::Tab> kTabs{{.id = 1,
+                                        .button = "assemble_Image",
+                                        .panel = "assemble_Panel",
+                                        .caption = "text_Image",
+                                        .lightCaption = "Text_light_assemble_partLayer.png",
+                                        .darkCaption = "Text_dark_assemble_partLayer.png"},
+                                       {.id = 2,
+                                        .button = "compound_Image",
+                                        .panel = "compound_Panel",
+                                        .caption = "text_Image",
+                                        .lightCaption = "Text_light_compound_partLayer.png",
+                                        .darkCaption = "Text_dark_compound_partLayer.png"},
+                                       {.id = 3,
+                                        .button = "sell_Image",
+                                        .panel = "sell_Panel",
+                                        .caption = "text_Image",
+                                        .lightCaption = "Text_light_sell_partLayer.png",
+                                        .darkCaption = "Text_dark_sell_partLayer.png"}};
 
 int partBagSize() {
   const BackpackRow* bag =
@@ -44,8 +53,7 @@ PartLayer::PartLayer()
                                           {"sell_Panel", Side::Bottom},
                                           {"right_Image", Side::Bottom}},
                                .sheets = {PartLayerHelper::kSheet}}),
-      m_tabs(layout().root(), {tab(1, "assemble"), tab(2, "compound"), tab(3, "sell")},
-             [this](int id) { switchTab(id); }),
+      m_tabs(layout().root(), kTabs, [this](int id) { switchTab(id); }),
       m_bag(layout().root(),
             {.view = "part_PageView",
              .pageModel = "partModelCell_Panel",

@@ -9,6 +9,7 @@
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
 #include "server/model/Activeness.h"
+#include "server/model/BattleRecords.h"
 #include "server/model/Names.h"
 #include "server/model/Strength.h"
 #include "server/storage/Store.h"
@@ -361,8 +362,23 @@ void seekArmy(Bot& bot) {
   bot.send(ApplyToArmy{open[static_cast<std::size_t>(pick)]});
 }
 
-// A member takes on a city that nobody holds, and wins as often as his strength allows.
+// A member takes on a city that nobody holds in one turn, and reports the battle in a later one, winning as
+// often as his strength allows.
 void fightForCity(Bot& bot) {
+  const LastBattle battle = bot.call.record<LastBattle>();
+  if (battle.Running) {
+    const ArmyFightRow* city = cityOfStage(bot.call.tables, battle.CopyId);
+    if (!city) return;
+    // The later cities are the harder.
+    const int stageLevel = 23 + 7 * city->CityId;
+    const int odds = std::clamp(60 + 3 * (bot.player().user().Lv - stageLevel), 10, 95);
+    const bool won = bot.roll(1, 100) <= odds;
+    bot.send(ReportBattle{.Id = battle.CopyId,
+                          .IfWin = won ? ReportBattle::kWon : ReportBattle::kLost,
+                          .ZomdieNum = bot.roll(20, 60),
+                          .ZomBoss = won ? 1 : 0});
+    return;
+  }
   Army* army = town::armyOf(bot.call, bot.uid());
   if (!army || !bot.call.calendar().within(army::kCityFirstHour, 0, 24, 0)) return;
   const int week = bot.call.calendar().armyWeek();
@@ -372,18 +388,10 @@ void fightForCity(Bot& bot) {
   }
   if (open.empty()) return;
   const ArmyFightRow& city = *open[static_cast<std::size_t>(bot.roll(0, std::ssize(open) - 1))];
-  // The later cities are the harder.
-  const int stageLevel = 23 + 7 * city.CityId;
   if (bot.send(EnterStage{city.CopyId}).State == EnterStage::Reply::kCheckFirst) {
     bot.send(PassSliderCheck{});
     bot.send(EnterStage{city.CopyId});
   }
-  const int odds = std::clamp(60 + 3 * (bot.player().user().Lv - stageLevel), 10, 95);
-  const bool won = bot.roll(1, 100) <= odds;
-  bot.send(ReportBattle{.Id = city.CopyId,
-                        .IfWin = won ? ReportBattle::kWon : ReportBattle::kLost,
-                        .ZomdieNum = bot.roll(20, 60),
-                        .ZomBoss = won ? 1 : 0});
 }
 
 }  // namespace
@@ -416,7 +424,7 @@ void addArmyNotices(Call& call, NoticeStates& states) {
 void admitToCity(Call& call, int copyId, bool useTry) {
   const ArmyFightRow* city = cityOfStage(call.tables, copyId);
   if (!city) return;
-  ownArmy(call);
+  require(town::armyOf(call, call.uid()) != nullptr, ErrorCode::StageNeedsArmy);
   const Calendar calendar = call.calendar();
   require(calendar.within(army::kCityFirstHour, 0, 24, 0), ErrorCode::CityFightClosed);
   require(call.town<Armies>().holderOf(city->CityId, calendar.armyWeek()) == 0, ErrorCode::CityHeld);

@@ -25,6 +25,9 @@ void countActivity(Call& call, Activity activity) {
 namespace {
 
 constexpr int kMostPoints = 100;
+// The names of the two activities, as the `Gifts` table has them.
+constexpr const char* kActivenessName = "活跃礼包";
+constexpr const char* kLevelGiftsName = "等级礼包";
 
 int doneToday(Call& call, const ActiveRow& row) {
   const auto& counts = call.record<Activeness>().Counts;
@@ -54,7 +57,7 @@ std::string joined(const std::vector<int>& days) { return fmt::format("{}", fmt:
 // The month's record, begun afresh in a new month.
 SignInMonth& signIns(Call& call) {
   SignInMonth& month = call.record<SignInMonth>();
-  if (month.Month != call.calendar().month())
+  if (month.Month < call.calendar().month())
     month = {.Month = call.calendar().month(), .VipDay = month.VipDay};
   return month;
 }
@@ -139,12 +142,8 @@ GetActivity::Reply getActivity(Call& call, const GetActivity&) {
     const bool taken = std::ranges::count(record.LevelGifts, gift.Id) > 0;
     gifts.push_back({gift.Id, gift.Level, itemsOf(call, gift.AwardId), taken ? kGiftTaken : kGiftOpen});
   }
-  const auto nameOf = [&](ActivityType type) {
-    const GiftsRow* row = call.tables.Gifts.find(static_cast<int>(type));
-    return row ? row->Name : std::string();
-  };
-  return {{{ActivityType::ACTIVITY_GIFTBAG, nameOf(ActivityType::ACTIVITY_GIFTBAG), wire::encode(activeness)},
-           {ActivityType::LEVEL_GIFTBAG, nameOf(ActivityType::LEVEL_GIFTBAG), wire::encode(gifts)}}};
+  return {{{ActivityType::ACTIVITY_GIFTBAG, kActivenessName, wire::encode(activeness)},
+           {ActivityType::LEVEL_GIFTBAG, kLevelGiftsName, wire::encode(gifts)}}};
 }
 
 RewardReply claimActiveChest(Call& call, const ClaimActiveChest& request) {

@@ -2,18 +2,25 @@
 
 #include "rules/protocol/commands/Events.h"
 
+#include "rules/protocol/commands/Battle.h"
+
 #include <algorithm>
 #include <charconv>
 
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
 #include "server/model/WorldBoss.h"
+#include "server/world/Behaviour.h"
 
 namespace dusk::server {
 namespace {
 
 // So many may sign up for one boss in a day.
 constexpr int kBossCapacity = 30;
+// A signed-up bot fights at one of its turns in so many, and wins so often.
+constexpr int kFightOdds = 2;
+constexpr int kBotWinPercent = 40;
+constexpr int kMostBotKills = 40;
 
 struct Clock {
   int hour = 0, minute = 0;
@@ -37,7 +44,8 @@ bool runsOn(const TimedEventRow& event, int weekDay) { return event.Day == -1 ||
 
 bool isRunning(const Calendar& calendar, const TimedEventRow& event) {
   const Clock from = clockOf(event.StartTime), to = clockOf(event.EndTime);
-  return runsOn(event, calendar.local().weekDay) && calendar.within(from.hour, from.minute, to.hour, to.minute);
+  return runsOn(event, calendar.local().weekDay) &&
+         calendar.within(from.hour, from.minute, to.hour, to.minute);
 }
 
 // Seconds until the event next starts; 0 while it runs.
@@ -56,7 +64,7 @@ int secondsToStart(const Calendar& calendar, const TimedEventRow& event) {
 const TimedEventRow& worldBossEvent(Call& call) { return call.tables.TimeLimit.at(kWorldBossEvent); }
 
 BossSignUps& signUps(Call& call) {
-  BossSignUps& list = call.record<BossSignUps>();
+  BossSignUps& list = call.town<BossSignUps>();
   if (list.Day != call.calendar().day()) list = {.Day = call.calendar().day()};
   return list;
 }
@@ -81,40 +89,71 @@ GetEvents::Reply getEvents(Call& call, const GetEvents&) {
 }
 
 GetWorldBosses::Reply getWorldBosses(Call& call, const GetWorldBosses&) {
-  GetWorldBosses::Reply reply{.RemainTime = secondsToStart(call.calendar(), worldBossEvent(call))};
+  GetWorldBosses::Reply reply{.RemainTime = secondsToWorldBoss(call)};
   const BossEntry* entry = todaysEntry(call);
   for (const WordBossRow& boss : call.tables.WordBoss) {
     const bool signedUp = entry && entry->BossId == boss.Id;
-    reply.List.push_back({boss.Id, namesFor(call, boss.Id), signedUp ? 1 : 0, signedUp && entry->Used ? 1 : 0});
+    reply.List.push_back(
+        {boss.Id, namesFor(call, boss.Id), signedUp ? 1 : 0, signedUp && entry->Used ? 1 : 0});
   }
   return reply;
 }
 
 SignUpForBoss::Reply signUpForBoss(Call& call, const SignUpForBoss& request) {
   const WordBossRow& boss = required(call.tables.WordBoss.find(request.Id));
-  const auto refuse = [&](ErrorCode code) {
-    throw Refusal{code, wire::encode(SignUpForBoss::Reply{namesFor(call, boss.Id)})};
-  };
-  const int level = call.player().user().Lv;
-  if (!isRunning(call.calendar(), worldBossEvent(call))) refuse(ErrorCode::BossSignUpClosed);
-  if (level < boss.MinLv || level > boss.MaxLv) refuse(ErrorCode::BossOutOfBand);
-  if (todaysEntry(call)) refuse(ErrorCode::BossAlreadySignedUp);
-  std::vector<int>& players = signUps(call).Players[boss.Id];
-  if (std::ssize(players) >= kBossCapacity) refuse(ErrorCode::BossFull);
-
-  players.push_back(call.uid());
-  call.record<BossEntry>() = {.Day = call.calendar().day(), .BossId = boss.Id};
+  try {
+    signUpForWorldBoss(call, boss);
+  } catch (Refusal& refusal) {
+    refusal.payload = wire::encode(SignUpForBoss::Reply{namesFor(call, boss.Id)});
+    throw;
+  }
   return {namesFor(call, boss.Id)};
 }
 
+// In the event's hours the other players sign up for the boss of their band and fight it once, each
+// through the same commands as a person.
+void takeOnTheWorldBoss(Bot& bot) {
+  Call& call = bot.call;
+  if (!isRunning(call.calendar(), worldBossEvent(call))) return;
+  const int level = bot.player().user().Lv;
+  const WordBossRow* boss = call.tables.WordBoss.findIf(
+      [level](const WordBossRow& row) { return row.MinLv <= level && level <= row.MaxLv; });
+  if (!boss) return;
+  const BossEntry* entry = todaysEntry(call);
+  if (!entry) {
+    bot.send(SignUpForBoss{boss->Id});
+  } else if (!entry->Used && bot.roll(1, kFightOdds) == 1) {
+    if (bot.send(EnterStage{boss->CopyId}).State == EnterStage::Reply::kCheckFirst) return;
+    const bool won = bot.roll(1, 100) <= kBotWinPercent;
+    bot.send(ReportBattle{.Id = boss->CopyId,
+                          .IfWin = won ? ReportBattle::kWon : ReportBattle::kLost,
+                          .ZomdieNum = bot.roll(1, kMostBotKills),
+                          .ZomBoss = won ? 1 : 0});
+  }
+}
+
 }  // namespace
+
+void signUpForWorldBoss(Call& call, const WordBossRow& boss) {
+  const int level = call.player().user().Lv;
+  require(isWorldBossTime(call), ErrorCode::BossSignUpClosed);
+  require(level >= boss.MinLv && level <= boss.MaxLv, ErrorCode::BossOutOfBand);
+  require(!todaysEntry(call), ErrorCode::BossAlreadySignedUp);
+  std::vector<int>& players = signUps(call).Players[boss.Id];
+  require(std::ssize(players) < kBossCapacity, ErrorCode::BossFull);
+  players.push_back(call.uid());
+  call.record<BossEntry>() = {.Day = call.calendar().day(), .BossId = boss.Id};
+}
+
+bool isWorldBossTime(Call& call) { return isRunning(call.calendar(), worldBossEvent(call)); }
+int secondsToWorldBoss(Call& call) { return secondsToStart(call.calendar(), worldBossEvent(call)); }
 
 const WordBossRow* worldBossOf(const JsonMgr& tables, int copyId) {
   return tables.WordBoss.findIf([&](const WordBossRow& boss) { return boss.CopyId == copyId; });
 }
 
 void admitToWorldBoss(Call& call, const WordBossRow& boss) {
-  require(isRunning(call.calendar(), worldBossEvent(call)), ErrorCode::BossSignUpClosed);
+  require(isWorldBossTime(call), ErrorCode::BossSignUpClosed);
   BossEntry* entry = todaysEntry(call);
   require(entry && entry->BossId == boss.Id, ErrorCode::BossNotSignedUp);
   require(!entry->Used, ErrorCode::NoChallengesLeft);
@@ -128,6 +167,7 @@ void addEventsFeature(Handlers& handlers) {
   handlers.add(getEvents);
   handlers.add(getWorldBosses);
   handlers.add(signUpForBoss);
+  handlers.addBehaviour({.name = "take on the world boss", .weight = 4, .act = takeOnTheWorldBoss});
 }
 
 }  // namespace dusk::server

@@ -1,6 +1,7 @@
 #include "rules/protocol/commands/Shop.h"
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
+#include "server/model/Activeness.h"
 #include "server/model/Shopping.h"
 
 namespace dusk::server {
@@ -14,9 +15,6 @@ const ShopRow* findOffer(const JsonMgr& tables, ShopType type, int offer) {
   return tables.Shop.findIf(
       [&](const ShopRow& row) { return row.Type == static_cast<int>(type) && row.SId == offer; });
 }
-
-// A purchase with gold is one of the day's deeds that count towards activeness.
-void countGoldPurchase(Call& call) { ++call.record<ShopRecord>().GoldPurchases.at(call.calendar().day()); }
 
 GetShop::Reply getShop(Call& call, const GetShop& request) {
   GetShop::Reply reply;
@@ -49,7 +47,8 @@ RewardReply buyGoods(Call& call, const BuyGoods& request) {
     goods.push_back(*stack);
   }
   mergeRows(goods, player.grant(offer.ItemId, offer.ItemNum * request.Num));
-  if (offer.MoneyType == item::kGold) countGoldPurchase(call);
+  // Gold spent in a shop is one of the day's deeds that earn activeness.
+  if (offer.MoneyType == item::kGold) countActivity(call, Activity::GoldSpent);
   return {player.balances(), goods};
 }
 

@@ -11,13 +11,11 @@ namespace dusk::server {
 
 class Call;
 
-// What a player has bought today, by shop type * 1000 + offer, and how many purchases with gold today, which
-// counts towards the day's activeness.
+// What a player has bought today, by shop type * 1000 + offer.
 struct ShopRecord {
   static constexpr const char* kRecord = "shop";
   std::map<int, PeriodCount> Bought;
-  PeriodCount GoldPurchases;
-  WIRE_FIELDS(Bought, GoldPurchases)
+  WIRE_FIELDS(Bought)
 };
 
 // An order of a recharge package, from its creation to its payment.

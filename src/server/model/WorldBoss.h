@@ -26,6 +26,13 @@ struct BossEntry {
   WIRE_FIELDS(Day, BossId, Used)
 };
 
+// Signs the player up for the boss today, whoever asks; refuses outside the event's hours, out of the boss's
+// level band, a second time in a day and beyond the boss's capacity.
+void signUpForWorldBoss(Call& call, const WordBossRow& boss);
+// Whether the event runs now, and the seconds until it next begins (0 while it runs).
+bool isWorldBossTime(Call& call);
+int secondsToWorldBoss(Call& call);
+
 // The world boss whose stage this is, or null.
 const WordBossRow* worldBossOf(const JsonMgr& tables, int copyId);
 // Refuses a world boss's stage outside the event's hours, without a sign-up for it, or once its challenge is

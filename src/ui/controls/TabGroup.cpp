@@ -18,7 +18,8 @@ TabGroup::TabGroup(Widget& root, const std::vector<Tab>& tabs, std::function<voi
     button.onTap([this, onTap, id = tab.id] {
       if (id != m_selected) onTap(id);
     });
-    m_entries.push_back({tab, &button, tab.panel.empty() ? nullptr : &root.get(tab.panel)});
+    m_entries.push_back({tab, &button, tab.panel.empty() ? nullptr : &root.get(tab.panel),
+                         button.position().y - button.contentSize().height / 2});
   }
   select(tabs.at(0).id);
 }
@@ -33,7 +34,10 @@ void TabGroup::draw(const Entry& entry, bool isLit) const {
   ImageView& button = *entry.button;
   button.setImage(isLit ? m_look.light : m_look.dark);
   button.setZOrder(isLit ? kLitOrder : 0);
-  if (const auto& size = isLit ? m_look.lightSize : m_look.darkSize) button.setFixedSize(*size);
+  if (const auto& size = isLit ? m_look.lightSize : m_look.darkSize) {
+    button.setFixedSize(*size);
+    if (m_look.keepsLowerEdge) button.setPosition(button.position().x, entry.bottom + size->height / 2);
+  }
   if (entry.tab.caption.empty()) return;
 
   auto& caption = button.get<ImageView>(entry.tab.caption);

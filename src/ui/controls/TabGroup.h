@@ -33,6 +33,7 @@ class TabGroup {
     // Where a lit tab stands taller than the others; otherwise tabs keep the layout's size.
     std::optional<Size> lightSize;
     std::optional<Size> darkSize;
+    bool keepsLowerEdge;  // a resized tab grows upwards only; false when left out
   };
 
   // `onTap` hears of taps on every tab but the lit one.
@@ -48,6 +49,7 @@ class TabGroup {
     Tab tab;
     Handle<ImageView> button;
     Handle<Widget> panel;
+    float bottom = 0;  // of the button, as the layout placed it
   };
 
   void draw(const Entry& entry, bool isLit) const;

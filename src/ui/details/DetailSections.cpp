@@ -10,10 +10,12 @@ namespace {
 
 Color greenIf(bool isMet) { return isMet ? TextColor::green : kWhite; }
 
-// The hero who wears the piece as a part of an active suit, or null.
-const HeroRecord* suitWearer(const GoodsRecord& piece) {
+// The hero who wears the piece and has an active suit, or null. Unless any suit will do, the piece must
+// belong to it.
+const HeroRecord* suitWearer(const GoodsRecord& piece, SuitView view) {
   const HeroRecord* hero = PlayMgr::getInstance().getHeroIdData(piece.HeroId);
-  return hero && hero->SuitList.OrderNum > 0 && hero->SuitList.Id == piece.SuitId ? hero : nullptr;
+  if (!hero || hero->SuitList.OrderNum <= 0 || hero->SuitList.Id <= 0) return nullptr;
+  return view == SuitView::WearersSuit || hero->SuitList.Id == piece.SuitId ? hero : nullptr;
 }
 
 // Null unless the slot holds a piece of the hero's active suit.
@@ -50,8 +52,8 @@ void addAttributeRow(InfoColumn& column, const AttributeLine& line, COMPARE_TAG 
                        {line.attribute.text(), line.color}, arrow);
 }
 
-void addSuitSection(InfoColumn& column, const GoodsRecord& piece) {
-  const HeroRecord* wearer = suitWearer(piece);
+void addSuitSection(InfoColumn& column, const GoodsRecord& piece, SuitView view) {
+  const HeroRecord* wearer = suitWearer(piece, view);
   auto names = DataJsonHelper::getSuitNameListByItemId(wearer ? firstSuitItem(*wearer) : piece.ItemId);
   if (names.empty()) return;
 
@@ -60,7 +62,8 @@ void addSuitSection(InfoColumn& column, const GoodsRecord& piece) {
     const bool isHeld = wearer ? suitPieceIn(*wearer, slot) != nullptr : slot == piece.equipType();
     column.addProperInfo({names[slot], greenIf(isHeld)});
   }
-  for (const SuitIdRow* step : DataJsonHelper::getSuitListBySuitId(piece.SuitId)) {
+  for (const SuitIdRow* step :
+       DataJsonHelper::getSuitListBySuitId(wearer ? wearer->SuitList.Id : piece.SuitId)) {
     column.addPropertyTitle(
         fmt::format("{}{}级属性({})", DataHelper::QUALITY_TO_NAME[piece.Quality], piece.Lv, step->Order + 1),
         QUALITY_TO_ATTR_COLOR[piece.Quality]);

@@ -19,6 +19,7 @@
 #include "server/model/BattleRecords.h"
 #include "server/model/Campaign.h"
 #include "server/model/Outfit.h"
+#include "server/model/WorldBoss.h"
 
 namespace dusk::pilot {
 namespace {
@@ -61,6 +62,30 @@ void qualify(Pilot& pilot, const CopyRow& stage, const TaskDefRow* task) {
       Data::getInstance().ServerList.Id);
   if (task) TaskMgr::getInstance().addTask(task->Id);
   PlayMgr::getInstance().PointList.reset();
+}
+
+// A world boss is fought in its event's hours after signing up: the clock goes on to them if need be.
+void qualifyForWorldBoss(Pilot& pilot, const CopyRow& stage) {
+  qualify(pilot, stage, nullptr);
+  server::Server* server = pilot.game().server();
+  if (!server) return;
+  const auto edit = [&](const std::function<void(server::Call&)>& change) {
+    server->edit(pilot.game().options().build.desktopAccount, change, Data::getInstance().ServerList.Id);
+  };
+  int wait = 0;
+  edit([&](server::Call& call) {
+    wait = server::isWorldBossTime(call) ? 0 : server::secondsToWorldBoss(call);
+  });
+  pilot.clock().advance(wait);
+  edit([&](server::Call& call) {
+    const WordBossRow* boss = server::worldBossOf(call.tables, stage.Id);
+    call.record<server::BossEntry>() = {};
+    try {
+      if (boss) server::signUpForWorldBoss(call, *boss);
+    } catch (const server::Refusal&) {
+      // Out of the boss's band: the stage refuses the player as the server would.
+    }
+  });
 }
 
 void enterTaskStage(Pilot& pilot, const CopyRow& stage) {
@@ -116,7 +141,7 @@ void enter(Pilot& pilot, const CopyRow& stage, GameType type) {
   } else if (type == GameType::Arena) {
     enterArena(pilot, stage);
   } else if (type == GameType::WorldBoss) {
-    qualify(pilot, stage, nullptr);
+    qualifyForWorldBoss(pilot, stage);
     enterStage({.CopyId = stage.Id, .Step = BattleEntry::WorldBoss});
   } else if (stage.City > 0) {
     enterCampaignStage(pilot, stage);

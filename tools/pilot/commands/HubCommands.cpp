@@ -6,6 +6,7 @@
 #include "hub/navigation/NavigationMgr.h"
 #include "hub/scene/IndexScene.h"
 #include "pilot/Pilot.h"
+#include "pilot/Veteran.h"
 #include "rules/protocol/commands/Guide.h"
 #include "server/Server.h"
 #include "server/dispatch/Call.h"
@@ -14,8 +15,6 @@
 namespace dusk::pilot {
 namespace {
 
-constexpr int kSilverPerLevel = 5000;
-constexpr int kGoldPerLevel = 100;
 constexpr Seconds kOpeningTime = 0.6;
 
 // In the order of their ids.
@@ -52,24 +51,12 @@ constexpr std::string_view kScreenNames[] = {"Exit",
                                              "TrainingCamp",
                                              "Friend"};
 
-void makeVeteran(server::Call& call, int level) {
-  server::Player player = call.player();
-  player.raiseTo(kLeadHero, level);
-  for (const auto& [heroId, hero] : player.character().Heroes) {
-    player.raiseTo(heroId, level);
-    server::fitOut(call, call.uid(), heroId, {});
-  }
-  player.grant(item::kSilver, kSilverPerLevel * level);
-  player.grant(item::kGold, kGoldPerLevel * level);
-  player.character().GuideIds.assign(GUIDE_TYPE.begin(), GUIDE_TYPE.end());
-}
-
 Answer account(Pilot& pilot, Arguments& arguments) {
   const int level = arguments.integer("a level");
   arguments.end();
   server::Server* server = pilot.game().server();
   if (!server) throw Failure("the account is on another server");
-  if (!Data::getInstance().Token.empty()) throw Failure("the account is logged in already");
+  if (Data::getInstance().userList.UId != 0) throw Failure("the account is logged in already");
   server->edit(pilot.game().options().build.desktopAccount, [level](server::Call& call) {
     const int highest = call.tables.Exp.size();
     if (level < 1 || level > highest) throw Failure(fmt::format("levels run from 1 to {}", highest));

@@ -70,6 +70,24 @@ Answer tap(Pilot& pilot, Arguments& arguments) {
   return {};
 }
 
+// Presses the middle of a widget, keeps the finger there and lets go: a talk button's "hold to speak".
+Answer hold(Pilot& pilot, Arguments& arguments) {
+  constexpr int kHoldingFinger = 8;
+  const Target target = arguments.target("a name or a text");
+  const Seconds duration = arguments.seconds();
+  arguments.end();
+  letSettle(pilot, target);
+  const Node* node = findOnScreen(target);
+  const auto rect = node ? rectOnScreen(*node) : std::nullopt;
+  if (!rect) throw Failure(fmt::format("{} is not on the screen", target.describe()));
+  TouchDispatcher& touches = pilot.director().touches();
+  touches.down(kHoldingFinger, rect->center());
+  pilot.wait(duration);
+  if (touches.isDown(kHoldingFinger)) touches.up(kHoldingFinger);
+  pilot.step();
+  return {};
+}
+
 Answer down(Pilot& pilot, Arguments& arguments) {
   const int finger = readFinger(pilot, arguments, false);
   pilot.director().touches().down(finger, readPlace(arguments));
@@ -118,6 +136,7 @@ void addPlayerCommands(Commands& commands) {
   commands.byName.insert({{"wait", wait},
                           {"until", until},
                           {"tap", tap},
+                          {"hold", hold},
                           {"down", down},
                           {"move", move},
                           {"up", up},

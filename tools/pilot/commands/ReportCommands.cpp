@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/host/voice/VoiceBinding.h"
 #include "core/state/Data.h"
 #include "engine/base/ContentPaths.h"
 #include "pilot/Pilot.h"
@@ -59,6 +60,13 @@ Answer sent(Pilot& pilot, Arguments& arguments) {
   return {{"sent", entries}};
 }
 
+// What the voice chat has played: recordings fetched from the service and begun.
+Value voicePlayed(Pilot& pilot) {
+  const VoiceBinding* voice = pilot.game().voice();
+  if (!voice) return Value();
+  return Value::Object{{"played", voice->recordingsPlayed()}, {"playing", voice->isPlaying()}};
+}
+
 Value missingAssets(Pilot&) {
   const auto& names = ContentPaths::getInstance().missing();
   return Value::Array(names.begin(), names.end());
@@ -73,6 +81,7 @@ void addReportCommands(Commands& commands) {
       {"user", [](Pilot&) { return wire::encode(Data::getInstance().userList); }},
       {"errors", [](Pilot& pilot) { return wire::encode(pilot.errors()); }},
       {"missing", missingAssets},
+      {"voice", voicePlayed},
   });
 }
 

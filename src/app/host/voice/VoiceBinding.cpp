@@ -257,6 +257,7 @@ void VoiceBinding::playRecord(const std::string& url, int index) {
         if (status != HttpResponse::kOk) return endPlayback(kFailed);
         Audio::getInstance().playRecording(body);
         m_playback->endsAt = m_clock + waveSeconds(body);
+        ++m_played;
       });
   m_playback->endsAt = m_clock + kTimeout;
 }

@@ -37,6 +37,10 @@ class VoiceBinding final : public YVTool, public Tracked {
   void playRecord(const std::string& url, int index) override;
   void stopPlay() override;
 
+  // The recordings that came from the service and began to play, and whether one plays now.
+  int recordingsPlayed() const { return m_played; }
+  bool isPlaying() const { return m_playback.has_value(); }
+
  private:
   using Done = std::function<void(int status, const std::string& body)>;
   struct Request {
@@ -76,6 +80,7 @@ class VoiceBinding final : public YVTool, public Tracked {
   std::optional<std::string> m_recordPath;
   double m_recordStarted = 0;
   std::optional<Playback> m_playback;
+  int m_played = 0;
 };
 
 }  // namespace dusk

@@ -54,7 +54,8 @@ struct EnterGameReply {
   std::vector<TaskProgress> Task;
   std::string Token;
   std::optional<std::vector<Passerby>> Passerbys;
-  WIRE_FIELDS(IfNewUser, GuideIds, User, NoticeStste, Pack, Heros, Task, Token, Passerbys)
+  std::optional<std::int64_t> ServerTime;  // the server's clock, from which the client keeps its offset
+  WIRE_FIELDS(IfNewUser, GuideIds, User, NoticeStste, Pack, Heros, Task, Token, Passerbys, ServerTime)
 };
 
 struct GetLoginInfo {
@@ -69,7 +70,9 @@ struct GetLoginInfo {
     ServerEntry Server;
     int GxId = 0;
     std::string GxStr;  // the update notice; empty when there is none to show
-    WIRE_FIELDS(Server, GxId, GxStr)
+    // When `Tocken` proved the account: the token that admits it into a world.
+    std::string Token;
+    WIRE_FIELDS(Server, GxId, GxStr, Token)
   };
 };
 

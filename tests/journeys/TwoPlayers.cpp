@@ -1,0 +1,78 @@
+#include "journeys/TwoPlayers.h"
+
+#include "pilot/Veteran.h"
+#include "server/dispatch/Call.h"
+
+namespace dusk::test {
+
+TwoPlayers::TwoPlayers()
+    : m_server(std::make_unique<server::Server>(server::ServerOptions{
+          .dataDir = m_folder.path() / "server", .tablesDir = contentDir() / "src/json"})) {}
+
+TwoPlayers::~TwoPlayers() {
+  m_players.clear();  // the games first, while their server still answers
+  m_server.reset();
+}
+
+void TwoPlayers::start(const Start& how) {
+  for (int player = 0; player < 2; ++player) {
+    edit(player, [&](server::Call& call) { pilot::makeVeteran(call, how.level); });
+    std::filesystem::create_directories(m_folder.path() / kAccounts[player]);
+    std::vector<std::string> arguments{"--server",  m_server->url(),
+                                       "--account", kAccounts[player],
+                                       "--data",    (m_folder.path() / kAccounts[player]).string(),
+                                       "--seed",    std::to_string(player + 1)};
+    arguments.insert(arguments.end(), {"--size", how.size});
+    if (!how.voice) arguments.push_back("--no-voice");
+    m_arguments.push_back(arguments);
+    m_players.push_back(nullptr);
+    launch(player);
+  }
+  // Both games start together; then each logs in.
+  for (int player = 0; player < 2; ++player) logIn(player);
+}
+
+void TwoPlayers::restart(int player) {
+  launch(player);
+  logIn(player);
+}
+
+void TwoPlayers::launch(int player) {
+  auto& game = m_players.at(player);
+  game.reset();
+  game = std::make_unique<PilotProcess>(m_arguments.at(player));
+  game->name = player == 0 ? "the first player" : "the second player";
+}
+
+// The update notice shows only until the player has read it once.
+void TwoPlayers::logIn(int player) {
+  PilotProcess& game = *m_players.at(player);
+  game.play({"until Button_login 30", "wait 1"});
+  if (game.sees("hadKnow_Button")) game.play({"tap hadKnow_Button", "wait 0.5"});
+  game.play({"tap Button_login", "wait 1"});
+  // The first login on this server sets the account's password, which the game then keeps.
+  if (game.sees("HostSheet")) {
+    game.play({"tap hostSecret_TextField", "type secret of " + std::string(kAccounts[player]),
+               "tap hostKeep_CheckBox", "tap hostConfirm_Button", "until Button_login 30", "wait 1",
+               "tap Button_login"});
+  }
+  game.play({"until Button_pack 30", "wait 2"});
+}
+
+void TwoPlayers::edit(int player, const std::function<void(server::Call&)>& change) {
+  m_server->edit(kAccounts[player], change);
+}
+
+int TwoPlayers::uidOf(int player) {
+  int uid = 0;
+  edit(player, [&](server::Call& call) { uid = call.uid(); });
+  return uid;
+}
+
+std::string TwoPlayers::nameOf(int player) {
+  std::string name;
+  edit(player, [&](server::Call& call) { name = call.player().user().Name; });
+  return name;
+}
+
+}  // namespace dusk::test
