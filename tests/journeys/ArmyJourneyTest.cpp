@@ -158,5 +158,22 @@ TEST_F(ArmyCityJourney, AWonChallengeRaisesTheCityPointsAndTheBattleReturnsToThe
   EXPECT_TRUE(sees("\"1/20\""));
 }
 
+// The army is lost while the battle runs: the way back ends in the list of armies, and the loading screen
+// lets go.
+TEST_F(ArmyCityJourney, AnArmyLostDuringTheBattleLeadsBackToTheListOfArmies) {
+  arrive(60, [](server::Call& call) {
+    server::town::foundArmy(call, call.uid(), "夜行军");
+    call.town<server::Armies>().Cities.clear();
+  });
+  play({"open Army", "wait 2.5", "tap armyFight_Image", "wait 1.5", "tap challenge_Button", "wait 1"});
+  await([] { return status() == GameStatus::Battle; });
+  editAccount([](server::Call& call) { server::town::leaveArmy(call, call.uid()); });
+  clearField();
+  leaveByExit();
+  play({"until Button_getReward 20", "tap Button_getReward"});
+  awaitHub();
+  await([this] { return sees("ArmyListLayer"); });
+}
+
 }  // namespace
 }  // namespace dusk::test
