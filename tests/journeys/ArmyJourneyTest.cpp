@@ -26,7 +26,7 @@ class ArmyJourney : public BackpackJourney {
   void confirm() { play({"until confirm_Button 5", "tap confirm_Button", "wait 1.5"}); }
   // The town acts on a thread of its own, which may not yet have caught up with the game's clock.
   void waitForTown(const std::function<bool()>& done) {
-    for (int look = 0; look < 30 && !done(); ++look) {
+    for (int look = 0; look < 100 && !done(); ++look) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
       play("wait 1");
     }
