@@ -1,6 +1,6 @@
 #include "app/wiring/Topics.h"
-#include "rules/protocol/wire/Codec.h"
 #include "hub/navigation/NavigationMgr.h"
+#include "rules/protocol/wire/Codec.h"
 #include "screens/army/ArmyLayer.h"
 #include "screens/army/ArmyListLayer.h"
 
