@@ -4,6 +4,7 @@
 
 #include "engine/base/Random.h"
 #include "rules/protocol/commands/Account.h"
+#include "rules/protocol/commands/Army.h"
 #include "rules/protocol/commands/Arsenal.h"
 #include "rules/protocol/commands/Backpack.h"
 #include "rules/protocol/commands/Battle.h"
@@ -20,8 +21,8 @@
 #include "rules/protocol/commands/Skills.h"
 #include "rules/protocol/commands/Tasks.h"
 #include "rules/protocol/commands/Titles.h"
-#include "server/model/BattleRecords.h"
 #include "rules/protocol/commands/Vehicles.h"
+#include "server/model/BattleRecords.h"
 #include "server/model/Outfit.h"
 #include "support/ServerTest.h"
 
@@ -83,6 +84,10 @@ TEST_F(Abuse, MutatedRequestsAreRefusedWithoutATraceOrLeaveASoundCharacter) {
   }
   for (RequestEnvelope& blank : blanks<GiveFlowers, AskFriend, AcceptFriend, RefuseFriend, EndFriendship,
                                        ReadMail, DeleteMail, ClaimMail>())
+    commands.push_back(std::move(blank));
+  for (RequestEnvelope& blank :
+       blanks<FoundArmy, ApplyToArmy, AcceptArmyRequest, RefuseArmyRequest, ExpelArmyMember, WriteArmyNotice,
+              ClaimPostReward, DonateToArmy, LeaveArmy, ClaimCityReward>())
     commands.push_back(std::move(blank));
   for (RequestEnvelope& blank :
        blanks<AcceptTask, ClaimTask, AbandonTask, BuyTaskTimes, LowerTaskStars, SwitchTask, ClaimSignIn,

@@ -173,6 +173,7 @@ TEST_F(TownTest, CountsStartAgainWithTheirPeriodsAndOnlyThen) {
 // An army's city is fought over by its members alone.
 TEST_F(TownTest, OnlyArmyMembersEnterACityStage) {
   const int city = 1583;
+  moveTo("2025-03-05 15:00");  // within the hours of the city fight
   EXPECT_EQ(refusal(EnterStage{city}), ErrorCode::StageNeedsArmy);
   edit([&](Call& call) {
     server::town::joinArmy(call, call.town<server::Armies>().List.begin()->first, call.uid());

@@ -30,4 +30,6 @@ void wireParts(Game& game);
 
 void wireChat(Game& game);
 
+void wireArmy(Game& game);
+
 }  // namespace dusk

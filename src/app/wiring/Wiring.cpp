@@ -25,6 +25,7 @@ void wireAll(Game& game) {
   wireFriends(game);
   wireMail(game);
   wireChat(game);
+  wireArmy(game);
   wireDialogs(game);
   wireKeys(game);
 }

@@ -123,6 +123,20 @@ enum class ErrorCode {
   ChatNoAddressee = 741,
   ChatUnfit = 742,
   StageNeedsArmy = 743,
+
+  // The army and its cities.
+  NotInArmy = 750,
+  NotArmyCommander = 751,
+  CommanderNotAlone = 752,
+  ApplicantGone = 753,
+  NotArmyMember = 754,
+  NoticeTooLong = 755,
+  CityHeld = 756,
+  CityTriedToday = 757,
+  NoCityTriesLeft = 758,
+  CityFightClosed = 759,
+  CityRewardNotDue = 760,
+  PostRewardTaken = 761,
 };
 
 // After these the client calls no callback and starts afresh.

@@ -11,7 +11,10 @@ constexpr std::size_t kLongestReport = 16 * 1024;
 
 GetPack::Reply getPack(Call& call, const GetPack&) { return {call.player().packRows()}; }
 
-GetUser::Reply getUser(Call& call, const GetUser&) { return {asPatch(call.player().user())}; }
+GetUser::Reply getUser(Call& call, const GetUser&) {
+  settleArmyBonus(call, call.uid());
+  return {asPatch(call.player().user())};
+}
 
 EmptyReply reportError(Call& call, const ReportError& report) {
   call.store.addErrorReport(call.now, report.Code.substr(0, kLongestReport));

@@ -55,8 +55,7 @@ bool isArmyCity(Call& call, const CopyRow& stage) {
 
 void requireOpen(Call& call, const CopyRow& stage) {
   if (const WordBossRow* boss = worldBossOf(call.tables, stage.Id)) return admitToWorldBoss(call, *boss);
-  if (isArmyCity(call, stage))
-    return require(town::armyOf(call, call.uid()) != nullptr, ErrorCode::StageNeedsArmy);
+  if (isArmyCity(call, stage)) return admitToCity(call, stage.Id, false);
   if (hasTaskOn(call, stage)) return;
   if (stage.City > 0) {
     if (const auto lock = call.record<Campaign>().lockOn(call.tables, stage)) throw Refusal{*lock};
@@ -109,6 +108,7 @@ EnterStage::Reply enterStage(Call& call, const EnterStage& request) {
     return reply;
   }
   if (worldBossOf(call.tables, stage.Id)) useWorldBossChallenge(call);
+  admitToCity(call, stage.Id, true);
   reply.BattleRes = rollStageDrops(call, stage, stage.City > 0 && !call.record<Campaign>().hasCleared(stage));
 
   auto& battle = call.record<LastBattle>();
@@ -197,6 +197,7 @@ void settleWin(Call& call, const CopyRow& stage, ReportBattle::Reply& reply) {
   ++call.record<Career>().Wins;
   if (stage.City > 0)
     countActivity(call, stage.Type == kHardestMode ? Activity::HardModeBattle : Activity::StageBattle);
+  scoreCityWin(call, stage.Id);
   call.record<LastBattle>().PaidCardOpen = true;
   reply.Award = drawCard(call, stage.PtAward);
   creditOrSell(call, *reply.Award, reply);

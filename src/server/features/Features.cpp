@@ -24,6 +24,7 @@ void addAllFeatures(Handlers& handlers) {
   addFriendsFeature(handlers);
   addChatFeature(handlers);
   addBattleBots(handlers);
+  addArmyFeature(handlers);
 }
 
 }  // namespace dusk::server

@@ -34,6 +34,18 @@ void addEventsFeature(Handlers& handlers);
 void addChatFeature(Handlers& handlers);
 // The newest chat that the sender may read, for the hub's red dot.
 void addChatNews(Call& call, NoticeStates& states);
+
 void addBattleBots(Handlers& handlers);
+
+void addArmyFeature(Handlers& handlers);
+// The army's marks: a request that waits for the commander, a reward that waits for the member.
+void addArmyNotices(Call& call, NoticeStates& states);
+// Sets the user record's bonus of the cities that the player's army holds this week.
+void settleArmyBonus(Call& call, int uid);
+// Refuses a city's stage outside the hours, to one without an army, at a held city, or past the day's tries;
+// `useTry` when the battle begins. Other stages pass.
+void admitToCity(Call& call, int copyId, bool useTry);
+// A win at a city's stage gives the army a point there, and the city at its goal.
+void scoreCityWin(Call& call, int copyId);
 
 }  // namespace dusk::server

@@ -40,6 +40,7 @@ NoticeStates noticeStates(Call& call) {
                                          [](const StoredMail& mail) { return mail.Mail.Stat != 1; });
   states.FriendReq = !call.record<Friendships>().Requests.empty();
   addChatNews(call, states);
+  addArmyNotices(call, states);
   return states;
 }
 

@@ -74,6 +74,7 @@ EnterGame::Reply enterGame(Call& call, const EnterGame& request) {
   const auto existing = call.store.findPlayer(request.PTId, call.world);
   call.actAs(existing ? *existing : createCharacter(call, request.PTId));
   call.record<LastVisit>().Time = call.now;
+  settleArmyBonus(call, call.uid());
 
   const Player player = call.player();
   EnterGameReply reply{.IfNewUser = {!existing},

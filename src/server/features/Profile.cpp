@@ -6,6 +6,7 @@
 #include "rules/protocol/commands/Guide.h"
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
+#include "server/model/Names.h"
 #include "server/model/NewCharacter.h"
 #include "server/storage/Store.h"
 
@@ -19,8 +20,6 @@ constexpr const char* kCallSigns[] = {"猎手", "游侠", "哨兵", "枪客", "�
                                       "猎鹰", "队长", "老兵", "先锋", "旅人", "刺客", "医生", "守望者"};
 // After so many names that are taken, a number is added.
 constexpr int kPlainNameTries = 8;
-// A Chinese character counts two.
-constexpr int kWidestName = 16;
 
 // The gift codes, with their rows of `CdkAward`.
 constexpr std::pair<std::string_view, int> kGiftCodes[] = {{"DUSKLINE", 1}, {"SURVIVOR", 2}};
@@ -30,20 +29,6 @@ struct RedeemedCodes {
   std::vector<int> Ids;
   WIRE_FIELDS(Ids)
 };
-
-// Letters, digits and Chinese characters only: a name is shown inside marked-up notices, and must not look
-// blank or like another's.
-bool isFitName(std::string_view name) {
-  int width = 0;
-  while (!name.empty()) {
-    const auto lead = static_cast<unsigned char>(name.front());
-    const bool chinese = lead >= 0xE4 && lead <= 0xE9 && name.size() >= 3;
-    if (!chinese && !(lead < 0x80 && (std::isalnum(lead) || lead == '_'))) return false;
-    width += chinese ? 2 : 1;
-    name.remove_prefix(chinese ? 3 : 1);
-  }
-  return width > 0 && width <= kWidestName;
-}
 
 bool hasFinished(const Character& character, int guideType) {
   return std::ranges::count(character.GuideIds, guideType) > 0;

@@ -41,11 +41,39 @@ struct Army {
   ArmyMember* member(int uid);
 };
 
+// A city taken in an army week; it is free again when the next one begins.
+struct CityHold {
+  int ArmyId = 0;
+  int Week = 0;  // Calendar::armyWeek
+  int Day = 0;   // of the capture; the reward is paid from the day after
+  WIRE_FIELDS(ArmyId, Week, Day)
+};
+
 struct Armies {
   static constexpr const char* kRecord = "armies";
   std::map<int, Army> List;
   int LastId = 0;
-  WIRE_FIELDS(List, LastId)
+  std::map<int, CityHold> Cities;  // by `ArmyFight` row
+  WIRE_FIELDS(List, LastId, Cities)
+
+  // The army that holds a city in this army week, or 0.
+  int holderOf(int city, int week) const {
+    const auto found = Cities.find(city);
+    return found != Cities.end() && found->second.Week == week ? found->second.ArmyId : 0;
+  }
+};
+
+// What a player did for an army today, and when he last left one.
+struct ArmyDays {
+  static constexpr const char* kRecord = "armyDays";
+  PeriodCount GoldDonations;  // by day
+  PeriodCount SilverDonations;
+  PeriodCount PostReward;
+  PeriodCount CityTries;
+  std::map<int, int> CityTried;    // by city, the day of its last challenge
+  std::map<int, int> CityClaimed;  // by city, the day of its last reward
+  std::int64_t Left = 0;           // 0 for never
+  WIRE_FIELDS(GoldDonations, SilverDonations, PostReward, CityTries, CityTried, CityClaimed, Left)
 };
 
 // The training camp: an instructor (level 50 and up) and his trainees.
