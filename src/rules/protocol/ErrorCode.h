@@ -135,8 +135,8 @@ enum class ErrorCode {
   CityTriedToday = 757,
   NoCityTriesLeft = 758,
   CityFightClosed = 759,
-  CityRewardNotDue = 760,
-  PostRewardTaken = 761,
+  CityRewardNotDue = 770,
+  PostRewardTaken = 771,
 };
 
 // After these the client calls no callback and starts afresh.
