@@ -101,6 +101,16 @@ void Game::configure() {
   configuration.build.releaseUrl = configuration.build.testUrl =
       m_server ? m_server->url() : baseAddress(m_options.serverUrl);
   configuration.load();
+
+  m_host->setProof(
+      {.dataDir = m_options.dataDir,
+       .server = m_server ? "" : configuration.build.releaseUrl,
+       .enroll = [server = m_server.get()](const std::string& account, const std::string& secret) {
+         server->enroll(account, secret);
+       }});
+  if (configuration.build.desktopSecret.empty()) {
+    configuration.build.desktopSecret = m_host->secretFor(configuration.build.desktopAccount);
+  }
 }
 
 }  // namespace dusk

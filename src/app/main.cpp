@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include "app/CommandLine.h"
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", help.name, error.what());
+    // Whoever started the game from a menu sees no terminal. Without a display this fails quietly.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "暮色防线",
+                             fmt::format("The game cannot start: {}", error.what()).c_str(), nullptr);
     return EXIT_FAILURE;
   }
 }

@@ -26,6 +26,7 @@ struct Upcalls {
   // --- The login screen
   Signal<> startGame;
   Signal<> openPlatformLogin;
+  Signal<> proofWanted;  // the server wants the account's secret, or did not take the one it was given
 
   // --- The login payload, in the order in which it is handed out
   Signal<const std::vector<int>&> restoreGuides;  // the finished guide kinds; see GuideRestore.h

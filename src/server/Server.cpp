@@ -8,9 +8,11 @@
 #include <mutex>
 
 #include "rules/protocol/PaymentNotice.h"
+#include "rules/protocol/commands/Chat.h"
 #include "server/dispatch/Dispatcher.h"
 #include "server/dispatch/Tokens.h"
 #include "server/http/HttpListener.h"
+#include "server/model/Proof.h"
 #include "server/storage/Store.h"
 #include "server/voice/VoiceRoutes.h"
 #include "server/voice/VoiceService.h"
@@ -28,14 +30,29 @@ VoiceDirectory directoryOf(Dispatcher& dispatcher) {
     std::optional<VoiceMember> found;
     dispatcher.visit([&](Call& call) {
       const auto world = call.store.worldOf(uid);
-      if (!world || (token && !call.store.hasTokenHash(uid, digest(*token)))) return;
+      if (!world ||
+          (token && !call.store.useToken(uid, digest(*token), call.wallTime, proof::kTokenLifetime)))
+        return;
       const UserRecord& user = call.player(uid).user();
       found = VoiceMember{uid, *world, user.Name, user.ArmyId};
     });
     return found;
   };
+  const auto relays = [&dispatcher] {
+    std::vector<VoiceRelay> found;
+    dispatcher.visit([&](Call& call) {
+      for (const RelayedChat& row : call.store.takeRelays()) {
+        const auto message = wire::decode<ChatMessageRecord>(wire::Value::parse(row.message.json));
+        const ChatAudience& to = row.audience;
+        found.push_back(
+            {{to.sender, to.world, message.Name, to.army}, to.channel, to.addressee, message.Content});
+      }
+    });
+    return found;
+  };
   return {.logIn = [member](int uid, const std::string& token) { return member(uid, &token); },
-          .find = [member](int uid) { return member(uid, nullptr); }};
+          .find = [member](int uid) { return member(uid, nullptr); },
+          .relays = relays};
 }
 
 }  // namespace
@@ -71,14 +88,16 @@ Server::Server(const ServerOptions& options)
       m_voice(std::make_unique<VoiceService>(options.dataDir / "voice", directoryOf(*m_dispatcher))),
       m_listener(std::make_unique<HttpListener>(
           options.listen, options.port,
-          [&dispatcher = *m_dispatcher, &voice = *m_voice](std::string_view path, std::string_view body) {
+          [&dispatcher = *m_dispatcher, &voice = *m_voice](const HttpRequest& request) {
+            const std::string_view path = request.path;
             if (path.starts_with(voice::kPath))
-              return answerVoice(voice, path.substr(voice::kPath.size()), body);
+              return answerVoice(voice, path.substr(voice::kPath.size()), request.body);
             if (path.starts_with(kPaymentPath)) {
               return HttpResponse{kHttpOk, dispatcher.settle(path.substr(kPaymentPath.size()))};
             }
             if (!path.starts_with(kApiPath)) return HttpResponse{kHttpNotFound, "not found\n"};
-            return HttpResponse{kHttpOk, dispatcher.answer(path.substr(kApiPath.size()))};
+            auto body = dispatcher.answer(path.substr(kApiPath.size()), request.client);
+            return body ? HttpResponse{kHttpOk, std::move(*body)} : HttpResponse{kHttpTooManyRequests, ""};
           })),
       m_town([&dispatcher = *m_dispatcher](const std::stop_token& stop) {
         std::mutex idle;
@@ -104,6 +123,10 @@ Server::~Server() {
 int Server::port() const { return m_listener->port(); }
 
 std::string Server::url() const { return fmt::format("http://{}:{}{}", m_host, port(), kApiPath); }
+
+void Server::enroll(const std::string& account, const std::string& secret) {
+  m_dispatcher->enroll(account, secret);
+}
 
 void Server::edit(const std::string& account, const std::function<void(Call&)>& change, int world) {
   m_dispatcher->edit(account, world, change);

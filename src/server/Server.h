@@ -28,6 +28,8 @@ struct ServerOptions {
   // Signs the payment provider's notices; the server credits no payment without one.
   std::string providerKey;
   std::function<std::int64_t()> now;  // Unix time, called on the server's thread; the system's if empty
+  // The real time, which no setting of the game's clock moves: tokens and login delays run on it.
+  std::function<std::int64_t()> wallClock;
   std::optional<std::uint64_t> seed;  // of drops and draws, never of tokens
   std::uint64_t townSeed = kDefaultTownSeed;  // of the other players: who they are and what they do
   std::optional<std::int64_t> clock;          // the game's time at the start, from which the clock runs on
@@ -54,6 +56,8 @@ class Server {
 
   // For tools and tests: changes an account's character as a command would, and creates it if need be.
   void edit(const std::string& account, const std::function<void(Call&)>& change, int world = 1);
+  // Makes `secret` the proof of an account, whatever it was: for the game that starts its own server.
+  void enroll(const std::string& account, const std::string& secret);
 
  private:
   std::string m_host;

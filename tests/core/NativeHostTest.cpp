@@ -77,6 +77,7 @@ TEST_F(Phone, AndroidEntersWithTheAccountOfItsLoginSheet) {
   signInAs("");
   signInAs("o'neil");
   EXPECT_EQ(data().SdkList.isLogin, 1);
+  socketInit::create(GetLoginInfo{}, [](const GetLoginInfo::Reply& reply) { data().Token = reply.Token; });
   socketInit::create(EnterGame{});
   awaitReplies();
   EXPECT_EQ(sent.back().p["PTId"], wire::Value("o'neil"));

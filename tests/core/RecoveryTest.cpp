@@ -103,6 +103,7 @@ TEST_F(Recovery, DeadServerComesBack) {
   std::optional<server::Server> server(remote);
   remote.port = server->port();
   options.serverUrl = fmt::format("http://127.0.0.1:{}", remote.port);
+  options.build.desktopSecret = "the player's password";
   launch();
   login();
 
@@ -190,6 +191,7 @@ TEST_F(Recovery, RefusedTokenRestartsTheGameAfterTwoSeconds) {
     data().LastPointList = LastPoint{.Chapter = 3};
 
     // The account is opened elsewhere, which replaces the token.
+    const std::string session = data().Token;
     socketInit::create(EnterGame{});
     askForGold();
     socketInit::create(GetPack{});
@@ -202,7 +204,7 @@ TEST_F(Recovery, RefusedTokenRestartsTheGameAfterTwoSeconds) {
     EXPECT_EQ(loginScreens, 1);
     EXPECT_THAT(answers, ElementsAre());
     EXPECT_FALSE(shown("WaitingLayer"));
-    EXPECT_EQ(data().Token, "");
+    EXPECT_NE(data().Token, session) << "the login screen holds only its ticket";
     EXPECT_EQ(data().userList.UId, 0);
     EXPECT_FALSE(gameContext().find<OfThisSession>());
     EXPECT_EQ(data().LastPointList->Chapter, 3);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/host/DesktopHost.h"
 #include "core/GameMgr.h"
 #include "core/config/Screen.h"
 #include "core/request/ErrorText.h"
@@ -31,6 +32,7 @@ class Request : public test::GameTest {
 // These bytes were worked out by hand, so that client and server cannot drift away from the protocol
 // together.
 TEST_F(Request, WireFormIsFixed) {
+  Configuration::getInstance().build.desktopSecret = "";
   send(GetLoginInfo{.GxId = 7});
   awaitReplies();
   EXPECT_THAT(network->posted,
@@ -54,10 +56,18 @@ TEST_F(Request, WireFormIsFixed) {
 TEST_F(Request, LoginCommandsCarryTheAccountAndLaterOnesTheToken) {
   send(EnterGame{});
   awaitReplies();
+  socketInit::create(GetLoginInfo{}, [](const GetLoginInfo::Reply& reply) { data().Token = reply.Token; });
+  send(EnterGame{});
+  awaitReplies();
   EXPECT_EQ(sent[0].p["PTId"], wire::Value(options.build.desktopAccount));
   EXPECT_EQ(sent[0].p["Mac"], wire::Value(options.build.fallbackDeviceId));
   EXPECT_EQ(sent[0].p["DeviceType"], wire::Value("小米"));
   EXPECT_TRUE(sent[0].p["Tocken"].isNull());
+  // The desktop proves its account with the secret that it keeps, and enters with the ticket it earns.
+  EXPECT_EQ(sent[1].p["Tocken"], wire::Value(Configuration::getInstance().build.desktopSecret));
+  EXPECT_EQ(sent[2].Tk, data().Token);
+  EXPECT_THAT(heard, ElementsAre("error 760", "ok 3"));
+  heard.clear();
 
   login();
   send(GetUser{});
@@ -65,7 +75,7 @@ TEST_F(Request, LoginCommandsCarryTheAccountAndLaterOnesTheToken) {
   EXPECT_EQ(sent[0].p.dump(), "{}");
   EXPECT_EQ(sent[0].u, data().userList.UId);
   EXPECT_EQ(sent[0].Tk, data().Token);
-  EXPECT_THAT(heard, ElementsAre("ok 3", "ok 56"));
+  EXPECT_THAT(heard, ElementsAre("ok 56"));
 }
 
 TEST_F(Request, OthersWaitAndRepeatsAreDropped) {
@@ -167,7 +177,7 @@ TEST_F(Request, PhonesReportErrorsAtMostOnceInFiveSeconds) {
 TEST_F(Request, OnlyTheDebugLogShowsTrafficAndItHoldsNoToken) {
   const auto logOfALogin = [this] {
     launch();
-    data().setSdkData({.token = "platform-secret"});
+    data().setSdkData({.token = game->host().secretFor(options.build.desktopAccount)});
     testing::internal::CaptureStderr();
     send(GetLoginInfo{});
     awaitReplies();
@@ -183,7 +193,7 @@ TEST_F(Request, OnlyTheDebugLogShowsTrafficAndItHoldsNoToken) {
   EXPECT_THAT(log, HasSubstr("send 56"));
   EXPECT_THAT(log, HasSubstr("['PTId'] = '1000001',"));
   EXPECT_THAT(log, Not(HasSubstr(data().Token)));
-  EXPECT_THAT(log, Not(HasSubstr("platform-secret")));
+  EXPECT_THAT(log, Not(HasSubstr(*data().SdkList.token)));
   EXPECT_THAT(log, Not(HasSubstr(sent[0].toPayload().substr(0, 20))));
 }
 

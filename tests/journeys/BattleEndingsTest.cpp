@@ -55,6 +55,25 @@ TEST_F(BattleEndings, TheTurnedCardsShowWhatTheServerGaveAndItIsKept) {
   EXPECT_EQ(holdings(), before);
 }
 
+TEST_F(BattleEndings, WithFullBagsTheFreeCardIsSoldAndThePaidOnesAreRefused) {
+  arrive(10, [](server::Call& call) {
+    server::Player player = call.player();
+    for (const GoodsType type : {GoodsType::WEAPON, GoodsType::EQUIP, GoodsType::PROP, GoodsType::COMPONENT})
+      player.capacity(type) = player.cellsUsed(type);
+  });
+  play("battle 1");
+  win();
+  const auto sold = reply<ReportBattle>().Sold;
+  play({"until card2", "tap card2", "until Button_getReward", "tap card6",
+        "until \"背包已满，请先整理背包！\""});
+  EXPECT_EQ(sent(TurnPaidCard::kCommand).size(), 1u);
+  if (sold) {
+    EXPECT_TRUE(sees(fmt::format("\"背包已满，装不下的战利品已换成{}银币\"", *sold)));
+  } else {
+    EXPECT_FALSE(sees("Text_soldSilver"));
+  }
+}
+
 TEST_F(BattleEndings, UntouchedCardsTurnByThemselvesAndARefusalUsesUpThePaidRow) {
   arrive(10, [](server::Call& call) { call.player().user().Gold = 4; });
   play("battle 1");

@@ -49,7 +49,14 @@ void TwoPlayers::logIn(int player) {
   PilotProcess& game = *m_players.at(player);
   game.play({"until Button_login 30", "wait 1"});
   if (game.sees("hadKnow_Button")) game.play({"tap hadKnow_Button", "wait 0.5"});
-  game.play({"tap Button_login", "until Button_pack 30", "wait 2"});
+  game.play({"tap Button_login", "wait 1"});
+  // The first login on this server sets the account's password, which the game then keeps.
+  if (game.sees("HostSheet")) {
+    game.play({"tap hostSecret_TextField", "type secret of " + std::string(kAccounts[player]),
+               "tap hostKeep_CheckBox", "tap hostConfirm_Button", "until Button_login 30", "wait 1",
+               "tap Button_login"});
+  }
+  game.play({"until Button_pack 30", "wait 2"});
 }
 
 void TwoPlayers::edit(int player, const std::function<void(server::Call&)>& change) {

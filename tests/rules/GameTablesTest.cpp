@@ -45,7 +45,7 @@ class GameTablesTest : public testing::Test {
 
 TEST_F(GameTablesTest, EveryTableShipsWithSortedColumns) {
   EXPECT_TRUE(t.isLoaded());
-  EXPECT_EQ(JsonMgr::FileName().size(), 53u);
+  EXPECT_EQ(JsonMgr::FileName().size(), 54u);
   const Schema schema = readSchemaFile(m_folder / "BTitle.json");
   EXPECT_EQ(schema.size(), 57u);
   EXPECT_EQ(schema.at("Title").at(5), "PId");

@@ -12,6 +12,7 @@
 #include "rules/protocol/commands/Forge.h"
 #include "rules/protocol/commands/Friends.h"
 #include "rules/protocol/commands/Guide.h"
+#include "rules/protocol/commands/Login.h"
 #include "rules/protocol/commands/Mail.h"
 #include "rules/protocol/commands/Parts.h"
 #include "rules/protocol/commands/Recharge.h"
@@ -19,6 +20,7 @@
 #include "rules/protocol/commands/Skills.h"
 #include "rules/protocol/commands/Tasks.h"
 #include "rules/protocol/commands/Titles.h"
+#include "server/model/BattleRecords.h"
 #include "rules/protocol/commands/Vehicles.h"
 #include "server/model/Outfit.h"
 #include "support/ServerTest.h"
@@ -93,7 +95,9 @@ TEST_F(Abuse, MutatedRequestsAreRefusedWithoutATraceOrLeaveASoundCharacter) {
     for (const RequestEnvelope& blank : commands) {
       Value parameters = mutate(blank.p);
       if (blank.c == ReportBattle::kCommand) {
+        edit([](Call& call) { call.record<server::LastBattle>().Running = false; });
         send(EnterStage{1});
+        now += 60;
         before = wire::encode(character());
         parameters.set("Id", 1);
         parameters.set("IfWin", random.between(0, 2));
@@ -132,6 +136,85 @@ TEST_F(Abuse, TwoServersOnOneFolderLoseNoChange) {
   // The copy that logged in last plays on; the other is sent back to the login.
   other->answer(envelope(EnterGame{.PTId = "tester"}).toPayload());
   EXPECT_EQ(refusal(GetUser{}), ErrorCode::SessionInvalid);
+}
+
+// --- Logins, tokens and replays
+
+TEST_F(Abuse, AnAccountNameAloneLogsNobodyIn) {
+  const auto strangerEnters = [&](const std::string& secret) {
+    const ReplyEnvelope asked = exchange(envelope(GetLoginInfo{.PTId = "tester", .Tocken = secret}));
+    RequestEnvelope enter = envelope(EnterGame{.PTId = "tester"});
+    enter.Tk = asked.ok() ? wire::decode<GetLoginInfo::Reply>(asked.P).Token : "";
+    return exchange(enter).error();
+  };
+  EXPECT_EQ(strangerEnters(""), ErrorCode::WrongProof);
+  EXPECT_EQ(strangerEnters("guessed!"), ErrorCode::WrongProof);
+  EXPECT_EQ(strangerEnters(secretOf("tester")), ErrorCode::WrongProof) << "the right secret must wait too";
+
+  // Each failure in a row doubles the wait.
+  for (const int wait : {1, 2, 4}) {
+    EXPECT_EQ(refusal(GetLoginInfo{.PTId = "tester", .Tocken = secretOf("tester")}), ErrorCode::LoginTooSoon);
+    wallTime += wait;
+    EXPECT_EQ(refusal(GetLoginInfo{.PTId = "tester", .Tocken = "guessed!"}), ErrorCode::WrongProof);
+  }
+  wallTime += 8;
+  EXPECT_EQ(login().User.Lv, 1);
+
+  // Without its secret nobody learns where the account has characters.
+  const auto rolesSeenBy = [&](const std::string& account, const std::string& token) {
+    RequestEnvelope ask = envelope(GetServerList{.PTId = account});
+    ask.Tk = token;
+    std::vector<int> roles;
+    for (const ServerEntry& entry : wire::decode<GetServerList::Reply>(exchange(ask).P).List)
+      roles.push_back(entry.IsRole);
+    return roles;
+  };
+  EXPECT_THAT(rolesSeenBy("tester", ""), testing::ElementsAre(0, 0));
+  EXPECT_EQ(send(GetLoginInfo{.PTId = "tester"}).Server.IsRole, 0);
+  EXPECT_EQ(send(GetLoginInfo{.PTId = "tester", .Tocken = secretOf("tester")}).Server.IsRole, 1);
+  EXPECT_THAT(rolesSeenBy("tester", send(GetLoginInfo{.PTId = "tester", .Tocken = secretOf("tester")}).Token),
+              testing::ElementsAre(1, 0));
+  EXPECT_EQ(refusal(GetLoginInfo{.PTId = "newcomer", .Tocken = "short"}), ErrorCode::SecretTooShort);
+}
+
+TEST_F(Abuse, ATokenLapsesAfterADayUnused) {
+  constexpr std::int64_t kHour = 3600;
+  for (int day = 0; day < 3; ++day) {
+    wallTime += 23 * kHour;
+    ASSERT_EQ(refusal(GetUser{}), std::nullopt);
+  }
+  now += 30 * kHour;
+  EXPECT_EQ(refusal(GetUser{}), std::nullopt) << "the game's clock does not age a token";
+  wallTime += 25 * kHour;
+  EXPECT_EQ(refusal(GetUser{}), ErrorCode::SessionInvalid);
+  login();
+  EXPECT_EQ(refusal(GetUser{}), std::nullopt);
+}
+
+TEST_F(Abuse, AReplayedRequestNeverRunsTwice) {
+  edit([](Call& call) { call.player().grant(item::kGold, 1000); });
+  const auto gold = [&] { return character().User.Gold; };
+  const RequestEnvelope purchase = envelope(BuyBagCells{GoodsType::WEAPON, 1});
+  const int before = gold();
+  const ReplyEnvelope first = exchange(purchase);
+  ASSERT_TRUE(first.ok());
+  const int charged = before - gold();
+  ASSERT_GT(charged, 0);
+  EXPECT_EQ(exchange(purchase).P, first.P) << "a resend gets the stored reply";
+  EXPECT_EQ(gold(), before - charged);
+
+  for (int other = 0; other < 20; ++other) send(GetUser{});
+  EXPECT_EQ(exchange(purchase).error(), ErrorCode::SessionInvalid);
+  RequestEnvelope renamed = purchase;
+  renamed.p.set("Num", 2);
+  EXPECT_EQ(exchange(renamed).error(), ErrorCode::SessionInvalid) << "an old stamp with new parameters";
+  EXPECT_EQ(gold(), before - charged);
+
+  RequestEnvelope ahead = envelope(BuyBagCells{GoodsType::WEAPON, 1});
+  ahead.t = RequestEnvelope::stamp(now + 3 * 24 * 3600, 1);
+  ahead.sign(kDefaultSignKey);
+  EXPECT_EQ(exchange(ahead).error(), ErrorCode::ClockAhead);
+  EXPECT_EQ(refusal(GetUser{}), std::nullopt) << "the stamp from the future was not kept";
 }
 
 }  // namespace

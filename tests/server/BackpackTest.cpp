@@ -1,4 +1,5 @@
 #include "rules/protocol/commands/Backpack.h"
+#include "rules/protocol/commands/Battle.h"
 
 #include <gmock/gmock.h>
 
@@ -96,6 +97,17 @@ TEST_F(BackpackCommands, WearingRepeatsTheChecksOfTheScreen) {
   for (const auto& [what, command, error] : cases) EXPECT_EQ(refusal(command), error) << what;
   EXPECT_EQ(positionOf(helmet), 0);
   EXPECT_EQ(positionOf(wornGun), 101);
+}
+
+TEST_F(BackpackCommands, NothingIsPutOnOrTakenOffWhileABattleRuns) {
+  send(EnterStage{1});
+  EXPECT_EQ(refusal(WearGoods{PutOn, 1, {helmet}}), BusyInBattle);
+  EXPECT_EQ(refusal(WearGoods{TakeOff, 1, {wornGun}, 101}), BusyInBattle);
+  send(ReportBattle{.Id = 1, .IfWin = ReportBattle::kRunning});
+  EXPECT_EQ(refusal(WearGoods{PutOn, 1, {helmet}}), BusyInBattle) << "nor from the backpack of a battle";
+  send(ReportBattle{.Id = 1, .IfWin = ReportBattle::kLost});
+  send(WearGoods{PutOn, 1, {helmet}});
+  EXPECT_EQ(positionOf(helmet), 1);
 }
 
 TEST_F(BackpackCommands, ASaleAnswersTheGainAndTakesWholeStacksOfParts) {

@@ -10,11 +10,14 @@ namespace dusk::test {
 namespace {
 
 constexpr int kSecondStage = 17;
+constexpr int kMinute = 60;
 
 class BattleCommands : public ServerTest {
  protected:
+  // Fights for a minute, which is no quicker than a campaign stage can be won.
   ReportBattle::Reply win(int stage) {
     send(EnterStage{stage});
+    now += kMinute;
     return send(ReportBattle{.Id = stage, .IfWin = ReportBattle::kWon});
   }
 
@@ -111,6 +114,7 @@ TEST_F(BattleCommands, APartnerJoinsWithItsGunAtItsLevel) {
     call.player().addExperience(kLeadHero, call.tables.Exp.at(call.player().user().Lv).Exp - 1);
   });
   send(EnterStage{1});
+  now += kMinute;
   const auto reply = send(ReportBattle{.Id = 1, .IfWin = ReportBattle::kWon, .Heros = {{kLeadHero, 1}}});
   EXPECT_EQ(reply.Heros.at(2).State, HeroState::Fighting);
   EXPECT_EQ(std::ranges::count(send(GetPack{}).Pack, 2, &PackRow::HeroId), 1);
@@ -118,10 +122,22 @@ TEST_F(BattleCommands, APartnerJoinsWithItsGunAtItsLevel) {
 
 TEST_F(BattleCommands, ABattleHasOneResultAndAWinOnePaidCard) {
   EXPECT_EQ(refusal(ReportBattle{.Id = 1, .IfWin = ReportBattle::kWon}), ErrorCode::NoSuchBattle);
+  const int silver = held(item::kSilver);
+  const int rolled = total(send(EnterStage{1}).BattleRes, item::kSilver);
+  EXPECT_EQ(refusal(EnterStage{1}), ErrorCode::BattleRunning);
+  now += 10;  // the first stage's nine waves of 55 monsters take 11 s at the least
+  EXPECT_EQ(refusal(ReportBattle{.Id = 1, .IfWin = ReportBattle::kWon, .List = {{item::kSilver, rolled}}}),
+            ErrorCode::BattleTooQuick);
+  now += 60;
+  EXPECT_EQ(refusal(ReportBattle{.Id = 1, .IfWin = ReportBattle::kWon}), ErrorCode::NoSuchBattle)
+      << "a win too quick to be true ends the battle";
+  EXPECT_EQ(held(item::kSilver), silver);
+
   setGold(4);
   send(EnterStage{1});
   EXPECT_EQ(refusal(TurnPaidCard{1}), ErrorCode::NoSuchBattle);
   EXPECT_EQ(refusal(ReportBattle{.Id = 2, .IfWin = ReportBattle::kWon}), ErrorCode::NoSuchBattle);
+  now += 11;
   EXPECT_TRUE(send(ReportBattle{.Id = 1, .IfWin = ReportBattle::kWon}).Award);
   EXPECT_EQ(refusal(ReportBattle{.Id = 1, .IfWin = ReportBattle::kWon}), ErrorCode::NoSuchBattle);
 
@@ -131,6 +147,44 @@ TEST_F(BattleCommands, ABattleHasOneResultAndAWinOnePaidCard) {
   EXPECT_EQ(card.Gold, 7);
   EXPECT_GE(held(card.Award.ItemId), card.Award.Num);
   EXPECT_EQ(refusal(TurnPaidCard{1}), ErrorCode::NoSuchBattle);
+}
+
+// Every bag as full as its open cells, so that only money and the stacks already there find room.
+TEST_F(BattleCommands, DropsThatFindNoRoomAreSoldAndBoughtDrawsAreRefused) {
+  const auto fillBags = [](server::Call& call) {
+    server::Player player = call.player();
+    for (const GoodsType type : {GoodsType::WEAPON, GoodsType::EQUIP, GoodsType::PROP, GoodsType::COMPONENT})
+      player.capacity(type) = player.cellsUsed(type);
+  };
+  edit(fillBags);
+  const server::Character before = character();
+  int sold = 0;
+  int earned = 0;
+  for (int battle = 0; battle < 20 && sold == 0; ++battle) {
+    const StageDrops drops = send(EnterStage{1}).BattleRes;
+    std::vector<ItemCount> found;
+    for (const auto& [monster, lists] : drops) {
+      for (const auto& list : lists) found.insert(found.end(), list.begin(), list.end());
+    }
+    now += kMinute;
+    const int silver = character().User.Coin;
+    const auto reply = send(ReportBattle{.Id = 1, .IfWin = ReportBattle::kWon, .List = found});
+    sold += reply.Sold.value_or(0);
+    earned += reply.User.Coin.value_or(0) - silver;
+  }
+  EXPECT_GT(sold, 0);
+  EXPECT_GE(earned, sold) << "the silver of the sale is in the balance";
+  const server::Character after = character();
+  edit([&](server::Call& call) {
+    server::Player player = call.player();
+    for (const GoodsType type : {GoodsType::WEAPON, GoodsType::EQUIP, GoodsType::PROP, GoodsType::COMPONENT})
+      EXPECT_LE(player.cellsUsed(type), player.capacity(type));
+  });
+  EXPECT_EQ(after.Pack.size(), before.Pack.size());
+
+  setGold(100);
+  EXPECT_EQ(refusal(TurnPaidCard{1}), ErrorCode::BagFull);
+  EXPECT_EQ(character().User.Gold, 100);
 }
 
 TEST_F(BattleCommands, ARevivalTakesTheCardOrTheGold) {
@@ -152,15 +206,28 @@ TEST_F(BattleCommands, TaskProgressAddsUpExceptForTheCoins) {
     send(ReportTask{task.Id, 3});
     EXPECT_EQ(character().Tasks.front().Current, expected);
     EXPECT_EQ(refusal(ReportTask{task.Id + 1, 1}), ErrorCode::BadParameters);
+    send(ReportBattle{.Id = stage, .IfWin = ReportBattle::kLost});
   }
 }
 
 TEST_F(BattleCommands, TheSliderCheckComesNowAndThenAndStaysUntilPassed) {
   int entries = 0;
-  while (entries < 200 && send(EnterStage{1}).State == 0) ++entries;
+  while (entries < 200 && send(EnterStage{1}).State == 0) {
+    send(ReportBattle{.Id = 1, .IfWin = ReportBattle::kLost});
+    ++entries;
+  }
   EXPECT_GE(entries, 10);
   EXPECT_EQ(send(EnterStage{1}).State, EnterStage::Reply::kCheckFirst);
+  EXPECT_EQ(refusal(ReportBattle{.Id = 1, .IfWin = ReportBattle::kWon}), ErrorCode::NoSuchBattle)
+      << "skipping the check enters nothing";
+  EXPECT_EQ(refusal(PassSliderCheck{}), ErrorCode::CheckTooQuick);
+  EXPECT_EQ(send(EnterStage{1}).State, EnterStage::Reply::kCheckFirst);
+  now += 2;
   send(PassSliderCheck{});
+  edit([&](server::Call& call) {
+    EXPECT_EQ(call.record<server::SliderCheck>().Passes, 1);
+    EXPECT_EQ(call.record<server::SliderCheck>().PassedAt, now);
+  });
   EXPECT_EQ(send(EnterStage{1}).State, 0);
 }
 

@@ -137,11 +137,15 @@ TEST_F(Dispatch, DamagedDataIsReportedAndLeftAsItIs) {
             0);
 
   dispatcher.reset();
-  const std::string garbage(8192, 'g');
-  std::ofstream(databaseFile(), std::ios::binary) << garbage;
-  EXPECT_THAT([&] { restartServer(); },
-              testing::ThrowsMessage<std::runtime_error>(HasSubstr("accounts.sqlite")));
-  EXPECT_EQ(bytesOf(databaseFile()), garbage);
+  // An empty file is damage too, and not a new database that forgets every account.
+  for (const std::string& garbage : {std::string(8192, 'g'), std::string()}) {
+    std::filesystem::remove(databaseFile().string() + "-wal");
+    std::ofstream(databaseFile(), std::ios::binary | std::ios::trunc) << garbage;
+    EXPECT_THAT([&] { restartServer(); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr("accounts.sqlite"), HasSubstr("Restore it from a copy"))));
+    EXPECT_EQ(bytesOf(databaseFile()), garbage);
+  }
 }
 
 TEST_F(Dispatch, PropsStackAndPartnersJoinArmed) {

@@ -4,7 +4,6 @@
 #include "server/model/Outfit.h"
 #include "server/storage/Store.h"
 #include "server/world/PostOffice.h"
-#include "server/world/Town.h"
 #include "server/world/TownRecords.h"
 #include "support/ServerTest.h"
 
@@ -75,13 +74,13 @@ TEST_F(FriendsTest, APlayerMayGiveFlowersToThemselfAndBothSidesKeepTheRecord) {
   const int other = otherPlayer();
   const GiveFlowers::Reply own = send(GiveFlowers{uid(), 2});
   EXPECT_EQ(own.Score, 2);
-  // Behind everyone of the town with as many, who all came earlier.
+  // Behind everyone of the world who has received more.
   int ahead = 0;
   edit([&](server::Call& call) {
-    for (const int other : server::town::players(call))
-      ahead += other != call.uid() && call.records().get<server::Flowers>(other).Received >= 2;
+    for (const int player : call.store.players(call.world))
+      if (call.records().get<server::Flowers>(player).Received > 2) ++ahead;
   });
-  EXPECT_EQ(own.Rank, 1 + ahead);
+  EXPECT_EQ(own.Rank, ahead + 1);
   send(GiveFlowers{other, 1});
 
   const auto records = send(GetFlowerRecords{}).List;
@@ -146,6 +145,26 @@ TEST_F(FriendsTest, ASeededPlayerAnswersAFriendRequestWithinAMinute) {
     return std::ranges::count(rows, rival, &FriendRecord::Uid);
   };
   EXPECT_EQ(listed(friends) + listed(suggested), 1);
+}
+
+TEST_F(FriendsTest, OverADayTheSeededPlayersAskForFriendsAndGiveFlowersOnTheirOwn) {
+  const auto census = [&] {
+    std::pair<int, int> flowersAndTies;
+    edit([&](Call& call) {
+      for (const int rival : call.store.rivals(call.world)) {
+        flowersAndTies.first += call.records().get<server::Flowers>(rival).Received;
+        const server::Friendships& ties = call.records().get<server::Friendships>(rival);
+        flowersAndTies.second += std::ssize(ties.Friends) + std::ssize(ties.Requests);
+      }
+    });
+    return flowersAndTies;
+  };
+  letTownCatchUp(0);
+  const auto [flowers, ties] = census();
+  letTownCatchUp(server::Calendar::kDay);
+  const auto [flowersLater, tiesLater] = census();
+  EXPECT_GT(flowersLater, flowers);
+  EXPECT_NE(tiesLater, ties);
 }
 
 TEST_F(FriendsTest, TheProfileShowsTheOtherPlayersRealLoadout) {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <thread>
 
 #include "rules/protocol/Envelope.h"
@@ -38,8 +39,11 @@ class ServerProcess {
 
   template <Command C>
   ReplyEnvelope post(const C& command, int uid = RequestEnvelope::kNoUser, const std::string& token = "") {
-    RequestEnvelope request{
-        .c = C::kCommand, .p = wire::encode(command), .t = "99999999999999999999", .u = uid, .Tk = token};
+    RequestEnvelope request{.c = C::kCommand,
+                            .p = wire::encode(command),
+                            .t = RequestEnvelope::stamp(std::time(nullptr), ++m_sent),
+                            .u = uid,
+                            .Tk = token};
     request.sign(kKey);
     const curl_write_callback append = [](char* bytes, std::size_t, std::size_t count, void* body) {
       static_cast<std::string*>(body)->append(bytes, count);
@@ -61,6 +65,7 @@ class ServerProcess {
   std::FILE* m_output = nullptr;
   int m_pid = 0;
   std::string m_url;
+  int m_sent = 0;
 };
 
 TEST(ServerProgram, TakesLongRawPathsAndLosesNothingWhenKilled) {
@@ -72,7 +77,11 @@ TEST(ServerProgram, TakesLongRawPathsAndLosesNothingWhenKilled) {
     std::string report;
     for (int i = 0; i < 4000; ++i) report += ">>>???\xef\xbf\xbf";
     EXPECT_TRUE(server.post(ReportError{report}).ok());
-    entered = wire::decode<EnterGameReply>(server.post(EnterGame{.PTId = "a"}).P);
+    const auto ticket =
+        wire::decode<GetLoginInfo::Reply>(server.post(GetLoginInfo{.PTId = "a", .Tocken = "a secret"}).P)
+            .Token;
+    entered =
+        wire::decode<EnterGameReply>(server.post(EnterGame{.PTId = "a"}, RequestEnvelope::kNoUser, ticket).P);
   }
   ServerProcess server(data);
   const ReplyEnvelope reply = server.post(GetUser{}, entered.User.UId.value(), entered.Token);

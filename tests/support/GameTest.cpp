@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "app/host/DesktopHost.h"
 #include "core/GameMgr.h"
 #include "core/config/Screen.h"
 #include "core/overlay/AlertBar.h"
@@ -50,8 +51,14 @@ void GameTest::login() {
   GameMgr::resetGameData();
   Screen::runScene();
   if (!tables().isLoaded()) tables().create();
-  if (!isDesktop()) data().setSdkData({.isLogin = 1, .puid = options.build.desktopAccount});
+  if (!isDesktop()) {
+    data().setSdkData({.isLogin = 1,
+                       .puid = options.build.desktopAccount,
+                       .token = game->host().secretFor(options.build.desktopAccount)});
+  }
 
+  // The proof of the account earns the token of the entry, as on the login screen.
+  socketInit::create(GetLoginInfo{}, [](const GetLoginInfo::Reply& reply) { data().Token = reply.Token; });
   const auto done = std::make_shared<bool>(false);
   socketInit::create(EnterGame{}, [done](const EnterGame::Reply& reply) {
     data().setReloadData(reply.value());

@@ -14,6 +14,7 @@ void ServerTest::restartServer() {
                                                                  .tablesDir = contentDir() / "src/json",
                                                                  .providerKey = providerKey,
                                                                  .now = [this] { return now; },
+                                                                 .wallClock = [this] { return wallTime; },
                                                                  .seed = 1});
 }
 
@@ -31,7 +32,10 @@ ReplyEnvelope ServerTest::exchange(const RequestEnvelope& request) {
   return ReplyEnvelope::fromBody(dispatcher->answer(request.toPayload()));
 }
 
+std::string ServerTest::secretOf(const std::string& account) { return account + "'s secret"; }
+
 EnterGameReply ServerTest::login(const std::string& account) {
+  m_token = send(GetLoginInfo{.PTId = account, .Tocken = secretOf(account)}).Token;
   const EnterGameReply reply = send(EnterGame{.PTId = account}).value();
   m_account = account;
   m_token = reply.Token;

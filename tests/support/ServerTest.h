@@ -36,8 +36,9 @@ class ServerTest : public testing::Test {
   RequestEnvelope envelope(int command, wire::Value parameters);
   ReplyEnvelope exchange(const RequestEnvelope& request);
 
-  // Logs in, and sends as that player from then on.
+  // Logs in with the account's secret, and sends as that player from then on.
   EnterGameReply login(const std::string& account = "tester");
+  static std::string secretOf(const std::string& account);
   // Changes or inspects the logged-in player behind the commands' back.
   void edit(const std::function<void(server::Call&)>& change);
   server::Character character();
@@ -45,6 +46,7 @@ class ServerTest : public testing::Test {
 
   TempDir folder;
   std::int64_t now = 1'700'000'000;
+  std::int64_t wallTime = now;  // of tokens and login delays, which the game's clock does not move
   std::string providerKey = "provider of this test";
   std::unique_ptr<server::Dispatcher> dispatcher;
 

@@ -22,6 +22,9 @@ Figures measureTown();
 // Plays and draws that many frames of the heavy battle and measures nothing, for a profiler.
 void drawHeavyFrames(int frames);
 
+// Starts `duskline-server` (beside this program, or $BENCH_SERVER) and loads it from many accounts.
+Figures measureServer();
+
 // Starts this program again with that flag, upon which it is to call `launchOnce`.
 inline constexpr const char* kLaunchFlag = "--launch-once";
 Figures measureLaunch();

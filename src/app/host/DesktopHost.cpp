@@ -17,22 +17,73 @@
 namespace dusk {
 namespace {
 
-// It opens nothing: the game's own server goes by the account id alone.
-constexpr const char* kSimulatedToken = "simulated";
+constexpr const char* kLoginTitle = "平台账号登录";
 constexpr Seconds kNoticeTimeout = 10;
-
-void askForAccount(HostSheet::OnClosed onClosed) {
-  HostSheet::open({.title = "平台账号登录",
-                   .message = "输入任意账号即可登录，新账号会自动注册。",
-                   .confirm = "登录",
-                   .input = Configuration::getInstance().build.desktopAccount},
-                  std::move(onClosed));
-}
 
 }  // namespace
 
 DesktopHost::DesktopHost() = default;
 DesktopHost::~DesktopHost() = default;
+
+void DesktopHost::setProof(AccountProof proof) {
+  m_proof = std::move(proof);
+  m_keys = std::make_unique<AccountKeys>(m_proof.dataDir);
+}
+
+std::string DesktopHost::secretFor(const std::string& account) {
+  if (!m_proof.server.empty()) return m_keys->find(m_proof.server, account);
+  std::string secret = m_keys->own(account);
+  if (m_proof.enroll) m_proof.enroll(account, secret);
+  return secret;
+}
+
+void DesktopHost::askForPassword() {
+  if (m_proof.server.empty() || HostSheet::isOpen()) return;
+  const BuildSettings& build = Configuration::getInstance().build;
+  // A kept password that the server refused is no use any more.
+  m_keys->forget(m_proof.server, build.desktopAccount);
+  HostSheet::ask({.title = kLoginTitle,
+                  .message = "输入账号和密码，新账号会自动注册。",
+                  .confirm = "登录",
+                  .input = build.desktopAccount,
+                  .asksSecret = true},
+                 [host = Handle(this)](const std::optional<HostSheet::Answer>& answer) {
+                   if (!answer || !host) return;
+                   if (answer->keep) host->m_keys->keep(host->m_proof.server, answer->input, answer->secret);
+                   host->setDesktopLogin(answer->input, answer->secret);
+                   startGameScript();
+                 });
+}
+
+void DesktopHost::setDesktopLogin(const std::string& account, const std::string& secret) {
+  Configuration& configuration = Configuration::getInstance();
+  configuration.build.desktopAccount = configuration.TestData.Puid = account;
+  configuration.build.desktopSecret = secret;
+}
+
+// The platform's own sheet: the game's own server needs only the account, another its password too.
+void DesktopHost::askForAccount(std::function<void(const std::optional<std::string>& account)> done) {
+  const bool needsPassword = !m_proof.server.empty();
+  HostSheet::ask(
+      {.title = kLoginTitle,
+       .message = needsPassword ? "请输入账号和密码，新账号会自动注册。"
+                                : "输入任意账号即可登录，新账号会自动注册。",
+       .confirm = "登录",
+       .input = Configuration::getInstance().build.desktopAccount,
+       .asksSecret = needsPassword},
+      [host = Handle(this), done = std::move(done)](const std::optional<HostSheet::Answer>& answer) {
+        if (!host) return;
+        if (answer) {
+          host->m_secret = answer->secret;
+          if (host->m_proof.server.empty()) {
+            host->m_secret = host->secretFor(answer->input);
+          } else if (answer->keep) {
+            host->m_keys->keep(host->m_proof.server, answer->input, answer->secret);
+          }
+        }
+        done(answer ? std::optional(answer->input) : std::nullopt);
+      });
+}
 
 void DesktopHost::hostRestartApp() { startGameScript(); }
 
@@ -51,6 +102,7 @@ std::string DesktopHost::onUserButtonClicked() { return loginReport(); }
 
 void DesktopHost::onLoginButtonClicked() {
   askForAccount([host = Handle(this)](const std::optional<std::string>& account) {
+    if (!host) return;
     if (account) host->m_account = account;
     hostLoginSuccess(host->loginReport());
   });
@@ -112,14 +164,15 @@ void DesktopHost::endPayment(bool paid, const std::string& refusal) {
 }
 
 void DesktopHost::openOAuthSheet(const std::string&, OAuthCallback callback) {
-  askForAccount([callback = std::move(callback)](const std::optional<std::string>& account) {
-    callback(account ? std::optional(OAuthAccount{*account, kSimulatedToken, *account}) : std::nullopt);
-  });
+  askForAccount(
+      [host = Handle(this), callback = std::move(callback)](const std::optional<std::string>& account) {
+        if (!host) return;
+        callback(account ? std::optional(OAuthAccount{*account, host->m_secret, *account}) : std::nullopt);
+      });
 }
 
 std::string DesktopHost::loginReport() const {
-  const PlatformLogin login =
-      m_account ? PlatformLogin{1, m_account, kSimulatedToken} : PlatformLogin{.isLogin = 0};
+  const PlatformLogin login = m_account ? PlatformLogin{1, m_account, m_secret} : PlatformLogin{.isLogin = 0};
   return wire::encode(login).dump();
 }
 

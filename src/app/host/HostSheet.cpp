@@ -19,6 +19,17 @@ const char* layoutOfPlatform() {
 }  // namespace
 
 void open(const Content& content, OnClosed onClosed) {
+  ask(content, OnAnswered([onClosed = std::move(onClosed)](const std::optional<Answer>& answer) {
+        onClosed(answer ? std::optional(answer->input) : std::nullopt);
+      }));
+}
+
+bool isOpen() {
+  const Node* top = Data::getInstance().maxOrderLayer.get();
+  return top && top->childByName("HostSheet");
+}
+
+void ask(const Content& content, OnAnswered onAnswered) {
   Layout& sheet = Data::getInstance().maxOrderLayer->addChild(make<Layout>(layoutOfPlatform()),
                                                               Constant::clickLayer_LOrder::cover + 1);
   sheet.setName("HostSheet");
@@ -27,15 +38,22 @@ void open(const Content& content, OnClosed onClosed) {
   sheet.get("hostInput_Image").setVisible(content.input.has_value());
   auto& field = sheet.get<TextField>("hostAccount_TextField");
   field.setText(content.input.value_or(""));
+  sheet.get("hostSecret_Image").setVisible(content.asksSecret);
+  sheet.get("hostKeep_Row").setVisible(content.asksSecret);
+  auto& secret = sheet.get<TextField>("hostSecret_TextField");
+  secret.setConcealed(true);
+  auto& keep = sheet.get<CheckBox>("hostKeep_CheckBox");
 
-  const auto close = [&sheet, onClosed = std::move(onClosed)](const std::optional<std::string>& answer) {
+  const auto close = [&sheet, onAnswered = std::move(onAnswered)](const std::optional<Answer>& answer) {
     sheet.removeFromParent();
-    onClosed(answer);
+    onAnswered(answer);
   };
   auto& confirm = sheet.get<Button>("hostConfirm_Button");
   confirm.setTitle(content.confirm);
-  confirm.onTap([close, &field, required = content.input.has_value()] {
-    if (!required || !field.text().empty()) close(field.text());
+  confirm.onTap([close, &field, &secret, &keep, content] {
+    const bool filled =
+        (!content.input || !field.text().empty()) && (!content.asksSecret || !secret.text().empty());
+    if (filled) close(Answer{field.text(), secret.text(), keep.isSelected()});
   });
   sheet.get("hostCancel_Button").onTap([close] { close(std::nullopt); });
 }

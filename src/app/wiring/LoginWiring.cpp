@@ -1,3 +1,4 @@
+#include "app/host/DesktopHost.h"
 #include "app/wiring/Topics.h"
 #include "core/Upcalls.h"
 #include "hub/login/GiveNameScene.h"
@@ -12,6 +13,7 @@ void wireLogin(Game& game) {
   upcalls().openLogin.connect(game, LoginScene::create);
   upcalls().openNaming.connect(game, GiveNameScene::create);
   upcalls().openPlatformLogin.connect(game, LoginScene::OpenSdk);
+  upcalls().proofWanted.connect(game, [&game] { game.host().askForPassword(); });
   upcalls().startGame.connect(game, [] {
     if (LoginScene* screen = LoginScene::getLayer()) screen->startGame();
   });

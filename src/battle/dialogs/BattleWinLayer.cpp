@@ -46,6 +46,11 @@ BattleWinLayer::BattleWinLayer() {
   m_layout = &add<Layout>("BattleWinLayer.csb");
   m_layout->get<Text>("needMoney_Text").setText(fmt::format("{}黄金", TurnPaidCard::kGoldPrice));
   m_layout->get("Button_getReward").onTap([this] { leave(); });
+  if (const int sold = tools().soldForRoom(); sold > 0) {
+    auto& note = m_layout->get<Text>("Text_soldSilver");
+    note.setText(fmt::format("背包已满，装不下的战利品已换成{}银币", sold));
+    note.setVisible(true);
+  }
 
   m_freeRow = &add<CardRow>(*m_layout, kFreeNames, tools().goodsTable().front());
   m_freeRow->onPick = [this](int position) {

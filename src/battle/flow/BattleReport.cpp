@@ -76,6 +76,7 @@ void takeReply(const ReportBattle::Reply& reply, const StageRecord& stage, GameR
   data.setUserData(reply.User);
   PlayMgr::getInstance().addPackTable(reply.Item);
   PlayMgr::getInstance().updateHeroTable(reply.Heros);
+  GameTools::getInstance().soldForRoom() += reply.Sold.value_or(0);
   if (result == GameResult::Undecided) return GameTools::getInstance().resetDataEquip();
 
   if (reply.Award) keepAward(kFreeCard, *reply.Award);

@@ -45,6 +45,7 @@ GameTools::GameTools() {
 void GameTools::setGameData(StageRecord stage) {
   m_battle.battleData.reset();
   m_battle.awards = {};
+  m_battle.soldForRoom = 0;
   m_battle.killNum = {};
   resetDataEquip();
   m_battle.goodsTable = {dropsOf(stage.PtAward), dropsOf(stage.GoldAward)};

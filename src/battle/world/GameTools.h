@@ -95,6 +95,8 @@ class GameTools : public Tracked {
 
   // --- The reward cards: the free one, then the paid one
   std::array<std::optional<DropItem>, 2>& BattleDropTable() { return m_battle.awards; }
+  // The silver for what the server sold because the bags had no room for it.
+  int& soldForRoom() { return m_battle.soldForRoom; }
   const std::array<std::vector<DropRow>, 2>& goodsTable() const { return m_battle.goodsTable; }
 
   // --- For the task tracker and the HUD
@@ -124,6 +126,7 @@ class GameTools : public Tracked {
     Secret killNum;
     GameResult result = GameResult::Lost;
     std::array<std::optional<DropItem>, 2> awards;
+    int soldForRoom = 0;
     std::array<std::vector<DropRow>, 2> goodsTable;
   };
 

@@ -16,6 +16,7 @@ struct BuildSettings {
   std::string testUrl = "http://127.0.0.1:9090/api/";
   std::string signKey{kDefaultSignKey};
   std::string desktopAccount = "1000001";
+  std::string desktopSecret;  // what proves the desktop account to the server; the host sets it
   std::string fallbackDeviceId = "6d75736b-0000-4000-8000-00000000d05c";
   std::string oauthAppId = "4475736b6c696e65204f417574682031";
   std::string serviceContact = "000-000-000";  // shown in the settings window

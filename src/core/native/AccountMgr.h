@@ -17,6 +17,7 @@ class AccountMgr {
   // Whether an account was stored when the game started, and has not been cleared since.
   bool isLogin() const { return m_isLogin; }
   const std::string& getUserUId() const { return m_account.uid; }
+  const std::string& getAccessToken() const { return m_account.accesstoken; }
 
   void saveAccountInfo(OAuthAccount account);
   void clearAccountInfo();

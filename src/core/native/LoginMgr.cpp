@@ -8,16 +8,22 @@
 namespace dusk::LoginMgr {
 namespace {
 
-void loginSuccess(const std::optional<std::string>& userId) {
-  Data::getInstance().setSdkData({.isLogin = userId ? 1 : 0, .puid = userId});
+// The access token goes to the server as the proof of the account.
+void loginSuccess(const std::optional<OAuthAccount>& account) {
+  Data::getInstance().setSdkData({.isLogin = account ? 1 : 0,
+                                  .puid = account ? std::optional(account->uid) : std::nullopt,
+                                  .token = account ? std::optional(account->accesstoken) : std::nullopt});
   upcalls().startGame.emit();
 }
 
-void autoLogin() { loginSuccess(AccountMgr::getInstance().getUserUId()); }
+void autoLogin() {
+  const AccountMgr& stored = AccountMgr::getInstance();
+  loginSuccess(OAuthAccount{.uid = stored.getUserUId(), .accesstoken = stored.getAccessToken()});
+}
 
 void onSheetClosed(const std::optional<OAuthAccount>& account) {
   if (account) AccountMgr::getInstance().saveAccountInfo(*account);
-  loginSuccess(account ? std::optional(account->uid) : std::nullopt);
+  loginSuccess(account);
 }
 
 }  // namespace

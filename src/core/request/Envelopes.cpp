@@ -17,9 +17,11 @@ void addPlatformLogin(int command, wire::Value& p) {
   if (command < GetLoginInfo::kCommand || command > EnterGame::kCommand) return;
   const Configuration& configuration = Configuration::getInstance();
   const PlatformLogin& login = Data::getInstance().SdkList;
-  p.set("PTId", login.puid.value_or(isDesktop() ? configuration.TestData.Puid : "-1"));
+  p.set("PTId", platformAccount());
   p.set("Channel", kChannel);
-  if (command == GetLoginInfo::kCommand) p.set("Tocken", login.token.value_or(""));
+  // A desktop build has no platform login, and proves its account with the host's secret.
+  const std::string desktopToken = isDesktop() ? configuration.build.desktopSecret : "";
+  if (command == GetLoginInfo::kCommand) p.set("Tocken", login.token.value_or(desktopToken));
   if (command == EnterGame::kCommand) {
     p.set("Mac", NativeBridge::getMac().value_or(configuration.build.fallbackDeviceId));
     p.set("DeviceType", NativeBridge::getDeviceModel().value_or(kFallbackDeviceType));
@@ -27,6 +29,11 @@ void addPlatformLogin(int command, wire::Value& p) {
 }
 
 }  // namespace
+
+std::string platformAccount() {
+  return Data::getInstance().SdkList.puid.value_or(isDesktop() ? Configuration::getInstance().TestData.Puid
+                                                               : "-1");
+}
 
 RequestEnvelope makeEnvelope(int command, wire::Value parameters, std::int64_t replyCount) {
   const Configuration& configuration = Configuration::getInstance();

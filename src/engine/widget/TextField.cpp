@@ -33,6 +33,11 @@ void TextField::setText(std::string_view text) {
   refresh();
 }
 
+void TextField::setConcealed(bool concealed) {
+  m_concealed = concealed;
+  refresh();
+}
+
 void TextField::setPlaceholder(std::string_view placeholder) {
   m_placeholder = placeholder;
   refresh();
@@ -104,7 +109,12 @@ void TextField::pressKey(std::string_view key) {
 }
 
 void TextField::refresh() {
-  const std::string typed = m_text + m_composing;
+  std::string typed = m_text + m_composing;
+  if (m_concealed) {
+    const auto characters = std::ranges::count_if(typed, [](char byte) { return (byte & 0xC0) != 0x80; });
+    typed.clear();
+    for (std::ptrdiff_t i = 0; i < characters; ++i) typed += "•";
+  }
   TextStyle style = m_style;
   if (typed.empty()) style.color.a = kPlaceholderAlpha;
   m_block.setStyle(style);
@@ -144,6 +154,7 @@ Owned<Widget> TextField::duplicate() const {
   auto copy = make<TextField>(m_placeholder, m_style);
   copy->setText(m_text);
   copy->m_maxLength = m_maxLength;
+  copy->m_concealed = m_concealed;
   return copy;
 }
 

@@ -20,6 +20,8 @@ class TextField : public Widget, public TextSource {
   const std::string& placeholder() const { return m_placeholder; }
   // In characters; 0 is no limit.
   void setMaxLength(int length) { m_maxLength = length; }
+  // Shows a dot for each character typed, as for a password.
+  void setConcealed(bool concealed);
 
   void beginEditing();
   void endEditing();
@@ -52,6 +54,7 @@ class TextField : public Widget, public TextSource {
   TextStyle m_style;
   TextBlock m_block;
   int m_maxLength = 0;
+  bool m_concealed = false;
   bool m_editing = false;
   Seconds m_blinkTime = 0;
   ListenerId m_outsideListener = ListenerId::None;

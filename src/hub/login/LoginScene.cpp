@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameMgr.h"
+#include "core/Upcalls.h"
 #include "core/audio/AudioUtil.h"
 #include "core/config/Constant.h"
 #include "core/config/Platform.h"
@@ -11,6 +12,7 @@
 #include "core/global/Timers.h"
 #include "core/native/LoginMgr.h"
 #include "core/native/NativeBridge.h"
+#include "core/request/Envelopes.h"
 #include "core/request/socketInit.h"
 #include "core/state/Data.h"
 #include "core/state/FileHelper.h"
@@ -45,8 +47,28 @@ LoginScene::LoginScene() {
   buildUi();
   reloadName();
   listen(Constant::EventName::RefreshLoginServerList, [this](const Event&) { reloadName(); });
+  askForLoginInfo({});
+}
+
+// A refused secret lets the host ask for another; a wait after failures is only told.
+void LoginScene::refused(const ReplyEnvelope& reply) {
+  const auto code = reply.error();
+  if (code == ErrorCode::WrongProof || code == ErrorCode::SecretTooShort) upcalls().proofWanted.emit();
+}
+
+void LoginScene::askForLoginInfo(std::function<void()> then) {
+  m_ticketAccount = platformAccount();
   socketInit::create(GetLoginInfo{.GxId = FileHelper::Config().GxId.value_or(0)}, *this,
-                     {.view = [this](const GetLoginInfo::Reply& reply) { takeLoginInfo(reply); }});
+                     {.model =
+                          [](const GetLoginInfo::Reply& reply) {
+                            if (!reply.Token.empty()) Data::getInstance().Token = reply.Token;
+                          },
+                      .view =
+                          [this, then = std::move(then)](const GetLoginInfo::Reply& reply) {
+                            takeLoginInfo(reply);
+                            if (then) then();
+                          },
+                      .failed = refused});
 }
 
 void LoginScene::buildUi() {
@@ -117,13 +139,20 @@ void LoginScene::reloadName() {
 
 void LoginScene::startGame() {
   if (!isDesktop() && Data::getInstance().SdkList.isLogin != 1) return OpenSdk();
-  socketInit::create(EnterGame{.GxId = LoginList.GxId}, *this, {.view = [](const EnterGame::Reply& payload) {
-                       if (payload) {
-                         LoadingScene::create(*payload);
-                       } else {
-                         GameMgr::showAlertBar("该服务器维护中");
-                       }
-                     }});
+  // The ticket for the entry was given to the account that the platform named before its login.
+  if (m_ticketAccount != platformAccount()) return askForLoginInfo([this] { startGame(); });
+  // Without a ticket the account was not proven: the host asks for its secret.
+  if (Data::getInstance().Token.empty()) return upcalls().proofWanted.emit();
+  socketInit::create(EnterGame{.GxId = LoginList.GxId}, *this,
+                     {.view =
+                          [](const EnterGame::Reply& payload) {
+                            if (payload) {
+                              LoadingScene::create(*payload);
+                            } else {
+                              GameMgr::showAlertBar("该服务器维护中");
+                            }
+                          },
+                      .failed = refused});
 }
 
 void LoginScene::OpenSdk() {

@@ -2,6 +2,7 @@
 
 #include "core/global/CurrentInstance.h"
 #include "engine/scene/Node.h"
+#include "rules/protocol/Envelope.h"
 #include "rules/protocol/commands/Login.h"
 
 namespace dusk {
@@ -28,6 +29,9 @@ class LoginScene : public Node, public CurrentInstance<LoginScene> {
 
  private:
   void buildUi();
+  // Asks which world to offer, proving the account; `then` runs after the reply.
+  void askForLoginInfo(std::function<void()> then);
+  static void refused(const ReplyEnvelope& reply);
   void takeLoginInfo(const GetLoginInfo::Reply& reply);
   void showNotice();
   void openServerList();
@@ -36,6 +40,7 @@ class LoginScene : public Node, public CurrentInstance<LoginScene> {
   Handle<Layout> m_layout;
   Handle<Node> m_notice;
   GetLoginInfo::Reply LoginList;
+  std::string m_ticketAccount;  // whom the last login info was asked for
 };
 
 }  // namespace dusk

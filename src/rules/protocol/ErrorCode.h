@@ -68,6 +68,16 @@ enum class ErrorCode {
   WrongSkillSlot = 610,
   TitleNotGained = 611,
 
+  // The server's own defences.
+  WrongProof = 760,
+  LoginTooSoon = 761,
+  SecretTooShort = 762,
+  ClockAhead = 763,
+  BattleTooQuick = 764,
+  BattleRunning = 765,
+  BagFull = 766,
+  CheckTooQuick = 767,
+  BusyInBattle = 768,
   // The arsenal and the vehicles.
   WeaponBagFullForNew = 620,
   EquipBagFullForNew = 621,

@@ -133,6 +133,7 @@ std::vector<TableInfo> describeTables() {
   TABLE(Shop, COLUMN(BuyNum), COLUMN(ItemId), COLUMN(ItemNum), COLUMN(MoneyType), COLUMN(Num), COLUMN(Rank),
         COLUMN(SId), COLUMN(Type));
   TABLE(BlackMarket, COLUMN(Id), COLUMN(ItemId), COLUMN(Lv), COLUMN(Num), COLUMN(Quality), COLUMN(Type));
+  TABLE(Gifts, COLUMN(Id), COLUMN(Name));
   TABLE(Skill, COLUMN(Buff1), COLUMN(Buff2), COLUMN(CdTime), COLUMN(Describe), COLUMN(Id), COLUMN(ItemId),
         COLUMN(Lv), COLUMN(Name), COLUMN(Num), COLUMN(Silver), COLUMN(SkillId), COLUMN(SkillLv),
         COLUMN(Type));

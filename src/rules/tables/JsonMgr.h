@@ -105,6 +105,7 @@ class JsonMgr {
   RowList<RechargeAwardRow> RechargeAward;
   RowList<ShopRow> Shop;
   RowList<BlackMarketRow> BlackMarket;
+  RowList<GiftRow> Gifts;
   RowList<OpeningRow> Opening;
   RowList<ArmyLevelRow> Army;
   RowList<ArmyNameRow> ArmyName;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "rules/Ids.h"
 
 namespace dusk {
@@ -26,6 +28,13 @@ struct BlackMarketRow {
   int Lv = 0;
   dusk::ItemId ItemId{};
   int Num = 0;
+};
+
+// The names of the gift bags.
+struct GiftRow {
+  static constexpr const char* kTable = "Gifts";
+  int Id = 0;
+  std::string Name;
 };
 
 }  // namespace dusk

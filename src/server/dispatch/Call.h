@@ -24,8 +24,10 @@ class Call {
 
   const JsonMgr& tables;
   Store& store;
-  const std::int64_t now;  // Unix time
-  const int world;         // the id of the entry in the server list
+  const std::int64_t now;     // Unix time
+  const int world;            // the id of the entry in the server list
+  std::string token;          // the request's token, which the login commands look at themselves
+  std::int64_t wallTime = 0;  // Unix time on the real clock, for what the game's clock must not age
 
   // The game's clock at `now`: days, weeks, months and seasons.
   Calendar calendar() const { return Calendar(now); }

@@ -2,30 +2,64 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "server/dispatch/Tokens.h"
 #include "server/features/Features.h"
 #include "server/model/NewCharacter.h"
-#include "server/world/Townsfolk.h"
+#include "server/model/Proof.h"
 #include "server/model/Shopping.h"
+#include "server/world/Townsfolk.h"
 #include "server/world/Worlds.h"
 
 namespace dusk::server {
 namespace {
 
+// The game sends one request at a time, a few a second at the most.
+constexpr double kAccountRequestsPerSecond = 50;
+constexpr double kAccountBurst = 100;
+// Logins: many players may share one address.
+constexpr double kAddressRequestsPerSecond = 50;
+constexpr double kAddressBurst = 200;
+
+// A stamp is the client's Unix time in ten digits and then the count of its replies.
+constexpr std::size_t kTimeDigits = 10;
+constexpr std::size_t kLongestStamp = 30;
+constexpr std::int64_t kFarestAhead = 24 * 60 * 60;
+
+std::int64_t systemTime() { return std::time(nullptr); }
+
 std::string failure(ErrorCode code) { return ReplyEnvelope::failure(code).toBody(); }
+
+// Compares two stamps as the numbers that they are, however long.
+bool isAfter(const std::string& stamp, const std::string& earlier) {
+  return stamp.size() != earlier.size() ? stamp.size() > earlier.size() : stamp > earlier;
+}
+
+bool isFarAhead(const std::string& stamp, std::int64_t now) {
+  const auto time = wire::parseInteger(std::string_view(stamp).substr(0, kTimeDigits));
+  return !time || *time > now + kFarestAhead;
+}
+
+bool isStamp(const std::string& stamp) {
+  return !stamp.empty() && stamp.size() <= kLongestStamp && stamp.front() != '0' &&
+         std::ranges::all_of(stamp, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
 
 }  // namespace
 
 Dispatcher::Dispatcher(const ServerOptions& options)
     : m_signKey(options.signKey),
       m_providerKey(options.providerKey),
-      m_now(options.now ? options.now : [] { return std::int64_t{std::time(nullptr)}; }),
+      m_now(options.now ? options.now : systemTime),
+      m_wallClock(options.wallClock ? options.wallClock : systemTime),
       m_random(options.seed.value_or(std::random_device()())),
       m_tables(options.tablesDir),
       m_store(options.dataDir),
-      m_town(m_handlers, options.townSeed) {
+      m_town(m_handlers, options.townSeed),
+      m_accountRate(kAccountRequestsPerSecond, kAccountBurst),
+      m_addressRate(kAddressRequestsPerSecond, kAddressBurst) {
   m_tables.create();
   addAllFeatures(m_handlers);
   for (const World& world : kWorlds) {
@@ -34,14 +68,18 @@ Dispatcher::Dispatcher(const ServerOptions& options)
   }
 }
 
-std::string Dispatcher::answer(std::string_view payload) {
-  const std::scoped_lock lock(m_mutex);
+std::string Dispatcher::answer(std::string_view payload) { return *answer(payload, {}); }
+
+std::optional<std::string> Dispatcher::answer(std::string_view payload, std::string_view client) {
   try {
+    // Decoding takes a while for a long request, and needs no lock.
     const RequestEnvelope request = RequestEnvelope::fromPayload(payload);
+    if (!client.empty() && !admits(request, client)) return std::nullopt;
     if (!request.isSignedWith(m_signKey)) return failure(ErrorCode::General);
     const Handlers::Entry* handler = m_handlers.find(request.c);
     if (!handler) return failure(ErrorCode::BadParameters);
 
+    const std::scoped_lock lock(m_mutex);
     std::string body;
     m_store.transaction([&] { body = answerChecked(request, *handler); });
     return body;
@@ -78,26 +116,50 @@ std::string Dispatcher::settle(std::string_view payload) {
   }
 }
 
+
+// An account is held to its own rate, and so is each address for the requests of nobody logged in.
+bool Dispatcher::admits(const RequestEnvelope& request, std::string_view client) {
+  if (request.u != RequestEnvelope::kNoUser) return m_accountRate.admit(fmt::format("{}", request.u));
+  return m_addressRate.admit(std::string(client));
+}
+
+// A request runs once: one that is stamped no later than the last that ran is answered from the stored
+// replies, or refused, which sends an honest client back to the login and a new count of stamps.
 std::string Dispatcher::answerChecked(const RequestEnvelope& request, const Handlers::Entry& handler) {
   if (handler.access == Access::Anyone) return run(request, handler).toBody();
-  if (!m_store.hasTokenHash(request.u, digest(request.Tk))) return failure(ErrorCode::SessionInvalid);
+  const std::int64_t now = m_now();
+  if (!isStamp(request.t)) return failure(ErrorCode::BadParameters);
+  if (isFarAhead(request.t, now)) return failure(ErrorCode::ClockAhead);
+  if (!m_store.useToken(request.u, digest(request.Tk), m_wallClock(), proof::kTokenLifetime)) {
+    return failure(ErrorCode::SessionInvalid);
+  }
 
   const std::string key =
       digest(fmt::format("{}|{}|{}|{}", request.Tk, request.c, request.t, request.p.dump()));
-  if (auto stored = m_store.reply(request.u, key)) return std::move(*stored);
+  if (!isAfter(request.t, m_store.lastStamp(request.u))) {
+    return m_store.reply(request.u, key).value_or(failure(ErrorCode::SessionInvalid));
+  }
   std::string body = run(request, handler).toBody();
   m_store.addReply(request.u, key, body);
+  m_store.setLastStamp(request.u, request.t);
   return body;
 }
 
 ReplyEnvelope Dispatcher::run(const RequestEnvelope& request, const Handlers::Entry& handler) {
+  std::optional<ErrorCode> keptRefusal;
   try {
     wire::Value payload;
     transact(request.m, [&](Call& call) {
       if (handler.access == Access::LoggedIn) call.actAs(request.u);
-      payload = handler.answer(call, request.p);
+      call.token = request.Tk;
+      try {
+        payload = handler.answer(call, request.p);
+      } catch (const Refusal& refusal) {
+        if (!refusal.keepsChanges) throw;
+        keptRefusal = refusal.code;
+      }
     });
-    return ReplyEnvelope::success(std::move(payload));
+    return keptRefusal ? ReplyEnvelope::failure(*keptRefusal) : ReplyEnvelope::success(std::move(payload));
   } catch (const Refusal& refusal) {
     return ReplyEnvelope::failure(refusal.code, refusal.payload);
   }
@@ -111,9 +173,15 @@ void Dispatcher::transactAt(int world, std::int64_t time, std::mt19937_64& rando
                             const std::function<void(Call&)>& work) {
   m_store.transaction([&] {
     Call call(m_tables, m_store, random, time, world);
+    call.wallTime = m_wallClock();
     work(call);
     call.records().save();
   });
+}
+
+void Dispatcher::enroll(const std::string& account, const std::string& secret) {
+  const std::scoped_lock lock(m_mutex);
+  m_store.transaction([&] { proof::enroll(m_store, account, secret); });
 }
 
 bool Dispatcher::runTown(int mostTurns) {

@@ -4,7 +4,9 @@
 
 #include "rules/protocol/Envelope.h"
 #include "server/Server.h"
+#include "server/dispatch/FairMutex.h"
 #include "server/dispatch/Handlers.h"
+#include "server/dispatch/RateLimiter.h"
 #include "server/storage/Store.h"
 #include "server/world/TownLife.h"
 
@@ -16,11 +18,16 @@ class Dispatcher {
  public:
   explicit Dispatcher(const ServerOptions& options);
 
-  // From the request's base64 to the reply's. It never throws.
+  // From the request's base64 to the reply's, or nothing if the client has sent too many requests of late.
+  // It never throws, and may be called from several threads at once.
+  std::optional<std::string> answer(std::string_view payload, std::string_view client);
+  // The same for a request from within, which is never turned away.
   std::string answer(std::string_view payload);
   // The payment provider's notice that an order is paid, from base64 to a reply's base64. It never throws.
   std::string settle(std::string_view payload);
   void edit(const std::string& account, int world, const std::function<void(Call&)>& change);
+  // Gives an account that secret, replacing any other.
+  void enroll(const std::string& account, const std::string& secret);
   // Lets the seeded players of every world act up to the clock, taking the lock for one turn at a time so
   // that requests are not kept waiting. Answers whether the town has caught up with the clock.
   bool runTown(int mostTurns = 64);
@@ -28,21 +35,25 @@ class Dispatcher {
   void visit(const std::function<void(Call&)>& work);
 
  private:
+  bool admits(const RequestEnvelope& request, std::string_view client);
   std::string answerChecked(const RequestEnvelope& request, const Handlers::Entry& handler);
   ReplyEnvelope run(const RequestEnvelope& request, const Handlers::Entry& handler);
   void transact(int world, const std::function<void(Call&)>& work);
   void transactAt(int world, std::int64_t time, std::mt19937_64& random,
                   const std::function<void(Call&)>& work);
 
-  std::mutex m_mutex;
+  FairMutex m_mutex;  // one command at a time: each writes to the database
   std::string m_signKey;
   std::string m_providerKey;
   std::function<std::int64_t()> m_now;
+  std::function<std::int64_t()> m_wallClock;
   std::mt19937_64 m_random;
   JsonMgr m_tables;
   Store m_store;
   Handlers m_handlers;
   TownLife m_town;
+  RateLimiter m_accountRate;
+  RateLimiter m_addressRate;
 };
 
 }  // namespace dusk::server

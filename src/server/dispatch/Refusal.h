@@ -5,10 +5,12 @@
 
 namespace dusk::server {
 
-// Thrown by a handler to answer with an error code. Nothing that it changed before is kept.
+// Thrown by a handler to answer with an error code. Nothing that it changed before is kept, unless it says
+// so: a failed login is counted all the same.
 struct Refusal {
   ErrorCode code;
   wire::Value payload{};  // sent with the code
+  bool keepsChanges = false;
 };
 
 inline void require(bool condition, ErrorCode otherwise = ErrorCode::BadParameters) {

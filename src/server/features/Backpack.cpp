@@ -5,6 +5,7 @@
 
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
+#include "server/model/BattleRecords.h"
 
 namespace dusk::server {
 namespace {
@@ -57,6 +58,8 @@ void takeOff(Call& call, const WearGoods& wear) {
 
 EmptyReply wearGoods(Call& call, const WearGoods& wear) {
   require(wear.Ty == WearAction::PutOn || wear.Ty == WearAction::TakeOff);
+  // What a hero fights with was fixed when the battle began.
+  require(!call.record<LastBattle>().Running, ErrorCode::BusyInBattle);
   wear.Ty == WearAction::PutOn ? putOn(call, wear) : takeOff(call, wear);
   return {};
 }

@@ -21,12 +21,22 @@ namespace {
 // After so many stages without the slider check, one entry in so many asks for it.
 constexpr int kEntriesUnchecked = 12;
 constexpr int kCheckOdds = 4;
+// Nobody drags the slider onto its marker faster.
+constexpr int kShortestCheck = 1;
+
+// No campaign stage is won faster than a second a wave and a second for every twenty monsters: from 11 s
+// for the first stage to 26 s for the longest, where the fastest wins take 40 s or more.
+constexpr int kSecondsPerWave = 1;
+constexpr int kMonstersPerSecond = 20;
 
 // A kill gives at most 2^1.5 times the monster's experience.
 constexpr int kExpFactor = 3;
 // More than fall in the longest defence of the base, of each kind.
 constexpr int kMostBesiegers = 30;
 constexpr int kMostKillsInReport = 1000;
+// A report counts each kind of goods once; no stage drops more kinds, and no battle has more heroes.
+constexpr std::size_t kMostKindsInReport = 100;
+constexpr std::size_t kMostHeroesInReport = 8;
 // The campaign's fourth mode, whose battles count apart towards the day's activeness.
 constexpr int kHardestMode = 4;
 
@@ -59,8 +69,21 @@ void requireOpen(Call& call, const CopyRow& stage) {
 
 bool demandsCheck(Call& call) {
   auto& check = call.record<SliderCheck>();
-  check.Due = check.Due || (++check.Entries > kEntriesUnchecked && call.roll(1, kCheckOdds) == 1);
+  if (!check.Due && ++check.Entries > kEntriesUnchecked && call.roll(1, kCheckOdds) == 1) {
+    check.Due = true;
+    check.DueSince = call.now;
+  }
   return check.Due;
+}
+
+std::int64_t shortestWin(Call& call, const CopyRow& stage) {
+  if (stage.City == 0) return 0;  // a task's goal may be met before its waves are through
+  int monsters = 0;
+  for (const int waveId : stage.CopyMonster1) {
+    for (const WaveGroup& group : call.tables.CopyMonster.at(waveId).Monster) monsters += group.count;
+  }
+  return static_cast<std::int64_t>(stage.CopyMonster1.size()) * kSecondsPerWave +
+         monsters / kMonstersPerSecond;
 }
 
 int mostExp(Call& call, const CopyRow& stage, const StageDrops& monsters) {
@@ -79,6 +102,7 @@ GetPoints::Reply getPoints(Call& call, const GetPoints&) { return {call.record<C
 EnterStage::Reply enterStage(Call& call, const EnterStage& request) {
   const CopyRow& stage = required(call.tables.Copy.find(request.Id.value_or(0)));
   requireOpen(call, stage);
+  require(!call.record<LastBattle>().Running, ErrorCode::BattleRunning);
   EnterStage::Reply reply;
   if (demandsCheck(call)) {
     reply.State = EnterStage::Reply::kCheckFirst;
@@ -88,7 +112,10 @@ EnterStage::Reply enterStage(Call& call, const EnterStage& request) {
   reply.BattleRes = rollStageDrops(call, stage, stage.City > 0 && !call.record<Campaign>().hasCleared(stage));
 
   auto& battle = call.record<LastBattle>();
-  battle = {.CopyId = stage.Id, .Running = true, .ExpLeft = mostExp(call, stage, reply.BattleRes)};
+  battle = {.CopyId = stage.Id,
+            .Running = true,
+            .ExpLeft = mostExp(call, stage, reply.BattleRes),
+            .EnteredAt = call.now};
   for (const auto& [monsterId, lists] : reply.BattleRes) {
     for (const auto& list : lists) {
       for (const ItemCount& drop : list) battle.DropsLeft[drop.ItemId] += drop.Num;
@@ -98,7 +125,10 @@ EnterStage::Reply enterStage(Call& call, const EnterStage& request) {
 }
 
 EmptyReply passSliderCheck(Call& call, const PassSliderCheck&) {
-  if (auto& check = call.record<SliderCheck>(); check.Due) check = {};
+  auto& check = call.record<SliderCheck>();
+  if (!check.Due) return {};
+  require(call.now >= check.DueSince + kShortestCheck, ErrorCode::CheckTooQuick);
+  check = {.Passes = check.Passes + 1, .PassedAt = call.now};
   return {};
 }
 
@@ -115,6 +145,15 @@ int drawFrom(int& allowance, int claimed) {
 void credit(Call& call, const ItemCount& gain, std::vector<PackRow>& rows) {
   mergeRows(rows, call.player().grant(gain.ItemId, gain.Num));
   if (gain.ItemId == item::kSilver) call.record<Career>().SilverEarned += gain.Num;
+}
+
+// Goods of a battle that find no room in the bag are sold at once, for what the bag's sale would pay.
+void creditOrSell(Call& call, const ItemCount& gain, ReportBattle::Reply& reply) {
+  if (call.player().hasRoomFor(gain.ItemId, gain.Num)) return credit(call, gain, reply.Item);
+  const std::int64_t price = std::int64_t{call.tables.Equip.at(gain.ItemId).SellSilver} * gain.Num;
+  const int silver = static_cast<int>(std::clamp<std::int64_t>(price, 0, INT32_MAX));
+  reply.Sold = reply.Sold.value_or(0) + silver;
+  credit(call, {item::kSilver, silver}, reply.Item);
 }
 
 void deductUsed(Player player, const std::vector<ItemCount>& used, std::vector<PackRow>& rows) {
@@ -145,10 +184,9 @@ void countKills(Career& career, const ReportBattle& report) {
   career.Bosses += std::min({report.ZomBoss, report.ZomdieNum, kMostKillsInReport});
 }
 
-ItemCount drawCard(Call& call, int group, std::vector<PackRow>& rows) {
+ItemCount drawCard(Call& call, int group) {
   const std::vector<ItemCount> drawn = rollDrops(call, call.tables.DropMap.group(group));
   require(!drawn.empty(), ErrorCode::General);
-  credit(call, drawn.front(), rows);
   return drawn.front();
 }
 
@@ -160,20 +198,38 @@ void settleWin(Call& call, const CopyRow& stage, ReportBattle::Reply& reply) {
   if (stage.City > 0)
     countActivity(call, stage.Type == kHardestMode ? Activity::HardModeBattle : Activity::StageBattle);
   call.record<LastBattle>().PaidCardOpen = true;
-  reply.Award = drawCard(call, stage.PtAward, reply.Item);
+  reply.Award = drawCard(call, stage.PtAward);
+  creditOrSell(call, *reply.Award, reply);
+}
+
+// A draw that is bought needs room for whatever it may bring.
+void requireRoomForDraw(Call& call, int group) {
+  const Player player = call.player();
+  for (const DropRow& row : call.tables.DropMap.group(group)) {
+    require(player.hasRoomFor(row.ItemId, row.Num), ErrorCode::BagFull);
+  }
 }
 
 ReportBattle::Reply reportBattle(Call& call, const ReportBattle& report) {
   require(report.IfWin >= ReportBattle::kRunning && report.IfWin <= ReportBattle::kLost);
+  require(report.List.size() <= kMostKindsInReport && report.UseList.size() <= kMostKindsInReport &&
+          report.Heros.size() <= kMostHeroesInReport);
   auto& battle = call.record<LastBattle>();
   ReportBattle::Reply reply;
   if (battle.Running && battle.CopyId == report.Id) {
+    // A win that is too quick to be true ends the battle with nothing.
+    const std::int64_t earliestWin = battle.EnteredAt + shortestWin(call, call.tables.Copy.at(report.Id));
+    if (report.IfWin == ReportBattle::kWon && call.now < earliestWin) {
+      battle = {.CopyId = battle.CopyId};
+      throw Refusal{.code = ErrorCode::BattleTooQuick, .keepsChanges = true};
+    }
     battle.Running = report.IfWin == ReportBattle::kRunning;
     deductUsed(call.player(), report.UseList, reply.Item);
     for (const ItemCount& found : report.List) {
       const auto left = battle.DropsLeft.find(found.ItemId);
-      if (left != battle.DropsLeft.end())
-        credit(call, {found.ItemId, drawFrom(left->second, found.Num)}, reply.Item);
+      if (left != battle.DropsLeft.end()) {
+        creditOrSell(call, {found.ItemId, drawFrom(left->second, found.Num)}, reply);
+      }
     }
     grantExp(call, report.Heros);
     countKills(call.record<Career>(), report);
@@ -191,10 +247,13 @@ ReportBattle::Reply reportBattle(Call& call, const ReportBattle& report) {
 TurnPaidCard::Reply turnPaidCard(Call& call, const TurnPaidCard& request) {
   auto& battle = call.record<LastBattle>();
   require(battle.PaidCardOpen && battle.CopyId == request.Id, ErrorCode::NoSuchBattle);
+  const int group = call.tables.Copy.at(request.Id).GoldAward;
+  requireRoomForDraw(call, group);
   battle.PaidCardOpen = false;
   call.player().spend(item::kGold, TurnPaidCard::kGoldPrice);
   TurnPaidCard::Reply reply;
-  reply.Award = drawCard(call, call.tables.Copy.at(request.Id).GoldAward, reply.Item);
+  reply.Award = drawCard(call, group);
+  credit(call, reply.Award, reply.Item);
   reply.Gold = call.player().user().Gold;
   reply.Coin = call.player().user().Coin;
   return reply;

@@ -25,7 +25,7 @@ void countActivity(Call& call, Activity activity) {
 namespace {
 
 constexpr int kMostPoints = 100;
-// The names of the two activities, as the `Gifts` table has them; the game loads no such table.
+// The names of the two activities, as the `Gifts` table has them.
 constexpr const char* kActivenessName = "活跃礼包";
 constexpr const char* kLevelGiftsName = "等级礼包";
 

@@ -2,18 +2,25 @@
 
 #include "rules/protocol/commands/Events.h"
 
+#include "rules/protocol/commands/Battle.h"
+
 #include <algorithm>
 #include <charconv>
 
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
 #include "server/model/WorldBoss.h"
+#include "server/world/Behaviour.h"
 
 namespace dusk::server {
 namespace {
 
 // So many may sign up for one boss in a day.
 constexpr int kBossCapacity = 30;
+// A signed-up bot fights at one of its turns in so many, and wins so often.
+constexpr int kFightOdds = 2;
+constexpr int kBotWinPercent = 40;
+constexpr int kMostBotKills = 40;
 
 struct Clock {
   int hour = 0, minute = 0;
@@ -57,7 +64,7 @@ int secondsToStart(const Calendar& calendar, const TimedEventRow& event) {
 const TimedEventRow& worldBossEvent(Call& call) { return call.tables.TimeLimit.at(kWorldBossEvent); }
 
 BossSignUps& signUps(Call& call) {
-  BossSignUps& list = call.record<BossSignUps>();
+  BossSignUps& list = call.town<BossSignUps>();
   if (list.Day != call.calendar().day()) list = {.Day = call.calendar().day()};
   return list;
 }
@@ -103,6 +110,28 @@ SignUpForBoss::Reply signUpForBoss(Call& call, const SignUpForBoss& request) {
   return {namesFor(call, boss.Id)};
 }
 
+// In the event's hours the other players sign up for the boss of their band and fight it once, each
+// through the same commands as a person.
+void takeOnTheWorldBoss(Bot& bot) {
+  Call& call = bot.call;
+  if (!isRunning(call.calendar(), worldBossEvent(call))) return;
+  const int level = bot.player().user().Lv;
+  const WordBossRow* boss = call.tables.WordBoss.findIf(
+      [level](const WordBossRow& row) { return row.MinLv <= level && level <= row.MaxLv; });
+  if (!boss) return;
+  const BossEntry* entry = todaysEntry(call);
+  if (!entry) {
+    bot.send(SignUpForBoss{boss->Id});
+  } else if (!entry->Used && bot.roll(1, kFightOdds) == 1) {
+    if (bot.send(EnterStage{boss->CopyId}).State == EnterStage::Reply::kCheckFirst) return;
+    const bool won = bot.roll(1, 100) <= kBotWinPercent;
+    bot.send(ReportBattle{.Id = boss->CopyId,
+                          .IfWin = won ? ReportBattle::kWon : ReportBattle::kLost,
+                          .ZomdieNum = bot.roll(1, kMostBotKills),
+                          .ZomBoss = won ? 1 : 0});
+  }
+}
+
 }  // namespace
 
 void signUpForWorldBoss(Call& call, const WordBossRow& boss) {
@@ -138,6 +167,7 @@ void addEventsFeature(Handlers& handlers) {
   handlers.add(getEvents);
   handlers.add(getWorldBosses);
   handlers.add(signUpForBoss);
+  handlers.addBehaviour({.name = "take on the world boss", .weight = 4, .act = takeOnTheWorldBoss});
 }
 
 }  // namespace dusk::server

@@ -12,7 +12,6 @@ void addAllFeatures(Handlers& handlers) {
   addLoginFeature(handlers);
   addProfileFeature(handlers);
   addMailFeature(handlers);
-  addBattleBots(handlers);
   addArsenalFeature(handlers);
   addVehiclesFeature(handlers);
   addForgeFeature(handlers);
@@ -24,6 +23,7 @@ void addAllFeatures(Handlers& handlers) {
   addEventsFeature(handlers);
   addFriendsFeature(handlers);
   addChatFeature(handlers);
+  addBattleBots(handlers);
 }
 
 }  // namespace dusk::server

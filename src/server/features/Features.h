@@ -19,7 +19,6 @@ void addTitlesFeature(Handlers& handlers);
 void addLoginFeature(Handlers& handlers);
 void addProfileFeature(Handlers& handlers);
 void addMailFeature(Handlers& handlers);
-void addBattleBots(Handlers& handlers);
 void addArsenalFeature(Handlers& handlers);
 void addVehiclesFeature(Handlers& handlers);
 void addFriendsFeature(Handlers& handlers);
@@ -35,5 +34,6 @@ void addEventsFeature(Handlers& handlers);
 void addChatFeature(Handlers& handlers);
 // The newest chat that the sender may read, for the hub's red dot.
 void addChatNews(Call& call, NoticeStates& states);
+void addBattleBots(Handlers& handlers);
 
 }  // namespace dusk::server

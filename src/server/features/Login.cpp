@@ -5,7 +5,9 @@
 #include "server/dispatch/Handlers.h"
 #include "server/dispatch/Tokens.h"
 #include "server/features/Features.h"
+#include "server/model/BattleRecords.h"
 #include "server/model/NewCharacter.h"
+#include "server/model/Proof.h"
 #include "server/storage/Store.h"
 #include "server/world/Townsfolk.h"
 #include "server/world/Worlds.h"
@@ -33,30 +35,41 @@ struct LastVisit {
   WIRE_FIELDS(Time)
 };
 
-ServerEntry entryOf(Call& call, const World& world, const std::string& account) {
-  return {world.id, world.name, world.status, call.store.findPlayer(account, world.id).has_value()};
+bool isAccount(const std::string& account) {
+  return !account.empty() && account != kNoAccount && account.size() <= kLongestAccount;
+}
+
+// Whose characters are where is told only to the account itself: `proven` is false for anyone else.
+ServerEntry entryOf(Call& call, const World& world, const std::string& account, bool proven) {
+  return {world.id, world.name, world.status, proven && call.store.findPlayer(account, world.id).has_value()};
 }
 
 GetLoginInfo::Reply getLoginInfo(Call& call, const GetLoginInfo& request) {
+  std::string ticket;
+  if (isAccount(request.PTId) && !request.Tocken.empty())
+    ticket = proof::check(call, request.PTId, request.Tocken);
+  const bool proven = !ticket.empty();
   const auto lastVisit = [&](const World& world) {
-    const auto uid = call.store.findPlayer(request.PTId, world.id);
+    const auto uid = proven ? call.store.findPlayer(request.PTId, world.id) : std::nullopt;
     return uid ? call.records().get<LastVisit>(*uid).Time : 0;
   };
   const World& latest = *std::ranges::max_element(kWorlds, {}, lastVisit);
-  return {entryOf(call, latest, request.PTId), kNoticeId, request.GxId == kNoticeId ? "" : kNotice};
+  return {entryOf(call, latest, request.PTId, proven), kNoticeId, request.GxId == kNoticeId ? "" : kNotice,
+          ticket};
 }
 
 GetServerList::Reply getServerList(Call& call, const GetServerList& request) {
+  const bool proven = isAccount(request.PTId) && proof::admits(call, request.PTId, call.token);
   GetServerList::Reply reply;
-  for (const World& world : kWorlds) reply.List.push_back(entryOf(call, world, request.PTId));
+  for (const World& world : kWorlds) reply.List.push_back(entryOf(call, world, request.PTId, proven));
   reply.Recommend = {reply.List.back()};
   return reply;
 }
 
 EnterGame::Reply enterGame(Call& call, const EnterGame& request) {
   require(std::ranges::count(kWorlds, call.world, &World::id) > 0);
-  require(!request.PTId.empty() && request.PTId != kNoAccount && request.PTId.size() <= kLongestAccount,
-          ErrorCode::RegistrationFailed);
+  require(isAccount(request.PTId), ErrorCode::RegistrationFailed);
+  require(proof::admits(call, request.PTId, call.token), ErrorCode::WrongProof);
 
   const auto existing = call.store.findPlayer(request.PTId, call.world);
   call.actAs(existing ? *existing : createCharacter(call, request.PTId));
@@ -72,7 +85,9 @@ EnterGame::Reply enterGame(Call& call, const EnterGame& request) {
                        .Passerbys = passersBy(call),
                        .ServerTime = call.now};
   for (const auto& [id, row] : player.heroTable()) reply.Heros.push_back(row);
-  call.store.setTokenHash(call.uid(), digest(reply.Token));
+  call.store.setTokenHash(call.uid(), digest(reply.Token), call.wallTime);
+  // A new session is in no battle.
+  call.record<LastBattle>().Running = false;
   return reply;
 }
 

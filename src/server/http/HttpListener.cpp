@@ -3,15 +3,26 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <microhttpd.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 namespace dusk::server {
 namespace {
 
-constexpr std::size_t kRequestMemory = 512 * 1024;  // An error report travels in the path.
-constexpr unsigned kIdleSeconds = 30;
+// An error report, the longest command, travels in the path: 16 KB of text in JSON and base64.
+constexpr std::size_t kLongestPath = 128 * 1024;
+constexpr std::size_t kRequestMemory = 2 * kLongestPath;
+constexpr unsigned kIdleSeconds = 10;
+constexpr unsigned kMostConnections = 20'000;
+constexpr unsigned kLeastThreads = 4;
+constexpr unsigned kMostThreads = 16;
+
+constexpr unsigned kHttpMethodNotAllowed = 405;
+constexpr unsigned kHttpPathTooLong = 414;
 
 std::size_t keepEscapes(void*, MHD_Connection*, char* text) { return std::strlen(text); }
 
@@ -26,8 +37,25 @@ void forgetUpload(void*, MHD_Connection*, void** state, MHD_RequestTerminationCo
   *state = nullptr;
 }
 
-MHD_Result onRequest(void* handler, MHD_Connection* connection, const char* path, const char*, const char*,
-                     const char* data, std::size_t* uploadSize, void** state) {
+MHD_Result respond(MHD_Connection* connection, const HttpResponse& answer) {
+  MHD_Response* response = MHD_create_response_from_buffer(
+      answer.body.size(), const_cast<char*>(answer.body.data()), MHD_RESPMEM_MUST_COPY);
+  const MHD_Result queued = MHD_queue_response(connection, answer.status, response);
+  MHD_destroy_response(response);
+  return queued;
+}
+
+std::string clientOf(MHD_Connection* connection) {
+  const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+  if (!info || !info->client_addr || info->client_addr->sa_family != AF_INET) return "?";
+  char text[INET_ADDRSTRLEN] = "";
+  const auto* address = reinterpret_cast<const sockaddr_in*>(info->client_addr);
+  inet_ntop(AF_INET, &address->sin_addr, text, sizeof text);
+  return text;
+}
+
+MHD_Result onRequest(void* handler, MHD_Connection* connection, const char* path, const char* method,
+                     const char*, const char* data, std::size_t* uploadSize, void** state) {
   // The library calls once with the headers, then with each piece of the body, and then for the answer.
   if (!*state) {
     *state = new Upload;
@@ -40,13 +68,19 @@ MHD_Result onRequest(void* handler, MHD_Connection* connection, const char* path
     *uploadSize = 0;
     return MHD_YES;
   }
-  HttpResponse answer = upload.tooLarge ? HttpResponse{kHttpTooLarge, "too large\n"}
-                                        : (*static_cast<HttpListener::Handler*>(handler))(path, upload.body);
-  MHD_Response* response =
-      MHD_create_response_from_buffer(answer.body.size(), answer.body.data(), MHD_RESPMEM_MUST_COPY);
-  const MHD_Result queued = MHD_queue_response(connection, answer.status, response);
-  MHD_destroy_response(response);
-  return queued;
+  if (std::strcmp(method, MHD_HTTP_METHOD_POST) != 0) return respond(connection, {kHttpMethodNotAllowed, ""});
+  if (upload.tooLarge) return respond(connection, {kHttpTooLarge, "too large\n"});
+  if (std::strlen(path) > kLongestPath) return respond(connection, {kHttpPathTooLong, ""});
+  const std::string client = clientOf(connection);
+  return respond(connection, (*static_cast<HttpListener::Handler*>(handler))({path, upload.body, client}));
+}
+
+// Each connection takes a file; the usual soft limit of 1,024 would cap them below what the pool serves.
+void allowManyFiles() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 }  // namespace
@@ -57,9 +91,13 @@ HttpListener::HttpListener(const std::string& address, int port, Handler handler
   if (inet_pton(AF_INET, address.c_str(), &socket.sin_addr) != 1) {
     throw std::runtime_error(fmt::format("\"{}\" is not an IPv4 address", address));
   }
-  m_daemon = MHD_start_daemon(MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC, static_cast<std::uint16_t>(port),
+  allowManyFiles();
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), kLeastThreads, kMostThreads);
+  m_daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC, static_cast<std::uint16_t>(port),
                               nullptr, nullptr, onRequest, &m_handler,             //
                               MHD_OPTION_SOCK_ADDR, &socket,                       //
+                              MHD_OPTION_THREAD_POOL_SIZE, threads,                //
+                              MHD_OPTION_CONNECTION_LIMIT, kMostConnections,       //
                               MHD_OPTION_CONNECTION_MEMORY_LIMIT, kRequestMemory,  //
                               MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,         //
                               MHD_OPTION_UNESCAPE_CALLBACK, keepEscapes, nullptr,  //

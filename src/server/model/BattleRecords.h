@@ -17,7 +17,8 @@ struct LastBattle {
   bool PaidCardOpen = false;  // it is won, and the card for gold has not been bought
   std::map<ItemId, int> DropsLeft;
   int ExpLeft = 0;
-  WIRE_FIELDS(CopyId, Running, PaidCardOpen, DropsLeft, ExpLeft)
+  std::int64_t EnteredAt = 0;  // Unix time
+  WIRE_FIELDS(CopyId, Running, PaidCardOpen, DropsLeft, ExpLeft, EnteredAt)
 };
 
 // Now and then a player has to show, with the slider, that a person is playing.
@@ -26,7 +27,10 @@ struct SliderCheck {
 
   int Entries = 0;  // stages entered since the last check
   bool Due = false;
-  WIRE_FIELDS(Entries, Due)
+  std::int64_t DueSince = 0;  // Unix time
+  int Passes = 0;
+  std::int64_t PassedAt = 0;
+  WIRE_FIELDS(Entries, Due, DueSince, Passes, PassedAt)
 };
 
 // What a player has done in all battles so far.

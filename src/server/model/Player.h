@@ -49,6 +49,8 @@ class Player {
   int cellsUsed(GoodsType type) const;
   // The bag cells that are open.
   int& capacity(GoodsType type) const;
+  // Whether `grant` would find room in the bag: money and stacks that are there already need none.
+  bool hasRoomFor(ItemId item, int count) const;
 
   PackRow rowOf(const Goods& goods) const;
   std::vector<PackRow> packRows() const;

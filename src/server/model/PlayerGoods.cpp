@@ -155,6 +155,14 @@ int& Player::capacity(GoodsType type) const {
   }
 }
 
+bool Player::hasRoomFor(ItemId id, int count) const {
+  if (count <= 0 || id == item::kExp || balanceOf(id)) return true;
+  const EquipRow* item = m_tables.Equip.find(id);
+  if (!item) return true;  // `grant` refuses it
+  const int needed = stacks(*item) ? (findInBag(id) ? 0 : 1) : count;
+  return cellsUsed(item->Type) + needed <= capacity(item->Type);
+}
+
 PackRow Player::rowOf(const Goods& goods) const {
   const auto secondsLeft = [&] {
     return static_cast<int>(std::clamp<std::int64_t>(*goods.ExpiresAt - m_now, 0, kMostHeld));

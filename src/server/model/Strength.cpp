@@ -1,7 +1,6 @@
 #include "server/model/Strength.h"
 
 #include "rules/formulas/CalMilPower.h"
-#include "server/dispatch/Call.h"
 
 namespace dusk::server {
 namespace {
@@ -63,7 +62,5 @@ Strength strengthOf(const Player& player, const JsonMgr& tables) {
   }
   return strength;
 }
-
-int combatPower(Call& call, int uid) { return strengthOf(call.player(uid), call.tables).capa; }
 
 }  // namespace dusk::server

@@ -22,8 +22,4 @@ struct Strength {
 
 Strength strengthOf(const Player& player, const JsonMgr& tables);
 
-class Call;
-// A player's combat power, as lists and ranks show it.
-int combatPower(Call& call, int uid);
-
 }  // namespace dusk::server

@@ -2,16 +2,22 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include "server/storage/RecordCache.h"
 
 namespace dusk::server {
 namespace {
 
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 constexpr int kBusyMilliseconds = 5000;  // Another copy of the game may be using the file.
 constexpr int kRepliesKept = 16;
 constexpr int kReportsKept = 200;
+
+constexpr const char* kWhenDamaged =
+    "Restore it from a copy, or move it away to start with new accounts; the game has not changed it";
+constexpr const char* kWhenLocked =
+    "Another program holds it: close the other copy of the game and start again";
 
 constexpr const char* kSchema = R"(
   CREATE TABLE players (uid INTEGER PRIMARY KEY AUTOINCREMENT, account TEXT, world INTEGER NOT NULL,
@@ -29,6 +35,12 @@ constexpr const char* kUpgrades[] = {
     R"(CREATE TABLE world_records (world INTEGER NOT NULL, kind TEXT NOT NULL, json TEXT NOT NULL,
                                   PRIMARY KEY (world, kind));
        UPDATE players SET world = 1 WHERE world = 0;)",
+    // Logins need proof, a token lapses, and a request runs once.
+    R"(ALTER TABLE players ADD COLUMN token_used INTEGER NOT NULL DEFAULT 0;
+       ALTER TABLE players ADD COLUMN last_stamp TEXT NOT NULL DEFAULT '';
+       CREATE TABLE accounts (account TEXT PRIMARY KEY, salt TEXT NOT NULL, hash TEXT NOT NULL,
+                              failures INTEGER NOT NULL DEFAULT 0, retry_after INTEGER NOT NULL DEFAULT 0,
+                              ticket_hash TEXT, ticket_expiry INTEGER NOT NULL DEFAULT 0);)",
 };
 // Added beside the versioned schema, so that an older database gains it unchanged otherwise.
 constexpr const char* kChatSchema = R"(
@@ -36,6 +48,7 @@ constexpr const char* kChatSchema = R"(
                                    channel INTEGER NOT NULL, army INTEGER NOT NULL, sender INTEGER NOT NULL,
                                    addressee INTEGER NOT NULL, json TEXT NOT NULL);
   CREATE INDEX IF NOT EXISTS chat_by_channel ON chat (world, channel, id);
+  CREATE TABLE IF NOT EXISTS chat_relay (id INTEGER PRIMARY KEY REFERENCES chat);
 )";
 
 // Army messages go to the army's members, private ones to their two players.
@@ -77,11 +90,19 @@ Store::Store(const std::filesystem::path& folder) : m_cache(std::make_unique<Rec
   const std::filesystem::path file = folder / "accounts.sqlite";
   try {
     std::filesystem::create_directories(folder);
+    // SQLite would take an empty file for a new database, and the accounts it lost would be made afresh.
+    if (std::filesystem::exists(file) && std::filesystem::file_size(file) == 0) {
+      throw std::runtime_error("it is empty, so it is damaged");
+    }
     m_database = std::make_unique<SQLite::Database>(
         file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
     prepare();
+  } catch (const SQLite::Exception& error) {
+    const bool locked = error.getErrorCode() == SQLITE_BUSY || error.getErrorCode() == SQLITE_LOCKED;
+    throw std::runtime_error(fmt::format("cannot use {}: {}. {}", file.string(), error.what(),
+                                         locked ? kWhenLocked : kWhenDamaged));
   } catch (const std::exception& error) {
-    throw std::runtime_error(fmt::format("cannot use {}: {}", file.string(), error.what()));
+    throw std::runtime_error(fmt::format("cannot use {}: {}. {}", file.string(), error.what(), kWhenDamaged));
   }
 }
 
@@ -159,13 +180,67 @@ void Store::setName(int uid, const std::string& name) {
   run(*m_database, "UPDATE players SET name = ? WHERE uid = ?", name, uid);
 }
 
-void Store::setTokenHash(int uid, const std::string& hash) {
-  run(*m_database, "UPDATE players SET token_hash = ? WHERE uid = ?", hash, uid);
+void Store::setTokenHash(int uid, const std::string& hash, std::int64_t now) {
+  run(*m_database, "UPDATE players SET token_hash = ?, token_used = ?, last_stamp = '' WHERE uid = ?", hash,
+      now, uid);
   run(*m_database, "DELETE FROM replies WHERE uid = ?", uid);
 }
 
-bool Store::hasTokenHash(int uid, const std::string& hash) {
-  return queryOne<int>(*m_database, "SELECT 1 FROM players WHERE uid = ? AND token_hash = ?", uid, hash)
+bool Store::useToken(int uid, const std::string& hash, std::int64_t now, std::int64_t lifetime) {
+  const bool live =
+      queryOne<int>(*m_database, "SELECT 1 FROM players WHERE uid = ? AND token_hash = ? AND token_used >= ?",
+                    uid, hash, now - lifetime)
+          .has_value();
+  if (live) run(*m_database, "UPDATE players SET token_used = max(token_used, ?) WHERE uid = ?", now, uid);
+  return live;
+}
+
+bool Store::hasLiveToken(const std::string& account, const std::string& hash, std::int64_t now,
+                         std::int64_t lifetime) {
+  return queryOne<int>(*m_database,
+                       "SELECT 1 FROM players WHERE account = ? AND token_hash = ? AND token_used >= ?",
+                       account, hash, now - lifetime)
+      .has_value();
+}
+
+std::string Store::lastStamp(int uid) {
+  return queryOne<std::string>(*m_database, "SELECT last_stamp FROM players WHERE uid = ?", uid).value_or("");
+}
+
+void Store::setLastStamp(int uid, const std::string& stamp) {
+  run(*m_database, "UPDATE players SET last_stamp = ? WHERE uid = ?", stamp, uid);
+}
+
+std::optional<Credential> Store::credential(const std::string& account) {
+  SQLite::Statement statement(*m_database,
+                              "SELECT salt, hash, failures, retry_after FROM accounts WHERE account = ?");
+  statement.bind(1, account);
+  if (!statement.executeStep()) return std::nullopt;
+  return Credential{statement.getColumn(0).getString(), statement.getColumn(1).getString(),
+                    statement.getColumn(2).getInt(), statement.getColumn(3).getInt64()};
+}
+
+void Store::setCredential(const std::string& account, const std::string& salt, const std::string& hash) {
+  run(*m_database,
+      "INSERT INTO accounts (account, salt, hash) VALUES (?1, ?2, ?3) ON CONFLICT (account) DO UPDATE "
+      "SET salt = ?2, hash = ?3, failures = 0, retry_after = 0, ticket_hash = NULL",
+      account, salt, hash);
+}
+
+void Store::setLoginFailures(const std::string& account, int failures, std::int64_t retryAfter) {
+  run(*m_database, "UPDATE accounts SET failures = ?, retry_after = ? WHERE account = ?", failures,
+      retryAfter, account);
+}
+
+void Store::setTicket(const std::string& account, const std::string& hash, std::int64_t expiry) {
+  run(*m_database, "UPDATE accounts SET ticket_hash = ?, ticket_expiry = ? WHERE account = ?", hash, expiry,
+      account);
+}
+
+bool Store::hasTicket(const std::string& account, const std::string& hash, std::int64_t now) {
+  return queryOne<int>(*m_database,
+                       "SELECT 1 FROM accounts WHERE account = ? AND ticket_hash = ? AND ticket_expiry >= ?",
+                       account, hash, now)
       .has_value();
 }
 
@@ -232,6 +307,27 @@ std::vector<StoredChat> Store::chatMessages(const ChatReader& reader, int channe
     rows.push_back({statement.getColumn(0).getInt64(), statement.getColumn(1).getString()});
   }
   return rows;
+}
+
+void Store::relayChat(std::int64_t id) {
+  SQLite::Statement statement(*m_database, "INSERT OR IGNORE INTO chat_relay VALUES (?)");
+  statement.bind(1, id);
+  statement.exec();
+}
+
+std::vector<RelayedChat> Store::takeRelays() {
+  SQLite::Statement statement(*m_database,
+                              "SELECT chat.id, world, channel, army, sender, addressee, json FROM chat_relay "
+                              "JOIN chat ON chat.id = chat_relay.id ORDER BY chat.id");
+  std::vector<RelayedChat> relays;
+  while (statement.executeStep()) {
+    relays.push_back(
+        {{statement.getColumn(1).getInt(), statement.getColumn(2).getInt(), statement.getColumn(3).getInt(),
+          statement.getColumn(4).getInt(), statement.getColumn(5).getInt()},
+         {statement.getColumn(0).getInt64(), statement.getColumn(6).getString()}});
+  }
+  m_database->exec("DELETE FROM chat_relay");
+  return relays;
 }
 
 std::int64_t Store::newestChat(const ChatReader& reader, int channel) {

@@ -15,7 +15,14 @@ class Database;
 
 namespace dusk::server {
 
-class RecordCache;
+// How an account proves itself: a slow salted hash of its secret, and the failed attempts since the last
+// success.
+struct Credential {
+  std::string salt;
+  std::string hash;
+  int failures = 0;
+  std::int64_t retryAfter = 0;  // Unix time before which no attempt is heard
+};
 
 // Who may read a chat message: the players of its world, of an army, or the two of a private talk.
 struct ChatAudience {
@@ -35,6 +42,12 @@ struct ChatReader {
 struct StoredChat {
   std::int64_t id = 0;
   std::string json;
+};
+class RecordCache;
+
+struct RelayedChat {
+  ChatAudience audience;
+  StoredChat message;
 };
 
 // The server's database. A player is a row of `players`; all that it owns is kept as records, one JSON text
@@ -59,9 +72,25 @@ class Store {
   std::optional<int> playerNamed(const std::string& name);
   void setName(int uid, const std::string& name);
 
-  // Replaces the player's token, and forgets the replies stored under the old one.
-  void setTokenHash(int uid, const std::string& hash);
-  bool hasTokenHash(int uid, const std::string& hash);
+  // Replaces the player's token, and forgets the replies and the stamp of the old one.
+  void setTokenHash(int uid, const std::string& hash, std::int64_t now);
+  // Whether the token is the player's and was used within `lifetime` seconds; if so it counts as used now.
+  bool useToken(int uid, const std::string& hash, std::int64_t now, std::int64_t lifetime);
+  // Whether one of the account's characters holds that token, live.
+  bool hasLiveToken(const std::string& account, const std::string& hash, std::int64_t now,
+                    std::int64_t lifetime);
+  // The stamp of the latest request that the player ran under its token, "" for none.
+  std::string lastStamp(int uid);
+  void setLastStamp(int uid, const std::string& stamp);
+
+  // The proof of an account, which all its characters share.
+  std::optional<Credential> credential(const std::string& account);
+  // Sets the account's proof, and forgets its failures and its ticket.
+  void setCredential(const std::string& account, const std::string& salt, const std::string& hash);
+  void setLoginFailures(const std::string& account, int failures, std::int64_t retryAfter);
+  // A ticket shows that the account's proof was given a moment ago: it admits one entry into a world.
+  void setTicket(const std::string& account, const std::string& hash, std::int64_t expiry);
+  bool hasTicket(const std::string& account, const std::string& hash, std::int64_t now);
 
   std::optional<std::string> record(int uid, std::string_view kind);
   void setRecord(int uid, std::string_view kind, const std::string& json);
@@ -87,6 +116,9 @@ class Store {
   std::vector<StoredChat> chatMessages(const ChatReader& reader, int channel, std::int64_t after, int limit);
   // The newest id of a channel that `reader` may read; 0 for none.
   std::int64_t newestChat(const ChatReader& reader, int channel);
+  // A message that no client carries to the others: the voice service is to, once.
+  void relayChat(std::int64_t id);
+  std::vector<RelayedChat> takeRelays();
 
  private:
   void prepare();

@@ -47,6 +47,8 @@ struct Nudge {
   std::int64_t At = 0;
   int Uid = 0;
   WIRE_FIELDS(At, Uid)
+
+  bool operator==(const Nudge&) const = default;
 };
 
 struct TownClock {

@@ -56,7 +56,7 @@ Answer account(Pilot& pilot, Arguments& arguments) {
   arguments.end();
   server::Server* server = pilot.game().server();
   if (!server) throw Failure("the account is on another server");
-  if (!Data::getInstance().Token.empty()) throw Failure("the account is logged in already");
+  if (Data::getInstance().userList.UId != 0) throw Failure("the account is logged in already");
   server->edit(pilot.game().options().build.desktopAccount, [level](server::Call& call) {
     const int highest = call.tables.Exp.size();
     if (level < 1 || level > highest) throw Failure(fmt::format("levels run from 1 to {}", highest));

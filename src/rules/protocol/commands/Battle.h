@@ -93,7 +93,8 @@ struct ReportBattle {
     std::vector<PackRow> Item;
     HeroTable Heros;
     std::optional<ItemCount> Award;  // the free card of a win
-    WIRE_FIELDS(User, Item, Heros, Award)
+    std::optional<int> Sold;         // the silver for goods that found no room in the bag, already in `User`
+    WIRE_FIELDS(User, Item, Heros, Award, Sold)
   };
 };
 

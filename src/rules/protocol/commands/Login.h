@@ -70,7 +70,9 @@ struct GetLoginInfo {
     ServerEntry Server;
     int GxId = 0;
     std::string GxStr;  // the update notice; empty when there is none to show
-    WIRE_FIELDS(Server, GxId, GxStr)
+    // When `Tocken` proved the account: the token that admits it into a world.
+    std::string Token;
+    WIRE_FIELDS(Server, GxId, GxStr, Token)
   };
 };
 
