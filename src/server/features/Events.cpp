@@ -122,7 +122,10 @@ void takeOnTheWorldBoss(Bot& bot) {
   const BossEntry* entry = todaysEntry(call);
   if (!entry) {
     bot.send(SignUpForBoss{boss->Id});
-  } else if (!entry->Used && bot.roll(1, kFightOdds) == 1) {
+    entry = todaysEntry(call);
+  }
+  // A player is online only now and then, so he may fight as soon as he has signed up.
+  if (entry && !entry->Used && bot.roll(1, kFightOdds) == 1) {
     if (bot.send(EnterStage{boss->CopyId}).State == EnterStage::Reply::kCheckFirst) return;
     const bool won = bot.roll(1, 100) <= kBotWinPercent;
     bot.send(ReportBattle{.Id = boss->CopyId,
