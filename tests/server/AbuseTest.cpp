@@ -83,7 +83,7 @@ TEST_F(Abuse, MutatedRequestsAreRefusedWithoutATraceOrLeaveASoundCharacter) {
     commands.push_back(std::move(more));
   }
   for (RequestEnvelope& blank : blanks<GiveFlowers, AskFriend, AcceptFriend, RefuseFriend, EndFriendship,
-                                       ReadMail, DeleteMail, ClaimMail>())
+                                       ReadMail, DeleteMail, ClaimMail, GetMails>())
     commands.push_back(std::move(blank));
   for (RequestEnvelope& blank :
        blanks<FoundArmy, ApplyToArmy, AcceptArmyRequest, RefuseArmyRequest, ExpelArmyMember, WriteArmyNotice,

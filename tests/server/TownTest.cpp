@@ -156,8 +156,7 @@ TEST_F(TownTest, CountsStartAgainWithTheirPeriodsAndOnlyThen) {
   EXPECT_EQ(send(GiveFlowers{uid(), 1}).FreeFlowers, kFreeFlowersPerDay - 1);
   send(ClaimSignIn{});
   moveTo("2025-03-08 23:00");
-  // A clock set back stamps the requests before the last one, which sends the client back to the login.
-  login();
+  login();  // the stamps of the old session lie ahead of the clock now
   EXPECT_EQ(send(GiveFlowers{uid(), 1}).FreeFlowers, kFreeFlowersPerDay - 2)
       << "the later day's count stands";
 

@@ -17,6 +17,16 @@ void moveOn(Call& call, std::int64_t time) {
   done = std::max(done, time);
 }
 
+// A refusal that keeps what the command did (a win too quick to be true ends the battle) ends the behaviour
+// as it ends a request, with its changes; any other undoes the whole turn.
+void perform(const Behaviour& behaviour, Bot& bot) {
+  try {
+    behaviour.act(bot);
+  } catch (const Refusal& refusal) {
+    if (!refusal.keepsChanges) throw;
+  }
+}
+
 void forgetNudges(Call& call, const Scheduler::Turn& turn) {
   std::erase_if(call.town<TownClock>().Nudges,
                 [&](const Nudge& nudge) { return nudge.Uid == turn.uid && nudge.At <= turn.time; });
@@ -116,7 +126,7 @@ void TownLife::act(Call& call, const Scheduler::Turn& turn) const {
   if (turn.reaction) {
     forgetNudges(call, turn);
     for (const Behaviour& behaviour : m_handlers.behaviours()) {
-      if (behaviour.kind == Behaviour::Kind::Reaction) behaviour.act(bot);
+      if (behaviour.kind == Behaviour::Kind::Reaction) perform(behaviour, bot);
     }
     return;
   }
@@ -125,7 +135,7 @@ void TownLife::act(Call& call, const Scheduler::Turn& turn) const {
   for (const Behaviour* routine : routines) {
     pick -= std::max(routine->weight, 0);
     if (pick <= 0) {
-      routine->act(bot);
+      perform(*routine, bot);
       return;
     }
   }
