@@ -30,7 +30,7 @@ struct ServerOptions {
   std::function<std::int64_t()> now;  // Unix time, called on the server's thread; the system's if empty
   // The real time, which no setting of the game's clock moves: tokens and login delays run on it.
   std::function<std::int64_t()> wallClock;
-  std::optional<std::uint64_t> seed;  // of drops and draws, never of tokens
+  std::optional<std::uint64_t> seed;          // of drops and draws, never of tokens
   std::uint64_t townSeed = kDefaultTownSeed;  // of the other players: who they are and what they do
   std::optional<std::int64_t> clock;          // the game's time at the start, from which the clock runs on
 };

@@ -11,8 +11,7 @@ int main(int argc, char** argv) {
   dusk::server::ServerOptions options{.dataDir = dusk::defaultDataDir() / "server",
                                       .tablesDir = dusk::contentBesideProgram() / "src/json",
                                       .port = dusk::kDefaultPort};
-  CLI::App app(
-      "Duskline's game server. It speaks plain HTTP: on a network, put it behind TLS.");
+  CLI::App app("Duskline's game server. It speaks plain HTTP: on a network, put it behind TLS.");
   app.option_defaults()->always_capture_default();
   app.add_option("--port", options.port, "The port; 0 takes a free one")->check(CLI::Range(0, 65535));
   app.add_option("--listen", options.listen, "The IPv4 address to listen on");

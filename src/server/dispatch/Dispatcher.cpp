@@ -116,7 +116,6 @@ std::string Dispatcher::settle(std::string_view payload) {
   }
 }
 
-
 // An account is held to its own rate, and so is each address for the requests of nobody logged in.
 bool Dispatcher::admits(const RequestEnvelope& request, std::string_view client) {
   if (request.u != RequestEnvelope::kNoUser) return m_accountRate.admit(fmt::format("{}", request.u));

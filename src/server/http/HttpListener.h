@@ -25,10 +25,10 @@ struct HttpRequest {
   std::string_view client;
 };
 
-// Answers HTTP POST requests by their path and body, on a pool of threads, so the handler must be safe to call
-// from several at once. The path is passed on exactly as it came, since base64 holds "/" and "+". It holds
-// out against clients that hoard connections, idle, send other methods, or paths and bodies longer than any
-// request needs: a body above `kLargestBody` is refused unread.
+// Answers HTTP POST requests by their path and body, on a pool of threads, so the handler must be safe to
+// call from several at once. The path is passed on exactly as it came, since base64 holds "/" and "+". It
+// holds out against clients that hoard connections, idle, send other methods, or paths and bodies longer than
+// any request needs: a body above `kLargestBody` is refused unread.
 class HttpListener {
  public:
   static constexpr std::size_t kLargestBody = 4 << 20;

@@ -38,9 +38,9 @@ constexpr const char* kSecondWorld[] = {
     "屋檐下的燕子", "冷面笑匠",     "蓝色铁皮箱", "钢盔小队",   "凉白开",     "断线风筝",
 };
 
-constexpr const char* kArmyNames[] = {"暮色先锋", "铁血营",   "夜枭",     "北境守望", "红星突击队", "钢铁洪流",
-                                      "黄昏联盟", "不夜城",   "火种",     "破晓",     "长风",       "孤狼",
-                                      "雷霆",     "烈焰军团", "荒原之心", "灰烬旅",   "白桦林",     "星火燎原"};
+constexpr const char* kArmyNames[] = {
+    "暮色先锋", "铁血营", "夜枭", "北境守望", "红星突击队", "钢铁洪流", "黄昏联盟", "不夜城", "火种",
+    "破晓",     "长风",   "孤狼", "雷霆",     "烈焰军团",   "荒原之心", "灰烬旅",   "白桦林", "星火燎原"};
 constexpr int kArmiesPerWorld = 9;
 
 constexpr int kLowest = 3;
@@ -56,7 +56,8 @@ std::span<const char* const> namesOf(int world) {
 
 // Spreads the levels from the lowest to the highest, a little unevenly.
 int levelOf(Call& call, int index, int count) {
-  if (call.world == 1 && index < static_cast<int>(std::size(kFirstWorldLevels))) return kFirstWorldLevels[index];
+  if (call.world == 1 && index < static_cast<int>(std::size(kFirstWorldLevels)))
+    return kFirstWorldLevels[index];
   const int even = kLowest + (kHighest - kLowest) * index / std::max(count - 1, 1);
   return std::clamp(even + call.roll(-2, 2), kLowest, kHighest);
 }
@@ -82,7 +83,8 @@ void earnTitle(Call& call, int uid, const TitleRow& title) {
 
 void chooseTitle(Call& call, int uid) {
   const int level = call.player(uid).user().Lv;
-  if (level < call.tables.Opening.at(static_cast<int>(OPEN_LEVEL_TAG::TITLE)).Lv || call.roll(1, 10) <= 3) return;
+  if (level < call.tables.Opening.at(static_cast<int>(OPEN_LEVEL_TAG::TITLE)).Lv || call.roll(1, 10) <= 3)
+    return;
   std::vector<const TitleRow*> fitting;
   for (const TitleRow& title : call.tables.Title) {
     const bool lasting = title.Condition != static_cast<int>(TitleCondition::ArenaRank);
@@ -181,12 +183,13 @@ void formArmies(Call& call, std::vector<Resident> people) {
   }
   for (const int id : armies) {
     Army& army = call.town<Armies>().List.at(id);
-    for (int post = 2; ArmyMember& member : army.Members) {
+    for (int post = 2; ArmyMember & member : army.Members) {
       if (member.DutyId != kCommanderPost) member.DutyId = std::min(post++, kSoldierPost);
       member.Gx = call.roll(0, 3000);
       army.Gx += member.Gx;
     }
-    while (army.Level < static_cast<int>(call.tables.Army.size()) && army.Gx >= call.tables.Army.at(army.Level).Exp) {
+    while (army.Level < static_cast<int>(call.tables.Army.size()) &&
+           army.Gx >= call.tables.Army.at(army.Level).Exp) {
       army.Gx -= call.tables.Army.at(army.Level).Exp;
       ++army.Level;
     }
@@ -251,7 +254,8 @@ std::vector<Passerby> passersBy(Call& call) {
   }
   // Each hour a different few of the seeded players are out.
   const auto hour = static_cast<unsigned>(call.now / kHour);
-  std::ranges::sort(seeded, {}, [&](int uid) { return (static_cast<unsigned>(uid) * 2654435761u) ^ (hour * 40503u); });
+  std::ranges::sort(seeded, {},
+                    [&](int uid) { return (static_cast<unsigned>(uid) * 2654435761u) ^ (hour * 40503u); });
   for (const int uid : seeded) {
     if (static_cast<int>(others.size()) >= kStreetCrowd) break;
     others.push_back(uid);
