@@ -24,6 +24,7 @@ void addAllFeatures(Handlers& handlers) {
   addFriendsFeature(handlers);
   addChatFeature(handlers);
   addBattleBots(handlers);
+  addBoardsFeature(handlers);
 }
 
 }  // namespace dusk::server

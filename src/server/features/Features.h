@@ -35,5 +35,6 @@ void addChatFeature(Handlers& handlers);
 // The newest chat that the sender may read, for the hub's red dot.
 void addChatNews(Call& call, NoticeStates& states);
 void addBattleBots(Handlers& handlers);
+void addBoardsFeature(Handlers& handlers);
 
 }  // namespace dusk::server
