@@ -128,10 +128,10 @@ GetFlowerRanks::Reply getFlowerRanks(Call& call, const GetFlowerRanks& request) 
 
 GetFirstToReach::Reply getFirstToReach(Call& call, const GetFirstToReach&) {
   for (const int uid : town::players(call)) noteReached(call, uid);
-  const std::vector<std::vector<Reacher>>& goals = call.town<FirstToReach>().Goals;
+  std::map<int, std::vector<Reacher>>& goals = call.town<FirstToReach>().Goals;
   auto listOf = [&](Goal goal) {
     std::vector<FirstReacher> list;
-    for (const Reacher& reacher : goals.at(static_cast<int>(goal)))
+    for (const Reacher& reacher : goals[static_cast<int>(goal)])
       list.push_back({reacher.Uid, call.player(reacher.Uid).user().Name, reacher.Time});
     return list;
   };

@@ -75,8 +75,7 @@ bool hasReached(Call& call, int uid, Goal goal) {
 }
 
 void noteReached(Call& call, int uid) {
-  std::vector<std::vector<Reacher>>& goals = call.town<FirstToReach>().Goals;
-  goals.resize(kGoals);
+  std::map<int, std::vector<Reacher>>& goals = call.town<FirstToReach>().Goals;
   for (int goal = 0; goal < kGoals; ++goal) {
     std::vector<Reacher>& reachers = goals[goal];
     if (std::ssize(reachers) >= kFirstReachers || std::ranges::count(reachers, uid, &Reacher::Uid) > 0)

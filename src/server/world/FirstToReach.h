@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "rules/protocol/wire/Fields.h"
@@ -37,7 +37,7 @@ struct Reacher {
 // Who of a world reached each goal first, in order.
 struct FirstToReach {
   static constexpr const char* kRecord = "firsts";
-  std::vector<std::vector<Reacher>> Goals;  // by Goal
+  std::map<int, std::vector<Reacher>> Goals;  // by Goal
   WIRE_FIELDS(Goals)
 };
 
