@@ -80,6 +80,7 @@ void AchievementLayer::drawGoal() {
     button.setFixedSize(kGoalButton);
   }
   const std::vector<FirstReacher>& entries = m_data.getAchievementByTyep(m_curType);
+  get("nobody_Text").setVisible(entries.empty());
   for (int index = 1; index <= AchievementLayerDataParser::kShown; ++index) {
     Widget& cell = get(fmt::format("Cell{}_Image", index));
     cell.setVisible(false);

@@ -7,6 +7,7 @@
 #include "server/dispatch/Call.h"
 #include "server/model/Campaign.h"
 #include "server/model/Player.h"
+#include "server/world/Town.h"
 
 namespace dusk::server {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 constexpr int kLevelGoal = 80;
 constexpr int kSilverGoal = 1'000'000;
 constexpr int kGoldGoal = 10'000;
+constexpr int kHour = 3600;
+constexpr int kMonth = 30 * 24 * kHour;
 // Item qualities: 3 blue, 4 purple, 5 orange, 6 red.
 constexpr int kBlueQuality = 3;
 // The mode and difficulty of the super-hard stages of the last mode.
@@ -74,14 +77,33 @@ bool hasReached(Call& call, int uid, Goal goal) {
   return false;
 }
 
-void noteReached(Call& call, int uid) {
+namespace {
+
+void enter(Call& call, int uid, std::int64_t time) {
   std::map<int, std::vector<Reacher>>& goals = call.town<FirstToReach>().Goals;
   for (int goal = 0; goal < kGoals; ++goal) {
     std::vector<Reacher>& reachers = goals[goal];
     if (std::ssize(reachers) >= kFirstReachers || std::ranges::count(reachers, uid, &Reacher::Uid) > 0)
       continue;
-    if (hasReached(call, uid, static_cast<Goal>(goal))) reachers.push_back({uid, call.now});
+    if (hasReached(call, uid, static_cast<Goal>(goal))) reachers.push_back({uid, time});
   }
+}
+
+// The players who stood at a goal before the board kept count reached it some time in the month before, in
+// an order of their own.
+void openBoard(Call& call) {
+  FirstToReach& board = call.town<FirstToReach>();
+  if (board.Opened) return;
+  board.Opened = true;
+  for (const int uid : town::players(call)) enter(call, uid, call.now - call.roll(kHour, kMonth));
+  for (auto& [goal, reachers] : board.Goals) std::ranges::stable_sort(reachers, {}, &Reacher::Time);
+}
+
+}  // namespace
+
+void noteReached(Call& call, int uid) {
+  openBoard(call);
+  enter(call, uid, call.now);
 }
 
 }  // namespace dusk::server

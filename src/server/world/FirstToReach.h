@@ -38,7 +38,8 @@ struct Reacher {
 struct FirstToReach {
   static constexpr const char* kRecord = "firsts";
   std::map<int, std::vector<Reacher>> Goals;  // by Goal
-  WIRE_FIELDS(Goals)
+  bool Opened = false;                        // those who reached a goal before it was kept are entered
+  WIRE_FIELDS(Goals, Opened)
 };
 
 // The super-hard stages of the last mode that a player has cleared.
@@ -47,7 +48,8 @@ int superHardCleared(Call& call, int uid);
 // Whether a player stands at a goal now.
 bool hasReached(Call& call, int uid, Goal goal);
 
-// Enters the player, at the call's time, on every goal that he stands at and whose list has room.
+// Enters the player, at the call's time, on every goal that he stands at and whose list has room. The first
+// call in a world enters everyone who stands at a goal already.
 void noteReached(Call& call, int uid);
 
 }  // namespace dusk::server
