@@ -6,6 +6,7 @@
 #include "engine/action/Actions.h"
 #include "engine/widget/Widgets.h"
 #include "player/items/DisplayTexts.h"
+#include "ui/controls/RankRows.h"
 #include "ui/effects/PvpLayerHelper.h"
 #include "ui/text/RichTextWidget.h"
 
@@ -57,12 +58,7 @@ void AchievementLayer::onOpened() {
   drawGoal();
 }
 
-void AchievementLayer::onClosing() {
-  Widget& right = rightPanel();
-  right.stopAllActions();
-  right.runAction(act::spawn(act::fadeOut(kSlideTime),
-                             act::moveTo(kSlideTime, {right.position().x, -right.position().y})));
-}
+void AchievementLayer::onClosing() { RankRows::sink(rightPanel()); }
 
 void AchievementLayer::changeGoal(ACHIEVEMENT_TYPE goal) {
   if (goal == m_curType) return;
@@ -95,22 +91,14 @@ void AchievementLayer::drawGoal() {
 }
 
 void AchievementLayer::fillCell(Widget& cell, int index, const FirstReacher& entry) {
-  Node* rankWidget = nullptr;
-  if (auto* medal = cell.find<ImageView>("rankNum_Image")) {
-    rankWidget = medal;
-  } else {
-    auto& number = cell.get<AtlasText>("rankNum_AtlasLabel");
-    number.setNumber(index);
-    rankWidget = &number;
-  }
-  rankWidget->setVisible(false);
+  Node& place = RankRows::placeWidget(cell, index, index);
   auto& name = cell.get<Text>("name_Text");
   auto& time = cell.get<Text>("time_Text");
   name.setText(entry.Name);
   time.setText(reachedAt(entry.Time));
   PvpLayerHelper::createRankEffect(
       rightPanel(),
-      {.cell = &cell, .index = index, .rank = index, .medal = rankWidget, .fadeNodes = {&name, &time}});
+      {.cell = &cell, .index = index, .rank = index, .medal = &place, .fadeNodes = {&name, &time}});
 }
 
 Widget& AchievementLayer::rightPanel() const { return get("right_Image"); }

@@ -7,6 +7,7 @@
 #include "engine/action/Actions.h"
 #include "engine/widget/Widgets.h"
 #include "screens/friend/FlowerGift.h"
+#include "ui/controls/RankRows.h"
 #include "ui/effects/PvpLayerHelper.h"
 
 namespace dusk {
@@ -41,12 +42,7 @@ void HallOfFameLayer::onOpened() {
   drawOwnLine();
 }
 
-void HallOfFameLayer::onClosing() {
-  Widget& right = rightPanel();
-  right.stopAllActions();
-  right.runAction(act::spawn(act::fadeOut(kSlideTime),
-                             act::moveTo(kSlideTime, {right.position().x, -right.position().y})));
-}
+void HallOfFameLayer::onClosing() { RankRows::sink(rightPanel()); }
 
 void HallOfFameLayer::drawPage(int page) {
   const int rows = static_cast<int>(m_data.getRankListArray().size());
@@ -60,16 +56,7 @@ void HallOfFameLayer::drawPage(int page) {
 
 void HallOfFameLayer::fillCell(Widget& cell, int index, int position) {
   const FlowerRankRow& row = m_data.getRankListArray()[static_cast<std::size_t>(position - 1)];
-  auto* medal = index <= 3 ? cell.find<ImageView>("rankNum_Image") : nullptr;
-  auto& number = cell.get<AtlasText>("rankNum_AtlasLabel");
-  if (medal) medal->setVisible(false);
-  number.setVisible(false);
-  Node* rankWidget = &number;
-  if (medal && row.Rank == index) {
-    rankWidget = medal;
-  } else {
-    number.setNumber(row.Rank);
-  }
+  Node& place = RankRows::placeWidget(cell, index, row.Rank);
   std::vector<Node*> texts;
   for (const auto& [name, text] : {std::pair{"name_Text", row.Name},
                                    {"lv_Text", std::to_string(row.Level)},
@@ -86,19 +73,14 @@ void HallOfFameLayer::fillCell(Widget& cell, int index, int position) {
   PvpLayerHelper::createRankEffect(rightPanel(), {.cell = &cell,
                                                   .index = index,
                                                   .rank = row.Rank,
-                                                  .medal = rankWidget,
+                                                  .medal = &place,
                                                   .fadeNodes = texts,
                                                   .buttons = {&button, &cell.get("givenBg_Image")}});
 }
 
 void HallOfFameLayer::drawOwnLine() const {
   const Parser::MyInfo& mine = m_data.getMyInfo();
-  auto& rank = get<AtlasText>("myRank_AtlasLabel");
-  const bool unranked = mine.MyRank == 0;
-  get("noneRank_Image").setVisible(unranked);
-  rank.setVisible(!unranked);
-  rank.setText(mine.MyRank ? std::to_string(*mine.MyRank) : "");
-  get<AtlasText>("myScore_AtlasLabel").setText(mine.MyScore ? std::to_string(*mine.MyScore) : "");
+  RankRows::drawOwnLine(layout(), mine.MyRank, mine.MyScore ? std::to_string(*mine.MyScore) : "");
   setText("FlowerNum_Text", fmt::format("{}/{}", mine.FreeFlowers.value_or(0), kFreeFlowersPerDay));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/widget/Widgets.h"
 #include "player/DataJsonHelper.h"
 #include "player/items/Vocabulary.h"
+#include "ui/controls/RankRows.h"
 #include "ui/effects/PvpLayerHelper.h"
 #include "ui/text/TextRun.h"
 
@@ -71,12 +72,7 @@ void RankListLayer::onOpened() {
   showKind();
 }
 
-void RankListLayer::onClosing() {
-  Widget& right = rightPanel();
-  right.stopAllActions();
-  right.runAction(act::spawn(act::fadeOut(kSlideTime),
-                             act::moveTo(kSlideTime, {right.position().x, -right.position().y})));
-}
+void RankListLayer::onClosing() { RankRows::sink(rightPanel()); }
 
 void RankListLayer::changeKind(RANKLIST_TYPE kind) {
   if (kind == m_curType) return;
@@ -127,17 +123,7 @@ void RankListLayer::drawPage(int page) {
 }
 
 void RankListLayer::fillCell(Widget& cell, int index, const RankRow& row) {
-  auto* medal = index <= 3 ? cell.find<ImageView>("rankNum_Image") : nullptr;
-  auto& number = cell.get<AtlasText>("rankNum_AtlasLabel");
-  if (medal) medal->setVisible(false);
-  number.setVisible(false);
-  Node* rankWidget = &number;
-  if (medal && row.Rank == index) {
-    rankWidget = medal;
-  } else {
-    number.setNumber(row.Rank);
-  }
-
+  Node& place = RankRows::placeWidget(cell, index, row.Rank);
   auto& name = cell.get<Text>("name_Text");
   auto& level = cell.get<Text>("lv_Text");
   auto& power = cell.get<Text>("milPower_Text");
@@ -165,18 +151,13 @@ void RankListLayer::fillCell(Widget& cell, int index, const RankRow& row) {
   PvpLayerHelper::createRankEffect(rightPanel(), {.cell = &cell,
                                                   .index = index,
                                                   .rank = row.Rank,
-                                                  .medal = rankWidget,
+                                                  .medal = &place,
                                                   .fadeNodes = {&name, &level, &power, &last}});
 }
 
 void RankListLayer::drawOwnLine() const {
   const RankListLayerDataParser::Board& board = m_data.getRankDataByType(m_curType);
-  auto& rank = get<AtlasText>("myRank_AtlasLabel");
-  const bool unranked = board.MyRank == 0;
-  get("noneRank_Image").setVisible(unranked);
-  rank.setVisible(!unranked);
-  rank.setText(board.MyRank ? std::to_string(*board.MyRank) : "");
-  get<AtlasText>("myScore_AtlasLabel").setText(board.MyScore ? std::to_string(*board.MyScore) : "");
+  RankRows::drawOwnLine(layout(), board.MyRank, board.MyScore ? std::to_string(*board.MyScore) : "");
 }
 
 void RankListLayer::fetch(int start, int end, std::function<void(bool gotRows)> done) {
