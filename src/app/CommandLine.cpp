@@ -8,6 +8,7 @@
 
 #include "engine/base/ContentPaths.h"
 #include "rules/protocol/wire/Value.h"
+#include "server/world/Calendar.h"
 
 namespace dusk {
 namespace {
@@ -63,6 +64,15 @@ void addOptions(CLI::App& app, const ProgramHelp& help, GameOptions& options) {
     if (!seed) throw CLI::ValidationError("--seed", "expected a whole number");
     options.seed = static_cast<std::uint64_t>(*seed);
   });
+  add("--clock", "TIME",
+      "Sets the built-in server's clock, such as \"2025-03-08 13:59\" in the game's time zone",
+      [&](const std::string& text) {
+        try {
+          options.serverClock = server::Calendar::parse(text);
+        } catch (const std::invalid_argument& error) {
+          throw CLI::ValidationError("--clock", error.what());
+        }
+      });
   app.add_flag("--debug", options.debug, "Write the debug log and show frame statistics");
   app.add_flag_callback(
       "--no-voice", [&options] { options.voice = false; },

@@ -53,7 +53,11 @@ Game::Game(GameOptions options)
                                             m_options.seed.value_or(m_options.clock->wholeSeconds()))) {
   returnLargeBlocksToTheSystem();
   ContentPaths::getInstance().setRoot(m_options.contentDir);
-  if (m_options.serverUrl.empty()) startServer();
+  if (m_options.serverUrl.empty()) {
+    startServer();
+  } else if (m_options.serverClock) {
+    throw std::runtime_error("--clock sets the built-in server's clock, and --server names another");
+  }
   configure();
   m_host->setPaymentProvider(Configuration::getInstance().build.releaseUrl, m_options.providerKey);
   setNativeHost(*m_host);
@@ -79,7 +83,8 @@ void Game::startServer() {
                             .signKey = m_options.build.signKey,
                             .providerKey = m_options.providerKey,
                             .now = [clock = m_options.clock] { return clock->wholeSeconds(); },
-                            .seed = m_options.seed});
+                            .seed = m_options.seed,
+                            .clock = m_options.serverClock});
 }
 
 // What a phone's installer and updater would have left behind.

@@ -30,6 +30,8 @@ struct GameOptions {
   std::filesystem::path contentDir;
   // Of another server, such as "http://host:9090/api/". Without it the game starts its own.
   std::string serverUrl;
+  // The built-in server's clock at the start, from which it runs on; by default the game's own.
+  std::optional<std::int64_t> serverClock;
   // The key with which the simulated payment provider signs its notices to the server. Without it, the game
   // makes a fresh one for the server that it starts; another server must be given its own.
   std::string providerKey;

@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <ctime>
 #include <mutex>
 
 #include "rules/protocol/PaymentNotice.h"
+#include "rules/protocol/commands/Chat.h"
 #include "server/dispatch/Dispatcher.h"
 #include "server/dispatch/Tokens.h"
 #include "server/http/HttpListener.h"
@@ -35,15 +38,53 @@ VoiceDirectory directoryOf(Dispatcher& dispatcher) {
     });
     return found;
   };
+  const auto relays = [&dispatcher] {
+    std::vector<VoiceRelay> found;
+    dispatcher.visit([&](Call& call) {
+      for (const RelayedChat& row : call.store.takeRelays()) {
+        const auto message = wire::decode<ChatMessageRecord>(wire::Value::parse(row.message.json));
+        const ChatAudience& to = row.audience;
+        found.push_back(
+            {{to.sender, to.world, message.Name, to.army}, to.channel, to.addressee, message.Content});
+      }
+    });
+    return found;
+  };
   return {.logIn = [member](int uid, const std::string& token) { return member(uid, &token); },
-          .find = [member](int uid) { return member(uid, nullptr); }};
+          .find = [member](int uid) { return member(uid, nullptr); },
+          .relays = relays};
+}
+
+}  // namespace
+
+// The source's time moved by an offset, which another thread may change.
+struct Server::Clock {
+  std::function<std::int64_t()> source;
+  std::atomic<std::int64_t> offset{0};
+
+  std::int64_t now() const { return source() + offset.load(); }
+};
+
+namespace {
+
+ServerOptions readingClock(ServerOptions options, const std::shared_ptr<Server::Clock>& clock) {
+  options.now = [clock] { return clock->now(); };
+  return options;
+}
+
+std::shared_ptr<Server::Clock> clockOf(const ServerOptions& options) {
+  auto clock = std::make_shared<Server::Clock>();
+  clock->source = options.now ? options.now : [] { return static_cast<std::int64_t>(std::time(nullptr)); };
+  if (options.clock) clock->offset = *options.clock - clock->source();
+  return clock;
 }
 
 }  // namespace
 
 Server::Server(const ServerOptions& options)
     : m_host(options.listen),
-      m_dispatcher(std::make_unique<Dispatcher>(options)),
+      m_clock(clockOf(options)),
+      m_dispatcher(std::make_unique<Dispatcher>(readingClock(options, m_clock))),
       m_voice(std::make_unique<VoiceService>(options.dataDir / "voice", directoryOf(*m_dispatcher))),
       m_listener(std::make_unique<HttpListener>(
           options.listen, options.port,
@@ -68,6 +109,10 @@ Server::Server(const ServerOptions& options)
                         [] { return false; });
         }
       }) {}
+
+std::int64_t Server::now() const { return m_clock->now(); }
+void Server::setClock(std::int64_t time) { m_clock->offset = time - m_clock->source(); }
+void Server::moveClock(std::int64_t seconds) { m_clock->offset += seconds; }
 
 Server::~Server() {
   // The town stops before the dispatcher that it runs on goes.

@@ -32,11 +32,12 @@ struct ServerOptions {
   std::function<std::int64_t()> wallClock;
   std::optional<std::uint64_t> seed;  // of drops and draws, never of tokens
   std::uint64_t townSeed = kDefaultTownSeed;  // of the other players: who they are and what they do
+  std::optional<std::int64_t> clock;          // the game's time at the start, from which the clock runs on
 };
 
 // The game server: it keeps the accounts and answers commands over HTTP on a thread of its own, from its
-// construction to its destruction. Beside the commands it carries the players' chat and voice. The constructor throws, with a line fit for the player, if it cannot
-// start.
+// construction to its destruction. Beside the commands it carries the players' chat and voice. The
+// constructor throws, with a line fit for the player, if it cannot start.
 class Server {
  public:
   explicit Server(const ServerOptions& options);
@@ -46,6 +47,13 @@ class Server {
   // The address that the client appends its requests to; it ends in "/api/".
   std::string url() const;
 
+  // The server's clock, which can be set or moved while it runs. It never ages anything twice: what was
+  // used up in a period stays used up when the clock goes back into it.
+  struct Clock;
+  std::int64_t now() const;
+  void setClock(std::int64_t time);
+  void moveClock(std::int64_t seconds);
+
   // For tools and tests: changes an account's character as a command would, and creates it if need be.
   void edit(const std::string& account, const std::function<void(Call&)>& change, int world = 1);
   // Makes `secret` the proof of an account, whatever it was: for the game that starts its own server.
@@ -53,6 +61,7 @@ class Server {
 
  private:
   std::string m_host;
+  std::shared_ptr<Clock> m_clock;  // before the dispatcher, which reads it
   std::unique_ptr<Dispatcher> m_dispatcher;
   std::unique_ptr<VoiceService> m_voice;
   std::unique_ptr<HttpListener> m_listener;

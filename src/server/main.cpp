@@ -5,6 +5,7 @@
 
 #include "rules/Defaults.h"
 #include "server/Server.h"
+#include "server/world/Calendar.h"
 
 int main(int argc, char** argv) {
   dusk::server::ServerOptions options{.dataDir = dusk::defaultDataDir() / "server",
@@ -19,6 +20,17 @@ int main(int argc, char** argv) {
   app.add_option("--sign-key", options.signKey, "The signing constant that the clients use");
   app.add_option("--provider-key", options.providerKey,
                  "The key that signs the payment provider's notices; without it no payment is credited");
+  app.add_option_function<std::string>(
+         "--clock",
+         [&](const std::string& text) {
+           try {
+             options.clock = dusk::server::Calendar::parse(text);
+           } catch (const std::invalid_argument& error) {
+             throw CLI::ValidationError("--clock", error.what());
+           }
+         },
+         "Sets the game's clock, such as \"2025-03-08 13:59\" in the game's time zone; it runs on from there")
+      ->type_name("TIME");
   CLI11_PARSE(app, argc, argv);
 
   // Blocked before the server's thread starts, so that only the wait below takes them.

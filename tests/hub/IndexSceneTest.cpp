@@ -12,6 +12,7 @@
 #include "player/PlayMgr.h"
 #include "rules/protocol/commands/Hub.h"
 #include "server/model/HubRecords.h"
+#include "server/world/PostOffice.h"
 #include "ui/dialog/NoticLayerWidget.h"
 
 namespace dusk::test {
@@ -192,6 +193,7 @@ TEST_F(IndexSceneTest, AnnouncesAchievementsAndATitleOnce) {
 }
 
 TEST_F(IndexSceneTest, RedDotsFollowTheirFlagsAndLevelGates) {
+  editAccount([](server::Call& call) { call.record<server::Mailbox>() = {}; });  // without the welcome
   enterHub(29);
   setFlags({.ArmyState = 1, .ArenaState = 4, .QdState = 2, .MailState = 1, .LevelPack = 1, .FriendReq = 1});
   IndexState::updateState();

@@ -72,5 +72,19 @@ TEST_F(ArsenalJourney, OpensBoxesFromTheBackpackAndTheArsenalAndTradesThem) {
   expectSameAfterLogin();
 }
 
+// A reply that names no goods has nothing to show, and must not leave the screen locked.
+TEST_F(ArsenalJourney, AnOpeningThatBringsNothingLeavesTheScreenFree) {
+  useFaultyNetwork();
+  enterHub(12, [](Call& call) { give(call, kWeaponBoxes[0], 2); });
+  play({"open Arsenal", "wait 1"});
+  network->replaceReply(ReplyEnvelope::success({}).toBody());
+  tap("low_Image/open_Button");
+  EXPECT_FALSE(sees("get_Panel"));
+  EXPECT_EQ(held(kWeaponBoxes[0]), 1);
+  for (const char* free : {"low_Image/open_Button", "equip_Image"}) {
+    EXPECT_TRUE(dynamic_cast<Widget&>(node(free)).isTouchEnabled()) << free;
+  }
+}
+
 }  // namespace
 }  // namespace dusk::test

@@ -30,7 +30,9 @@ TEST_F(ChatJourney, PlayersTalkInTheWorldAndPrivatelyWithTextAndVoice) {
   EXPECT_TRUE(first().sees(inQuotes("收到，马上就来"), 2));
 
   // The first player opens the second's card from the name and talks to it alone.
+  // The first player looks at the second's profile from the name's card, then talks to it alone.
   first().play({fmt::format("tap {}", inQuotes(fmt::format("[{}]：", nameOf(1)))), "until Image_sl_bg",
+                "tap Button_sl_1", "until FriendInfoLayer 2", "wait 0.5", "tap close_Button", "wait 0.5",
                 "tap Button_sl_3", "wait 0.5"});
   say(first(), "只告诉你一个人");
   EXPECT_TRUE(second().sees(inQuotes(fmt::format("[{}]对您说：", nameOf(0))), 2));

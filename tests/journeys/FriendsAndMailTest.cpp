@@ -31,7 +31,7 @@ TEST_F(FriendsJourney, SeededPlayersAnswerRequestsAndTakeFlowersAndTheProfileSho
   EXPECT_EQ(sent(AskFriend::kCommand).size(), 3u);
   play("wait 60");
   // The town acts on a thread of its own, which may not yet have caught up with the game's clock.
-  for (int look = 0; look < 20 && friendsOnServer().empty(); ++look) {
+  for (int look = 0; look < 100 && friendsOnServer().empty(); ++look) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     play("wait 1");
   }
@@ -99,6 +99,7 @@ TEST_F(FriendsJourney, PaidFlowersAreCheckedAgainstTheSilverHeldAndTheChooserKee
 
 TEST_F(FriendsJourney, MailIsReadClaimedAndDeletedAndTheHubsMarkGoes) {
   enterHub(20, [](server::Call& call) {
+    call.record<server::Mailbox>() = {};  // without the welcome
     server::post::send(
         call, call.uid(),
         {.Title = "补偿", .Content = "感谢您的耐心等待。", .Rewards = {{item::kSilver, 2000}}});

@@ -1,6 +1,7 @@
 #include "rules/protocol/commands/Chat.h"
 #include "rules/protocol/commands/Hub.h"
 #include "server/dispatch/Call.h"
+#include "server/storage/Store.h"
 #include "support/ServerTest.h"
 
 namespace dusk::test {
@@ -68,6 +69,43 @@ TEST_F(ChatTest, RefusesWhatCannotBePosted) {
   };
   for (const auto& [post, code] : cases) EXPECT_EQ(refusal(post), code) << post.Content;
   EXPECT_TRUE(readAs("cid").empty());
+}
+
+// The seeded players write now and then, answer most private messages, and leave their words for the voice
+// service to carry, since no client does.
+TEST_F(ChatTest, SeededPlayersTalkAndAnswerAndTheVoiceServiceCarriesIt) {
+  const auto letTownCatchUp = [&](std::int64_t seconds) {
+    now += seconds;
+    while (!dispatcher->runTown()) {
+    }
+  };
+  letTownCatchUp(0);
+  login("ann");
+  int rival = 0;
+  edit([&](server::Call& call) { rival = call.store.rivals(call.world).front(); });
+  for (const char* text : {"在吗？", "你好", "一起打吗"}) {
+    send(PostChat{.Ty = ChatChannel::Private, .Content = text, .SendUid = rival});
+  }
+  letTownCatchUp(6 * 3600);
+  const auto all = send(GetChat{}).List;
+  const auto others = std::ranges::count_if(all, [&](const ChatMessageRecord& message) {
+    return message.Uid != uids[0] && message.Ty == ChatChannel::World;
+  });
+  EXPECT_GT(others, 0) << "in six hours somebody speaks in the world";
+  const auto answers = std::ranges::count_if(all, [&](const ChatMessageRecord& message) {
+    return message.Uid == rival && message.Ty == ChatChannel::Private && message.SendUid == uids[0];
+  });
+  EXPECT_EQ(answers, 1) << "three messages in a row get one answer, or none";
+
+  std::vector<server::RelayedChat> relays;
+  edit([&](server::Call& call) { relays = call.store.takeRelays(); });
+  EXPECT_TRUE(std::ranges::none_of(relays, [&](const server::RelayedChat& relay) {
+    return relay.audience.sender == uids[0];
+  })) << "a real player's client carries its own messages";
+  EXPECT_TRUE(std::ranges::any_of(relays, [&](const server::RelayedChat& relay) {
+    return relay.audience.sender == rival && relay.audience.addressee == uids[0];
+  }));
+  edit([&](server::Call& call) { EXPECT_TRUE(call.store.takeRelays().empty()) << "each is carried once"; });
 }
 
 }  // namespace

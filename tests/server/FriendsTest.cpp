@@ -147,6 +147,26 @@ TEST_F(FriendsTest, ASeededPlayerAnswersAFriendRequestWithinAMinute) {
   EXPECT_EQ(listed(friends) + listed(suggested), 1);
 }
 
+TEST_F(FriendsTest, OverADayTheSeededPlayersAskForFriendsAndGiveFlowersOnTheirOwn) {
+  const auto census = [&] {
+    std::pair<int, int> flowersAndTies;
+    edit([&](Call& call) {
+      for (const int rival : call.store.rivals(call.world)) {
+        flowersAndTies.first += call.records().get<server::Flowers>(rival).Received;
+        const server::Friendships& ties = call.records().get<server::Friendships>(rival);
+        flowersAndTies.second += std::ssize(ties.Friends) + std::ssize(ties.Requests);
+      }
+    });
+    return flowersAndTies;
+  };
+  letTownCatchUp(0);
+  const auto [flowers, ties] = census();
+  letTownCatchUp(server::Calendar::kDay);
+  const auto [flowersLater, tiesLater] = census();
+  EXPECT_GT(flowersLater, flowers);
+  EXPECT_NE(tiesLater, ties);
+}
+
 TEST_F(FriendsTest, TheProfileShowsTheOtherPlayersRealLoadout) {
   const int other = otherPlayer();
   login("other");

@@ -5,6 +5,7 @@
 #include "rules/protocol/commands/Events.h"
 #include "rules/protocol/commands/Tasks.h"
 #include "server/model/Activeness.h"
+#include "server/model/WorldBoss.h"
 #include "server/world/Calendar.h"
 #include "support/ServerTest.h"
 
@@ -264,6 +265,31 @@ TEST_F(WorldBoss, SignUpOpensAtSixAndTheChallengeIsUsedByEnteringItsStage) {
   EXPECT_EQ(send(GetWorldBosses{}).RemainTime, 22 * 3600);
   now += 22 * 3600;
   EXPECT_EQ(send(GetWorldBosses{}).List.at(0).Battle, 0) << "a sign-up lasts the day";
+}
+
+TEST_F(WorldBoss, TheOtherPlayersSignUpInTheEventsHoursAndFightOnce) {
+  const auto runTown = [this](const char* time) {
+    now = server::Calendar::parse(time);
+    while (!dispatcher->runTown()) {
+    }
+  };
+  runTown("2025-03-08 17:59");
+  std::size_t signedUp = 0;
+  for (const WorldBossRow& boss : send(GetWorldBosses{}).List) signedUp += boss.UserList.size();
+  EXPECT_EQ(signedUp, 0u);
+
+  runTown("2025-03-08 19:59");
+  int used = 0;
+  edit([&](Call& call) {
+    signedUp = 0;
+    for (const auto& [boss, players] : call.town<server::BossSignUps>().Players) {
+      signedUp += players.size();
+      for (const int uid : players) used += call.records().get<server::BossEntry>(uid).Used ? 1 : 0;
+    }
+  });
+  EXPECT_GT(signedUp, 5u);
+  EXPECT_GT(used, 0);
+  EXPECT_THAT(send(GetWorldBosses{}).List.at(0).UserList, testing::Not(testing::IsEmpty()));
 }
 
 }  // namespace

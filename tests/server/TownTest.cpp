@@ -1,5 +1,8 @@
 #include <numeric>
 
+#include "rules/protocol/commands/Battle.h"
+#include "rules/protocol/commands/Daily.h"
+#include "rules/protocol/commands/Friends.h"
 #include "rules/protocol/commands/Mail.h"
 #include "server/model/Titles.h"
 #include "server/storage/Store.h"
@@ -122,6 +125,61 @@ TEST_F(TownTest, TheArenaSeasonClosesOnceAtItsEnd) {
   moveTo("2025-03-09 23:00");
   moveTo("2025-03-10 10:00");
   EXPECT_EQ(send(GetMails{}).List.size(), 2u);
+}
+
+// Each count starts again with its period and only then, also when the server stops between: the day at
+// 00:00, the army's week on Saturday at 14:00 and the month on the 1st; a clock set back gives nothing back.
+TEST_F(TownTest, CountsStartAgainWithTheirPeriodsAndOnlyThen) {
+  moveTo("2025-03-08 13:59");  // a Saturday
+  int army = 0;
+  edit([&](Call& call) {
+    army = server::town::foundArmy(call, call.uid(), "守望者");
+    call.town<server::Armies>().List.at(army).CityPoints[1].at(call.calendar().armyWeek()) += 3;
+  });
+  const auto cityPoints = [&] {
+    int points = 0;
+    edit([&](Call& call) {
+      points = call.town<server::Armies>().List.at(army).CityPoints[1].in(call.calendar().armyWeek());
+    });
+    return points;
+  };
+  EXPECT_EQ(send(GiveFlowers{uid(), 2}).FreeFlowers, kFreeFlowersPerDay - 2);
+  send(ClaimSignIn{});
+
+  moveTo("2025-03-08 14:00");
+  restartServer();
+  EXPECT_EQ(cityPoints(), 0);
+  EXPECT_EQ(refusal(ClaimSignIn{}), ErrorCode::AlreadySignedIn);
+  moveTo("2025-03-08 23:59");
+  EXPECT_EQ(send(GiveFlowers{uid(), 1}).FreeFlowers, kFreeFlowersPerDay - 3);
+  moveTo("2025-03-09 00:00");
+  EXPECT_EQ(send(GiveFlowers{uid(), 1}).FreeFlowers, kFreeFlowersPerDay - 1);
+  send(ClaimSignIn{});
+  moveTo("2025-03-08 23:00");
+  // A clock set back stamps the requests before the last one, which sends the client back to the login.
+  login();
+  EXPECT_EQ(send(GiveFlowers{uid(), 1}).FreeFlowers, kFreeFlowersPerDay - 2)
+      << "the later day's count stands";
+
+  moveTo("2025-03-31 23:59");
+  send(ClaimSignIn{});
+  EXPECT_EQ(send(GetSignIn{}).Num, 3);
+  moveTo("2025-04-01 00:00");
+  restartServer();
+  const GetSignIn::Reply april = send(GetSignIn{});
+  EXPECT_EQ(std::pair(april.Month, april.Num), std::pair(4, 0));
+}
+
+// An army's city is fought over by its members alone.
+TEST_F(TownTest, OnlyArmyMembersEnterACityStage) {
+  const int city = 1583;
+  EXPECT_EQ(refusal(EnterStage{city}), ErrorCode::StageNeedsArmy);
+  edit([&](Call& call) {
+    server::town::joinArmy(call, call.town<server::Armies>().List.begin()->first, call.uid());
+  });
+  EXPECT_EQ(refusal(EnterStage{city}), std::nullopt);
+  edit([&](Call& call) { server::town::leaveArmy(call, call.uid()); });
+  EXPECT_EQ(refusal(EnterStage{city}), ErrorCode::StageNeedsArmy);
 }
 
 }  // namespace

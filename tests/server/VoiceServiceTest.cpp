@@ -21,7 +21,8 @@ class VoiceServiceTest : public testing::Test {
                                     [this](int uid, const std::string& token) {
                                       return token == "t" + std::to_string(uid) ? find(uid) : std::nullopt;
                                     },
-                                .find = [this](int uid) { return find(uid); }}) {}
+                                .find = [this](int uid) { return find(uid); },
+                                .relays = [this] { return std::exchange(relays, {}); }}) {}
 
   std::optional<VoiceMember> find(int uid) const {
     if (uid < 1 || uid > 4) return std::nullopt;
@@ -39,6 +40,7 @@ class VoiceServiceTest : public testing::Test {
   }
 
   TempDir folder;
+  std::vector<server::VoiceRelay> relays;
   server::VoiceService service;
 };
 
@@ -81,6 +83,14 @@ TEST_F(VoiceServiceTest, DeliversToTheChannelsMembersAndPrivateMessagesToOneOnly
   EXPECT_TRUE(service.events({two.session, seen.back().seq}).events.empty());
   EXPECT_EQ(service.user({one.session, "1s3"}).voiceUid, three.voiceUid);
   EXPECT_EQ(service.user({one.session, "1s4"}).result, Result::Refused);
+}
+
+TEST_F(VoiceServiceTest, CarriesWhatTheServerRelaysToThoseItIsFor) {
+  const auto one = logIn(1);
+  const auto three = logIn(3);
+  relays = {{*find(2), 2, 0, "army"}, {*find(2), 3, 3, "psst"}, {*find(2), 1, 0, "world"}};
+  EXPECT_EQ(texts(one.session), (std::vector<std::string>{"army", "world"}));
+  EXPECT_EQ(texts(three.session), (std::vector<std::string>{"psst", "world"}));
 }
 
 TEST_F(VoiceServiceTest, ServesOnlyTheRecordingsThatItIssued) {

@@ -17,6 +17,8 @@ Figures measureMemory();
 Figures measureHeavyBattle();
 Figures measureDrawCalls();
 Figures measureScreens();
+// A simulated week of the other players, and how long each of their turns holds the server.
+Figures measureTown();
 // Plays and draws that many frames of the heavy battle and measures nothing, for a profiler.
 void drawHeavyFrames(int frames);
 

@@ -13,7 +13,8 @@ using namespace dusk::bench;
 
 const std::vector<std::pair<std::string, Figures (*)()>> kGroups{
     {"memory", measureMemory}, {"heavy", measureHeavyBattle}, {"calls", measureDrawCalls},
-    {"launch", measureLaunch}, {"screens", measureScreens},   {"server", measureServer}};
+    {"launch", measureLaunch}, {"screens", measureScreens},   {"server", measureServer},
+    {"town", measureTown}};
 
 void printTable(const Figures& figures) {
   fmt::print("{:<18}{:>9}{:>9}\n", "", "measured", "reach");

@@ -11,6 +11,7 @@ Commands allCommands() {
   addMonkeyCommands(commands);
   addPlayerCommands(commands);
   addReportCommands(commands);
+  addClockCommands(commands);
   return commands;
 }
 

@@ -30,5 +30,6 @@ void addFightCommands(Commands& commands);
 void addMonkeyCommands(Commands& commands);
 void addPlayerCommands(Commands& commands);
 void addReportCommands(Commands& commands);
+void addClockCommands(Commands& commands);
 
 }  // namespace dusk::pilot

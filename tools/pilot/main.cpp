@@ -23,7 +23,7 @@ with one line of JSON. NAME may be a path, such as list/cell#2/buy; places count
   key K down|up                  type TEXT
   account LEVEL                  open SCREEN (Pack, Skill, Point ...)
   shot FILE                      tree, state, sent
-  follow [S]
+  follow [S]                     clock +26h|"2025-03-31 21:59" (the built-in server's, and the client's view)
 )";
 
 void serve(GameOptions options) {

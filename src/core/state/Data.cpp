@@ -1,4 +1,5 @@
 #include "core/state/Data.h"
+#include "core/state/ServerClock.h"
 
 #include "core/GameMgr.h"
 #include "core/Upcalls.h"
@@ -58,6 +59,7 @@ void Data::setLoginData(std::function<void()> onDone) {
   if (isNewRole()) FileHelper::resetControls();
   const auto reply = std::make_shared<const EnterGameReply>(*LoadList);
   setUserData(reply->User);
+  if (reply->ServerTime) ServerClock::getInstance().learn(*reply->ServerTime);
   // The notice states are compared with this player's chat read-marks.
   FileHelper::setUserUid();
   upcalls().takeNoticeStates.emit(*reply);

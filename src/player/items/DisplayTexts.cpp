@@ -1,5 +1,7 @@
 #include "player/items/DisplayTexts.h"
 
+#include "core/state/ServerClock.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -25,8 +27,6 @@ constexpr int kWan = 10000;
 
 constexpr Graded<std::string_view, 6> kToastPrefixes{
     {"增加：", "消耗：", "合成成功，获得：", "重造成功，消耗：", "升级成功，消耗：", "强化成功，消耗："}};
-
-const Clock& calendar() { return Director::getInstance().clock(); }
 
 int narrowWidth(int fontSize) { return (fontSize + 1) / 2; }
 
@@ -76,14 +76,14 @@ std::string getDownTime(std::int64_t seconds) {
 }
 
 std::string getTimeFormat2(std::int64_t moment) {
-  const std::int64_t now = calendar().wholeSeconds();
+  const std::int64_t now = ServerClock::getInstance().now();
   if (moment > now - kDay) return getDownTime(std::max<std::int64_t>(now - moment, 1));
   const DateTexts date = getYear_Month_Day(moment);
   return fmt::format("{}月{}日", date.month, date.day);
 }
 
 DateTexts getYear_Month_Day(std::int64_t moment) {
-  const std::tm time = calendar().local(moment);
+  const std::tm time = ServerClock::local(moment);
   const auto twoDigits = [](int number) { return fmt::format("{:02}", number); };
   return {fmt::format("{:04}", time.tm_year + kTmFirstYear),
           twoDigits(time.tm_mon + 1),
@@ -94,7 +94,7 @@ DateTexts getYear_Month_Day(std::int64_t moment) {
 }
 
 int getWeekMonth(int month) {
-  const std::tm today = calendar().local(calendar().wholeSeconds());
+  const std::tm today = ServerClock::local(ServerClock::getInstance().now());
   const auto first =
       std::chrono::year(today.tm_year + kTmFirstYear) / (month > 0 ? month : today.tm_mon + 1) / 1;
   return static_cast<int>(std::chrono::weekday(std::chrono::sys_days(first)).iso_encoding());

@@ -35,7 +35,7 @@ std::string getDownTime(std::int64_t seconds);
 // The age of a moment within the last day, else its date: "03月09日".
 std::string getTimeFormat2(std::int64_t moment);
 
-// A local date and time; the year has four digits and the others two.
+// A date and time on the server's clock, in the game's time zone; the year has four digits and the others two.
 struct DateTexts {
   std::string year, month, day, hour, minute, second;
 };

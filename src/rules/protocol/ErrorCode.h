@@ -122,6 +122,7 @@ enum class ErrorCode {
   ChatNeedsArmy = 740,
   ChatNoAddressee = 741,
   ChatUnfit = 742,
+  StageNeedsArmy = 743,
 };
 
 // After these the client calls no callback and starts afresh.

@@ -43,6 +43,8 @@ constexpr Color kShortColor{255, 90, 80};
 constexpr const char* kCountIcon = "count_Icon";
 
 constexpr Seconds kLanding[] = {0.1, 0.3, 0.5};  // when each tier panel has slid in
+constexpr Seconds kTierSlide = 0.1;
+constexpr Seconds kTierLeaving = 0.1;  // between the panels as they go
 constexpr Seconds kGuideDelay = 0.51;
 constexpr float kThudLift = 24;  // above the lower edge of a landing panel
 constexpr Seconds kSweepPause = 4;
@@ -103,9 +105,6 @@ MunitionsLayer::MunitionsLayer(std::optional<int> tab)
                                           {"equip_Image", Side::Top},
                                           {"other_Image", Side::Top},
                                           {"blackMarket_Image", Side::Top},
-                                          {"low_Image", Side::Bottom, kLanding[0] - 0.1, 0.1},
-                                          {"middle_Image", Side::Bottom, kLanding[1] - 0.1, 0.1},
-                                          {"high_Image", Side::Bottom, kLanding[2] - 0.1, 0.1},
                                           {"exchangeLeft_Panel", Side::Left},
                                           {"exchangeRight_Panel", Side::Right},
                                           {"blackMarketLeft_Image", Side::Left},
@@ -119,6 +118,7 @@ MunitionsLayer::MunitionsLayer(std::optional<int> tab)
       m_show(*this, layout()) {
   becomeCurrent(*this);
   m_data.parserMunitionData();
+  for (const MUNITIONS_LEVEL grade : kGrades) m_tierSlides.emplace_back(tierPanel(grade), Side::Bottom);
 
   for (const MUNITIONS_LEVEL grade : kGrades) {
     auto& button = tierPanel(grade).get<Button>("open_Button");
@@ -143,6 +143,8 @@ MunitionsLayer::MunitionsLayer(std::optional<int> tab)
 }
 
 void MunitionsLayer::onEnter() {
+  for (std::size_t i = 0; i < m_tierSlides.size(); ++i)
+    m_tierSlides[i].in(kTierSlide, kLanding[i] - kTierSlide);
   for (int i = 0; i < 3; ++i)
     after(kLanding[i], [this, grade = kGrades[i]] {
       Widget& panel = tierPanel(grade);
@@ -155,6 +157,16 @@ void MunitionsLayer::onEnter() {
       effect.timeline().play();
     });
   after(kGuideDelay, [this] { checkGuide(); });
+}
+
+// The high panel drops first, the low one last, each fading as it goes.
+void MunitionsLayer::onClosing() {
+  for (std::size_t i = 0; i < m_tierSlides.size(); ++i) {
+    runAction(act::after(kTierLeaving * static_cast<double>(m_tierSlides.size() - 1 - i), [this, i] {
+      m_tierSlides[i].out(kTierSlide);
+      tierPanel(kGrades[i]).runAction(act::fadeOut(kSlideTime));
+    }));
+  }
 }
 
 void MunitionsLayer::onExit() {
@@ -236,9 +248,9 @@ void MunitionsLayer::openBox(MUNITIONS_LEVEL grade) {
       OpenArsenalBox{box.Id}, *this,
       {.model =
            [box](const OpenArsenalBox::Reply& reply) {
-             if (!reply.NewItem) return;
+             // The box was opened even if the reply names nothing that came out.
              PlayMgr& player = PlayMgr::getInstance();
-             player.addPackNum(*reply.NewItem);
+             if (reply.NewItem) player.addPackNum(*reply.NewItem);
              if (const auto stack = DataHelper::getGoodsInfoByItemId(box.ItemId)) {
                player.subPackNum(stack->Id, box.Num);
              }

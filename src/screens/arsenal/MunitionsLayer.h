@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/global/CurrentInstance.h"
 #include "screens/arsenal/BoxShow.h"
@@ -22,6 +23,7 @@ class MunitionsLayer : public FeatureScreen, public CurrentInstance<MunitionsLay
 
  private:
   void onEnter() override;
+  void onClosing() override;
   void onExit() override;
 
   void selectTab(MUNITIONS_TYPE tab);
@@ -49,6 +51,7 @@ class MunitionsLayer : public FeatureScreen, public CurrentInstance<MunitionsLay
   MUNITIONS_TYPE m_curMunitionsIndex;
   TabGroup m_tabs;
   BoxShow m_show;
+  std::vector<Slide> m_tierSlides;  // low, middle, high: each comes and goes at its own time
   bool m_idleStarted = false;
 };
 

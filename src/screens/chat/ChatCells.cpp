@@ -30,12 +30,8 @@ float widthOf(const Widget* widget) {
 }  // namespace
 
 std::string channelName(ChatChannel channel) {
-  switch (channel) {
-    case ChatChannel::World: return "世界";
-    case ChatChannel::Army: return "军队";
-    case ChatChannel::Private: return "私聊";
-  }
-  return "";
+  const auto found = PinDaoTable.find(static_cast<int>(channel));
+  return found == PinDaoTable.end() ? "" : found->second;
 }
 
 bool isRightSide(const ChatEntry& entry) { return entry.isOwn() && entry.PType != ChatChannel::Private; }
@@ -93,6 +89,8 @@ void fill(Widget& cell, const ChatEntry& entry, int index, bool unread) {
   Text* length = cell.find<Text>("Text_time");
   if (play && length) {
     play->setTag(index);
+    // At rest on the last frame of its set: gold for the player's own, blue for the others'.
+    play->get<ImageView>("Image_pin").setImage(right ? "action/g3_chatLayer.png" : "action/b3_chatLayer.png");
     length->setText(lengthText(entry.time));
     auto& dot = play->get<ImageView>("Image_redio");
     dot.setVisible(unread);
@@ -162,10 +160,13 @@ void fill(Widget& cell, const ChatEntry& entry, int index, bool unread) {
       play->setPosition(kMargin + labels + kPlayGap, top + kTimeGap);
       length->setPosition(play->position().x + play->contentSize().width + kTimeGap, top);
     }
+    // Another's unread recording has its dot after the length.
     auto& dot = play->get("Image_redio");
-    if (!right)
+    if (!right) {
+      dot.setAnchor({0, 0.5f});
       dot.setPosition(play->contentSize().width + length->contentSize().width + kTimeGap * 2,
-                      play->contentSize().height);
+                      play->contentSize().height / 2 - kTimeGap);
+    }
   }
 }
 

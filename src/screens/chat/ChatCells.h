@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/scene/Owned.h"
@@ -12,6 +13,10 @@ class Widget;
 // How one entry of the chat window is drawn: the player's own world and army messages on the right, all
 // others on the left, the channel and the name on the first line and the body filling the lines below.
 namespace ChatCells {
+
+// The channels by number, and the same with 0 for all of them: the window's tabs.
+inline const std::map<int, std::string> PinDaoTable{{1, "世界"}, {2, "军队"}, {3, "私聊"}};
+inline const std::map<int, std::string> AllPinDaoTable{{0, "全部"}, {1, "世界"}, {2, "军队"}, {3, "私聊"}};
 
 // "世界", "军队" or "私聊".
 std::string channelName(ChatChannel channel);

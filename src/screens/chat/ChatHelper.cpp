@@ -70,7 +70,7 @@ void cpLogin() {
   }
 }
 
-std::string getYYUid(std::optional<int> uid) {
+VoiceAccountId getYYUid(std::optional<int> uid) {
   if (!uid || *uid == 0) return "";
   return fmt::format("{}s{}", static_cast<int>(Configuration::getInstance().HTTP_TYPE_STATUS), *uid);
 }
@@ -119,7 +119,7 @@ void speechVoice(const std::string& path, int length) {
   if (YVTool* tool = usableTool()) tool->speechVoice(path, length, true);
 }
 
-std::string voiceExt(std::string speech, int length, const ChatDestination& to) {
+VoiceMessageExt voiceExt(std::string speech, int length, const ChatDestination& to) {
   // A "/" of the speech would be taken for a separator.
   for (std::size_t slash; (slash = speech.find('/')) != std::string::npos;) speech.replace(slash, 1, "／");
   std::string ext = fmt::format("{}/{}/{}", speech, length, Data::getInstance().YYList.UId.value_or(0));

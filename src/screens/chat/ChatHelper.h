@@ -8,6 +8,12 @@
 
 namespace dusk {
 
+// A player's account at the voice service: the server kind's digit, "s" and the game's user id.
+using VoiceAccountId = std::string;
+// What goes with a recording: its recognised text, its length and the sender's voice user id, joined by "/",
+// and in the army's channel the army's id.
+using VoiceMessageExt = std::string;
+
 // A message as the chat window holds it.
 struct ChatEntry {
   int Id = 0;
@@ -48,7 +54,7 @@ namespace ChatHelper {
 
 void cpLogin();
 // The player's account at the voice service; empty for no id.
-std::string getYYUid(std::optional<int> uid);
+VoiceAccountId getYYUid(std::optional<int> uid);
 // True when the voice service cannot be used: there is no binding, or no voice login yet.
 bool isOpenTrue();
 // Asks the service for another player's voice user id, unless it is known.
@@ -79,7 +85,7 @@ void saveShowIds();
 std::optional<ChatDestination> takeSent();
 std::optional<ChatDestination> takeRecording();
 // The text to be sent with a recording: speech, length and voice user id, and the army in its channel.
-std::string voiceExt(std::string speech, int length, const ChatDestination& to);
+VoiceMessageExt voiceExt(std::string speech, int length, const ChatDestination& to);
 // The last channel list that the service gave; a window opened later takes it.
 void keepWildCards(std::vector<std::string> wildcards);
 const std::vector<std::string>& keptWildCards();

@@ -26,8 +26,9 @@
 #include "player/PlayMgr.h"
 #include "player/items/DisplayTexts.h"
 #include "rules/protocol/VoiceWire.h"
+#include "rules/protocol/commands/Friends.h"
 #include "screens/chat/ChatCells.h"
-#include "ui/screen/FuncType.h"
+#include "screens/friend/FriendInfoLayer.h"
 
 namespace dusk {
 namespace {
@@ -35,8 +36,6 @@ namespace {
 using ChatCells::channelName;
 
 constexpr int kAll = 0;
-constexpr int kChannels[] = {1, 2, 3};
-constexpr int kTabs[] = {kAll, 1, 2, 3};
 constexpr float kTitleSize = 24;
 constexpr float kSmallZoom = -0.03f;
 constexpr Color kShownTitle{57, 44, 3};
@@ -45,8 +44,6 @@ constexpr int kLongestRecording = 60;  // seconds
 constexpr Seconds kRecordFrame = 0.3;
 constexpr Seconds kPlayFrame = 0.5;
 constexpr float kDotInset = 10;
-constexpr int kFriendRequest = 121;
-constexpr int kViewPlayer = 125;
 constexpr const char* kNoText = "请输入正确的文字";
 constexpr const char* kNoArmy = "您未加入军队";
 constexpr const char* kSelf = "不能对自己进行操作";
@@ -95,6 +92,8 @@ ChatLayer::ChatLayer(const GetChat::Reply& reply)
   on(NodeEvent::Exit, [this] { leave(); });
 }
 
+ChatLayer::~ChatLayer() = default;
+
 void ChatLayer::leave() {
   if (open() == this) gameContext().get<Published>().window = nullptr;
   // Sound comes back however the window goes, in the middle of a recording or of a playback too.
@@ -135,16 +134,14 @@ void ChatLayer::buildView() {
     button.setZoomScale(kSmallZoom);
     button.setTag(tag);
   }
+  // The card stays open after both.
   onTap("Button_sl_1", [this] {
-    const ChatEntry& entry = ChatList.at(*SiLiaoId);
-    socketInit::create(
-        {kViewPlayer, wire::Value::Object{{"Uid", *entry.FriendUId}},
-         [](const wire::Value& player) { ScreenRequests::getInstance().showPlayer.emit(player); }});
+    socketInit::create(ViewPlayer{*ChatList.at(*SiLiaoId).FriendUId}, *this,
+                       {.view = [](const PlayerProfile& reply) { FriendInfoLayer::create(reply); }});
   });
   onTap("Button_sl_2", [this] {
-    const ChatEntry& entry = ChatList.at(*SiLiaoId);
-    socketInit::create({kFriendRequest, wire::Value::Object{{"Fuid", *entry.FriendUId}},
-                        [](const wire::Value&) { GameMgr::showAlertBar(kAsked); }});
+    socketInit::create(AskFriend{*ChatList.at(*SiLiaoId).FriendUId},
+                       [](const EmptyReply&) { GameMgr::showAlertBar(kAsked); });
   });
   onTap("Button_sl_3", [this] {
     get("Image_sl_bg").setVisible(false);
@@ -168,11 +165,11 @@ void ChatLayer::showTab(int channel, bool shown) const {
 
 void ChatLayer::buildTabs() {
   auto& tabs = get<ListView>("ListView_m");
-  for (const int channel : kTabs) {
+  for (const auto& [channel, title] : ChatCells::AllPinDaoTable) {
     auto& button = tabs.pushBack(make<Button>("icon4_chatLayer.png"));
     button.setName(fmt::format("Button_{}", channel));
     button.setTag(channel);
-    button.setTitle(channel == kAll ? "全部" : channelName(asChannel(channel)));
+    button.setTitle(title);
     TextStyle style = button.titleStyle();
     style.size = kTitleSize;
     style.font = Font::Heading;
@@ -197,13 +194,13 @@ void ChatLayer::tapTab(int channel) {
 void ChatLayer::buildChannelChoices() {
   auto& choices = get<ListView>("ListView_low");
   choices.removeAllItems();
-  for (const int channel : kChannels) {
+  for (const auto& [channel, title] : ChatCells::PinDaoTable) {
     if (!isFriend && asChannel(channel) == ChannelId) continue;
     const char* image = channel == 1 ? "bt3_2_chatLayer.png" : "bt3_1_chatLayer.png";
     auto& button = choices.pushBack(make<Button>(image, image));
     button.setName(fmt::format("Button_{}", channel));
     button.setContentSize({161, 37});
-    button.setTitle(channelName(asChannel(channel)));
+    button.setTitle(title);
     TextStyle style = button.titleStyle();
     style.size = kTitleSize;
     button.setTitleStyle(style);
@@ -274,6 +271,7 @@ void ChatLayer::fillList(int mode) {
       *this,
       [this, mode] {
         m_fill.reset();
+        get("Text_empty").setVisible(m_list->itemCount() == 0);
         for (int index = 0; index < std::ssize(ChatList); ++index) {
           const ChatEntry& entry = ChatList[index];
           if (mode == kAll || static_cast<int>(entry.PType) == mode) {
@@ -313,6 +311,7 @@ void ChatLayer::addListView(std::optional<int> index) {
     play->onTap([this, at = *index, play] { this->play(at, *play); });
   }
   m_list->pushBack(std::move(cell));
+  get("Text_empty").setVisible(false);
   scrollToBottom();
   ChatHelper::saveShowId(entry.PType, entry.Id);
 }
@@ -372,6 +371,7 @@ void ChatLayer::startRecording() {
   ++fileId;
   const std::string file = fmt::format("{}{}.amr", recordingFolder(), fileId);
   ChatHelper::beginRecording();
+  resetOpendId();
   voiceTool()->stopPlay();
   voiceTool()->startRecord(file, static_cast<int>(ChannelId));
   m_recording = true;
@@ -433,9 +433,9 @@ void ChatLayer::play(int index, Button& button) {
   voiceTool()->playRecord(entry.url, index);
   nowOpenId = index;
   const char* set = ChatCells::isRightSide(entry) ? "g" : "b";
-  m_playAnimation = schedule(
+  schedule(
       button.get("Image_pin"),
-      [&pin = button.get<ImageView>("Image_pin"), set, frame = 1]() mutable {
+      [&pin = button.get<ImageView>("Image_pin"), set, frame = 2]() mutable {
         frame = frame % 3 + 1;
         pin.setImage(fmt::format("action/{}{}_chatLayer.png", set, frame));
       },

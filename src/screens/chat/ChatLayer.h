@@ -27,6 +27,7 @@ class ChatLayer final : public FeatureScreen {
   static constexpr int maxShowNum = 50;
 
   explicit ChatLayer(const GetChat::Reply& reply);
+  ~ChatLayer() override;
 
   // The open window, or null.
   static ChatLayer* open();
@@ -95,7 +96,6 @@ class ChatLayer final : public FeatureScreen {
   std::optional<ActionId> m_fill;
   std::optional<ActionId> m_countdownTimer;
   std::optional<ActionId> m_recordAnimation;
-  std::optional<ActionId> m_playAnimation;
 };
 
 }  // namespace dusk

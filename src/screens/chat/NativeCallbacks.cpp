@@ -122,10 +122,4 @@ void gVoiceGetUserInfoBack(int result, const std::string&, int voiceUid, const s
   if (result == 0) Data::getInstance().YYList.userList[account] = voiceUid;
 }
 
-void gVoiceHistoryChannelRecv(const std::string&) {}
-
-void gVoiceYunNoticeRecv(int, int, int, int, const std::string&, std::int64_t) {}
-
-void gVoiceAllCallBack(int) {}
-
 }  // namespace dusk::NativeCallbacks

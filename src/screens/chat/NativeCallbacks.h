@@ -38,10 +38,4 @@ void gVoiceGetUserInfoBack(int result, const std::string& note, int voiceUid, co
                            int serverId, int appId, const std::string& nickname, int level,
                            const std::string& account);
 
-// Accepted, and nothing is done.
-void gVoiceHistoryChannelRecv(const std::string& wildcard);
-void gVoiceYunNoticeRecv(int firstId, int lastId, int unread, int fromUid, const std::string& name,
-                         std::int64_t time);
-void gVoiceAllCallBack(int result);
-
 }  // namespace dusk::NativeCallbacks

@@ -24,6 +24,9 @@
 namespace dusk {
 namespace {
 
+// A long description scrolls within the popup rather than running off the screen.
+constexpr InfoColumn::Caps kWeaponInfoCaps{.background = 600, .list = 490};
+
 constexpr int kSlotsPerRow = 4;
 constexpr Vec2 kWeaponPlaces[] = {{100, 135}, {100, 50}};
 constexpr Vec2 kItemPlaces[] = {{55, 135}, {150, 135}, {55, 50}, {150, 50}};
@@ -52,6 +55,7 @@ std::vector<Reward> rewards() {
 
 void showWeaponInfo(const Widget& cell, ItemId weapon) {
   auto& popup = Data::getInstance().maxOrderLayer->addChild(make<BackpageInfoLayer>(), kInfoOrder);
+  popup.info().setMaxInfoBgAndListViewHeight(kWeaponInfoCaps);
   BackpageHelper::createWeaponPreview(popup, weapon);
   popup.setInfoBgPos(cell.worldRect().origin().x + popup.getInfoBgWidth());
 }
@@ -63,7 +67,8 @@ FirstPayLayer::FirstPayLayer(int zOrder)
                                 .layout = "FirstPayLayer.csb",
                                 .closeButton = "close_Button",
                                 .keepsHubVisible = true,
-                                .single = true}),
+                                .single = true,
+                                .popsOut = false}),
       m_zOrder(zOrder) {
   becomeCurrent(*this);
   updateButton();

@@ -8,6 +8,7 @@
 #include "engine/action/Actions.h"
 #include "engine/widget/Widgets.h"
 #include "player/PlayMgr.h"
+#include "rules/formulas/Friends.h"
 #include "screens/friend/FlowerGift.h"
 #include "screens/friend/FriendInfoLayer.h"
 #include "screens/friend/FriendLayerHelper.h"
@@ -58,15 +59,6 @@ std::vector<const char*> buttonsOf(HANDLE_TYPE tab) {
   }
 }
 
-// The `Num` of the last row whose level the player has reached.
-int friendCapacity() {
-  const int level = PlayMgr::getInstance().getPlayerLv();
-  int capacity = 0;
-  for (const FriendCapRow& row : tables().Friend)
-    if (level >= row.Lv) capacity = row.Num;
-  return capacity;
-}
-
 }  // namespace
 
 FriendLayer::FriendLayer()
@@ -74,7 +66,7 @@ FriendLayer::FriendLayer()
                                .layout = "FriendLayer.csb",
                                .title = "Pic_title_friendLayer.png",
                                .panels = {{"FriendBg_Image", Side::Bottom}}}),
-      m_capacity(friendCapacity()) {
+      m_capacity(friendCapacity(tables(), PlayMgr::getInstance().getPlayerLv())) {
   for (const TabInfo& info : kTabs) get(info.list).setVisible(false);
   std::vector<TabGroup::Tab> tabs;
   for (const TabInfo& info : kTabs) {

@@ -94,7 +94,9 @@ ShopLayer::ShopLayer(const std::optional<GetShop::Reply>& goldShop)
                         .pageModel = "CommodityModelCell_Panel",
                         .cellName = "CommodityCell{}_Image",
                         .cellsPerPage = kCellsPerPage,
-                        .dotsHost = names.dots},
+                        .dotsHost = names.dots,
+                        // The limit shop's pages turn as a page view's do by itself.
+                        .shortTurns = names.type != ShopType::LIMIT},
         PagedGrid::Callbacks{.draw =
                                  [this, type = names.type](ImageView& cell, int place) {
                                    const ShopItemRecord* offer = offerAt(type, place);

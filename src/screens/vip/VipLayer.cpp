@@ -18,10 +18,15 @@ constexpr int kPackages = 6;
 constexpr Seconds kNearSlide = 0.2;
 constexpr Seconds kFarSlide = 0.3;
 
+// The packages come in from the right, but for the first of each row, which stands still; all of them leave
+// downwards.
 std::vector<SlidingPanel> packageSlides() {
   std::vector<SlidingPanel> panels{{"Image_topBg", Side::Top}};
-  for (int i : {2, 5}) panels.push_back({fmt::format("Button_{}", i), Side::Right, 0, kNearSlide});
-  for (int i : {3, 6}) panels.push_back({fmt::format("Button_{}", i), Side::Right, 0, kFarSlide});
+  for (int i : {1, 4}) panels.push_back({fmt::format("Button_{}", i), Side::Right, 0, 0, Side::Bottom});
+  for (int i : {2, 5})
+    panels.push_back({fmt::format("Button_{}", i), Side::Right, 0, kNearSlide, Side::Bottom});
+  for (int i : {3, 6})
+    panels.push_back({fmt::format("Button_{}", i), Side::Right, 0, kFarSlide, Side::Bottom});
   return panels;
 }
 

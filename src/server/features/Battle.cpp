@@ -13,6 +13,7 @@
 #include "server/model/Campaign.h"
 #include "server/model/Drops.h"
 #include "server/model/WorldBoss.h"
+#include "server/world/Town.h"
 
 namespace dusk::server {
 namespace {
@@ -48,8 +49,14 @@ bool hasTaskOn(Call& call, const CopyRow& stage) {
   });
 }
 
+bool isArmyCity(Call& call, const CopyRow& stage) {
+  return call.tables.ArmyFight.findIf([&](const ArmyFightRow& city) { return city.CopyId == stage.Id; });
+}
+
 void requireOpen(Call& call, const CopyRow& stage) {
   if (const WordBossRow* boss = worldBossOf(call.tables, stage.Id)) return admitToWorldBoss(call, *boss);
+  if (isArmyCity(call, stage))
+    return require(town::armyOf(call, call.uid()) != nullptr, ErrorCode::StageNeedsArmy);
   if (hasTaskOn(call, stage)) return;
   if (stage.City > 0) {
     if (const auto lock = call.record<Campaign>().lockOn(call.tables, stage)) throw Refusal{*lock};

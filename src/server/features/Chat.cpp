@@ -7,6 +7,8 @@
 #include "server/model/HubRecords.h"
 #include "server/model/Strength.h"
 #include "server/storage/Store.h"
+#include "server/world/Behaviour.h"
+#include "server/world/Scheduler.h"
 
 namespace dusk::server {
 namespace {
@@ -17,6 +19,9 @@ constexpr int kPollMost = 200;
 constexpr std::size_t kLongestText = 300;  // bytes: a hundred Chinese characters
 constexpr std::size_t kLongestAddress = 200;
 constexpr int kLongestRecording = 60'000;  // milliseconds
+// How long a seeded player takes to read a private message, in seconds.
+constexpr int kSoonest = 20;
+constexpr int kLatest = 90;
 
 ChatReader readerOf(Call& call) { return {call.world, call.uid(), call.player().user().ArmyId}; }
 
@@ -88,12 +93,74 @@ PostChat::Reply postChat(Call& call, const PostChat& request) {
       audience.addressee = addressee;
       message.SendUid = addressee;
       message.SendName = call.player(addressee).user().Name;
+      // A seeded player reads it soon; a real one is never nudged.
+      town::nudge(call, addressee, call.roll(kSoonest, kLatest));
       break;
     }
     default: throw Refusal{ErrorCode::BadParameters};
   }
   message.Id = static_cast<int>(call.store.addChatMessage(audience, wire::encode(message).dump()));
   return {{message}};
+}
+
+// --- What the seeded players say. No client of theirs tells the others, so the voice service does.
+
+constexpr const char* kWorldLines[] = {"东门那边僵尸又多了，有人一起去吗？",
+                                       "刚刷到一把紫色狙击枪，手感不错！",
+                                       "求组队打世界首领，今晚八点见。",
+                                       "新人报到，请多关照！",
+                                       "有没有人知道零件怎么合成？",
+                                       "天快黑了，大家守好防线。",
+                                       "竞技场今天好难打啊……",
+                                       "军火库今天出货了，快去看看。",
+                                       "谁有多余的花？送我一朵呗~",
+                                       "今天的签到奖励领了吗？",
+                                       "加油，再撑过一个晚上！",
+                                       "僵尸王的弱点是头，记住了。"};
+constexpr const char* kArmyLines[] = {"军队捐赠别忘了，大家一起升级！", "今晚军团战，全员集合！",
+                                      "新来的兄弟欢迎加入！", "城门口集合，我来带路。"};
+constexpr const char* kAnswers[] = {"你好呀！",       "收到，一会儿见。",
+                                    "哈哈，好的。",   "我在打关卡，等下聊。",
+                                    "要一起组队吗？", "谢谢，你也加油！"};
+constexpr int kMostUnread = 20;
+
+// What a seeded player has read of the private messages to it.
+struct ChatReading {
+  static constexpr const char* kRecord = "chatReading";
+  int LastRead = 0;
+  WIRE_FIELDS(LastRead)
+};
+
+template <std::size_t N>
+const char* anyOf(Bot& bot, const char* const (&lines)[N]) {
+  return lines[bot.roll(0, static_cast<int>(N) - 1)];
+}
+
+void say(Bot& bot, const PostChat& post) {
+  const auto stored = bot.send(post);
+  if (!stored.List.empty()) bot.call.store.relayChat(stored.List.front().Id);
+}
+
+void chatInTheWorld(Bot& bot) { say(bot, {.Ty = ChatChannel::World, .Content = anyOf(bot, kWorldLines)}); }
+
+void chatInTheArmy(Bot& bot) {
+  if (bot.player().user().ArmyId == 0) return;
+  say(bot, {.Ty = ChatChannel::Army, .Content = anyOf(bot, kArmyLines)});
+}
+
+// Most private messages get an answer, to whoever wrote last.
+void answerPrivately(Bot& bot) {
+  int& lastRead = bot.call.record<ChatReading>().LastRead;
+  std::optional<int> writer;
+  for (const StoredChat& row : bot.call.store.chatMessages(
+           readerOf(bot.call), static_cast<int>(ChatChannel::Private), lastRead, kMostUnread)) {
+    lastRead = std::max(lastRead, static_cast<int>(row.id));
+    const auto message = wire::decode<ChatMessageRecord>(wire::Value::parse(row.json));
+    if (message.Uid != bot.uid()) writer = message.Uid;
+  }
+  if (writer && bot.roll(1, 3) > 1) {
+    say(bot, {.Ty = ChatChannel::Private, .Content = anyOf(bot, kAnswers), .SendUid = writer});
+  }
 }
 
 }  // namespace
@@ -108,6 +175,10 @@ void addChatNews(Call& call, NoticeStates& states) {
 void addChatFeature(Handlers& handlers) {
   handlers.add(getChat);
   handlers.add(postChat);
+  handlers.addBehaviour({.name = "chat in the world", .act = chatInTheWorld});
+  handlers.addBehaviour({.name = "chat in the army", .act = chatInTheArmy});
+  handlers.addBehaviour(
+      {.name = "answer private messages", .kind = Behaviour::Kind::Reaction, .act = answerPrivately});
 }
 
 }  // namespace dusk::server

@@ -57,7 +57,7 @@ std::string joined(const std::vector<int>& days) { return fmt::format("{}", fmt:
 // The month's record, begun afresh in a new month.
 SignInMonth& signIns(Call& call) {
   SignInMonth& month = call.record<SignInMonth>();
-  if (month.Month != call.calendar().month())
+  if (month.Month < call.calendar().month())
     month = {.Month = call.calendar().month(), .VipDay = month.VipDay};
   return month;
 }

@@ -2,12 +2,16 @@
 
 #include "rules/protocol/commands/Events.h"
 
+#include "rules/protocol/commands/Battle.h"
+
 #include <algorithm>
 #include <charconv>
 
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
+#include "server/model/BattleRecords.h"
 #include "server/model/WorldBoss.h"
+#include "server/world/Behaviour.h"
 
 namespace dusk::server {
 namespace {
@@ -57,7 +61,7 @@ int secondsToStart(const Calendar& calendar, const TimedEventRow& event) {
 const TimedEventRow& worldBossEvent(Call& call) { return call.tables.TimeLimit.at(kWorldBossEvent); }
 
 BossSignUps& signUps(Call& call) {
-  BossSignUps& list = call.record<BossSignUps>();
+  BossSignUps& list = call.town<BossSignUps>();
   if (list.Day != call.calendar().day()) list = {.Day = call.calendar().day()};
   return list;
 }
@@ -103,6 +107,24 @@ SignUpForBoss::Reply signUpForBoss(Call& call, const SignUpForBoss& request) {
   return {namesFor(call, boss.Id)};
 }
 
+// In the event's hours the other players sign up for the boss of their band and go to fight it at once, each
+// through the same commands as a person. The fight is reported at a later turn, as every battle of theirs.
+void takeOnTheWorldBoss(Bot& bot) {
+  Call& call = bot.call;
+  if (!isRunning(call.calendar(), worldBossEvent(call))) return;
+  const int level = bot.player().user().Lv;
+  const WordBossRow* boss = call.tables.WordBoss.findIf(
+      [level](const WordBossRow& row) { return row.MinLv <= level && level <= row.MaxLv; });
+  if (!boss) return;
+  if (!todaysEntry(call)) bot.send(SignUpForBoss{boss->Id});
+  if (todaysEntry(call)->Used || call.record<LastBattle>().Running) return;
+  const EnterStage stage{boss->CopyId};
+  if (bot.send(stage).State == EnterStage::Reply::kCheckFirst) {
+    bot.send(PassSliderCheck{});
+    bot.send(stage);
+  }
+}
+
 }  // namespace
 
 void signUpForWorldBoss(Call& call, const WordBossRow& boss) {
@@ -138,6 +160,7 @@ void addEventsFeature(Handlers& handlers) {
   handlers.add(getEvents);
   handlers.add(getWorldBosses);
   handlers.add(signUpForBoss);
+  handlers.addBehaviour({.name = "take on the world boss", .weight = 4, .act = takeOnTheWorldBoss});
 }
 
 }  // namespace dusk::server

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/formulas/Friends.h"
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
 #include "server/model/HubRecords.h"
@@ -23,14 +24,7 @@ constexpr int kMostFlowers = 999;
 constexpr int kSoonestAnswer = 8;
 constexpr int kLatestAnswer = 55;
 
-// The friend list's size at a level, from the last `Friend` row that the level reaches.
-int capacityOf(Call& call, int uid) {
-  const int level = call.player(uid).user().Lv;
-  int capacity = 0;
-  for (const FriendCapRow& row : call.tables.Friend)
-    if (level >= row.Lv) capacity = row.Num;
-  return capacity;
-}
+int capacityOf(Call& call, int uid) { return friendCapacity(call.tables, call.player(uid).user().Lv); }
 
 // A player of the caller's world; refuses anyone else.
 int playerOfWorld(Call& call, int uid) {

@@ -9,7 +9,6 @@
 #include "server/model/NewCharacter.h"
 #include "server/model/Proof.h"
 #include "server/storage/Store.h"
-#include "server/world/PostOffice.h"
 #include "server/world/Townsfolk.h"
 #include "server/world/Worlds.h"
 
@@ -24,14 +23,6 @@ constexpr const char* kNotice =
     "<yellow>成长：</yellow>战利品都在背包里。换上更好的枪，再学几个技能。</n>"
     "<yellow>伙伴：</yellow>达到<green>12级</green>和<green>40级</green>时，会有新的伙伴加入。</n>"
     "祝你好运，幸存者。";
-
-const Letter kWelcome{
-    .Title = "欢迎来到暮色防线",
-    .From = "防线指挥部",
-    .Content =
-        "幸存者，欢迎归队！天黑之前，城市还需要你。这是指挥部为你准备的见面礼，请在附件中领取。"
-        "街上的同伴都是和你一样的幸存者，遇到了不妨打个招呼。",
-    .Rewards = {{item::kSilver, 5000}, {item::kGold, 20}, {item::kLifePotion, 5}}};
 
 // What a phone sends before its platform login.
 constexpr std::string_view kNoAccount = "-1";
@@ -82,7 +73,6 @@ EnterGame::Reply enterGame(Call& call, const EnterGame& request) {
 
   const auto existing = call.store.findPlayer(request.PTId, call.world);
   call.actAs(existing ? *existing : createCharacter(call, request.PTId));
-  if (!existing) post::send(call, call.uid(), kWelcome);
   call.record<LastVisit>().Time = call.now;
 
   const Player player = call.player();
@@ -92,7 +82,8 @@ EnterGame::Reply enterGame(Call& call, const EnterGame& request) {
                        .Pack = player.packRows(),
                        .Task = player.character().Tasks,
                        .Token = newToken(),
-                       .Passerbys = passersBy(call)};
+                       .Passerbys = passersBy(call),
+                       .ServerTime = call.now};
   for (const auto& [id, row] : player.heroTable()) reply.Heros.push_back(row);
   call.store.setTokenHash(call.uid(), digest(reply.Token), call.wallTime);
   // A new session is in no battle.

@@ -4,6 +4,7 @@
 
 #include "server/dispatch/Call.h"
 #include "server/storage/Store.h"
+#include "server/world/PostOffice.h"
 
 namespace dusk::server {
 namespace {
@@ -13,6 +14,15 @@ constexpr std::pair<ItemId, int> kStartingGoods[] = {{item::kSilver, 200},
                                                      {item::kLifePotion, 3},
                                                      {item::kAmmoBox, 3},
                                                      {item::kHeroReviveCard, 1}};
+
+// What a new player finds in the mailbox.
+const Letter kWelcome{
+    .Title = "欢迎来到暮色防线",
+    .From = "防线指挥部",
+    .Content =
+        "幸存者，欢迎归队！天黑之前，城市还需要你。这是指挥部为你准备的见面礼，请在附件中领取。"
+        "街上的同伴都是和你一样的幸存者，遇到了不妨打个招呼。",
+    .Rewards = {{item::kSilver, 5000}, {item::kGold, 20}, {item::kLifePotion, 5}}};
 
 }  // namespace
 
@@ -29,6 +39,7 @@ int createCharacter(Call& call, const std::optional<std::string>& account) {
   for (const auto& [item, count] : kStartingGoods) player.grant(item, count);
 
   for (int number = uid; !rename(call, uid, fmt::format("幸存者{}", number));) ++number;
+  if (account) post::send(call, uid, kWelcome);
   return uid;
 }
 

@@ -7,7 +7,8 @@ namespace dusk::server {
 
 class Call;
 
-// Makes a level-1 character with its starting goods and a default name, and answers its user id.
+// Makes a level-1 character with its starting goods and a default name, and answers its user id. A real
+// account's character finds a welcome in its mailbox.
 int createCharacter(Call& call, const std::optional<std::string>& account);
 
 // Gives a player a name that nobody else has. Answers false, and changes nothing, if somebody has.

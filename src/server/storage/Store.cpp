@@ -13,6 +13,7 @@ constexpr int kSchemaVersion = 3;
 constexpr int kBusyMilliseconds = 5000;  // Another copy of the game may be using the file.
 constexpr int kRepliesKept = 16;
 constexpr int kReportsKept = 200;
+constexpr int kTokenUseGrain = 60;  // seconds
 
 constexpr const char* kWhenDamaged =
     "Restore it from a copy, or move it away to start with new accounts; the game has not changed it";
@@ -48,6 +49,7 @@ constexpr const char* kChatSchema = R"(
                                    channel INTEGER NOT NULL, army INTEGER NOT NULL, sender INTEGER NOT NULL,
                                    addressee INTEGER NOT NULL, json TEXT NOT NULL);
   CREATE INDEX IF NOT EXISTS chat_by_channel ON chat (world, channel, id);
+  CREATE TABLE IF NOT EXISTS chat_relay (id INTEGER PRIMARY KEY REFERENCES chat);
 )";
 
 // Army messages go to the army's members, private ones to their two players.
@@ -190,7 +192,11 @@ bool Store::useToken(int uid, const std::string& hash, std::int64_t now, std::in
       queryOne<int>(*m_database, "SELECT 1 FROM players WHERE uid = ? AND token_hash = ? AND token_used >= ?",
                     uid, hash, now - lifetime)
           .has_value();
-  if (live) run(*m_database, "UPDATE players SET token_used = max(token_used, ?) WHERE uid = ?", now, uid);
+  // Once a minute is close enough for a lifetime of a day, and spares most requests a write.
+  if (live) {
+    run(*m_database, "UPDATE players SET token_used = ?1 WHERE uid = ?2 AND token_used < ?1 - ?3", now, uid,
+        kTokenUseGrain);
+  }
   return live;
 }
 
@@ -306,6 +312,27 @@ std::vector<StoredChat> Store::chatMessages(const ChatReader& reader, int channe
     rows.push_back({statement.getColumn(0).getInt64(), statement.getColumn(1).getString()});
   }
   return rows;
+}
+
+void Store::relayChat(std::int64_t id) {
+  SQLite::Statement statement(*m_database, "INSERT OR IGNORE INTO chat_relay VALUES (?)");
+  statement.bind(1, id);
+  statement.exec();
+}
+
+std::vector<RelayedChat> Store::takeRelays() {
+  SQLite::Statement statement(*m_database,
+                              "SELECT chat.id, world, channel, army, sender, addressee, json FROM chat_relay "
+                              "JOIN chat ON chat.id = chat_relay.id ORDER BY chat.id");
+  std::vector<RelayedChat> relays;
+  while (statement.executeStep()) {
+    relays.push_back(
+        {{statement.getColumn(1).getInt(), statement.getColumn(2).getInt(), statement.getColumn(3).getInt(),
+          statement.getColumn(4).getInt(), statement.getColumn(5).getInt()},
+         {statement.getColumn(0).getInt64(), statement.getColumn(6).getString()}});
+  }
+  m_database->exec("DELETE FROM chat_relay");
+  return relays;
 }
 
 std::int64_t Store::newestChat(const ChatReader& reader, int channel) {

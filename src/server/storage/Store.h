@@ -45,6 +45,11 @@ struct StoredChat {
 };
 class RecordCache;
 
+struct RelayedChat {
+  ChatAudience audience;
+  StoredChat message;
+};
+
 // The server's database. A player is a row of `players`; all that it owns is kept as records, one JSON text
 // for each kind, so that a new feature adds a struct and no table.
 class Store {
@@ -111,6 +116,9 @@ class Store {
   std::vector<StoredChat> chatMessages(const ChatReader& reader, int channel, std::int64_t after, int limit);
   // The newest id of a channel that `reader` may read; 0 for none.
   std::int64_t newestChat(const ChatReader& reader, int channel);
+  // A message that no client carries to the others: the voice service is to, once.
+  void relayChat(std::int64_t id);
+  std::vector<RelayedChat> takeRelays();
 
  private:
   void prepare();

@@ -148,8 +148,26 @@ voice::Answer VoiceService::send(const voice::SendRequest& request) {
   return {};
 }
 
+void VoiceService::relay(const VoiceRelay& message) {
+  const VoiceMember& from = message.from;
+  voice::Event event{.fromUid = voiceUidOf(from.uid), .name = from.name, .text = message.text};
+  for (auto& [key, session] : m_sessions) {
+    const VoiceMember& member = session.member;
+    if (member.world != from.world || member.uid == from.uid) continue;
+    if (message.channel == 3) {
+      if (member.uid == message.addressee) deliver(session, event);
+    } else if (message.channel == 1 || (message.channel == 2 && member.army == from.army && from.army != 0)) {
+      event.channel = wildcardOf(from, message.channel);
+      deliver(session, event);
+    }
+  }
+}
+
 voice::EventsAnswer VoiceService::events(const voice::EventsRequest& request) {
+  const std::vector<VoiceRelay> relays =
+      m_directory.relays ? m_directory.relays() : std::vector<VoiceRelay>{};
   const std::scoped_lock lock(m_mutex);
+  for (const VoiceRelay& message : relays) relay(message);
   Session* session = sessionOf(request.session);
   if (!session) return {.result = Result::NotLoggedIn};
   voice::EventsAnswer answer;

@@ -20,12 +20,22 @@ struct VoiceMember {
   int army = 0;
 };
 
+// A message that the game server stored and that no client has carried to the others.
+struct VoiceRelay {
+  VoiceMember from;
+  int channel = 1;
+  int addressee = 0;  // of a private message
+  std::string text;
+};
+
 // What the voice service asks of the game server.
 struct VoiceDirectory {
   // The player whose game token this is, or nothing.
   std::function<std::optional<VoiceMember>(int uid, const std::string& token)> logIn;
   // Any player, or nothing for an id that is nobody's.
   std::function<std::optional<VoiceMember>(int uid)> find;
+  // Those to carry, each once; none if empty.
+  std::function<std::vector<VoiceRelay>()> relays;
 };
 
 // Carries chat between the players of a world: channels for the world and each army, messages from one
@@ -58,6 +68,7 @@ class VoiceService {
   Session* sessionOf(const std::string& key);
   static std::string wildcardOf(const VoiceMember& member, int channel);
   void deliver(Session& to, voice::Event event);
+  void relay(const VoiceRelay& message);
 
   std::mutex m_mutex;
   std::filesystem::path m_folder;

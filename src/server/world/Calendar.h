@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "rules/Defaults.h"
 #include "rules/protocol/wire/Fields.h"
 
 namespace dusk::server {
@@ -12,7 +13,7 @@ namespace dusk::server {
 // sees none. That keeps a reset right after a pause, a restart or a clock moved by hand.
 class Calendar {
  public:
-  static constexpr std::int64_t kZoneOffset = 8 * 3600;  // seconds east of UTC
+  static constexpr std::int64_t kZoneOffset = kGameTimeZone;
   static constexpr std::int64_t kDay = 24 * 3600;
 
   // A moment as the game's clock shows it.

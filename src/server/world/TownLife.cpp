@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "server/dispatch/Handlers.h"
 #include "server/storage/Store.h"
@@ -69,17 +70,21 @@ bool TownLife::run(const Transact& transact, int world, std::int64_t now, int mo
     turns.resize(last);
   }
 
+  // A turn that leaves a nudge due before `to` ends the run after its second, so that the next run places
+  // the reaction at its own moment, whenever the server looks at the clock.
+  std::optional<std::int64_t> stopAfter;
   for (const Scheduler::Turn& turn : turns) {
-    // A turn that asks another player for an answer within this stretch ends the stretch, so that the answer
-    // takes its place among the turns however seldom the town is run.
-    bool nudged = false;
+    if (stopAfter && turn.time > *stopAfter) return false;
     try {
       transact(world, turn.time, m_scheduler.seedOf(turn), [&](Call& call) {
         act(call, turn);
         moveOn(call, turn.time);
-        nudged = std::ranges::any_of(call.town<TownClock>().Nudges, [&](const Nudge& nudge) {
-          return nudge.At <= to && std::ranges::find(nudges, nudge) == nudges.end();
-        });
+        for (const Nudge& nudge : call.town<TownClock>().Nudges) {
+          const auto planned = [&](const Nudge& known) {
+            return known.At == nudge.At && known.Uid == nudge.Uid;
+          };
+          if (nudge.At <= to && std::ranges::none_of(nudges, planned)) stopAfter = turn.time;
+        }
       });
     } catch (const Refusal& refusal) {
       // Refused, as a player's request would be; what it did is undone, and its turn is over.
@@ -88,9 +93,8 @@ bool TownLife::run(const Transact& transact, int world, std::int64_t now, int mo
         moveOn(call, turn.time);
       });
     }
-    if (nudged) return false;
   }
-  if (cut) return false;
+  if (cut || stopAfter) return false;
 
   transact(world, to, 0, [&](Call& call) { moveOn(call, to); });
   if (now < seasonEnd) return true;

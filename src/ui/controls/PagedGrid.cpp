@@ -31,7 +31,7 @@ PagedGrid::PagedGrid(Widget& root, Spec spec, Callbacks callbacks)
       m_pageModel(&root.get(m_spec.pageModel)),
       m_dotsHost(m_spec.dotsHost.empty() ? nullptr : &root.get(m_spec.dotsHost)) {
   m_pageModel->setVisible(false);
-  m_view->setTurnThreshold(kTurnThreshold);
+  if (m_spec.shortTurns) m_view->setTurnThreshold(kTurnThreshold);
   m_view->onTurn([this](int index) { reportPage(index + 1); });
 }
 

@@ -28,6 +28,7 @@ class PagedGrid {
     Seconds cellDelay = 0;
     std::string dotsHost;  // a widget in whose middle the page dots stand; empty for none
     int dotSpaces = 3;
+    bool shortTurns = true;  // a drag of 100 turns the page; else the view's own distance
   };
 
   struct Callbacks {

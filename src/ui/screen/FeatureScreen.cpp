@@ -29,7 +29,7 @@ FeatureScreen::FeatureScreen(FullScreen spec) : m_removeDelay(spec.removeDelay) 
 
   addSlidingPanel(*m_titleBar, Side::Top);
   for (const SlidingPanel& panel : spec.panels) {
-    addSlidingPanel(get(panel.name), panel.side, panel.delay, panel.duration);
+    addSlidingPanel(get(panel.name), panel.side, panel.delay, panel.duration, panel.leavesTo);
   }
   on(NodeEvent::Enter, [this, slidesIn = spec.slidesIn] {
     if (slidesIn) return slideIn();
@@ -37,7 +37,7 @@ FeatureScreen::FeatureScreen(FullScreen spec) : m_removeDelay(spec.removeDelay) 
   });
 }
 
-FeatureScreen::FeatureScreen(PopupWindow spec) {
+FeatureScreen::FeatureScreen(PopupWindow spec) : m_popsOut(spec.popsOut) {
   takeName(spec.name, spec.single);
   leaseSheets(spec.sheets);
   ShieldLayer& dim = addChild(make<ShieldLayer>(ShieldLayer::kScreenDim), kDimOrder);
@@ -84,13 +84,15 @@ void FeatureScreen::after(Seconds delay, std::function<void()> callback) {
   }));
 }
 
-void FeatureScreen::addSlidingPanel(Node& panel, Side side, Seconds delay, Seconds duration) {
-  m_sliders.push_back({Slide(panel, side), delay, duration});
+void FeatureScreen::addSlidingPanel(Node& panel, Side side, Seconds delay, Seconds duration,
+                                    std::optional<Side> leavesTo) {
+  m_sliders.push_back({Slide(panel, side, leavesTo), delay, duration});
 }
 
 void FeatureScreen::slideIn() {
   Seconds arrival = 0;
   for (const Slider& slider : m_sliders) {
+    if (slider.duration <= 0) continue;  // it stands where it is
     slider.slide.in(slider.duration, slider.delay);
     arrival = std::max(arrival, slider.delay + slider.duration);
   }
@@ -106,9 +108,11 @@ void FeatureScreen::close() {
   if (m_titleBar) {
     for (const Slider& slider : m_sliders) slider.slide.fadeOut();
     runAction(act::after(m_removeDelay, [this] { leave(); }));
-  } else {
+  } else if (m_popsOut) {
     m_layout->stopAllActions();
     GameMgr::createWindowExitAction(*m_layout, [this] { leave(); });
+  } else {
+    leave();
   }
 }
 

@@ -15,8 +15,9 @@ namespace dusk {
 struct SlidingPanel {
   std::string name;
   Side side = Side::Right;
-  Seconds delay = 0;  // before it slides in
-  Seconds duration = kSlideTime;
+  Seconds delay = 0;              // before it slides in
+  Seconds duration = kSlideTime;  // 0 stands still on the way in
+  std::optional<Side> leavesTo;   // where it goes when the screen closes; where it came from if not said
 };
 
 // A screen that fills the window, under a title bar.
@@ -42,7 +43,8 @@ struct PopupWindow {
   bool dimCloses = false;  // a tap beside the window closes it
   bool keepsHubVisible = false;
   bool single = false;
-  bool popsIn = true;  // else it is simply there
+  bool popsIn = true;   // else it is simply there
+  bool popsOut = true;  // else it goes at once
 };
 
 // The shell of every screen that the hub opens: dim, background, layout, title bar, the way in and the way
@@ -82,7 +84,8 @@ class FeatureScreen : public Node {
   // A timer that ends with the screen, and stays silent once it is closing.
   void after(Seconds delay, std::function<void()> callback);
   // Lets a node that has no name of its own in the layout slide with the others. It must be in its place.
-  void addSlidingPanel(Node& panel, Side side, Seconds delay = 0, Seconds duration = kSlideTime);
+  void addSlidingPanel(Node& panel, Side side, Seconds delay = 0, Seconds duration = kSlideTime,
+                       std::optional<Side> leavesTo = {});
 
   // The title bar's return button, or a window's close button and dim.
   virtual void onBack() { close(); }
@@ -108,6 +111,7 @@ class FeatureScreen : public Node {
   Handle<Node> m_titleBar;
   std::vector<Slider> m_sliders;
   Seconds m_removeDelay = 0;
+  bool m_popsOut = true;
   bool m_closing = false;
 };
 

@@ -62,8 +62,6 @@ struct ScreenRequests {
   Signal<FuncType, const ScreenArgs&> open;
   // The recharge screen is about to cover a running battle.
   Signal<> coveringBattle;
-  // Another player's profile, with the reply that describes the player.
-  Signal<const wire::Value&> showPlayer;
 };
 
 }  // namespace dusk

@@ -19,10 +19,11 @@ Vec2 wayOut(const Rect& box, Side side) {
 
 }  // namespace
 
-Slide::Slide(Node& node, Side side) : m_node(&node), m_side(side), m_home(node.position()) {}
+Slide::Slide(Node& node, Side side, std::optional<Side> exit)
+    : m_node(&node), m_side(side), m_exit(exit.value_or(side)), m_home(node.position()) {}
 
-Vec2 Slide::outside() const {
-  const Vec2 way = wayOut(m_node->worldRect(), m_side);
+Vec2 Slide::outside(Side side) const {
+  const Vec2 way = wayOut(m_node->worldRect(), side);
   const Node* parent = m_node->parent();
   return m_node->position() + (parent ? parent->toWorld().inverse().applyToOffset(way) : way);
 }
@@ -31,14 +32,14 @@ void Slide::in(Seconds duration, Seconds delay) const {
   if (!m_node) return;
   m_node->stopAllActions();
   m_node->setPosition(m_home);
-  m_node->setPosition(outside());
+  m_node->setPosition(outside(m_side));
   m_node->runAction(act::sequence(act::delay(delay), act::moveTo(duration, m_home)));
 }
 
 void Slide::out(Seconds duration) const {
   if (!m_node) return;
   m_node->stopAllActions();
-  m_node->runAction(act::moveTo(duration, outside()));
+  m_node->runAction(act::moveTo(duration, outside(m_exit)));
 }
 
 void Slide::fadeOut(Seconds duration) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/Clock.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Handle.h"
@@ -16,7 +18,8 @@ inline constexpr Seconds kSlideTime = 0.2;
 // the node's actions, and does nothing once the node is gone.
 class Slide {
  public:
-  Slide(Node& node, Side side);
+  // It leaves by `exit`, which is where it came from unless said otherwise.
+  Slide(Node& node, Side side, std::optional<Side> exit = {});
 
   // The node waits beyond the edge for `delay`.
   void in(Seconds duration = kSlideTime, Seconds delay = 0) const;
@@ -24,10 +27,11 @@ class Slide {
   void fadeOut(Seconds duration = kSlideTime) const;
 
  private:
-  Vec2 outside() const;
+  Vec2 outside(Side side) const;
 
   Handle<Node> m_node;
   Side m_side;
+  Side m_exit;
   Vec2 m_home;
 };
 

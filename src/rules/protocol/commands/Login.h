@@ -54,7 +54,8 @@ struct EnterGameReply {
   std::vector<TaskProgress> Task;
   std::string Token;
   std::optional<std::vector<Passerby>> Passerbys;
-  WIRE_FIELDS(IfNewUser, GuideIds, User, NoticeStste, Pack, Heros, Task, Token, Passerbys)
+  std::optional<std::int64_t> ServerTime;  // the server's clock, from which the client keeps its offset
+  WIRE_FIELDS(IfNewUser, GuideIds, User, NoticeStste, Pack, Heros, Task, Token, Passerbys, ServerTime)
 };
 
 struct GetLoginInfo {
