@@ -100,6 +100,17 @@ TEST_F(RankPagerTest, PreviousGoesBackWithoutFetchingAndEveryTurnStopsTheReveals
   EXPECT_TRUE(fetches.empty());
   EXPECT_EQ(drawn, (std::vector{1, 2, 3, 4, 3, 2, 1}));
   EXPECT_EQ(stops, 7);
+
+  // A list that is still on its way: page 1 and its buttons, drawn once the rows are in.
+  tap("next");
+  tap("next");
+  tap("next");
+  pager->rewind();
+  EXPECT_EQ(pageText(), "1");
+  EXPECT_FALSE(available("previous"));
+  EXPECT_TRUE(available("next"));
+  EXPECT_EQ(drawn.back(), 4);
+  EXPECT_EQ(stops, 11);
 }
 
 }  // namespace

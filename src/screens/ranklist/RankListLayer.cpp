@@ -76,13 +76,12 @@ void RankListLayer::onClosing() { RankRows::sink(rightPanel()); }
 
 void RankListLayer::changeKind(RANKLIST_TYPE kind) {
   if (kind == m_curType) return;
-  panelOf(m_curType).setVisible(false);
   m_lastType = m_curType;
   m_curType = kind;
   if (const char* header = headerOf(kind)) panelOf(kind).get<Text>("hanleType_Text").setText(header);
+  m_pager->rewind();
   drawKindButtons();
   if (m_data.getRankDataByType(kind).ifRequest) return showKind();
-  stopReveals();
   socketInit::create(GetLeaderboard{static_cast<int>(kind), 1, RankListLayerDataParser::kFetchSize}, *this,
                      {.view =
                           [this, kind](const GetLeaderboard::Reply& reply) {

@@ -62,7 +62,7 @@ std::optional<Entry> entryOf(Call& call, int uid, RANKLIST_TYPE kind) {
   return entry;
 }
 
-// The places asked for, checked: from 1, in order, and no more than a page of pages at once.
+// The places asked for, checked: from 1, in order, and at most kMostBoardRows of them.
 std::pair<int, int> placesOf(int start, int end) {
   require(start >= 1 && end >= start && end - start < kMostBoardRows);
   return {start, end};

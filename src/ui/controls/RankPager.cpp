@@ -21,6 +21,12 @@ RankPager::RankPager(Button& previous, Button& next, Text& pageNumber, Hooks hoo
 
 void RankPager::restart() { turnTo(1); }
 
+void RankPager::rewind() {
+  if (m_hooks.stopReveals) m_hooks.stopReveals();
+  m_page = 1;
+  refreshButtons();
+}
+
 void RankPager::previous() {
   if (m_page <= 1) return;
   turnTo(m_page - 1);

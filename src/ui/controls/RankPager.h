@@ -27,6 +27,8 @@ class RankPager {
 
   // Page 1 of what is loaded now, as after opening or changing the list.
   void restart();
+  // Page 1 and its buttons, while the rows of a new list are still on their way.
+  void rewind();
   int page() const { return m_page; }
 
   // Whether showing `nextPage` needs rows that are not loaded yet.
