@@ -24,6 +24,7 @@ void wireKeys(Game& game);
 void wireWindow(Game& game);
 void wireFriends(Game& game);
 void wireMail(Game& game);
+void wireBoards(Game& game);
 
 void wireForge(Game& game);
 void wireParts(Game& game);

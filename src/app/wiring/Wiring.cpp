@@ -24,6 +24,7 @@ void wireAll(Game& game) {
   wireDaily(game);
   wireFriends(game);
   wireMail(game);
+  wireBoards(game);
   wireChat(game);
   wireArmy(game);
   wireDialogs(game);

@@ -25,6 +25,7 @@ void addAllFeatures(Handlers& handlers) {
   addChatFeature(handlers);
   addBattleBots(handlers);
   addArmyFeature(handlers);
+  addBoardsFeature(handlers);
 }
 
 }  // namespace dusk::server

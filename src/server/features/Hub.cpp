@@ -6,6 +6,7 @@
 #include "server/model/HubRecords.h"
 #include "server/model/Strength.h"
 #include "server/model/Titles.h"
+#include "server/world/FirstToReach.h"
 #include "server/world/PostOffice.h"
 #include "server/world/TownRecords.h"
 
@@ -46,6 +47,8 @@ NoticeStates noticeStates(Call& call) {
 
 SyncHub::Reply syncHub(Call& call, const SyncHub& report) {
   comparePower(call, report);
+  // A player who has reached a goal enters its board at his next hub sync.
+  noteReached(call, call.uid());
 
   // Every flag goes, zeros too, because the client merges them. Only it knows which chat it has read.
   SyncHub::Reply reply;
