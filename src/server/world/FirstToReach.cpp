@@ -89,13 +89,21 @@ void enter(Call& call, int uid, std::int64_t time) {
   }
 }
 
+// How long before the board's opening a player who already stood at a goal reached it. It is fixed by the
+// player alone and draws on no random source, so that opening the board changes no later drop or draw.
+std::int64_t agoOf(int uid) {
+  const auto spread = static_cast<std::uint64_t>(kMonth - kHour);
+  return kHour +
+         static_cast<std::int64_t>((static_cast<std::uint64_t>(uid) * 0x9e3779b97f4a7c15ULL >> 17) % spread);
+}
+
 // The players who stood at a goal before the board kept count reached it some time in the month before, in
 // an order of their own.
 void openBoard(Call& call) {
   FirstToReach& board = call.town<FirstToReach>();
   if (board.Opened) return;
   board.Opened = true;
-  for (const int uid : town::players(call)) enter(call, uid, call.now - call.roll(kHour, kMonth));
+  for (const int uid : town::players(call)) enter(call, uid, call.now - agoOf(uid));
   for (auto& [goal, reachers] : board.Goals) std::ranges::stable_sort(reachers, {}, &Reacher::Time);
 }
 
