@@ -218,9 +218,12 @@ ChatEntry parseData(const ChatMessageRecord& record) {
   return entry;
 }
 
+// Written as it rises, so that a crash or a quit with the window open forgets nothing that was read.
 void saveShowId(ChatChannel channel, int id) {
-  int& mark = marks().try_emplace(static_cast<int>(channel), id).first->second;
-  mark = std::max(mark, id);
+  const auto [found, isNew] = marks().try_emplace(static_cast<int>(channel), id);
+  if (!isNew && found->second >= id) return;
+  found->second = id;
+  saveShowIds();
 }
 
 std::optional<int> shownMark(ChatChannel channel) {
