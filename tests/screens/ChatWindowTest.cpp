@@ -36,6 +36,10 @@ struct FakeVoice final : YVTool {
   void getCPUserInfo(int, const std::string& account) override {
     calls.push_back("getCPUserInfo " + account);
   }
+  void changeChannel(const std::string& wildcards) override { calls.push_back("changeChannel " + wildcards); }
+  void getChannalHistoryData(const std::string& wildcard, int count) override {
+    calls.push_back(fmt::format("getChannalHistoryData {} {}", wildcard, count));
+  }
   void sendChannalText(const std::string& wildcard, const std::string& text, const std::string&) override {
     calls.push_back("sendChannalText " + wildcard + " " + text);
   }
