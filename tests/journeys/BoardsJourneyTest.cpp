@@ -128,6 +128,21 @@ TEST_F(BoardsJourney, TheFirstToReachBoardMarksTheGoalsThatThePlayerReachedAmong
   EXPECT_TRUE(marked(10));
 }
 
+// Nobody in a new town has cleared a stage of the hardest mode, so that board is empty.
+TEST_F(BoardsJourney, AnEmptyBoardSaysSoAndAFullOneDoesNot) {
+  enterHub(30, [](server::Call&) {});
+  tap("Button_rank");
+  EXPECT_TRUE(sees("Cell1_Image"));
+  EXPECT_FALSE(sees("noRows_Text"));
+  play({"tap down_Button", "wait 1", "tap down_Button", "wait 1", "tap \"超难榜\"", "wait 2"});
+  EXPECT_FALSE(sees("Cell1_Image"));
+  EXPECT_TRUE(sees("noRows_Text"));
+  tap("\"死亡榜\"");  // every seeded player has died
+  play("wait 2");
+  EXPECT_TRUE(sees("Cell1_Image"));
+  EXPECT_FALSE(sees("noRows_Text"));
+}
+
 TEST_F(BoardsJourney, TheColumnsOfEveryBoardKeepToTheirOwnPlaceOnTheRow) {
   enterHub(30, [](server::Call&) {});
   tap("Button_rank");
