@@ -100,6 +100,12 @@ TEST_F(ArenaJourney, ARefusedRematchShowsTheRivalAgain) {
   EXPECT_TRUE(sees("rivalFigure"));
   EXPECT_EQ(text("name2_Text"), rival.Name);
   EXPECT_TRUE(sees("pk_Button"));
+
+  play({"tap Button_return", "wait 1"});
+  loginAgain();
+  EXPECT_EQ(shownUser().Coin, 0);
+  openArena();
+  EXPECT_EQ(text("name2_Text"), rival.Name) << "the refused match changed nothing";
 }
 
 TEST_F(ArenaJourney, AChallengeIsFoughtAgainstTheRivalsCopyToItsReport) {

@@ -163,13 +163,12 @@ PvpTab* PvpLayer::tabOf(HANDLE_TYPE type) const {
 Widget& PvpLayer::panelOf(HANDLE_TYPE type) const { return get(infoOf(type).panel); }
 
 void PvpLayer::takeRival(const std::optional<ArenaRival>& rival) {
+  const bool hadRival = m_data.getOtherPlayerInfo().has_value();
   m_data.parserOtherPlayerInfo(rival);
   m_cards->fillRival(rival);
-  if (rival) {
-    m_cards->offerChallenge();
-  } else {
-    m_cards->offerMatch();
-  }
+  // A reply without a rival goes back to matching: a challenge needs one.
+  if (rival && !hadRival) m_cards->offerChallenge();
+  if (!rival) m_cards->offerMatch();
   m_cards->lightRivalRows();
 }
 
