@@ -24,6 +24,9 @@ class ArenaJourney : public BattleJourney {
     play({"tap npc_pvp", "wait 6"});
     if (!sees("enter_Panel")) play("tap npc_pvp");
     play({"until enter_Panel 5", "wait 0.5", "tap enter_Panel", "until PvpLayer 5"});
+    // The buttons come last, once the cards have lit up.
+    EXPECT_FALSE(sees("match_Button") || sees("pk_Button"));
+    EXPECT_FALSE(sees("Milpower1_Text"));
     await([this] { return sees("match_Button") || sees("pk_Button"); }, 10);
     play("wait 0.5");
   }
