@@ -162,6 +162,7 @@ void PvpCards::dropTelevision() {
   auto& clip = box.add<ClipNode>(make<Sprite>("Pic_tv_pvpLayer.png"));
   clip.setAlphaThreshold(0.5f);
   clip.setPosition(tv.position());
+  clip.setScale(tv.scaleX());
   auto& copy = clip.add<Sprite>(tv.imageName());
   const float height = tv.contentSize().height;
   copy.setPosition(0, height);
