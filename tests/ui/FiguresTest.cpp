@@ -44,6 +44,18 @@ class FiguresTest : public EngineTest {
   }
 };
 
+// Another player's worn goods come in any order; a figure dresses each in its own slot.
+TEST_F(FiguresTest, WornGoodsInAnyOrderGoToTheirOwnSlots) {
+  EXPECT_EQ(goodsListOf(std::vector{kShoes, kPirate, kPistol, kHelmet, kSniper}),
+            (GoodsList{kPistol, kHelmet, kNone, kNone, kShoes, kPirate}));
+  EXPECT_EQ(goodsListOf(std::vector{kShoes, ItemId{777}}), (GoodsList{kNone, kNone, kNone, kShoes, kNone}))
+      << "without a weapon, and without goods that the table lacks";
+  const auto [skeleton, gun] = createHeroSpine(goodsListOf(std::vector{kShoes, kHelmet, kSniper}));
+  EXPECT_EQ(gun.type, GUN_TYPE::SNIPER);
+  EXPECT_EQ(folderOf(*skeleton, "tou"), "2031");
+  EXPECT_EQ(folderOf(*skeleton, "zj"), "2064");
+}
+
 TEST_F(FiguresTest, AListGivesTheFirstWeaponAndFillsEmptySlotsWithDefaults) {
   const auto [skeleton, gun] = createHeroSpine(GoodsList{kHelmet, kNone, kSniper, kNone, kShoes, kPistol});
   EXPECT_EQ(gun.type, GUN_TYPE::SNIPER);

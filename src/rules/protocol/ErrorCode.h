@@ -137,6 +137,9 @@ enum class ErrorCode {
   CityFightClosed = 759,
   CityRewardNotDue = 770,
   PostRewardTaken = 771,
+
+  // The arena.
+  NotARival = 780,
 };
 
 // After these the client calls no callback and starts afresh.
