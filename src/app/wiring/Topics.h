@@ -33,4 +33,6 @@ void wireChat(Game& game);
 
 void wireArmy(Game& game);
 
+void wireCamp(Game& game);
+
 }  // namespace dusk
