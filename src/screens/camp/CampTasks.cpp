@@ -153,7 +153,7 @@ void TrainingCampLayer::showInstructorSide(const CampTask& task) {
 void TrainingCampLayer::showTraineeSide(const CampTask& task, const TrainRow& row) {
   hideRightSide();
   Widget& panel = get("right_Panel");
-  for (const char* name : {"goods_Text", "expNum_Text", "coinNum_Text", "propNum_Text",
+  for (const char* name : {"studentReward_Panel", "goods_Text", "expNum_Text", "coinNum_Text", "propNum_Text",
                            "teacherAwardBg_Image", "teacherContentBg_Image"})
     panel.get(name).setVisible(true);
   int used = 0;

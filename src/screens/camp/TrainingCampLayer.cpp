@@ -111,9 +111,10 @@ TrainingCampLayer::TrainingCampLayer(const GetInstructors::Reply& reply)
                            "coinName_Image", "propBg_Image", "studentContentBg_Image", "studentAwardBg_Image",
                            "expNum_AtlasLabel", "coinNum_AtlasLabel", "propNum_AtlasLabel"})
     m_taskRightTeacherList.emplace_back(&get("right_Panel").get(name));
-  for (const char* name : {"studentTip_Text", "expNum_Text", "coinNum_Text", "propNum_Text", "goods_Text",
-                           "accept_Button", "abandon_Button", "go_Button", "getAward_Button", "remind_Button",
-                           "teacherContentBg_Image", "teacherAwardBg_Image"})
+  for (const char* name :
+       {"studentReward_Panel", "studentTip_Text", "expNum_Text", "coinNum_Text", "propNum_Text", "goods_Text",
+        "accept_Button", "abandon_Button", "go_Button", "getAward_Button", "remind_Button",
+        "teacherContentBg_Image", "teacherAwardBg_Image"})
     m_taskRightStudentList.emplace_back(&get("right_Panel").get(name));
   for (int cell = 1; cell <= 5; ++cell)
     m_taskRightStudentList.emplace_back(&get("right_Panel").get(fmt::format("goodsCell{}_Image", cell)));
@@ -360,6 +361,7 @@ void TrainingCampLayer::fillList(int tab, bool reveal) {
   const int perPage = rowsPerPage(tab);
   const int page = relation ? m_curRelationShipPage : m_curRequestPage;
   const auto& rows = relation ? relationRows() : m_data.getRequestArray();
+  panel.get("noRow_Text").setVisible(rows.empty());
   for (int k = 1; k <= perPage; ++k) {
     const int index = (page - 1) * perPage + k;
     auto& cell = panel.get<ImageView>(fmt::format("cell{}_Image", k));
