@@ -75,6 +75,11 @@ void TrainingCampDataParser::abandonTaskById(int id, const CampTaskRecord& newTa
   if (CampTask* task = getTaskInfoById(id)) *task = derive(newTask);
 }
 
+TrainingCampDataParser::Paging TrainingCampDataParser::listPaging(int page, int rows, int perPage) {
+  const int pages = (rows + perPage - 1) / perPage;
+  return {.previous = page > 1, .next = rows > 0 && page < pages};
+}
+
 TrainingCampDataParser::Found TrainingCampDataParser::ifHadAcceptTaskBeford() const {
   for (const CampTask& task : m_taskArray)
     if (task.IfAccept && !task.IfComplete) return {true, task.Id};

@@ -64,6 +64,14 @@ class TrainingCampDataParser {
 
   static CampTask derive(const CampTaskRecord& record);
 
+  // Which page buttons of the relationship and the request lists work. A removal can leave the page past
+  // the last one, so next stops at any page from the last one on.
+  struct Paging {
+    bool previous = false;
+    bool next = false;
+  };
+  static Paging listPaging(int page, int rows, int perPage);
+
  private:
   static void eraseFirst(std::vector<TraineeRow>& rows, int uid);
 

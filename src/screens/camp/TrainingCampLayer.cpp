@@ -330,25 +330,24 @@ void TrainingCampLayer::loadRequests() {
                      }});
 }
 
-// A removal can leave the page past the last one, so the last page is any page at or beyond it.
+int TrainingCampLayer::listRows(int tab) {
+  return static_cast<int>(tab == Parser::RELATIONSHIP ? relationRows().size()
+                                                      : m_data.getRequestArray().size());
+}
+
 void TrainingCampLayer::setListPaging(int tab) {
   Widget& panel = panelOf(tab);
   const int page = tab == Parser::RELATIONSHIP ? m_curRelationShipPage : m_curRequestPage;
-  const int rows =
-      static_cast<int>(tab == Parser::RELATIONSHIP ? relationRows().size() : m_data.getRequestArray().size());
-  const int pages = (rows + rowsPerPage(tab) - 1) / rowsPerPage(tab);
-  panel.get<Button>("left_Button").setAvailable(page > 1);
-  panel.get<Button>("right_Button").setAvailable(rows > 0 && page < pages);
+  const Parser::Paging paging = Parser::listPaging(page, listRows(tab), rowsPerPage(tab));
+  panel.get<Button>("left_Button").setAvailable(paging.previous);
+  panel.get<Button>("right_Button").setAvailable(paging.next);
   panel.get<Text>("pgaeIndexNum_Text").setNumber(page);
 }
 
 void TrainingCampLayer::turnListPage(int tab, int step) {
   int& page = tab == Parser::RELATIONSHIP ? m_curRelationShipPage : m_curRequestPage;
-  const int rows =
-      static_cast<int>(tab == Parser::RELATIONSHIP ? relationRows().size() : m_data.getRequestArray().size());
-  const int pages = (rows + rowsPerPage(tab) - 1) / rowsPerPage(tab);
-  if (step < 0 && page <= 1) return;
-  if (step > 0 && (rows == 0 || page >= pages)) return;
+  const Parser::Paging paging = Parser::listPaging(page, listRows(tab), rowsPerPage(tab));
+  if (!(step < 0 ? paging.previous : paging.next)) return;
   panelOf(tab).stopAllActions();
   page += step;
   setListPaging(tab);

@@ -43,6 +43,7 @@ class TrainingCampLayer : public FeatureScreen {
   void loadRelationship();
   void loadRequests();
   std::vector<TraineeRow>& relationRows();
+  int listRows(int tab);
   void setListPaging(int tab);
   void turnListPage(int tab, int step);
   void fillList(int tab, bool reveal);
