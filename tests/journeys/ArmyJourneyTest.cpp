@@ -129,7 +129,19 @@ TEST_F(ArmyJourney, AFounderAcceptsDonatesClaimsWritesExpelsAndDisbands) {
 namespace dusk::test {
 namespace {
 
-class ArmyCityJourney : public BattleJourney {};
+class ArmyCityJourney : public BattleJourney {
+ protected:
+  // Challenges the city on show and wins, back to the city tab.
+  void winChallenge() {
+    play({"tap challenge_Button", "wait 1"});
+    await([] { return status() == GameStatus::Battle; });
+    clearField();
+    leaveByExit();
+    play({"until Button_getReward 20", "tap Button_getReward"});
+    awaitHub();
+    await([this] { return sees("ArmyLayer") && sees("ArmyFightRight_Panel"); });
+  }
+};
 
 TEST_F(ArmyCityJourney, AWonChallengeRaisesTheCityPointsAndTheBattleReturnsToTheCityTab) {
   arrive(60, [](server::Call& call) {
@@ -138,13 +150,7 @@ TEST_F(ArmyCityJourney, AWonChallengeRaisesTheCityPointsAndTheBattleReturnsToThe
   });
   play({"open Army", "wait 2.5", "tap armyFight_Image", "wait 1.5"});
   ASSERT_TRUE(sees("challenge_Button"));
-  play({"tap challenge_Button", "wait 1"});
-  await([] { return status() == GameStatus::Battle; });
-  clearField();
-  leaveByExit();
-  play({"until Button_getReward 20", "tap Button_getReward"});
-  awaitHub();
-  await([this] { return sees("ArmyLayer") && sees("ArmyFightRight_Panel"); });
+  winChallenge();
 
   int points = 0;
   editAccount([&](server::Call& call) {
@@ -167,13 +173,8 @@ TEST_F(ArmyCityJourney, ATakenCityPaysItsRewardOnTheNextDay) {
         call.tables.ArmyFight.findIf([](const ArmyFightRow& row) { return row.CityId == 1; });
     call.town<server::Armies>().List.at(army).CityPoints[1].at(call.calendar().armyWeek()) = city->Goal - 1;
   });
-  play({"open Army", "wait 2.5", "tap armyFight_Image", "wait 1.5", "tap challenge_Button", "wait 1"});
-  await([] { return status() == GameStatus::Battle; });
-  clearField();
-  leaveByExit();
-  play({"until Button_getReward 20", "tap Button_getReward"});
-  awaitHub();
-  await([this] { return sees("ArmyLayer") && sees("ArmyFightRight_Panel"); });
+  play({"open Army", "wait 2.5", "tap armyFight_Image", "wait 1.5"});
+  winChallenge();
   int holder = 0, own = 0;
   editAccount([&](server::Call& call) {
     holder = call.town<server::Armies>().holderOf(1, call.calendar().armyWeek());

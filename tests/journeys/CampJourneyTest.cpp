@@ -122,6 +122,35 @@ TEST_F(CampJourney, ATraineeAppliesRemindsTakesATrainingKillsForItAndClaimsItsRe
   EXPECT_EQ(PlayMgr::getInstance().getPlayerLv(), lead.Level);
 }
 
+TEST_F(CampJourney, ATraineeWhoBreaksWithHisInstructorMayNotApplyForADay) {
+  int instructor = 0;
+  arrive(20, [&](server::Call& call) {
+    for (const int rival : call.store.rivals(call.world)) {
+      if (!instructor && traineeCapacity(call.tables, call.player(rival).user().Lv) > 0) instructor = rival;
+    }
+    server::town::pairTrainee(call, instructor, call.uid());
+  });
+  openCamp();
+  ASSERT_TRUE(sees("Task_Image"));
+  tap("Relationship_Image");
+  tap("change_Button");
+  EXPECT_TRUE(sees("\"内不能拜师哦！）\""));
+  confirm();
+  EXPECT_EQ(ties().Instructor, 0);
+  EXPECT_FALSE(sees("Relationship_Image"));
+  EXPECT_FALSE(sees("Task_Image"));
+  EXPECT_TRUE(sees("FindTeacherBg_Image"));
+  tap("cell1_Image/findTeacher_Button");
+  EXPECT_TRUE(sees("\"您24小时之内不能拜师！\""));
+  EXPECT_TRUE(sent(ApplyToInstructor::kCommand).empty());
+
+  loginAgain();
+  openCamp();
+  EXPECT_FALSE(sees("Task_Image"));
+  tap("cell1_Image/findTeacher_Button");
+  EXPECT_TRUE(sees("\"您24小时之内不能拜师！\"")) << "the server remembers the break";
+}
+
 TEST_F(CampJourney, AnInstructorTakesATraineeOpensAndDoublesATraining) {
   int asker = 0;
   arrive(50, [&](server::Call& call) {

@@ -187,56 +187,44 @@ void TrainingCampLayer::showTraineeSide(const CampTask& task, const TrainRow& ro
 
 // --- The instructor's buttons
 
-void TrainingCampLayer::openTask() {
+// Asks, checks the purse, and on the server's word marks the selected training.
+template <class Command>
+void TrainingCampLayer::spendOnTraining(NoticTextTemplate question, const Paragraph& fills, const char* done,
+                                        void (TrainingCampDataParser::*mark)(int)) {
   const CampTask* task = selectedTask();
   if (!task) return;
   NoticLayerWidget::createChangeableWithType(
-      NoticTextTemplate::OpenTraining, {{"5黄金", TextColor::yellow}},
-      {.onConfirm = [this, screen = Handle(this), id = task->Id, taskId = task->TaskId] {
+      question, fills,
+      {.onConfirm = [this, screen = Handle(this), id = task->Id, taskId = task->TaskId, done, mark] {
         if (!screen) return;
         if (Data::getInstance().getGoldNum() < camp::kTrainingGold) {
           DataHelper::checkIfGoldEnough(camp::kTrainingGold);
           return;
         }
-        socketInit::create(OpenTraining{taskId}, *this,
+        socketInit::create(Command{taskId}, *this,
                            {.model =
                                 [](const GoldLeft& reply) {
                                   Data::getInstance().setUserData(Balances{.Gold = reply.Gold});
                                   IndexHelper::updateMoney();
                                 },
                             .view =
-                                [this, id](const GoldLeft&) {
-                                  GameMgr::showAlertBar("开启成功，消耗5黄金");
-                                  m_data.openTaskById(id);
+                                [this, id, done, mark](const GoldLeft&) {
+                                  GameMgr::showAlertBar(done);
+                                  (m_data.*mark)(id);
                                   showRightSide(id);
                                 }});
       }});
 }
 
+void TrainingCampLayer::openTask() {
+  spendOnTraining<OpenTraining>(NoticTextTemplate::OpenTraining, {{"5黄金", TextColor::yellow}},
+                                "开启成功，消耗5黄金", &TrainingCampDataParser::openTaskById);
+}
+
 void TrainingCampLayer::doubleTask() {
-  const CampTask* task = selectedTask();
-  if (!task) return;
-  NoticLayerWidget::createChangeableWithType(
-      NoticTextTemplate::DoubleTraining, {{"5黄金", TextColor::yellow}, {"加倍", TextColor::red}},
-      {.onConfirm = [this, screen = Handle(this), id = task->Id, taskId = task->TaskId] {
-        if (!screen) return;
-        if (Data::getInstance().getGoldNum() < camp::kTrainingGold) {
-          DataHelper::checkIfGoldEnough(camp::kTrainingGold);
-          return;
-        }
-        socketInit::create(DoubleTraining{taskId}, *this,
-                           {.model =
-                                [](const GoldLeft& reply) {
-                                  Data::getInstance().setUserData(Balances{.Gold = reply.Gold});
-                                  IndexHelper::updateMoney();
-                                },
-                            .view =
-                                [this, id](const GoldLeft&) {
-                                  GameMgr::showAlertBar("加倍成功，消耗5黄金");
-                                  m_data.doubleTaskById(id);
-                                  showRightSide(id);
-                                }});
-      }});
+  spendOnTraining<DoubleTraining>(NoticTextTemplate::DoubleTraining,
+                                  {{"5黄金", TextColor::yellow}, {"加倍", TextColor::red}},
+                                  "加倍成功，消耗5黄金", &TrainingCampDataParser::doubleTaskById);
 }
 
 // --- The trainee's buttons

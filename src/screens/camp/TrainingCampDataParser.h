@@ -34,10 +34,10 @@ class TrainingCampDataParser {
 
   void parserMyTeacherArray(const GetMyInstructor::Reply& instructor);
   void parserMyStudentArray(const std::vector<TraineeRow>& rows) { m_myStudentArray = rows; }
-  void parserRequestArray(const std::vector<TraineeRow>& rows) { m_requestArray = rows; }
+  void parserRequestArray(const std::vector<ApplicantRow>& rows) { m_requestArray = rows; }
   std::vector<TraineeRow>& getMyTeacherArray() { return m_myteacherArray; }
   std::vector<TraineeRow>& getMyStudentArray() { return m_myStudentArray; }
-  std::vector<TraineeRow>& getRequestArray() { return m_requestArray; }
+  std::vector<ApplicantRow>& getRequestArray() { return m_requestArray; }
   void deleteMyStudentByUid(int uid) { eraseFirst(m_myStudentArray, uid); }
   void deleteRequestByUid(int uid) { eraseFirst(m_requestArray, uid); }
   void deleteMyTeacher() { m_myteacherArray.clear(); }
@@ -79,7 +79,7 @@ class TrainingCampDataParser {
   int m_userState = 0;
   std::vector<TraineeRow> m_myteacherArray;
   std::vector<TraineeRow> m_myStudentArray;
-  std::vector<TraineeRow> m_requestArray;
+  std::vector<ApplicantRow> m_requestArray;
   std::vector<CampTask> m_taskArray;
 };
 

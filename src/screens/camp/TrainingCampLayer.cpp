@@ -25,35 +25,18 @@ constexpr int kRankingRows = Parser::CELL_NUM_PER_PAGE_FOR_FIND_TEACHER_OR_REQUE
 constexpr int kRelationRows = Parser::CELL_NUM_PER_PAGE_FOR_RELATIONSHIP;
 constexpr float kCapGap = 15;
 
-struct TabInfo {
-  int id;
-  const char* button;
-  const char* panel;
-  const char* light;
-  const char* dark;
-};
-constexpr TabInfo kTabs[] = {
-    {Parser::FIND_TEACHER, "FindTeacher_Image", "FindTeacherBg_Image",
-     "Text_FindTeacherLight_trainingCampLayer.png", "Text_FindTeacherDark_trainingCampLayer.png"},
-    {Parser::RELATIONSHIP, "Relationship_Image", "relationShipBg_Image",
-     "Text_RelationShipLight_trainingCampLayer.png", "Text_RelationShipDark_trainingCampLayer.png"},
-    {Parser::TASK, "Task_Image", "taskBg_Panel", "Text_taskLight_trainingCampLayer.png",
-     "Text_taskDart_trainingCampLayer.png"},
-    {Parser::REQUEST, "requestList_Image", "RequestListBg_Image",
-     "Text_RequestListLight_trainingCampLayer.png", "Text_RequestListDark_trainingCampLayer.png"},
-};
-
-const TabInfo& infoOf(int tab) { return kTabs[tab - 1]; }
-
-std::vector<TabGroup::Tab> tabsOf() {
-  std::vector<TabGroup::Tab> tabs;
-  for (const TabInfo& info : kTabs)
-    tabs.push_back({.id = info.id,
-                    .button = info.button,
-                    .caption = "text_Image",
-                    .lightCaption = info.light,
-                    .darkCaption = info.dark});
-  return tabs;
+// By `HANDLE_TYPE`, from 1.
+const std::vector<TabGroup::Tab>& tabs() {
+  static const std::vector<TabGroup::Tab> all{
+      {Parser::FIND_TEACHER, "FindTeacher_Image", "FindTeacherBg_Image", "text_Image",
+       "Text_FindTeacherLight_trainingCampLayer.png", "Text_FindTeacherDark_trainingCampLayer.png"},
+      {Parser::RELATIONSHIP, "Relationship_Image", "relationShipBg_Image", "text_Image",
+       "Text_RelationShipLight_trainingCampLayer.png", "Text_RelationShipDark_trainingCampLayer.png"},
+      {Parser::TASK, "Task_Image", "taskBg_Panel", "text_Image", "Text_taskLight_trainingCampLayer.png",
+       "Text_taskDart_trainingCampLayer.png"},
+      {Parser::REQUEST, "requestList_Image", "RequestListBg_Image", "text_Image",
+       "Text_RequestListLight_trainingCampLayer.png", "Text_RequestListDark_trainingCampLayer.png"}};
+  return all;
 }
 
 int rowsPerPage(int tab) { return tab == Parser::RELATIONSHIP ? kRelationRows : kRankingRows; }
@@ -130,11 +113,11 @@ TrainingCampLayer::TrainingCampLayer(const GetInstructors::Reply& reply)
     NavigationMgr::getInstance().jumpToLayer(FuncType::Point);
   });
 
-  for (const TabInfo& info : kTabs) {
-    Widget& panel = get(info.panel);
+  for (const TabGroup::Tab& tab : tabs()) {
+    Widget& panel = get(tab.panel);
     panel.setVisible(false);
-    if (info.id == Parser::TASK) continue;
-    for (int cell = 1; cell <= rowsPerPage(info.id); ++cell)
+    if (tab.id == Parser::TASK) continue;
+    for (int cell = 1; cell <= rowsPerPage(tab.id); ++cell)
       panel.get(fmt::format("cell{}_Image", cell)).setVisible(false);
   }
   hideRightSide();
@@ -162,7 +145,7 @@ void TrainingCampLayer::onEnter() {
   FeatureScreen::onEnter();
   if (m_tabs) return;
   m_tabs.emplace(
-      layout().root(), tabsOf(), [this](int id) { switchTab(id); },
+      layout().root(), tabs(), [this](int id) { switchTab(id); },
       TabGroup::Look{.light = "Pic_btnLight_common.png",
                      .dark = "Pic_btnDark_common.png",
                      .lightSize = Size{124, 68},
@@ -181,7 +164,9 @@ void TrainingCampLayer::onClosing() {
 
 // --- Tabs
 
-Widget& TrainingCampLayer::panelOf(int tab) const { return get(infoOf(tab).panel); }
+Widget& TrainingCampLayer::panelOf(int tab) const {
+  return get(tabs().at(static_cast<std::size_t>(tab - 1)).panel);
+}
 
 void TrainingCampLayer::setTabVisibility() {
   const bool hasInstructor = m_data.getUserState() == camp::kHasInstructor;
@@ -322,7 +307,7 @@ void TrainingCampLayer::loadRequests() {
   for (int cell = 1; cell <= kRankingRows; ++cell)
     panel.get(fmt::format("cell{}_Image", cell)).setVisible(false);
   showCurrentPanel();
-  socketInit::create(GetTraineeRequests{}, *this, {.view = [this](const TraineeList& reply) {
+  socketInit::create(GetTraineeRequests{}, *this, {.view = [this](const GetTraineeRequests::Reply& reply) {
                        m_data.parserRequestArray(reply.List);
                        m_curRequestPage = 1;
                        setListPaging(Parser::REQUEST);

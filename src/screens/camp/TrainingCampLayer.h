@@ -7,6 +7,7 @@
 #include "screens/camp/TrainingCampDataParser.h"
 #include "ui/controls/RankPager.h"
 #include "ui/controls/TabGroup.h"
+#include "ui/dialog/NoticTypes.h"
 #include "ui/screen/FeatureScreen.h"
 
 namespace dusk {
@@ -63,6 +64,9 @@ class TrainingCampLayer : public FeatureScreen {
   void hideRightSide();
   void openTask();
   void doubleTask();
+  template <class Command>
+  void spendOnTraining(NoticTextTemplate question, const Paragraph& fills, const char* done,
+                       void (TrainingCampDataParser::*mark)(int));
   void remind();
   void accept();
   void acceptNow();

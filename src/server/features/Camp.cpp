@@ -354,7 +354,7 @@ OpenTraining::Reply openTraining(Call& call, const OpenTraining& request) {
 
 GetTraineeRequests::Reply getTraineeRequests(Call& call, const GetTraineeRequests&) {
   require(isInstructor(call, call.uid()), ErrorCode::NotInstructor);
-  TraineeList reply;
+  GetTraineeRequests::Reply reply;
   for (const int uid : tiesOf(call, call.uid()).Applicants) reply.List.push_back(personRow(call, uid));
   return reply;
 }

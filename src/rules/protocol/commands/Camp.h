@@ -43,7 +43,7 @@ struct InstructorRow {
   WIRE_FIELDS(Rank, Uid, Name, Level, MilPower, TrainNum, StudentNum)
 };
 
-// A trainee of the instructor, or one who asks to become one (who has no `State`).
+// A trainee of the instructor, or one who asks to become one (an `ApplicantRow`, without `State`).
 struct TraineeRow {
   std::optional<int> Rank;
   int Uid = 0;
@@ -53,6 +53,7 @@ struct TraineeRow {
   std::optional<int> State;  // 0 in training, 1 graduated
   WIRE_FIELDS(Rank, Uid, Name, Level, MilPower, State)
 };
+using ApplicantRow = TraineeRow;
 
 // A training as the server lists it.
 struct CampTaskRecord {
@@ -186,7 +187,11 @@ struct OpenTraining {
 struct GetTraineeRequests {
   static constexpr int kCommand = 113;
   WIRE_FIELDS()
-  using Reply = TraineeList;
+
+  struct Reply {
+    std::vector<ApplicantRow> List;
+    WIRE_FIELDS(List)
+  };
 };
 
 struct AcceptTrainee {
