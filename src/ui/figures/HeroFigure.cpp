@@ -77,9 +77,10 @@ std::span<const std::string_view> PART_SKIN_NAME(EQUIP_TYPE slot) {
   return slot == EQUIP_TYPE::HELMET ? parts.first(1) : parts;
 }
 
-void wearClothing(SkeletonNode& skeleton, EQUIP_TYPE slot, std::optional<int> pathId) {
-  for (const std::string_view part : PART_SKIN_NAME(slot))
-    SpineHelper::exchangePart(skeleton, part, pathId ? std::to_string(*pathId) : "default");
+void wearClothing(SkeletonNode& skeleton, EQUIP_TYPE slot, std::optional<int> pathId, int skeletonId) {
+  const std::string folder =
+      pathId ? SpineHelper::folderOf(static_cast<Constant::EquipType>(slot), *pathId, skeletonId) : "default";
+  for (const std::string_view part : PART_SKIN_NAME(slot)) SpineHelper::exchangePart(skeleton, part, folder);
 }
 
 HeldGun holdWeapon(SkeletonNode& skeleton, const EquipRow* weapon) {
@@ -109,6 +110,22 @@ HeroFigure createHeroSpine(const std::optional<GoodsList>& goodsList, float scal
   HeroFigure figure{SpineHelper::getHeroSpineByFashionId(fashion, scale), {}};
   if (figure.skeleton) figure.gun = changeEquip(*figure.skeleton, list, fashion);
   return figure;
+}
+
+Owned<SkeletonNode> createPartnerSpine(const HeroRecord& partner, float scale) {
+  Owned<SkeletonNode> skeleton = SpineHelper::getHeroSpineByFashionId(partner.Id, scale);
+  if (!skeleton) return skeleton;
+  for (const EQUIP_TYPE slot : kBodySlots) {
+    const GoodsRecord* piece = PlayMgr::getInstance().getEquipIdData(partner.fashionCloth[slot]);
+    if (piece) wearClothing(*skeleton, slot, piece->PathId, partner.Id);
+  }
+  for (const PackId weapon : partner.useWeaponInfo) {
+    if (const GoodsRecord* gun = PlayMgr::getInstance().getEquipIdData(weapon)) {
+      holdWeapon(*skeleton, gun);
+      break;
+    }
+  }
+  return skeleton;
 }
 
 }  // namespace dusk::UiHelperMgr
