@@ -23,13 +23,19 @@ ItemId itemIn(PackId slotContent) {
   return goods ? goods->ItemId : ItemId{};
 }
 
+// In slot order.
+const GoodsRecord* firstWeapon(const HeroRecord& hero) {
+  for (const PackId weapon : hero.useWeaponInfo)
+    if (const GoodsRecord* gun = PlayMgr::getInstance().getEquipIdData(weapon)) return gun;
+  return nullptr;
+}
+
 // The lead hero's first weapon, if it has one, its four pieces of clothing and its fashion.
 GoodsList wornGoods() {
   GoodsList list;
   const HeroRecord* hero = PlayMgr::getInstance().getHeroIdData(kLeadHero);
   if (!hero) return list;
-  for (const PackId weapon : hero->useWeaponInfo)
-    if (list.empty() && itemIn(weapon) != ItemId{}) list.push_back(itemIn(weapon));
+  if (const GoodsRecord* weapon = firstWeapon(*hero)) list.push_back(weapon->ItemId);
   for (const EQUIP_TYPE slot : kBodySlots) list.push_back(itemIn(hero->fashionCloth[slot]));
   list.push_back(itemIn(hero->fashionCloth[EQUIP_TYPE::CLOTH]));
   return list;
@@ -119,12 +125,7 @@ Owned<SkeletonNode> createPartnerSpine(const HeroRecord& partner, float scale) {
     const GoodsRecord* piece = PlayMgr::getInstance().getEquipIdData(partner.fashionCloth[slot]);
     if (piece) wearClothing(*skeleton, slot, piece->PathId, partner.Id);
   }
-  for (const PackId weapon : partner.useWeaponInfo) {
-    if (const GoodsRecord* gun = PlayMgr::getInstance().getEquipIdData(weapon)) {
-      holdWeapon(*skeleton, gun);
-      break;
-    }
-  }
+  if (const GoodsRecord* gun = firstWeapon(partner)) holdWeapon(*skeleton, gun);
   return skeleton;
 }
 

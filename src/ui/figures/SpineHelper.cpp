@@ -58,8 +58,9 @@ void exchangePart(SkeletonNode& skeleton, std::string_view part, std::string_vie
 }
 
 std::string folderOf(Constant::EquipType type, int pathId, int skeletonId) {
+  constexpr int kOwnCuts[] = {2, 3};
   const bool garment = type >= Constant::EquipType::Helmet && type <= Constant::EquipType::Shoes;
-  const bool ownCut = skeletonId == 2 || skeletonId == 3;
+  const bool ownCut = std::ranges::count(kOwnCuts, skeletonId) > 0;
   return garment && ownCut ? fmt::format("{}/hero{}", pathId, skeletonId) : std::to_string(pathId);
 }
 
