@@ -151,6 +151,47 @@ TEST_F(CampJourney, ATraineeWhoBreaksWithHisInstructorMayNotApplyForADay) {
   EXPECT_TRUE(sees("\"您24小时之内不能拜师！\"")) << "the server remembers the break";
 }
 
+// A reward that lifts the trainee to level 50 turns the camp into an instructor's as the reward is confirmed.
+TEST_F(CampJourney, AClaimThatReachesLevelFiftyMakesTheTraineeAnInstructor) {
+  arrive(49, [](server::Call& call) {
+    int instructor = 0;
+    for (const int rival : call.store.rivals(call.world)) {
+      if (!instructor && traineeCapacity(call.tables, call.player(rival).user().Lv) > 0) instructor = rival;
+    }
+    server::town::pairTrainee(call, instructor, call.uid());
+    call.player().addExperience(kLeadHero, call.tables.Exp.at(49).Exp - 1);
+    server::CampTrainings& set = call.record<server::CampTrainings>();
+    set.Day = call.calendar().day();
+    for (int taskId = 1; taskId <= camp::kTrainingsPerSet; ++taskId) {
+      const TrainRow& row = *trainingRow(call.tables, 49, taskId);
+      set.List.push_back(
+          {.Id = row.Id,
+           .TaskId = taskId,
+           .State = static_cast<int>(taskId == 1 ? TrainingState::RewardWaits : TrainingState::Offered),
+           .SkillNum = taskId == 1 ? row.Num : 0,
+           .IfOpen = row.OpenGold < 0});
+    }
+  });
+  openCamp();
+  EXPECT_FALSE(sees("requestList_Image"));
+  tap("Task_Image");
+  tap("getAward_Button");
+  confirm();
+  EXPECT_EQ(PlayMgr::getInstance().getPlayerLv(), 50);
+  EXPECT_TRUE(sees("requestList_Image"));
+  EXPECT_TRUE(sees("doubleAward_Button")) << "the instructor's list, on its open first training";
+  EXPECT_FALSE(sees("getAward_Button"));
+  EXPECT_EQ(requests<GetTrainings>().back().taskType, camp::kInstructorList);
+  EXPECT_EQ(ties().Instructor, 0) << "graduated";
+  tap("FindTeacher_Image");
+  EXPECT_FALSE(sees("findTeacher_Button"));
+
+  loginAgain();
+  EXPECT_EQ(PlayMgr::getInstance().getPlayerLv(), 50);
+  openCamp();
+  EXPECT_TRUE(sees("requestList_Image"));
+}
+
 TEST_F(CampJourney, AnInstructorTakesATraineeOpensAndDoublesATraining) {
   int asker = 0;
   arrive(50, [&](server::Call& call) {
