@@ -215,6 +215,14 @@ TEST_F(CampJourney, AnInstructorTakesATraineeOpensAndDoublesATraining) {
 
   tap("Task_Image");
   pickTraining(4);
+  // Four gold are not enough: the recharge offer comes, and nothing is sent.
+  Data::getInstance().setUserData(Balances{.Gold = 4});
+  tap("openTask_Button");
+  confirm();
+  EXPECT_TRUE(sees("\"您当前金币不足，是否前往充值？\""));
+  EXPECT_TRUE(sent(OpenTraining::kCommand).empty());
+  play({"tap cancel_Button", "wait 1"});
+  Data::getInstance().setUserData(Balances{.Gold = 50});
   tap("openTask_Button");
   confirm();
   EXPECT_EQ(Data::getInstance().getGoldNum(), 45);
