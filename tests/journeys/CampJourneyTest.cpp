@@ -15,7 +15,14 @@ namespace {
 
 class CampJourney : public BattleJourney {
  protected:
-  void openCamp() { play({"open TrainingCamp", "wait 2.5"}); }
+  // From the hub, by the instructor in the street; through the navigator when he stands out of sight.
+  void openCamp() {
+    if (!sees("npc_training")) return play({"open TrainingCamp", "until TrainingCampLayer 5", "wait 2"});
+    play({"tap npc_training", "wait 6"});
+    if (!sees("enter_Panel") && !sees("TrainingCampLayer")) play("tap npc_training");
+    if (!sees("TrainingCampLayer")) play({"until enter_Panel 5", "wait 0.5", "tap enter_Panel"});
+    play({"until TrainingCampLayer 5", "wait 2"});
+  }
   void tap(const std::string& target) { play({"tap " + target, "wait 1"}); }
   void confirm() { play({"until confirm_Button 5", "tap confirm_Button", "wait 1.5"}); }
   void pickTraining(int position) { tap(fmt::format("content_ListView/taskModelCell_Panel#{}", position)); }
@@ -92,6 +99,7 @@ TEST_F(CampJourney, ATraineeAppliesRemindsTakesATrainingKillsForItAndClaimsItsRe
   leaveByExit();
   play({"until Button_getReward 20", "tap Button_getReward"});
   awaitHub();
+  play({"until Button_start 5", "tap Button_return", "wait 1"});  // the stage select stays after a battle
   EXPECT_EQ(training(ownUid(), 1).State, static_cast<int>(TrainingState::RewardWaits));
   EXPECT_EQ(training(ownUid(), 1).SkillNum, goal);
 
