@@ -249,7 +249,10 @@ TEST_F(CampJourney, AnInstructorTakesATraineeOpensAndDoublesATraining) {
   pickTraining(4);
   EXPECT_TRUE(sees("\"已加倍\""));
   tap("Relationship_Image");
-  EXPECT_TRUE(sees("delete_Button"));
+  tap("delete_Button");
+  EXPECT_TRUE(ties().Trainees.empty()) << "dismissed without a question";
+  EXPECT_TRUE(sees("\"暂时没有师徒关系\""));
+  EXPECT_TRUE(sees("\"1\"")) << "the page stays";
 }
 
 }  // namespace
