@@ -138,6 +138,8 @@ enum class ErrorCode {
   CityRewardNotDue = 770,
   PostRewardTaken = 771,
 
+  // The arena.
+  NotARival = 780,
   // The training camp.
   NotInstructor = 800,
   NotTrainee = 801,

@@ -156,8 +156,10 @@ struct ArenaStanding {
   int Score = 0;
   int Wins = 0;
   int Fights = 0;
-  PeriodCount Challenges;  // used today
-  WIRE_FIELDS(Season, Score, Wins, Fights, Challenges)
+  PeriodCount Challenges;  // used today; bought ones count against it
+  int Rival = 0;           // whom the last match found, 0 before the first
+  int Pending = 0;         // the opponent of the challenge begun, until its result is reported
+  WIRE_FIELDS(Season, Score, Wins, Fights, Challenges, Rival, Pending)
 
   int scoreIn(int season) const { return season == Season ? Score : 0; }
 };
