@@ -111,6 +111,33 @@ TEST_F(ArenaJourney, ARefusedRematchShowsTheRivalAgain) {
   EXPECT_EQ(text("name2_Text"), rival.Name) << "the refused match changed nothing";
 }
 
+// A match that finds nobody must not leave a challenge on offer: there is nobody to send it against.
+TEST_F(ArenaJourney, AMatchThatFindsNobodyGoesBackToMatching) {
+  useFaultyNetwork();
+  enter();
+  openArena();
+  tap("match_Button");
+  ASSERT_TRUE(sees("pk_Button"));
+  network->replaceReply(ReplyEnvelope::success(wire::Value::Object{{"Rival", 0}, {"Coin", 9'500}}).toBody());
+  tap("reMatch_Button");
+  confirm();
+  EXPECT_EQ(text("militaryExploits2_Text"), "？");
+  EXPECT_FALSE(sees("name2_Text"));
+  EXPECT_FALSE(sees("pk_Button"));
+  EXPECT_TRUE(sees("match_Button"));
+  EXPECT_TRUE(sees("noPeople_Image"));
+  EXPECT_FALSE(sees("rivalFigure"));
+
+  // The server did find a rival; the next opening shows him.
+  const int kept = standing().Rival;
+  play({"tap Button_return", "wait 1"});
+  loginAgain();
+  EXPECT_EQ(shownUser().Coin, serverUser().Coin);
+  openArena();
+  EXPECT_TRUE(sees("pk_Button"));
+  EXPECT_EQ(kept, reply<GetArena>().Rival.value().Uid);
+}
+
 TEST_F(ArenaJourney, AChallengeIsFoughtAgainstTheRivalsCopyToItsReport) {
   enter();
   openArena();
