@@ -34,5 +34,6 @@ void wireChat(Game& game);
 void wireArmy(Game& game);
 
 void wirePvp(Game& game);
+void wireCamp(Game& game);
 
 }  // namespace dusk
