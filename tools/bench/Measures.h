@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@ namespace dusk::bench {
 struct Figure {
   std::string key;
   double value = 0;
-  double reach = 0;  // the most that it should be
+  std::optional<double> reach;  // the most that it should be, where there is such a bound
 };
 using Figures = std::vector<Figure>;
 

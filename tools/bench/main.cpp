@@ -19,7 +19,8 @@ const std::vector<std::pair<std::string, Figures (*)()>> kGroups{
 void printTable(const Figures& figures) {
   fmt::print("{:<18}{:>9}{:>9}\n", "", "measured", "reach");
   for (const auto& [key, value, reach] : figures) {
-    fmt::print("{:<18}{:>9.2f}{:>9}{}\n", key, value, reach, value > reach ? "  missed" : "");
+    fmt::print("{:<18}{:>9.2f}{:>9}{}\n", key, value, reach ? fmt::format("{}", *reach) : "",
+               reach && value > *reach ? "  missed" : "");
   }
 }
 

@@ -30,6 +30,13 @@ struct Body::State {
   void detach();
 };
 
+// Box2D's own filter, which also counts the pairs that it keeps apart.
+struct CountingFilter : b2ContactFilter {
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+  std::uint64_t* rejected = nullptr;
+};
+
 struct PhysicsWorld::State : b2ContactListener {
   State(Vec2 gravity, float pixelsPerMetre);
 
@@ -66,6 +73,8 @@ struct PhysicsWorld::State : b2ContactListener {
   std::vector<b2Fixture*> doomedFixtures;
   std::vector<b2Body*> doomedBodies;
   b2DynamicTree staticFixtures;
+  Spending spending;
+  CountingFilter filter;
 };
 
 }  // namespace dusk

@@ -40,9 +40,17 @@ b2AABB boundsOf(const b2Fixture& fixture) {
 
 }  // namespace
 
+bool CountingFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  const bool touches = b2ContactFilter::ShouldCollide(a, b);
+  if (!touches) ++*rejected;
+  return touches;
+}
+
 PhysicsWorld::State::State(Vec2 gravity, float pixelsPerMetre)
     : world({gravity.x, gravity.y}), scale(pixelsPerMetre) {
   world.SetContactListener(this);
+  filter.rejected = &spending.rejectedPairs;
+  world.SetContactFilter(&filter);
 }
 
 void PhysicsWorld::State::destroy(b2Body* body) {
@@ -178,16 +186,20 @@ void PhysicsWorld::setContactHandlers(ContactHandler begin, ContactHandler end) 
 }
 
 void PhysicsWorld::step(float seconds, int velocityIterations, int positionIterations) {
+  const auto start = std::chrono::steady_clock::now();
   m_state->destroyDoomed();
   m_state->world.Step(seconds, velocityIterations, positionIterations);
   ++m_state->steps;
   m_state->destroyDoomed();
+  m_state->spending.time += std::chrono::steady_clock::now() - start;
   if (m_state->failure) std::rethrow_exception(std::exchange(m_state->failure, nullptr));
 }
 
 std::uint64_t PhysicsWorld::stepCount() const { return m_state->steps; }
 
 int PhysicsWorld::bodyCount() const { return m_state->world.GetBodyCount(); }
+
+const PhysicsWorld::Spending& PhysicsWorld::spending() const { return m_state->spending; }
 
 bool PhysicsWorld::isLineClearOfStatic(Vec2 from, Vec2 to, int blockingBits) const {
   const b2RayCastInput input{m_state->toMetres(from), m_state->toMetres(to), 1};
