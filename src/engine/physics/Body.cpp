@@ -31,8 +31,9 @@ void checkPolygon(const std::vector<Vec2>& points) {
 void Body::State::detach() {
   for (auto& state : fixtures) {
     world->unindexStatic(*state);
-    state->fixture->GetUserData().pointer = 0;
+    if (state->fixture) state->fixture->GetUserData().pointer = 0;
     state->fixture = nullptr;
+    state->parked.reset();
     state->body = nullptr;
     state->userData = {};
   }
@@ -75,6 +76,7 @@ void Body::reset() {
 Fixture Body::addFixture(const FixtureSpec& spec) {
   b2Body* body = nativeBetweenSteps("a fixture was added");
   if (!body) return {};
+  if (m_state->parked) m_state->unpark();
   const PhysicsWorld::State& world = *m_state->world;
 
   b2PolygonShape polygon;
@@ -105,6 +107,7 @@ Fixture Body::addFixture(const FixtureSpec& spec) {
   def.filter.maskBits = static_cast<uint16>(spec.maskBits);
   def.userData.pointer = reinterpret_cast<uintptr_t>(state.get());
   state->fixture = body->CreateFixture(&def);
+  if (def.density > 0) m_state->massSet = false;
   state->body = m_state.get();
   state->neverRests = spec.neverRests;
   m_state->world->indexStatic(*state);
@@ -170,7 +173,10 @@ float Body::mass() const { return native() ? native()->GetMass() : 0; }
 
 void Body::setMass(float kilograms) {
   const b2MassData data{kilograms, {0, 0}, 0};
-  if (b2Body* body = nativeBetweenSteps("a mass was set")) body->SetMassData(&data);
+  if (b2Body* body = nativeBetweenSteps("a mass was set")) {
+    body->SetMassData(&data);
+    m_state->massSet = true;
+  }
 }
 
 void Body::setGravityScale(float scale) {

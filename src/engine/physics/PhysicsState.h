@@ -5,7 +5,9 @@
 #include <box2d/box2d.h>
 
 #include <exception>
+#include <optional>
 #include <unordered_map>
+#include <variant>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Node.h"
@@ -13,7 +15,22 @@
 namespace dusk {
 
 struct Fixture::State : std::enable_shared_from_this<State> {
+  // What it takes to make the fixture again, while its body is out of the broad phase.
+  struct Parked {
+    b2FixtureDef def;  // without its shape
+    std::variant<b2PolygonShape, b2CircleShape> shape;
+  };
+
+  bool exists() const { return fixture || parked; }
+  const b2Filter& filter() const { return fixture ? fixture->GetFilterData() : parked->def.filter; }
+  const b2Shape& shape() const {
+    if (fixture) return *fixture->GetShape();
+    return std::visit([](const b2Shape& parkedShape) -> const b2Shape& { return parkedShape; },
+                      parked->shape);
+  }
+
   b2Fixture* fixture = nullptr;
+  std::optional<Parked> parked;
   Body::State* body = nullptr;
   Handle<Node> userData;
   bool neverRests = false;
@@ -25,9 +42,17 @@ struct Body::State {
   PhysicsWorld::State* world = nullptr;
   Handle<Node> userData;
   std::vector<std::shared_ptr<Fixture::State>> fixtures;
+  bool pairsOnlyNearTargets = false;
+  bool parked = false;   // its fixtures are out of the broad phase
+  bool massSet = false;  // by hand, since the last fixture with density
 
   // Cuts every link between Box2D's objects and ours.
   void detach();
+  // Takes the fixtures out of the broad phase, keeping the body's mass, and puts them back.
+  void park();
+  void unpark();
+  // Parks or unparks it for the coming step.
+  void settle(float seconds);
 };
 
 // Box2D's own filter, which also counts the pairs that it keeps apart.

@@ -177,6 +177,7 @@ Body PhysicsWorld::createBody(const BodyDef& def) {
   native.userData.pointer = reinterpret_cast<uintptr_t>(body.m_state.get());
   body.m_state->body = m_state->world.CreateBody(&native);
   body.m_state->world = m_state.get();
+  body.m_state->pairsOnlyNearTargets = def.pairsOnlyNearTargets && def.type == BodyType::Dynamic;
   return body;
 }
 
@@ -188,6 +189,10 @@ void PhysicsWorld::setContactHandlers(ContactHandler begin, ContactHandler end) 
 void PhysicsWorld::step(float seconds, int velocityIterations, int positionIterations) {
   const auto start = std::chrono::steady_clock::now();
   m_state->destroyDoomed();
+  for (b2Body* body = m_state->world.GetBodyList(); body; body = body->GetNext()) {
+    auto* state = reinterpret_cast<Body::State*>(body->GetUserData().pointer);
+    if (state && state->pairsOnlyNearTargets) state->settle(seconds);
+  }
   m_state->world.Step(seconds, velocityIterations, positionIterations);
   ++m_state->steps;
   m_state->destroyDoomed();

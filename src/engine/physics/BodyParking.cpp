@@ -1,0 +1,113 @@
+#include <stdexcept>
+
+#include "engine/physics/PhysicsState.h"
+
+namespace dusk {
+namespace {
+
+// How far a body out of the broad phase looks for what it could touch: its own way over a few steps, and
+// a margin for what comes towards it. Box2D pairs two fixtures once their boxes, grown by a tenth of a metre
+// and by their motion, meet; the fixtures must be back by then.
+constexpr float kStepsAhead = 3;
+constexpr float kMargin = 0.5f;  // m
+
+// Whether a fixture that one of the body's could touch has its box in the region.
+class TargetQuery : public b2QueryCallback {
+ public:
+  TargetQuery(const b2Body& body, std::vector<b2Filter> filters)
+      : m_body(body), m_filters(std::move(filters)) {}
+
+  bool ReportFixture(b2Fixture* other) override {
+    if (other->GetBody() == &m_body || !other->GetBody()->IsEnabled()) return true;
+    const b2Filter& theirs = other->GetFilterData();
+    for (const b2Filter& ours : m_filters) {
+      if ((ours.maskBits & theirs.categoryBits) && (theirs.maskBits & ours.categoryBits)) {
+        m_found = true;
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool found() const { return m_found; }
+
+ private:
+  const b2Body& m_body;
+  std::vector<b2Filter> m_filters;
+  bool m_found = false;
+};
+
+}  // namespace
+
+void Body::State::park() {
+  b2MassData mass;
+  body->GetMassData(&mass);
+  for (const auto& state : fixtures) {
+    b2Fixture& native = *state->fixture;
+    Fixture::State::Parked parked;
+    parked.def.friction = native.GetFriction();
+    parked.def.restitution = native.GetRestitution();
+    parked.def.restitutionThreshold = native.GetRestitutionThreshold();
+    parked.def.density = native.GetDensity();
+    parked.def.isSensor = native.IsSensor();
+    parked.def.filter = native.GetFilterData();
+    parked.def.userData = native.GetUserData();
+    if (native.GetType() == b2Shape::e_circle) {
+      parked.shape = *static_cast<const b2CircleShape*>(native.GetShape());
+    } else if (native.GetType() == b2Shape::e_polygon) {
+      parked.shape = *static_cast<const b2PolygonShape*>(native.GetShape());
+    } else {
+      throw std::logic_error("only boxes, circles and polygons are parked");
+    }
+    state->parked = std::move(parked);
+    state->fixture = nullptr;
+    body->DestroyFixture(&native);
+  }
+  // Without fixtures Box2D would give it a mass of 1, which forces and impulses would find.
+  body->SetMassData(&mass);
+  parked = true;
+}
+
+void Body::State::unpark() {
+  b2MassData mass;
+  body->GetMassData(&mass);
+  for (const auto& state : fixtures) {
+    Fixture::State::Parked& parked = *state->parked;
+    parked.def.shape = std::visit([](const b2Shape& shape) { return &shape; }, parked.shape);
+    state->fixture = body->CreateFixture(&parked.def);
+    state->parked.reset();
+  }
+  if (massSet) body->SetMassData(&mass);
+  body->SetAwake(true);
+  parked = false;
+}
+
+void Body::State::settle(float seconds) {
+  if (!body->IsEnabled() || fixtures.empty()) return;
+  std::vector<b2Filter> filters;
+  b2AABB region;
+  for (const auto& fixture : fixtures) {
+    b2AABB box;
+    fixture->shape().ComputeAABB(&box, body->GetTransform(), 0);
+    if (filters.empty()) {
+      region = box;
+    } else {
+      region.Combine(box);
+    }
+    filters.push_back(fixture->filter());
+  }
+  const b2Vec2 ahead = kStepsAhead * seconds * body->GetLinearVelocity();
+  region.Combine({region.lowerBound + ahead, region.upperBound + ahead});
+  region.lowerBound -= {kMargin, kMargin};
+  region.upperBound += {kMargin, kMargin};
+
+  TargetQuery query(*body, std::move(filters));
+  body->GetWorld()->QueryAABB(&query, region);
+  if (query.found()) {
+    if (parked) unpark();
+  } else if (!parked && !body->GetContactList()) {
+    park();
+  }
+}
+
+}  // namespace dusk
