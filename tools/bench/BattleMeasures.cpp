@@ -115,10 +115,10 @@ Figures measureHeavyBattle() {
           {"frame_over_floor", frames.median() / floors.median(), 2}};
 }
 
-void drawHeavyFrames(int frames) {
+void drawHeavyFrames(int frames, int load) {
   Run run;
   run.enterHub(kLevel);
-  HeavyBattle battle(run, {});
+  HeavyBattle battle(run, HeavyBattle::times(load));
   for (int i = 0; i < kWarmUpFrames; ++i) {
     battle.step();
     run.draw();

@@ -31,6 +31,7 @@ void checkPolygon(const std::vector<Vec2>& points) {
 void Body::State::detach() {
   for (auto& state : fixtures) {
     world->unindexStatic(*state);
+    world->unindexTarget(*state);
     if (state->fixture) state->fixture->GetUserData().pointer = 0;
     state->fixture = nullptr;
     state->parked.reset();
@@ -111,6 +112,7 @@ Fixture Body::addFixture(const FixtureSpec& spec) {
   state->body = m_state.get();
   state->neverRests = spec.neverRests;
   m_state->world->indexStatic(*state);
+  m_state->world->indexTarget(*state);
   m_state->fixtures.push_back(state);
   // Contacts between sleeping bodies are not looked at.
   if (body->GetType() != b2_staticBody) body->SetAwake(true);

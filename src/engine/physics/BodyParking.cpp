@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <vector>
 
 #include "engine/physics/PhysicsState.h"
 
@@ -8,34 +9,8 @@ namespace {
 // How far a body out of the broad phase looks for what it could touch: its own way over a few steps, and
 // a margin for what comes towards it. Box2D pairs two fixtures once their boxes, grown by a tenth of a metre
 // and by their motion, meet; the fixtures must be back by then.
-constexpr float kStepsAhead = 3;
-constexpr float kMargin = 0.5f;  // m
-
-// Whether a fixture that one of the body's could touch has its box in the region.
-class TargetQuery : public b2QueryCallback {
- public:
-  TargetQuery(const b2Body& body, std::vector<b2Filter> filters)
-      : m_body(body), m_filters(std::move(filters)) {}
-
-  bool ReportFixture(b2Fixture* other) override {
-    if (other->GetBody() == &m_body || !other->GetBody()->IsEnabled()) return true;
-    const b2Filter& theirs = other->GetFilterData();
-    for (const b2Filter& ours : m_filters) {
-      if ((ours.maskBits & theirs.categoryBits) && (theirs.maskBits & ours.categoryBits)) {
-        m_found = true;
-        return false;
-      }
-    }
-    return true;
-  }
-
-  bool found() const { return m_found; }
-
- private:
-  const b2Body& m_body;
-  std::vector<b2Filter> m_filters;
-  bool m_found = false;
-};
+constexpr float kStepsAhead = 2;
+constexpr float kMargin = 0.2f;  // m
 
 }  // namespace
 
@@ -101,9 +76,7 @@ void Body::State::settle(float seconds) {
   region.lowerBound -= {kMargin, kMargin};
   region.upperBound += {kMargin, kMargin};
 
-  TargetQuery query(*body, std::move(filters));
-  body->GetWorld()->QueryAABB(&query, region);
-  if (query.found()) {
+  if (world->targets.anyTouchable(*body, filters, region)) {
     if (parked) unpark();
   } else if (!parked && !body->GetContactList()) {
     park();

@@ -28,6 +28,9 @@ void Fixture::setFilter(int categoryBits, int maskBits) {
   filter.maskBits = static_cast<uint16>(maskBits);
   if (native()) {
     native()->SetFilterData(filter);
+    // Its categories may have changed.
+    m_state->body->world->unindexTarget(*m_state);
+    m_state->body->world->indexTarget(*m_state);
   } else if (*this) {
     m_state->parked->def.filter = filter;
   }
@@ -61,6 +64,7 @@ void Fixture::destroy() {
   b2Fixture* fixture = std::exchange(m_state->fixture, nullptr);
   Body::State* body = std::exchange(m_state->body, nullptr);
   body->world->unindexStatic(*m_state);
+  body->world->unindexTarget(*m_state);
   fixture->GetUserData().pointer = 0;
   m_state->userData = {};
   std::erase(body->fixtures, m_state);

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TargetIndex.h"
 #include "engine/scene/Node.h"
 
 namespace dusk {
@@ -35,6 +36,7 @@ struct Fixture::State : std::enable_shared_from_this<State> {
   Handle<Node> userData;
   bool neverRests = false;
   int staticProxy = b2_nullNode;  // in the world's index of static fixtures
+  FixtureTargets targets;
 };
 
 struct Body::State {
@@ -79,6 +81,10 @@ struct PhysicsWorld::State : b2ContactListener {
   void indexStatic(Fixture::State& fixture);
   void unindexStatic(Fixture::State& fixture);
   void reindexStatic(b2Body& body);
+  // The index of what bodies that pair only near their targets look for.
+  void indexTarget(Fixture::State& fixture);
+  void unindexTarget(Fixture::State& fixture);
+  void followTargets(float seconds);
 
   static Contact describe(b2Contact& contact, Vec2 normal);
   static Vec2 normalOf(b2Contact& contact);
@@ -98,6 +104,7 @@ struct PhysicsWorld::State : b2ContactListener {
   std::vector<b2Fixture*> doomedFixtures;
   std::vector<b2Body*> doomedBodies;
   b2DynamicTree staticFixtures;
+  TargetIndex targets;
   Spending spending;
   CountingFilter filter;
 };
