@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/mat4x4.hpp>
 
@@ -103,14 +104,17 @@ FrameStats DrawQueue::endFrame() {
   return m_stats;
 }
 
-DrawQueue::Material DrawQueue::materialOf(const Paint& paint, Color color) {
+DrawQueue::Material DrawQueue::materialOf(const Paint& paint, Color color,
+                                          const std::optional<Rect>& texels) {
   const bool solid = color.a == 255 && paint.blend == Blend::Normal;
   if (!paint.texture) return {&m_store.get(*m_plain), 0, !solid};
   const GpuStore::GpuTexture& texture = m_store.get(*paint.texture);
   const Shader* special = m_alphaThreshold ? m_cutOut.get() : paint.shader;
-  // Backgrounds are most of a frame's pixels, and a software renderer draws them much faster unblended.
-  return {&m_store.get(special ? *special : *m_textured), texture.name,
-          !(solid && texture.opaque && !special)};
+  // Backgrounds are most of a frame's pixels, and a software renderer draws them much faster unblended; so
+  // are floors, whose tiles are opaque pieces of a sheet that is not.
+  const bool opaque =
+      texture.opaque || (texels && !texture.repeating && texture.opaqueBlocks.covers(*texels));
+  return {&m_store.get(special ? *special : *m_textured), texture.name, !(solid && opaque && !special)};
 }
 
 DrawQueue::Batch& DrawQueue::batchFor(const Material& material, const Rect& bounds, std::size_t count) {
@@ -155,7 +159,16 @@ DrawQueue::Appended DrawQueue::append(Paint paint, Color color, std::span<const 
   if (onPage) paint.texture = m_page.texture();
   const Vec2 origin = onPage.value_or(Vec2(0));
 
-  Batch& batch = batchFor(materialOf(paint, color), bounds, vertices.size());
+  Vec2 low = vertices.front().texel;
+  Vec2 high = low;
+  for (const Vertex& vertex : vertices) {
+    low = glm::min(low, vertex.texel);
+    high = glm::max(high, vertex.texel);
+  }
+  // Pieces on the shared page are small, and batch better all blended.
+  const std::optional<Rect> texels =
+      onPage ? std::nullopt : std::optional(Rect{low, Size{high.x - low.x, high.y - low.y}});
+  Batch& batch = batchFor(materialOf(paint, color, texels), bounds, vertices.size());
   cover(batch.covered, bounds);
   const Vec2 textureSize = paint.texture ? Vec2(paint.texture->width(), paint.texture->height()) : Vec2(1);
   const Color tint = vertexColor(color, paint.blend);

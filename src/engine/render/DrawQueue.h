@@ -55,7 +55,8 @@ class DrawQueue {
     bool tinted = false;                 // whether any vertex is other than opaque white
   };
 
-  Material materialOf(const Paint& paint, Color color);
+  // `texels` bound what the shape shows of its texture, where it matters.
+  Material materialOf(const Paint& paint, Color color, const std::optional<Rect>& texels);
   const GpuStore::Program& programOf(const Batch& batch);
   // The batch that `count` more vertices of that paint join, with their first index there.
   Batch& batchFor(const Material& material, const Rect& bounds, std::size_t count);
