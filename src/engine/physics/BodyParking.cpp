@@ -6,9 +6,10 @@
 namespace dusk {
 namespace {
 
-// How far a body out of the broad phase looks for what it could touch: its own way over a few steps, and
-// a margin for what comes towards it. Box2D pairs two fixtures once their boxes, grown by a tenth of a metre
-// and by their motion, meet; the fixtures must be back by then.
+// How far a body out of the broad phase looks for what it could touch: its own way over the next steps and a
+// margin. What it looks for has boxes that reach four steps along their own motion. Its fixtures must be back
+// before the step in which they begin to touch, and for the whole of a step that would carry it through a
+// floor, so that Box2D stops it there as before.
 constexpr float kStepsAhead = 2;
 constexpr float kMargin = 0.2f;  // m
 
@@ -57,9 +58,9 @@ void Body::State::unpark() {
   parked = false;
 }
 
-void Body::State::settle(float seconds) {
+void Body::State::settle(float seconds, std::vector<b2Filter>& filters) {
   if (!body->IsEnabled() || fixtures.empty()) return;
-  std::vector<b2Filter> filters;
+  filters.clear();
   b2AABB region;
   for (const auto& fixture : fixtures) {
     b2AABB box;

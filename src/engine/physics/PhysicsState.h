@@ -53,8 +53,8 @@ struct Body::State {
   // Takes the fixtures out of the broad phase, keeping the body's mass, and puts them back.
   void park();
   void unpark();
-  // Parks or unparks it for the coming step.
-  void settle(float seconds);
+  // Parks or unparks it for the coming step. `filters` is room to work in.
+  void settle(float seconds, std::vector<b2Filter>& filters);
 };
 
 // Box2D's own filter, which also counts the pairs that it keeps apart.
@@ -105,6 +105,7 @@ struct PhysicsWorld::State : b2ContactListener {
   std::vector<b2Body*> doomedBodies;
   b2DynamicTree staticFixtures;
   TargetIndex targets;
+  std::vector<b2Filter> scratchFilters;
   Spending spending;
   CountingFilter filter;
 };

@@ -112,7 +112,7 @@ void PhysicsWorld::State::unindexTarget(Fixture::State& fixture) {
 void PhysicsWorld::State::followTargets(float seconds) {
   for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
     auto* state = reinterpret_cast<Body::State*>(body->GetUserData().pointer);
-    if (!state || state->pairsOnlyNearTargets || body->GetType() == b2_staticBody) continue;
+    if (!state || state->pairsOnlyNearTargets) continue;
     for (const auto& fixture : state->fixtures) {
       if (fixture->targets.indexed)
         targets.follow(*fixture->fixture, fixture->targets, seconds * body->GetLinearVelocity());
@@ -212,7 +212,7 @@ void PhysicsWorld::step(float seconds, int velocityIterations, int positionItera
   m_state->followTargets(seconds);
   for (b2Body* body = m_state->world.GetBodyList(); body; body = body->GetNext()) {
     auto* state = reinterpret_cast<Body::State*>(body->GetUserData().pointer);
-    if (state && state->pairsOnlyNearTargets) state->settle(seconds);
+    if (state && state->pairsOnlyNearTargets) state->settle(seconds, m_state->scratchFilters);
   }
   m_state->world.Step(seconds, velocityIterations, positionIterations);
   ++m_state->steps;
