@@ -65,7 +65,8 @@ class DrawQueue {
     std::vector<std::uint16_t>& indices;
     std::uint16_t first;
   };
-  Appended append(Paint paint, Color color, std::span<const Vertex> vertices, const Rect& bounds);
+  Appended append(Paint paint, Color color, std::span<const Vertex> vertices, const Rect& bounds,
+                  bool isQuad);
 
   GpuStore m_store;
   SharedPage m_page;
