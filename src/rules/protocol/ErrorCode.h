@@ -137,6 +137,10 @@ enum class ErrorCode {
   CityFightClosed = 759,
   CityRewardNotDue = 770,
   PostRewardTaken = 771,
+
+  // The arena's results and ranks.
+  NoChallengeToReport = 790,
+  RanksOutOfRange = 791,
 };
 
 // After these the client calls no callback and starts afresh.

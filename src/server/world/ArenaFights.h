@@ -1,0 +1,38 @@
+#pragma once
+
+namespace dusk::server {
+
+class Call;
+
+// The arena's fights between two players: a challenge opens one, its one result scores both sides.
+namespace arena {
+
+// A fight is scored by the Elo rating of the two season scores: the winner takes from the loser
+// kRatingFactor times the chance that he would have lost, at least 1, and gets kWinBonus besides, so that
+// the scores of those who fight grow over the season. No score falls below 0.
+inline constexpr int kRatingFactor = 32;
+inline constexpr int kWinBonus = 8;
+// The score currency that a fight earns, whatever its outcome.
+inline constexpr int kWinPrize = 20;
+inline constexpr int kLossPrize = 5;
+
+// What the winner takes from the loser.
+int ratingChange(int winnerScore, int loserScore);
+
+// The caller challenges `rival`; an earlier challenge that was never reported lapses.
+void openChallenge(Call& call, int rival);
+// Whether the caller has a challenge whose result is awaited.
+int openOpponent(Call& call);
+
+struct Outcome {
+  int score = 0;       // the caller's season score after the fight
+  int rivalScore = 0;  // the rival's
+  int gained = 0;      // the score currency that the caller earned
+};
+
+// Scores the caller's open challenge against `rival` once, for both sides: their season scores, military
+// ranks, wins and logs, and the caller's score currency. Refuses a fight that was not opened.
+Outcome settle(Call& call, int rival, bool won);
+
+}  // namespace arena
+}  // namespace dusk::server
