@@ -32,5 +32,6 @@ void wireParts(Game& game);
 void wireChat(Game& game);
 
 void wireArmy(Game& game);
+void wireArenaResult(Game& game);
 
 }  // namespace dusk
