@@ -17,7 +17,7 @@ class ArenaResult : public BattleJourney {
     arrive(30);
     play("battle 1 2");
     const int rival = OtherPlayMgr::getInstance().getPvpGameOverData()->otherData.Uid;
-    editAccount([rival](server::Call& call) { server::arena::openChallenge(call, rival); });
+    editAccount([rival](server::Call& call) { call.record<server::ArenaStanding>().Pending = rival; });
     return rival;
   }
   static std::string text(std::string_view path) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Random.h"
 #include "rules/protocol/commands/Account.h"
+#include "rules/protocol/commands/Arena.h"
 #include "rules/protocol/commands/Army.h"
 #include "rules/protocol/commands/Arsenal.h"
 #include "rules/protocol/commands/Backpack.h"
@@ -92,6 +93,8 @@ TEST_F(Abuse, MutatedRequestsAreRefusedWithoutATraceOrLeaveASoundCharacter) {
   for (RequestEnvelope& blank :
        blanks<AcceptTask, ClaimTask, AbandonTask, BuyTaskTimes, LowerTaskStars, SwitchTask, ClaimSignIn,
               ClaimActiveChest, ClaimLevelGift, SignUpForBoss>())
+    commands.push_back(std::move(blank));
+  for (RequestEnvelope& blank : blanks<MatchRival, ChallengeRival, BuyChallenges>())
     commands.push_back(std::move(blank));
   commands.push_back(envelope(ReportBattle{.List = {{}}, .Heros = {{}}, .UseList = {{}}}));
   int accepted = 0;

@@ -36,7 +36,7 @@ class ArenaRanksTest : public ServerTest {
     });
   }
   void challenge(int rival) {
-    edit([&](Call& call) { arena::openChallenge(call, rival); });
+    edit([&](Call& call) { call.record<server::ArenaStanding>().Pending = rival; });
   }
   int points() {
     int points = 0;

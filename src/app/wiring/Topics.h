@@ -34,4 +34,6 @@ void wireChat(Game& game);
 void wireArmy(Game& game);
 void wireArenaResult(Game& game);
 
+void wirePvp(Game& game);
+
 }  // namespace dusk

@@ -27,6 +27,7 @@ void wireAll(Game& game) {
   wireBoards(game);
   wireChat(game);
   wireArmy(game);
+  wirePvp(game);
   wireArenaResult(game);
   wireDialogs(game);
   wireKeys(game);

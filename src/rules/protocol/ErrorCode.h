@@ -138,6 +138,9 @@ enum class ErrorCode {
   CityRewardNotDue = 770,
   PostRewardTaken = 771,
 
+  // The arena.
+  NotARival = 780,
+
   // The arena's results and ranks.
   NoChallengeToReport = 790,
   RanksOutOfRange = 791,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/protocol/commands/Arena.h"
 #include "rules/protocol/commands/Battle.h"
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
@@ -15,8 +16,6 @@
 namespace dusk::server {
 namespace {
 
-// A seeded player picks his rival among so many of those whose scores lie nearest his own.
-constexpr std::size_t kRivalsInReach = 6;
 // The chance of a win, in percent, follows the share of the power of both sides, within these bounds.
 constexpr int kLeastChance = 10;
 constexpr int kMostChance = 90;
@@ -25,16 +24,15 @@ int seasonScore(Call& call, int uid) {
   return call.records().get<ArenaStanding>(uid).scoreIn(call.calendar().season());
 }
 
-// Everyone of the world who has opened the arena, by this season's score; ties go to whoever came first.
+// Everyone of the world by this season's score; ties go to whoever came first. The first places may be
+// challenged from the ranks, which command 48 reckons the same way.
 std::vector<int> ranking(Call& call) {
   struct Entry {
     int score;
     int uid;
   };
   std::vector<Entry> entries;
-  for (const int uid : town::players(call)) {
-    if (call.player(uid).hasOpened(OPEN_LEVEL_TAG::PVP)) entries.push_back({seasonScore(call, uid), uid});
-  }
+  for (const int uid : town::players(call)) entries.push_back({seasonScore(call, uid), uid});
   std::ranges::sort(entries, [](const Entry& one, const Entry& other) {
     return std::pair(-one.score, one.uid) < std::pair(-other.score, other.uid);
   });
@@ -88,18 +86,8 @@ GetArenaRecords::Reply getArenaRecords(Call& call, const GetArenaRecords&) {
   return reply;
 }
 
-// One of the scores nearest the bot's own, real players among them.
-int pickRival(Bot& bot) {
-  const int own = seasonScore(bot.call, bot.uid());
-  std::vector<int> rivals = ranking(bot.call);
-  std::erase(rivals, bot.uid());
-  if (rivals.empty()) return 0;
-  std::ranges::stable_sort(rivals, {}, [&](int uid) { return std::abs(seasonScore(bot.call, uid) - own); });
-  const std::size_t reach = std::min(rivals.size(), kRivalsInReach);
-  return rivals[static_cast<std::size_t>(bot.roll(0, static_cast<int>(reach) - 1))];
-}
-
-// A fight is begun at one turn and reported at a later one, as a player's would be.
+// A fight is begun at one turn, against the rival of a match, and reported at a later one, as a player's
+// would be. Whoever the match finds may be a real player.
 void fightInTheArena(Bot& bot) {
   if (!bot.player().hasOpened(OPEN_LEVEL_TAG::PVP)) return;
   if (const int rival = arena::openOpponent(bot.call)) {
@@ -109,7 +97,12 @@ void fightInTheArena(Bot& bot) {
     bot.send(ReportArena{.Uid = rival, .Result = bot.roll(1, 100) <= chance ? 1 : 2});
     return;
   }
-  if (const int rival = pickRival(bot)) arena::openChallenge(bot.call, rival);
+  int rival = bot.call.record<ArenaStanding>().Rival;
+  if (rival == 0 || bot.roll(0, 2) == 0) {
+    const std::optional<ArenaRival> matched = bot.send(MatchRival{}).Rival;
+    rival = matched ? matched->Uid : 0;
+  }
+  if (rival != 0) bot.send(ChallengeRival{.Uid = rival});
 }
 
 }  // namespace

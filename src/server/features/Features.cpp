@@ -26,6 +26,7 @@ void addAllFeatures(Handlers& handlers) {
   addBattleBots(handlers);
   addArmyFeature(handlers);
   addBoardsFeature(handlers);
+  addArenaFeature(handlers);
   addArenaRanksFeature(handlers);
 }
 

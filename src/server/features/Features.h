@@ -37,6 +37,7 @@ void addChatNews(Call& call, NoticeStates& states);
 
 void addBattleBots(Handlers& handlers);
 void addBoardsFeature(Handlers& handlers);
+void addArenaFeature(Handlers& handlers);
 void addArenaRanksFeature(Handlers& handlers);
 
 void addArmyFeature(Handlers& handlers);

@@ -31,15 +31,13 @@ int ratingChange(int winnerScore, int loserScore) {
   return std::max(1, static_cast<int>(std::lround(kRatingFactor * (1.0 - winnerChance))));
 }
 
-void openChallenge(Call& call, int rival) { standingOf(call, call.uid()).Opponent = rival; }
-
-int openOpponent(Call& call) { return standingOf(call, call.uid()).Opponent; }
+int openOpponent(Call& call) { return standingOf(call, call.uid()).Pending; }
 
 Outcome settle(Call& call, int rival, bool won) {
   const int self = call.uid();
   ArenaStanding& mine = standingOf(call, self);
-  require(rival != 0 && mine.Opponent == rival, ErrorCode::NoChallengeToReport);
-  mine.Opponent = 0;
+  require(rival != 0 && mine.Pending == rival, ErrorCode::NoChallengeToReport);
+  mine.Pending = 0;
 
   const int season = call.calendar().season();
   const int before = mine.scoreIn(season);

@@ -4,7 +4,8 @@ namespace dusk::server {
 
 class Call;
 
-// The arena's fights between two players: a challenge opens one, its one result scores both sides.
+// The arena's fights between two players: a challenge opens one (command 48), its one result scores both
+// sides.
 namespace arena {
 
 // A fight is scored by the Elo rating of the two season scores: the winner takes from the loser
@@ -19,9 +20,7 @@ inline constexpr int kLossPrize = 5;
 // What the winner takes from the loser.
 int ratingChange(int winnerScore, int loserScore);
 
-// The caller challenges `rival`; an earlier challenge that was never reported lapses.
-void openChallenge(Call& call, int rival);
-// Whether the caller has a challenge whose result is awaited.
+// The opponent of the caller's challenge whose result is awaited, 0 for none.
 int openOpponent(Call& call);
 
 struct Outcome {
@@ -30,8 +29,8 @@ struct Outcome {
   int gained = 0;      // the score currency that the caller earned
 };
 
-// Scores the caller's open challenge against `rival` once, for both sides: their season scores, military
-// ranks, wins and logs, and the caller's score currency. Refuses a fight that was not opened.
+// Scores the caller's challenge against `rival` once, for both sides: their season scores, military
+// ranks, wins and logs, and the caller's score currency. Refuses a fight that was not begun.
 Outcome settle(Call& call, int rival, bool won);
 
 }  // namespace arena

@@ -137,10 +137,11 @@ struct ArenaStanding {
   int Score = 0;
   int Wins = 0;
   int Fights = 0;
-  PeriodCount Challenges;       // used today
-  int Opponent = 0;             // of the challenge whose result is awaited; 0 for none
+  PeriodCount Challenges;       // used today; bought ones count against it
+  int Rival = 0;                // whom the last match found, 0 before the first
+  int Pending = 0;              // the opponent of the challenge begun, until its result is reported
   std::vector<ArenaFight> Log;  // the latest fights, newest last
-  WIRE_FIELDS(Season, Score, Wins, Fights, Challenges, Opponent, Log)
+  WIRE_FIELDS(Season, Score, Wins, Fights, Challenges, Rival, Pending, Log)
 
   int scoreIn(int season) const { return season == Season ? Score : 0; }
 };

@@ -66,6 +66,25 @@ int fashionIn(const GoodsList& list) {
 
 }  // namespace
 
+GoodsList goodsListOf(std::span<const ItemId> worn) {
+  GoodsList list(1 + kBodySlots.size() + 1);
+  for (const ItemId item : worn) {
+    const EquipRow* row = getGoodsInfoByItemId(item);
+    if (!row) continue;
+    if (row->Type == GoodsType::WEAPON) {
+      if (list.front() == ItemId{}) list.front() = item;
+      continue;
+    }
+    if (row->Type != GoodsType::EQUIP) continue;
+    const auto slot = static_cast<EQUIP_TYPE>(row->SubType);
+    if (slot == EQUIP_TYPE::CLOTH) list.back() = item;
+    if (const auto body = std::ranges::find(kBodySlots, slot); body != kBodySlots.end())
+      list[1 + (body - kBodySlots.begin())] = item;
+  }
+  if (list.front() == ItemId{}) list.erase(list.begin());
+  return list;
+}
+
 std::string_view GUN_SKIN_NAME(GUN_TYPE gun) { return gunSkinCode(static_cast<GunType>(gun)); }
 
 std::string IDLE_ANIMATION_NAME(GUN_TYPE gun) { return fmt::format("generalidle_{}", GUN_SKIN_NAME(gun)); }

@@ -33,6 +33,10 @@ struct HeroFigure {
   HeldGun gun;
 };
 
+// Puts what someone wears, in any order, into the order of a GoodsList: the first weapon, the clothes of
+// slots 1 to 4 and the fashion. Items of no such kind are left out.
+GoodsList goodsListOf(std::span<const ItemId> worn);
+
 std::string_view GUN_SKIN_NAME(GUN_TYPE gun);
 std::string IDLE_ANIMATION_NAME(GUN_TYPE gun);
 // None for the fashion's and the vehicle's slot.
