@@ -82,6 +82,7 @@ void PvpCards::fillMine(const ArenaPlayerInfo& info) {
   if (auto figure = UiHelperMgr::createHeroSpine({}, kFigureScale).skeleton) {
     Node& placed = stand.addChild(std::move(figure));
     placed.setPosition(stand.contentSize().center());
+    placed.setName("myFigure");
     m_myFigure = &placed;
   }
   Shines::lightStand(get("posBg2_Image"), "Red", {.opacity = 140, .leftwards = true});
@@ -118,6 +119,7 @@ void PvpCards::fillRival(const std::optional<ArenaRival>& rival) {
     Node& placed = stand.addChild(std::move(figure));
     placed.setPosition(stand.contentSize().center());
     placed.setScaleX(-placed.scaleX());  // facing the player
+    placed.setName("rivalFigure");
     m_rivalFigure = &placed;
   }
 }

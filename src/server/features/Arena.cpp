@@ -70,19 +70,22 @@ std::optional<ArenaRival> currentRival(Call& call) {
 int drawRival(Call& call) {
   const int self = call.uid();
   const int mine = scoreOf(call, self);
+  const int level = call.player().user().Lv;
   const int current = call.record<ArenaStanding>().Rival;
   struct Candidate {
-    int distance;
+    int scoreApart;
+    int levelsApart;
     int uid;
+    auto operator<=>(const Candidate&) const = default;
   };
   std::vector<Candidate> candidates;
   for (const int uid : town::players(call)) {
-    if (uid != self && uid != current) candidates.push_back({std::abs(scoreOf(call, uid) - mine), uid});
+    if (uid == self || uid == current) continue;
+    candidates.push_back(
+        {std::abs(scoreOf(call, uid) - mine), std::abs(call.player(uid).user().Lv - level), uid});
   }
   if (candidates.empty()) return current;
-  std::ranges::sort(candidates, [](const Candidate& one, const Candidate& other) {
-    return std::pair(one.distance, one.uid) < std::pair(other.distance, other.uid);
-  });
+  std::ranges::sort(candidates);
   const int pool = std::min<int>(kMatchPool, std::ssize(candidates));
   return candidates[call.roll(0, pool - 1)].uid;
 }
