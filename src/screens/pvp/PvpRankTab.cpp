@@ -32,10 +32,11 @@ class PvpRankTab final : public PvpTab {
       : m_host(std::move(host)),
         m_pager(std::in_place, panel().get<Button>("left_Button"), panel().get<Button>("right_Button"),
                 panel().get<Text>("pgaeIndexNum_Text"),
-                RankPager::Hooks{.loaded = [this] { return static_cast<int>(rows().size()); },
-                                 .draw = [this](int page) { drawPage(page); },
-                                 .fetch = [this](int start, int end, auto done) { fetch(start, end, std::move(done)); },
-                                 .stopReveals = [this] { panel().stopAllActions(); }},
+                RankPager::Hooks{
+                    .loaded = [this] { return static_cast<int>(rows().size()); },
+                    .draw = [this](int page) { drawPage(page); },
+                    .fetch = [this](int start, int end, auto done) { fetch(start, end, std::move(done)); },
+                    .stopReveals = [this] { panel().stopAllActions(); }},
                 Parser::RANK_NUM_PER_PAGE, Parser::kRankFetchSize) {
     panel().get("cup_Image").setVisible(false);
     for (int index = 1; index <= Parser::RANK_NUM_PER_PAGE; ++index) cellOf(index).setVisible(false);
@@ -119,8 +120,11 @@ class PvpRankTab final : public PvpTab {
     if (row.Uid == Data::getInstance().getUserData().UId) {
       return GameMgr::showAlertBar(DataJsonHelper::getErrorTextById(ErrorCode::CannotChallengeSelf));
     }
-    m_host.challenge(
-        {.Uid = row.Uid, .Name = row.Name, .RankId = row.RankId, .RankScore = row.RankScore, .Capa = row.Capa});
+    m_host.challenge({.Uid = row.Uid,
+                      .Name = row.Name,
+                      .RankId = row.RankId,
+                      .RankScore = row.RankScore,
+                      .Capa = row.Capa});
   }
 
   PvpTabHost m_host;

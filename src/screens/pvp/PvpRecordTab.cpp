@@ -44,6 +44,8 @@ class PvpRecordTab final : public PvpTab {
 
 }  // namespace
 
-std::unique_ptr<PvpTab> makeRecordTab(PvpTabHost host) { return std::make_unique<PvpRecordTab>(std::move(host)); }
+std::unique_ptr<PvpTab> makeRecordTab(PvpTabHost host) {
+  return std::make_unique<PvpRecordTab>(std::move(host));
+}
 
 }  // namespace dusk
