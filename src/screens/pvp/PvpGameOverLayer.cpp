@@ -63,6 +63,7 @@ PvpGameOverLayer::PvpGameOverLayer(const ReportArena::Reply& reply) : m_data(rep
   m_panelRoot = &m_layout->get("Panel_root");
   m_panelRoot->setVisible(false);
   m_cupImg = &m_layout->get<Layout>("cupEffect_ProjectNode");
+  m_activeness.earned();
 }
 
 void PvpGameOverLayer::onEnter() {
@@ -193,6 +194,7 @@ void PvpGameOverLayer::wipeIn(Widget& field, Seconds after) {
 }
 
 void PvpGameOverLayer::leave() {
+  m_activeness.send();
   OtherPlayMgr::destoryInstance();
   removeFromParent();
   if (Node* root = GameTools::getInstance().getGameRoot()) root->removeAllChildren();

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "rules/protocol/commands/Battle.h"
+#include "ui/screen/ActivenessNotice.h"
 
 namespace dusk {
 
@@ -44,6 +45,7 @@ class PvpGameOverLayer : public Node {
   Widget* m_panelRoot = nullptr;
   Layout* m_cupImg = nullptr;
   bool m_started = false;
+  ActivenessNotice m_activeness;  // the fight counted towards the day's activeness
 };
 
 }  // namespace dusk
