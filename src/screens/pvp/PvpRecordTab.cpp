@@ -9,6 +9,7 @@ namespace {
 
 // The lines arrive one after another, not all in one frame.
 constexpr Seconds kLineStep = 0.01;
+constexpr float kLineIndent = 16;
 
 // The player's own fights, newest first, both those he began and those where he was challenged.
 class PvpRecordTab final : public PvpTab {
@@ -26,7 +27,7 @@ class PvpRecordTab final : public PvpTab {
     auto& list = m_host.panel.get<ListView>("record_ListView");
     list.setScrollBarEnabled(false);
     list.removeAllItems();
-    list.setItemAlignment(0);
+    m_host.panel.get("emptyRecord_Text").setVisible(m_host.data.getRecordArray().empty());
     for (int k = 0; const ArenaRecordRow& record : m_host.data.getRecordArray()) {
       const PvpLayerHelper::MatchRecord line{.wasChallenged = record.Ty == 1,
                                              .rivalName = record.RivalName,
@@ -34,7 +35,14 @@ class PvpRecordTab final : public PvpTab {
                                              .scoreChange = record.GetScore,
                                              .time = record.Ctime};
       performWithDelay(
-          list, [&list, line] { list.pushBack(PvpLayerHelper::createRecordCell(line)); }, kLineStep * k++);
+          list,
+          [this, &list, line] {
+            ImageView& row = list.pushBack(clone(m_host.panel.get<ImageView>("recordRow_Image")));
+            Node& text = row.addChild(PvpLayerHelper::createRecordCell(line));
+            text.setAnchor({0, 0.5f});
+            text.setPosition(kLineIndent, row.contentSize().height / 2);
+          },
+          kLineStep * k++);
     }
     list.scrollToStart();
   }
