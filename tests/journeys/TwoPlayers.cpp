@@ -37,6 +37,8 @@ void TwoPlayers::restart(int player) {
   logIn(player);
 }
 
+void TwoPlayers::quit(int player) { m_players.at(player).reset(); }
+
 void TwoPlayers::launch(int player) {
   auto& game = m_players.at(player);
   game.reset();
