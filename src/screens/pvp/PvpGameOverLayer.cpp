@@ -184,7 +184,13 @@ void PvpGameOverLayer::wipeIn(Widget& field, Seconds after) {
   Widget& moving = clip.addChild(std::move(copy));
   clip.setVisible(false);
   clip.runAction(sequence(delay(after), show(), call([&maskNode, &moving, &field, &clip] {
-                            maskNode.runAction(moveBy(kWipeTime, {kWipeTravel, 0}));
+                            // A stencil runs no actions of its own: the clip moves it.
+                            const Vec2 from = maskNode.position();
+                            clip.runAction(tween(kWipeTime, [&maskNode, from](Node&) {
+                              return [&maskNode, from](float progress) {
+                                maskNode.setPosition(from.x + kWipeTravel * progress, from.y);
+                              };
+                            }));
                             moving.runAction(sequence(moveTo(kWipeSlide, {0, 0}),
                                                       delay(kWipeTime - kWipeSlide), call([&field, &clip] {
                                                         field.setVisible(true);

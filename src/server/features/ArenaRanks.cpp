@@ -20,26 +20,7 @@ namespace {
 constexpr int kLeastChance = 10;
 constexpr int kMostChance = 90;
 
-int seasonScore(Call& call, int uid) {
-  return call.records().get<ArenaStanding>(uid).scoreIn(call.calendar().season());
-}
-
-// Everyone of the world by this season's score; ties go to whoever came first. The first places may be
-// challenged from the ranks, which command 48 reckons the same way.
-std::vector<int> ranking(Call& call) {
-  struct Entry {
-    int score;
-    int uid;
-  };
-  std::vector<Entry> entries;
-  for (const int uid : town::players(call)) entries.push_back({seasonScore(call, uid), uid});
-  std::ranges::sort(entries, [](const Entry& one, const Entry& other) {
-    return std::pair(-one.score, one.uid) < std::pair(-other.score, other.uid);
-  });
-  std::vector<int> uids;
-  for (const Entry& entry : entries) uids.push_back(entry.uid);
-  return uids;
-}
+using arena::seasonScore;
 
 ReportArena::Reply reportArena(Call& call, const ReportArena& request) {
   require(request.Result == 1 || request.Result == 2);
@@ -52,7 +33,7 @@ GetArenaRanks::Reply getArenaRanks(Call& call, const GetArenaRanks& request) {
   require(
       request.Start >= 1 && request.End >= request.Start && request.End - request.Start < kMostArenaRankRows,
       ErrorCode::RanksOutOfRange);
-  const std::vector<int> ranked = ranking(call);
+  const std::vector<int> ranked = arena::ranking(call);
   GetArenaRanks::Reply reply{.Score = seasonScore(call, call.uid())};
   if (const auto own = std::ranges::find(ranked, call.uid()); own != ranked.end()) {
     reply.MyRank = static_cast<int>(own - ranked.begin()) + 1;

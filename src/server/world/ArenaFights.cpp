@@ -26,6 +26,27 @@ void logFight(Call& call, int uid, const ArenaFight& fight) {
 
 }  // namespace
 
+int seasonScore(Call& call, int uid, int season) { return standingOf(call, uid).scoreIn(season); }
+
+int seasonScore(Call& call, int uid) { return seasonScore(call, uid, call.calendar().season()); }
+
+std::vector<int> ranking(Call& call) { return ranking(call, call.calendar().season()); }
+
+std::vector<int> ranking(Call& call, int season) {
+  struct Entry {
+    int score;
+    int uid;
+  };
+  std::vector<Entry> entries;
+  for (const int uid : town::players(call)) entries.push_back({seasonScore(call, uid, season), uid});
+  std::ranges::sort(entries, [](const Entry& one, const Entry& other) {
+    return std::pair(-one.score, one.uid) < std::pair(-other.score, other.uid);
+  });
+  std::vector<int> uids;
+  for (const Entry& entry : entries) uids.push_back(entry.uid);
+  return uids;
+}
+
 int ratingChange(int winnerScore, int loserScore) {
   const double winnerChance = 1.0 / (1.0 + std::pow(10.0, (loserScore - winnerScore) / kRatingScale));
   return std::max(1, static_cast<int>(std::lround(kRatingFactor * (1.0 - winnerChance))));
@@ -39,9 +60,8 @@ Outcome settle(Call& call, int rival, bool won) {
   require(rival != 0 && mine.Pending == rival, ErrorCode::NoChallengeToReport);
   mine.Pending = 0;
 
-  const int season = call.calendar().season();
-  const int before = mine.scoreIn(season);
-  const int rivalBefore = standingOf(call, rival).scoreIn(season);
+  const int before = seasonScore(call, self);
+  const int rivalBefore = seasonScore(call, rival);
   const int taken = won ? ratingChange(before, rivalBefore) : ratingChange(rivalBefore, before);
   town::addArenaScore(call, self, won ? taken + kWinBonus : -taken);
   town::addArenaScore(call, rival, won ? -taken : taken + kWinBonus);

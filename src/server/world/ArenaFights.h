@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace dusk::server {
 
 class Call;
@@ -16,6 +18,14 @@ inline constexpr int kWinBonus = 8;
 // The score currency that a fight earns, whatever its outcome.
 inline constexpr int kWinPrize = 20;
 inline constexpr int kLossPrize = 5;
+
+// A player's score in a season, this one unless said; a score of another season counts for nothing there.
+int seasonScore(Call& call, int uid, int season);
+int seasonScore(Call& call, int uid);
+// Everyone of the world by a season's score, highest first; ties go to whoever came first, so that places
+// stay put between pages.
+std::vector<int> ranking(Call& call, int season);
+std::vector<int> ranking(Call& call);
 
 // What the winner takes from the loser.
 int ratingChange(int winnerScore, int loserScore);
