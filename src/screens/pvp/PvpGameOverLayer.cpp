@@ -23,6 +23,7 @@ namespace {
 using namespace act;
 
 constexpr int kDim = 153;
+constexpr int kShieldZ = -100;
 constexpr Seconds kStart = 0.01;
 constexpr Seconds kBandGrowth = 0.2;
 constexpr float kBandSquash = 0.01f;
@@ -58,7 +59,7 @@ PvpGameOverLayer::Change PvpGameOverLayer::changeOf(int before, int after) {
 
 PvpGameOverLayer::PvpGameOverLayer(const ReportArena::Reply& reply) : m_data(reply) {
   setName("PvpGameOverLayer");
-  add<ShieldLayer>(kDim);
+  addChild(make<ShieldLayer>(kDim), kShieldZ);
   m_layout = &add<Layout>("pvpResultLayer.csb");
   m_panelRoot = &m_layout->get("Panel_root");
   m_panelRoot->setVisible(false);
