@@ -11,10 +11,10 @@ namespace dusk::test {
 // A journey in the arena, opened by touch from its keeper in the hub.
 class ArenaJourney : public BattleJourney {
  protected:
-  void enter(int level = 30) {
-    arrive(level, [](server::Call& call) {
-      call.player().user().Coin = 10'000;
-      call.player().user().Gold = 100;
+  void enter(int silver = 10'000, int gold = 100) {
+    arrive(30, [=](server::Call& call) {
+      call.player().user().Coin = silver;
+      call.player().user().Gold = gold;
     });
   }
   // From the hub, by the arena's keeper, and through the opening until its buttons are there.
@@ -24,6 +24,9 @@ class ArenaJourney : public BattleJourney {
     play({"tap npc_pvp", "wait 6"});
     if (!sees("enter_Panel")) play("tap npc_pvp");
     play({"until enter_Panel 5", "wait 0.5", "tap enter_Panel", "until PvpLayer 5"});
+    // The buttons come last, once the cards have lit up.
+    EXPECT_FALSE(sees("match_Button") || sees("pk_Button"));
+    EXPECT_FALSE(sees("Milpower1_Text"));
     await([this] { return sees("match_Button") || sees("pk_Button"); }, 10);
     play("wait 0.5");
   }

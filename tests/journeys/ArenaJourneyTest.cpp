@@ -58,6 +58,50 @@ TEST_F(ArenaJourney, ARefusedRematchShowsTheRivalAgain) {
   EXPECT_TRUE(sees("rivalFigure"));
   EXPECT_EQ(text("name2_Text"), rival.Name);
   EXPECT_TRUE(sees("pk_Button"));
+
+  play({"tap Button_return", "wait 1"});
+  loginAgain();
+  EXPECT_EQ(shownUser().Coin, 0);
+  openArena();
+  EXPECT_EQ(text("name2_Text"), rival.Name) << "the refused match changed nothing";
+}
+
+// 499 silver do not pay for a re-match: the screen says so and asks nothing.
+TEST_F(ArenaJourney, ARematchShortOfSilverIsNotSent) {
+  enter(kRematchSilver - 1);
+  openArena();
+  tap("match_Button");
+  play({"tap reMatch_Button", "until confirm_Button 5", "tap confirm_Button", "wait 0.3"});
+  EXPECT_TRUE(sees("\"消耗银币不足！\""));
+  EXPECT_EQ(sent(MatchRival::kCommand).size(), 1u);
+  EXPECT_TRUE(sees("rivalFigure"));
+}
+
+// A match that finds nobody must not leave a challenge on offer: there is nobody to send it against.
+TEST_F(ArenaJourney, AMatchThatFindsNobodyGoesBackToMatching) {
+  useFaultyNetwork();
+  enter();
+  openArena();
+  tap("match_Button");
+  ASSERT_TRUE(sees("pk_Button"));
+  network->replaceReply(ReplyEnvelope::success(wire::Value::Object{{"Rival", 0}, {"Coin", 9'500}}).toBody());
+  tap("reMatch_Button");
+  confirm();
+  EXPECT_EQ(text("militaryExploits2_Text"), "？");
+  EXPECT_FALSE(sees("name2_Text"));
+  EXPECT_FALSE(sees("pk_Button"));
+  EXPECT_TRUE(sees("match_Button"));
+  EXPECT_TRUE(sees("noPeople_Image"));
+  EXPECT_FALSE(sees("rivalFigure"));
+
+  // The server did find a rival; the next opening shows him.
+  const int kept = standing().Rival;
+  play({"tap Button_return", "wait 1"});
+  loginAgain();
+  EXPECT_EQ(shownUser().Coin, serverUser().Coin);
+  openArena();
+  EXPECT_TRUE(sees("pk_Button"));
+  EXPECT_EQ(kept, reply<GetArena>().Rival.value().Uid);
 }
 
 TEST_F(ArenaJourney, AChallengeIsFoughtAgainstTheRivalsCopyToItsReport) {

@@ -73,6 +73,7 @@ TEST_F(BackpackJourney, DressesTheHeroAndAPartnerWhoThenRests) {
   skipShow();
   EXPECT_THAT(last<WearGoods>(), FieldsAre(WearAction::PutOn, 2, ElementsAre(shoes), std::nullopt));
   EXPECT_EQ(shownPower(), hero(2).MilPower);
+  EXPECT_EQ(shownPicture("yj"), "") << "a partner is shown without clothes";
   tap("equipsortMilPower_Button");
   EXPECT_THAT(last<WearGoods>().Ids, IsEmpty());
   EXPECT_FALSE(sees("RequestShield"));

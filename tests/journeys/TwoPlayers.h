@@ -54,4 +54,7 @@ class TwoPlayers : public testing::Test {
   std::vector<std::vector<std::string>> m_arguments;
 };
 
+// Taps the button of that name in the row that shows `name`, scrolling the list up until the row shows.
+void tapInRowOf(PilotProcess& player, const std::string& name, std::string_view button);
+
 }  // namespace dusk::test

@@ -60,6 +60,7 @@ TEST_F(ArenaTest, TheFirstMatchIsFreeAndEachLaterOneCostsSilverAndFindsAnotherRi
   ASSERT_TRUE(first.Rival);
   EXPECT_FALSE(first.Coin);
   EXPECT_NE(first.Rival->Uid, uid());
+  EXPECT_GE(first.Rival->Level, 25) << "a player who has come to the arena himself";
   EXPECT_EQ(character().User.Coin, 1000);
   EXPECT_EQ(send(GetArena{}).Rival->Uid, first.Rival->Uid) << "the rival is kept";
 

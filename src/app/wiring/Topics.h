@@ -35,5 +35,6 @@ void wireArmy(Game& game);
 void wireArenaResult(Game& game);
 
 void wirePvp(Game& game);
+void wireCamp(Game& game);
 
 }  // namespace dusk

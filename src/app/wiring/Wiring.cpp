@@ -29,6 +29,7 @@ void wireAll(Game& game) {
   wireArmy(game);
   wirePvp(game);
   wireArenaResult(game);
+  wireCamp(game);
   wireDialogs(game);
   wireKeys(game);
 }

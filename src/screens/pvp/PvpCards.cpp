@@ -33,6 +33,7 @@ constexpr float kHalvesTravel = 63;
 constexpr int kHalvesStart = 51;
 constexpr float kPlaceholderBob = 20;
 constexpr Seconds kStripDelay = 0.4;
+constexpr int kStripOpacity = 110;
 
 std::string rowName(const char* row, int side, bool caption = false) {
   return fmt::format("{}{}{}_Text", row, caption ? "Bg" : "", side);
@@ -161,6 +162,7 @@ void PvpCards::dropTelevision() {
   auto& clip = box.add<ClipNode>(make<Sprite>("Pic_tv_pvpLayer.png"));
   clip.setAlphaThreshold(0.5f);
   clip.setPosition(tv.position());
+  clip.setScale(tv.scaleX());
   auto& copy = clip.add<Sprite>(tv.imageName());
   const float height = tv.contentSize().height;
   copy.setPosition(0, height);

@@ -23,31 +23,34 @@ constexpr float kButtonZoom = -0.05f;
 constexpr int kFirstArenaStage = 1;
 constexpr int kLastArenaStage = 145;
 
-struct TabInfo {
-  HANDLE_TYPE type;
-  const char* tab;
-  const char* panel;
-  const char* darkCaption;
-  const char* lightCaption;
-};
-
-constexpr TabInfo kTabs[] = {
-    {HANDLE_TYPE::MATCH, "match_Image", "MatchBg_Image", "Text_darkMatch_pvpLayer.png",
-     "Text_lightMacth_pvpLayer.png"},
-    {HANDLE_TYPE::RULE, "rule_Image", "RuleBg_Image", "Pic_darkRule_pvpLayer.png",
-     "Text_lightRule_pvpLayer.png"},
-    {HANDLE_TYPE::RANK, "rank_Image", "RankBg_Image", "Text_darkRank_pvpLayer.png",
-     "Text_lightRank_pvpLayer.png"},
-    {HANDLE_TYPE::RECORD, "record_Image", "RecordBg_Image", "Text_darkRecord_pvpLayer.png",
-     "Text_lightRecord_pvpLayer.png"},
-};
-
-const TabInfo& infoOf(HANDLE_TYPE type) { return kTabs[static_cast<int>(type) - 1]; }
+// In the order of their ids, from MATCH.
+const std::vector<TabGroup::Tab>& arenaTabs() {
+  const auto tab = [](HANDLE_TYPE type, const char* button, const char* panel, const char* dark,
+                      const char* light) {
+    return TabGroup::Tab{.id = static_cast<int>(type),
+                         .button = button,
+                         .panel = panel,
+                         .caption = "Text_Image",
+                         .lightCaption = light,
+                         .darkCaption = dark};
+  };
+  static const std::vector<TabGroup::Tab> tabs{
+      tab(HANDLE_TYPE::MATCH, "match_Image", "MatchBg_Image", "Text_darkMatch_pvpLayer.png",
+          "Text_lightMacth_pvpLayer.png"),
+      tab(HANDLE_TYPE::RULE, "rule_Image", "RuleBg_Image", "Pic_darkRule_pvpLayer.png",
+          "Text_lightRule_pvpLayer.png"),
+      tab(HANDLE_TYPE::RANK, "rank_Image", "RankBg_Image", "Text_darkRank_pvpLayer.png",
+          "Text_lightRank_pvpLayer.png"),
+      tab(HANDLE_TYPE::RECORD, "record_Image", "RecordBg_Image", "Text_darkRecord_pvpLayer.png",
+          "Text_lightRecord_pvpLayer.png"),
+  };
+  return tabs;
+}
 
 std::vector<SlidingPanel> leavingPanels() {
   std::vector<SlidingPanel> panels{{.name = "up_Image", .side = Side::Top, .duration = 0}};
-  for (const TabInfo& info : kTabs)
-    panels.push_back({.name = info.panel, .side = Side::Bottom, .duration = 0});
+  for (const TabGroup::Tab& tab : arenaTabs())
+    panels.push_back({.name = tab.panel, .side = Side::Bottom, .duration = 0});
   return panels;
 }
 
@@ -73,7 +76,8 @@ PvpLayer::PvpLayer(const GetArena::Reply& reply)
                              .RankId = reply.RankId});
   m_data.parserOtherPlayerInfo(reply.Rival);
 
-  for (const TabInfo& info : kTabs) get(info.panel).setVisible(info.type == HANDLE_TYPE::MATCH);
+  for (const TabGroup::Tab& tab : arenaTabs())
+    get(tab.panel).setVisible(tab.id == static_cast<int>(HANDLE_TYPE::MATCH));
   get("cup_Image").setVisible(false);
   layout().root().setVisible(false);
   m_cards.emplace(*this);
@@ -93,17 +97,8 @@ PvpLayer::PvpLayer(const GetArena::Reply& reply)
 
 void PvpLayer::onOpened() {
   layout().root().setVisible(true);
-  std::vector<TabGroup::Tab> tabs;
-  for (const TabInfo& info : kTabs) {
-    tabs.push_back({.id = static_cast<int>(info.type),
-                    .button = info.tab,
-                    .panel = info.panel,
-                    .caption = "Text_Image",
-                    .lightCaption = info.lightCaption,
-                    .darkCaption = info.darkCaption});
-  }
   m_tabs.emplace(
-      layout().root(), tabs, [this](int id) { switchTab(static_cast<HANDLE_TYPE>(id)); },
+      layout().root(), arenaTabs(), [this](int id) { switchTab(static_cast<HANDLE_TYPE>(id)); },
       TabGroup::Look{.light = "Pic_btnLight_common.png",
                      .dark = "Pic_btnDark_common.png",
                      .lightSize = Size{114, 65},
@@ -160,16 +155,17 @@ PvpTab* PvpLayer::tabOf(HANDLE_TYPE type) const {
   }
 }
 
-Widget& PvpLayer::panelOf(HANDLE_TYPE type) const { return get(infoOf(type).panel); }
+Widget& PvpLayer::panelOf(HANDLE_TYPE type) const {
+  return get(arenaTabs().at(static_cast<std::size_t>(type) - 1).panel);
+}
 
 void PvpLayer::takeRival(const std::optional<ArenaRival>& rival) {
+  const bool hadRival = m_data.getOtherPlayerInfo().has_value();
   m_data.parserOtherPlayerInfo(rival);
   m_cards->fillRival(rival);
-  if (rival) {
-    m_cards->offerChallenge();
-  } else {
-    m_cards->offerMatch();
-  }
+  // A reply without a rival goes back to matching: a challenge needs one.
+  if (rival && !hadRival) m_cards->offerChallenge();
+  if (!rival) m_cards->offerMatch();
   m_cards->lightRivalRows();
 }
 

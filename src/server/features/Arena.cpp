@@ -65,14 +65,15 @@ std::optional<ArenaRival> currentRival(Call& call) {
   return rivalRow(call, rival);
 }
 
-// Another player of the world whose season score is near the player's, and not the rival of now if another
-// can be had.
+// Another player of the world who has come to the arena, whose season score and then level are near the
+// player's, and not the rival of now if another can be had.
 int drawRival(Call& call) {
   const int self = call.uid();
   const int mine = scoreOf(call, self);
   const int level = call.player().user().Lv;
   const int current = call.record<ArenaStanding>().Rival;
   struct Candidate {
+    bool outsideArena;  // below the arena's level: only when nobody else is there
     int scoreApart;
     int levelsApart;
     int uid;
@@ -81,8 +82,9 @@ int drawRival(Call& call) {
   std::vector<Candidate> candidates;
   for (const int uid : town::players(call)) {
     if (uid == self || uid == current) continue;
-    candidates.push_back(
-        {std::abs(scoreOf(call, uid) - mine), std::abs(call.player(uid).user().Lv - level), uid});
+    const Player other = call.player(uid);
+    candidates.push_back({!other.hasOpened(OPEN_LEVEL_TAG::PVP), std::abs(scoreOf(call, uid) - mine),
+                          std::abs(other.user().Lv - level), uid});
   }
   if (candidates.empty()) return current;
   std::ranges::sort(candidates);

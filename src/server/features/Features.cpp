@@ -28,6 +28,7 @@ void addAllFeatures(Handlers& handlers) {
   addBoardsFeature(handlers);
   addArenaFeature(handlers);
   addArenaRanksFeature(handlers);
+  addCampFeature(handlers);
 }
 
 }  // namespace dusk::server

@@ -51,4 +51,8 @@ void admitToCity(Call& call, int copyId, bool useTry);
 // A win at a city's stage gives the army a point there, and the city at its goal.
 void scoreCityWin(Call& call, int copyId);
 
+void addCampFeature(Handlers& handlers);
+// A battle's kills go to the trainee's training in progress.
+void countTrainingKills(Call& call, int kills);
+
 }  // namespace dusk::server

@@ -95,6 +95,35 @@ struct CampTies {
   WIRE_FIELDS(Instructor, LeftInstructor, Trainees, Applicants, TrainNum)
 };
 
+// A trainee's trainings: a set of five at the level where it began. A new set begins on a later day once
+// none of the set is in progress or waits for its reward.
+struct Training {
+  int Id = 0;      // a row of `Train`
+  int TaskId = 0;  // 1 to 5
+  int State = 0;   // TrainingState
+  int SkillNum = 0;
+  bool IfOpen = false;
+  bool IfDouble = false;
+  bool IfWarn = false;
+  WIRE_FIELDS(Id, TaskId, State, SkillNum, IfOpen, IfDouble, IfWarn)
+};
+
+struct CampTrainings {
+  static constexpr const char* kRecord = "trainings";
+  int Day = 0;  // Calendar::day when the set began
+  std::vector<Training> List;
+  WIRE_FIELDS(Day, List)
+};
+
+// What an instructor opened and doubled today, by `TaskId`; a trainee's new set takes them over.
+struct CampOpenings {
+  static constexpr const char* kRecord = "campOpenings";
+  int Day = 0;
+  std::vector<int> Opened;
+  std::vector<int> Doubled;
+  WIRE_FIELDS(Day, Opened, Doubled)
+};
+
 struct Friendships {
   static constexpr const char* kRecord = "friends";
   std::vector<int> Friends;   // in the order they became friends

@@ -23,13 +23,19 @@ ItemId itemIn(PackId slotContent) {
   return goods ? goods->ItemId : ItemId{};
 }
 
+// In slot order.
+const GoodsRecord* firstWeapon(const HeroRecord& hero) {
+  for (const PackId weapon : hero.useWeaponInfo)
+    if (const GoodsRecord* gun = PlayMgr::getInstance().getEquipIdData(weapon)) return gun;
+  return nullptr;
+}
+
 // The lead hero's first weapon, if it has one, its four pieces of clothing and its fashion.
 GoodsList wornGoods() {
   GoodsList list;
   const HeroRecord* hero = PlayMgr::getInstance().getHeroIdData(kLeadHero);
   if (!hero) return list;
-  for (const PackId weapon : hero->useWeaponInfo)
-    if (list.empty() && itemIn(weapon) != ItemId{}) list.push_back(itemIn(weapon));
+  if (const GoodsRecord* weapon = firstWeapon(*hero)) list.push_back(weapon->ItemId);
   for (const EQUIP_TYPE slot : kBodySlots) list.push_back(itemIn(hero->fashionCloth[slot]));
   list.push_back(itemIn(hero->fashionCloth[EQUIP_TYPE::CLOTH]));
   return list;
@@ -96,9 +102,10 @@ std::span<const std::string_view> PART_SKIN_NAME(EQUIP_TYPE slot) {
   return slot == EQUIP_TYPE::HELMET ? parts.first(1) : parts;
 }
 
-void wearClothing(SkeletonNode& skeleton, EQUIP_TYPE slot, std::optional<int> pathId) {
-  for (const std::string_view part : PART_SKIN_NAME(slot))
-    SpineHelper::exchangePart(skeleton, part, pathId ? std::to_string(*pathId) : "default");
+void wearClothing(SkeletonNode& skeleton, EQUIP_TYPE slot, std::optional<int> pathId, int skeletonId) {
+  const std::string folder =
+      pathId ? SpineHelper::folderOf(static_cast<Constant::EquipType>(slot), *pathId, skeletonId) : "default";
+  for (const std::string_view part : PART_SKIN_NAME(slot)) SpineHelper::exchangePart(skeleton, part, folder);
 }
 
 HeldGun holdWeapon(SkeletonNode& skeleton, const EquipRow* weapon) {
@@ -128,6 +135,13 @@ HeroFigure createHeroSpine(const std::optional<GoodsList>& goodsList, float scal
   HeroFigure figure{SpineHelper::getHeroSpineByFashionId(fashion, scale), {}};
   if (figure.skeleton) figure.gun = changeEquip(*figure.skeleton, list, fashion);
   return figure;
+}
+
+Owned<SkeletonNode> createPartnerSpine(const HeroRecord& partner, float scale) {
+  Owned<SkeletonNode> skeleton = SpineHelper::getHeroSpineByFashionId(partner.Id, scale);
+  if (!skeleton) return skeleton;
+  if (const GoodsRecord* gun = firstWeapon(partner)) holdWeapon(*skeleton, gun);
+  return skeleton;
 }
 
 }  // namespace dusk::UiHelperMgr
