@@ -14,6 +14,7 @@
 #include "server/Server.h"
 #include "server/model/Titles.h"
 #include "server/storage/Store.h"
+#include "server/world/Scheduler.h"
 
 namespace dusk::test {
 namespace {
@@ -52,7 +53,7 @@ class ArenaRanksJourney : public ArenaJourney {
   void openTab(const char* tab) { play({std::string("tap ") + tab, "wait 2"}); }
   // Waits, on the real clock, until the town has done what the server holds true.
   void awaitTown(const std::function<bool(server::Call&)>& done) {
-    for (int tries = 0; tries < 200; ++tries) {
+    for (int tries = 0; tries < 600; ++tries) {
       bool met = false;
       editAccount([&](server::Call& call) { met = done(call); });
       if (met) return;
@@ -180,7 +181,8 @@ TEST_F(ArenaRanksJourney, TheTownsChallengesShowInTheRecords) {
     const auto& log = call.record<server::ArenaStanding>().Log;
     return std::ranges::any_of(log, [](const server::ArenaFight& fight) { return fight.Challenged == 1; });
   };
-  for (int quarter = 0; quarter < 16; ++quarter) {
+  // A fight begun at one of his turns is reported at a later one, which may be days away.
+  for (int quarter = 0; quarter < 40; ++quarter) {
     bool done = false;
     editAccount([&](server::Call& call) {
       done = challengedMe(call);
@@ -188,7 +190,8 @@ TEST_F(ArenaRanksJourney, TheTownsChallengesShowInTheRecords) {
     });
     if (done) break;
     play("clock +6h");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::int64_t now = pilot().game().server()->now();
+    awaitTown([now](server::Call& call) { return call.town<server::TownClock>().Done >= now - 60; });
   }
   awaitTown(challengedMe);
   openArena();

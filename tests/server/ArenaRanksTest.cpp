@@ -122,7 +122,10 @@ TEST_F(ArenaRanksTest, RanksArePagedByScoreWithTheOwnPlace) {
 
 // The seeded players challenge each other and the player, and report their fights on a later turn.
 TEST_F(ArenaRanksTest, TheTownFightsInTheArena) {
-  setScores(800, aRival(), 800);
+  // One of them has been matched with the player, and may challenge him at any turn.
+  const int rival = aRival();
+  setScores(800, rival, 800);
+  edit([&](Call& call) { call.records().get<server::ArenaStanding>(rival).Rival = call.uid(); });
   for (int hour = 0; hour < 24 * 3; ++hour) {
     now += 3600;
     while (!dispatcher->runTown()) {
