@@ -151,6 +151,23 @@ TEST_F(ShopJourney, PayingUpToVipThreeOpensItsGiftsEachClaimedOnce) {
   expectSameAfterLogin();
 }
 
+// A refresh that set off before the payment was settled, and whose answer comes after, shows no new gold.
+TEST_F(ShopJourney, ARefreshThatLeftBeforeThePaymentDoesNotHideItsGold) {
+  useFaultyNetwork();
+  arrive(30, claimed);
+  tap("Button_vip");
+  const int gold = Data::getInstance().getUserData().Gold;
+  tap("Button_2");
+  ASSERT_TRUE(sees("\"平台支付\""));
+  network->delayReply(3);
+  Data::getInstance().getUserHttp();
+  play({"tap hostConfirm_Button", "wait 8"});
+  EXPECT_EQ(Data::getInstance().getUserData().Gold, gold + 310);
+  EXPECT_FALSE(Data::getInstance().isPay);
+  tap("Button_return");
+  expectSameAfterLogin();
+}
+
 TEST_F(ShopJourney, ACancelledPaymentChangesNothing) {
   arrive(30, claimed);
   const std::vector<std::string> before = standing();
