@@ -98,6 +98,11 @@ TEST_F(Overlay, LoadingScreenSlidesInThenChangesItsTip) {
   frames(1);
   bool ready = false;
   auto& loading = scene().add<LoadingLayer>([&] { ready = true; });
+  frames(1);
+  // The panels are still outside, but their backdrop already covers the screen.
+  ASSERT_TRUE(shown("backdrop_Image"));
+  const Rect backdrop = shown("backdrop_Image")->worldRect();
+  EXPECT_TRUE(backdrop.contains({0, 0}) && backdrop.contains({1136, 640})) << backdrop.size().width;
   wait(0.15);
   EXPECT_FALSE(ready || shown("LoadingBar"));
   wait(0.1);

@@ -3,7 +3,10 @@
 #include <fstream>
 
 #include "BackpackJourney.h"
+#include "battle/hero/Hero.h"
+#include "battle/world/GameTools.h"
 #include "engine/scene/Director.h"
+#include "engine/skeleton/SkeletonNode.h"
 
 namespace dusk::test {
 namespace {
@@ -37,6 +40,9 @@ constexpr DamagedFile kDamagedFiles[] = {
     {"res/resource/image/battleLayer/battleLayerSheet.plist", Damage::CutShort, WayOn::BattleGoesOn},
     {"res/spine/monster/1001/skeleton.json", Damage::OtherFile, WayOn::BattleGoesOn, "src/json/Monster.json"},
     {"res/spine/monster/1001/skeleton.png", Damage::Garbage, WayOn::BattleGoesOn},
+    {"res/spine/monster/1001/skeleton.atlas", Damage::CutShort, WayOn::BattleGoesOn},
+    {"res/spine/hero/1/skeleton.atlas", Damage::Garbage, WayOn::BattleGoesOn},
+    {"res/spine/hero/1/skeleton.json", Damage::CutShort, WayOn::BattleGoesOn},
 };
 
 std::string readFile(const fs::path& file) {
@@ -86,11 +92,19 @@ class DamagedContent : public BackpackJourney {
       case WayOn::BattleGoesOn:
         logIn();
         play("battle 1");
+        EXPECT_TRUE(heroIsDrawn());
         EXPECT_EQ(*play("fight 240")["result"].as<std::string>(), "win");
         break;
     }
     EXPECT_THAT(fmt::format("{}", fmt::join(pilot().errors(), "\n")),
                 HasSubstr(named.substr(1, named.size() - 2)));
+  }
+
+  static bool heroIsDrawn() {
+    const SkeletonNode* figure = GameTools::getInstance().getHero()->skeletonNode;
+    return figure && figure->data().file.starts_with("spine/hero/") &&
+           std::ranges::any_of(figure->data().attachments,
+                               [](const auto& part) { return part.frame != nullptr; });
   }
 
   TempDir scratch;

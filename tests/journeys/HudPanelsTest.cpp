@@ -133,6 +133,8 @@ TEST_F(HudPanels, TheBaseDefenceShowsItsGoalTimeAndLivesButNoVehicle) {
   tools().getGameControl()->subBlood();
   EXPECT_EQ(textOf("blood_lab"), "9");
   EXPECT_FALSE(sees("zaiju_btn"));
+  // Two estimated lines of 25, without a margin of its own.
+  EXPECT_EQ(widget<Widget>("contentBg_Panel").contentSize().height, 50);
 
   for (const bool open : {true, false, true}) {
     EXPECT_EQ(sees(goalLine), open);

@@ -42,14 +42,18 @@ class ItemPopup : public UiTest {
   }
 };
 
+// Estimated at three lines of either description row's width.
+constexpr const char* kThreeLines = "这一段说明很长很长很长很长很长很长很长很长很长，折成三行。";
+
 TEST_F(ItemPopup, GrowsDownwardsToItsCapsAndThenScrolls) {
   InfoColumn& column = open().info();
   const Rect header = column.header().worldRect();
   const float emptyHeight = column.background().contentSize().height;
   column.addSkillDesc("一行");
   const float oneLine = listOf(column).contentSize().height;
-  column.addSkillDesc("这一段说明很长很长很长很长很长很长很长很长很长很长很长很长，要折成三行。");
-  EXPECT_GT(listOf(column).contentSize().height, 3 * oneLine);
+  column.addSkillDesc(kThreeLines);
+  // Rows take the estimated count of lines, whatever the text wraps to.
+  EXPECT_FLOAT_EQ(listOf(column).contentSize().height, 4 * oneLine);
   EXPECT_FLOAT_EQ(column.background().contentSize().height,
                   emptyHeight + listOf(column).contentSize().height);
 
@@ -62,6 +66,21 @@ TEST_F(ItemPopup, GrowsDownwardsToItsCapsAndThenScrolls) {
 
   tap(Vec2{5, 5});
   EXPECT_FALSE(shown("BackpageInfoLayer"));
+}
+
+TEST_F(ItemPopup, ALockRowStandsOutOfItsDescriptionsLines) {
+  InfoColumn& column = open().info();
+  column.addSkillDesc("一行");
+  column.addSkillDescType2(
+      "一行", [] {}, false);
+  column.addSkillDescType2(
+      kThreeLines, [] {}, false);
+  const std::vector<Node*> rows = listOf(column).items();
+  ASSERT_EQ(rows.size(), 3u);
+  const float oneLine = rows[0]->contentSize().height;
+  EXPECT_FLOAT_EQ(rows[1]->contentSize().height, oneLine + 15);
+  EXPECT_FLOAT_EQ(rows[2]->contentSize().height, 3 * oneLine + 15);
+  EXPECT_FLOAT_EQ(static_cast<Widget*>(rows[2])->get("DescBg_Image").contentSize().height, 3 * oneLine + 10);
 }
 
 TEST_F(ItemPopup, TheLookOfALockRowFollowsItsState) {

@@ -15,6 +15,10 @@ Owned<SkeletonNode> createSpineSkeleton(const std::string& skeletonFile, const s
 // The same for the two files that share a path: "spine/hero/1/skeleton".
 Owned<SkeletonNode> createSpineSkeleton(const std::string& path, float scale = 1);
 
+// A hero's or fashion's figure by its skeleton id. When its files are damaged it is the first lead hero's
+// that can be read, so that a player is never left without a figure; other ids give nothing then.
+SkeletonDataRef createHeroSkeletonData(int id, float scale);
+
 // Shows `imageFile` in place of an attachment. A file that does not exist is logged and changes nothing.
 void ExchangeEquip(SkeletonNode& skeleton, std::string_view attachment, const std::string& imageFile);
 

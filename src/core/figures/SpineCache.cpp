@@ -28,7 +28,11 @@ SkeletonDataRef findOrBuild(std::map<int, SkeletonDataRef>& cache, int id,
 SpineCache& SpineCache::getInstance() { return gameContext().get<SpineCache>(); }
 
 SkeletonDataRef SpineCache::getHeroSpineDataById(int id) {
-  return findOrBuild(m_heroSpineData, id, HeroSpineConfig(id));
+  const auto row = HeroSpineConfig(id);
+  if (!row) return nullptr;
+  if (const auto found = m_heroSpineData.find(id); found != m_heroSpineData.end()) return found->second;
+  print("reload spine {}", row->path);
+  return m_heroSpineData[id] = UiHelperMgr::createHeroSkeletonData(id, row->scale);
 }
 
 SkeletonDataRef SpineCache::getMonsterSpineDataById(int pathId) {
@@ -44,7 +48,9 @@ std::vector<std::function<void()>> SpineCache::planPreload(const std::set<int>& 
   std::vector<std::function<void()>> steps;
   for (const int id : heroAndCardPathIds) {
     if (const auto row = HeroSpineConfig(id))
-      steps.emplace_back([id, row] { getInstance().m_heroSpineData[id] = build(*row); });
+      steps.emplace_back([id, row] {
+        getInstance().m_heroSpineData[id] = UiHelperMgr::createHeroSkeletonData(id, row->scale);
+      });
   }
   for (const int id : monsterPathIds) {
     if (const auto row = SpineConfig(id))

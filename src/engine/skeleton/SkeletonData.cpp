@@ -6,6 +6,8 @@
 #include <sstream>
 #include <tuple>
 
+#include <fmt/core.h>
+
 #include "engine/base/AssetError.h"
 #include "engine/base/ContentPaths.h"
 #include "engine/base/Context.h"
@@ -26,20 +28,36 @@ std::optional<int> indexOf(const std::vector<T>& list, std::string_view name) {
 }
 
 // An atlas names its texture, which lies beside it, and then has "attachment x y width height" on each line.
-void attachFrames(SkeletonData& data, const std::string& atlasFile, const std::string& atlas) {
+// An atlas that cannot be read to its end, or whose picture is unusable, is damaged: the figure is given up,
+// so that its user can stand in another. A well-made atlas that lacks an attachment only leaves that one out.
+bool attachFrames(SkeletonData& data, const std::string& atlasFile, const std::string& atlas) {
   std::istringstream words(atlas);
   std::string name;
   words >> name;
   const TextureRef texture = TextureCache::getInstance().load(
       std::filesystem::path(atlasFile).replace_filename(name).generic_string());
-  if (!texture) return;
-  for (Rect rect; words >> name >> rect.x >> rect.y >> rect.width >> rect.height;) {
+  if (!texture) {
+    reportDamagedAsset(AssetError(atlasFile, "its picture cannot be used"));
+    return false;
+  }
+  const Rect picture{0, 0, texture->width(), texture->height()};
+  const auto isFrame = [&picture](const Rect& rect) {
+    return rect.width > 0 && rect.height > 0 && picture.contains(rect.origin()) &&
+           picture.contains({rect.right(), rect.top()});
+  };
+  for (Rect rect; words >> name;) {
+    if (!(words >> rect.x >> rect.y >> rect.width >> rect.height) || !isFrame(rect)) {
+      reportDamagedAsset(
+          AssetError(atlasFile, fmt::format("the entry of {} is not a frame of its picture", name)));
+      return false;
+    }
     if (const auto index = data.findAttachment(name))
       data.attachments[*index].frame =
           std::make_shared<SpriteFrame>(SpriteFrame{name, texture, rect, rect.size(), {0, 0}, {}});
   }
   for (const auto& attachment : data.attachments)
     if (!attachment.frame) reportMissingAsset(atlasFile + ": " + attachment.name);
+  return true;
 }
 
 }  // namespace
@@ -69,7 +87,7 @@ SkeletonDataRef SkeletonData::load(const std::string& skeletonFile, const std::s
     return nullptr;
   }
   data->file = skeletonFile;
-  attachFrames(*data, atlasFile, *atlas);
+  if (!attachFrames(*data, atlasFile, *atlas)) return nullptr;
   shared = data;
   return data;
 }

@@ -30,8 +30,8 @@ void addEffect(Node& place) {
 }
 
 void addFigure(Node& place, int heroId) {
-  SkeletonNode& figure = place.addChild(
-      UiHelperMgr::createSpineSkeleton(fmt::format("spine/hero/{}/skeleton", heroId), kFigureScale));
+  SkeletonNode& figure =
+      place.addChild(make<SkeletonNode>(UiHelperMgr::createHeroSkeletonData(heroId, kFigureScale)));
   figure.setSkin(SpineHelper::kHeroSkin);
   UiHelperMgr::holdWeapon(figure, nullptr);
 }

@@ -1,6 +1,9 @@
 #include "ui/details/InfoColumn.h"
 
+#include <algorithm>
+
 #include "engine/widget/Widgets.h"
+#include "player/DataHelper.h"
 #include "ui/details/LockRow.h"
 
 namespace dusk {
@@ -9,6 +12,10 @@ namespace {
 using Arrow = InfoColumn::Arrow;
 
 constexpr ScrollBarStyle kScrollBar{.width = 5};
+constexpr float kLineSpare = 5;
+// How far a lock row's background, and the row itself, stand out of its description's box.
+constexpr float kLockBackgroundPad = 10;
+constexpr float kLockRowPad = 15;
 
 void showArrow(Widget& row, std::string_view name, Arrow arrow) {
   auto& image = row.get<ImageView>(name);
@@ -27,16 +34,20 @@ void showAttribute(Widget& row, const TextRun& name, const TextRun& value) {
   showRun(row, "attrNum_Text", value);
 }
 
-// The model holds one line. Further lines make the row and its background taller about their middles.
-void showDescription(Widget& row, std::string_view description) {
+// A description gets as many of the model's lines as its text is estimated to take, each with 5 points to
+// spare. A text that the estimate underrates is set smaller by its box rather than spilling into the next
+// row. Returns the height of the text's box.
+float showDescription(Widget& row, std::string_view description) {
   auto& text = row.get<Text>("skillDesc_Text");
-  const float oneLine = text.contentSize().height;
+  const Size model = text.contentSize();
+  const int estimate = DataHelper::getRawNum(description, model.width, static_cast<int>(text.style().size));
+  const float height = static_cast<float>(std::max(1, estimate)) * (model.height + kLineSpare);
+  text.setBox({model.width, height});
   text.setText(description);
-  const float extra = text.contentSize().height - oneLine;
-  row.setHeight(row.contentSize().height + extra);
-  if (Widget* background = row.find("DescBg_Image")) {
-    background->setHeight(background->contentSize().height + extra);
-  }
+  return height;
+}
+
+void centreChildren(Widget& row) {
   for (Node* child : row.children()) child->setPositionY(row.contentSize().height / 2);
 }
 
@@ -88,7 +99,8 @@ void InfoColumn::addProperInfo(const TextRun& name, const TextRun& value, Arrow 
 
 void InfoColumn::addSkillDesc(std::string_view text) {
   Owned<Widget> row = newRow("skillDescCell_Panel");
-  showDescription(*row, text);
+  row->setHeight(showDescription(*row, text));
+  centreChildren(*row);
   append(std::move(row));
 }
 
@@ -101,7 +113,10 @@ void InfoColumn::addProperInfoType2(const TextRun& name, const TextRun& value, s
 
 void InfoColumn::addSkillDescType2(std::string_view text, std::function<void()> onToggle, bool playEffect) {
   Owned<Widget> row = newRow("skillDescCellType2_Panel");
-  showDescription(*row, text);
+  const float height = showDescription(*row, text);
+  row->get("DescBg_Image").setHeight(height + kLockBackgroundPad);
+  row->setHeight(height + kLockRowPad);
+  centreChildren(*row);
   makeLockRow(append(std::move(row)), std::move(onToggle), playEffect);
 }
 

@@ -47,7 +47,7 @@ std::optional<int> getHeroSpineIdByFashionId(int fashionPathId) {
 Owned<SkeletonNode> getHeroSpineByFashionId(int fashionPathId, float scale) {
   const Look* look = findLook(fashionPathId);
   if (!look) return nullptr;
-  auto skeleton = UiHelperMgr::createSpineSkeleton(HeroSpineConfig(look->skeletonId)->path, scale);
+  auto skeleton = make<SkeletonNode>(UiHelperMgr::createHeroSkeletonData(look->skeletonId, scale));
   skeleton->setSkin(kHeroSkin);
   return skeleton;
 }

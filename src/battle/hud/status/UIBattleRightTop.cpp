@@ -18,7 +18,6 @@ constexpr int kDailyTask = 1;
 constexpr int kTreasureHunt = 2;
 constexpr TaskHelper::TipStyle kGoalStyle{.box = {170, 25}, .fontSize = 18, .inBattle = true};
 constexpr Vec2 kGoalOffset{10, -5};  // from the middle of the drawer's top
-constexpr float kGoalPadding = 8;
 constexpr float kDrawerTravel = 170;
 constexpr Seconds kDrawerTime = 0.5;
 constexpr float kClockInset = 8;
@@ -68,10 +67,9 @@ void UIBattleRightTop::updateTaskInfo(const RunningTask& task) {
 
   auto [line, text] =
       TaskHelper::createTargetTipByType(task.step, task.finish, task.showNum() + task.current, kGoalStyle);
-  const int estimate =
-      DataHelper::getRawNum(text, kGoalStyle.box.width, static_cast<int>(kGoalStyle.fontSize));
-  const auto rows = static_cast<float>(std::max(estimate, line->lineCount()));
-  m_contentBg.setHeight(rows * kGoalStyle.box.height + kGoalPadding);
+  // The drawer is as tall as the lines that the goal's text is estimated to take.
+  const int rows = DataHelper::getRawNum(text, kGoalStyle.box.width, static_cast<int>(kGoalStyle.fontSize));
+  m_contentBg.setHeight(static_cast<float>(rows) * kGoalStyle.box.height);
   const Size panel = m_contentBg.contentSize();
   line->setAnchor({0.5f, 1});
   line->setPosition(Vec2(panel.width / 2, panel.height) + kGoalOffset);
