@@ -70,7 +70,8 @@ class FirstHour : public NewcomerJourney {
     int battles = 0;
     int losses = 0;
     double battleSeconds = 0;
-    std::optional<int> betterGunIn;   // the battle after which a better gun than the first lay in the bag
+    std::optional<int>
+        betterGunIn;  // the battle after which another gun, better than the first, lay in the bag
     int longestBossWithFirstGun = 0;  // seconds that a boss stood while the first gun was the best
     int drySeconds = 0;               // with not a round left in any gun
   };
@@ -100,7 +101,8 @@ class FirstHour : public NewcomerJourney {
   Figures playToThePartner(std::string_view hand) {
     enterTutorialBattle();
     play("follow");
-    const int firstGunPower = PlayMgr::getInstance().getMilPowerById(lead().useWeaponInfo[1]).value_or(0);
+    // The tutorial hands him his gun and has him upgrade it; a better one is another that beats it.
+    const PackId firstGun = lead().useWeaponInfo[1];
     Figures figures;
     while (status() == GameStatus::Battle || level() < kPartnerLevel) {
       if (++figures.battles > kMostBattles) {
@@ -114,7 +116,8 @@ class FirstHour : public NewcomerJourney {
       if (status() == GameStatus::Hub) enterOfferedStage();
       fight(hand, figures);
       if (HasFatalFailure()) return figures;
-      if (!figures.betterGunIn && strongestGunPower() > firstGunPower) figures.betterGunIn = figures.battles;
+      if (!figures.betterGunIn && strongestGunPowerBeside(firstGun) > powerOf(firstGun))
+        figures.betterGunIn = figures.battles;
       settle();
     }
     RecordProperty("battles", figures.battles);
@@ -157,10 +160,11 @@ class FirstHour : public NewcomerJourney {
     play("wait 1");
   }
 
-  static int strongestGunPower() {
+  static int powerOf(PackId goods) { return PlayMgr::getInstance().getMilPowerById(goods).value_or(0); }
+  static int strongestGunPowerBeside(PackId first) {
     int most = 0;
     for (const GoodsRecord* gun : DataHelper::getGoodsListByType(GoodsType::WEAPON))
-      most = std::max(most, PlayMgr::getInstance().getMilPowerById(gun->Id).value_or(0));
+      if (gun->Id != first) most = std::max(most, powerOf(gun->Id));
     return most;
   }
 
