@@ -183,7 +183,8 @@ void Fighter::move(const Hero& hero, const MonsterBase* target) {
   if (playing(GameType::BaseDefence) || playing(GameType::FlyingGoods))
     return m_walker.goTo(hero, map().getBirthPos(), kArrived);
 
-  if (keepDistance(hero) || collectLoot(hero, target ? kLootOnTheWay : kLootWorthAWalk)) return;
+  const bool lootOnlyOnTheWay = target && !m_handling.runsForLoot;
+  if (keepDistance(hero) || collectLoot(hero, lootOnlyOnTheWay ? kLootOnTheWay : kLootWorthAWalk)) return;
   std::vector<Vec2> places;
   for (const MonsterBase* enemy : enemies()) places.push_back(enemy->position());
   if (const auto prey = target ? std::nullopt : nearest(hero, places))

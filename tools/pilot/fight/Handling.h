@@ -14,18 +14,20 @@ struct Handling {
   Seconds tapPause = 0.25;   // between two taps of the controls
   double healBelow = 55;     // percent of life at which he heals with a skill
   double potionBelow = 30;   // and drinks a potion
+  bool runsForLoot = false;  // even in a fight, to what lies on the floor
 
   static Handling practised() { return {}; }
   // A person's reaction time, an aim that wanders about the target, skills used late and medicine only when
-  // life is low.
+  // life is low; and the eagerness of someone who sees a new gun glow on the floor.
   static Handling novice() {
-    return {.reaction = 0.5,
-            .aimWander = 8,
+    return {.reaction = 0.6,
+            .aimWander = 12,
             .leadsTargets = false,
             .hesitation = 2.5,
             .tapPause = 0.5,
             .healBelow = 35,
-            .potionBelow = 20};
+            .potionBelow = 20,
+            .runsForLoot = true};
   }
 };
 
