@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/Clock.h"
-#include "engine/base/Geometry.h"
 
 namespace dusk::pilot {
 
@@ -36,9 +35,9 @@ class Notice {
  public:
   explicit Notice(Seconds reaction) : m_reaction(reaction) {}
 
-  // Call it once a frame with what is so now.
-  bool operator()(bool holds, Seconds frame) {
-    m_held = holds ? m_held + frame : 0;
+  // Call it at every look, with what is so now and the time since the last look.
+  bool operator()(bool holds, Seconds since) {
+    m_held = holds ? m_held + since : 0;
     return holds && m_held >= m_reaction;
   }
 
