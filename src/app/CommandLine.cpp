@@ -73,6 +73,15 @@ void addOptions(CLI::App& app, const ProgramHelp& help, GameOptions& options) {
           throw CLI::ValidationError("--clock", error.what());
         }
       });
+  for (const ExtraOption& extra : help.extra) {
+    add(extra.name.c_str(), extra.value.c_str(), extra.meaning, [&options, &extra](const std::string& text) {
+      try {
+        extra.take(text, options);
+      } catch (const std::invalid_argument& error) {
+        throw CLI::ValidationError(extra.name, error.what());
+      }
+    });
+  }
   app.add_flag("--debug", options.debug, "Write the debug log and show frame statistics");
   app.add_flag_callback(
       "--no-voice", [&options] { options.voice = false; },

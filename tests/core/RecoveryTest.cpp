@@ -45,7 +45,7 @@ class Recovery : public test::GameTest {
 
 struct Fault {
   const char* name;
-  std::function<void(test::FaultyNetwork&)> spoil;
+  std::function<void(pilot::FaultyNetwork&)> spoil;
   std::string logged;  // a part of the warning
 };
 
@@ -55,11 +55,11 @@ const std::string kCutShort = ReplyEnvelope::success(wire::Value::Object{{"Gold"
 
 // After each of these the server has done the command, and a body that is no reply says nothing of how.
 const Fault kLostReplies[] = {
-    {"lost", [](test::FaultyNetwork& network) { network.dropReply(); }, "56 did not get through"},
-    {"a proxy's page", [](test::FaultyNetwork& network) { network.replaceReply(kProxyPage); },
+    {"lost", [](pilot::FaultyNetwork& network) { network.dropReply(); }, "56 did not get through"},
+    {"a proxy's page", [](pilot::FaultyNetwork& network) { network.replaceReply(kProxyPage); },
      fmt::format("56 got no reply (malformed base64) in {} bytes: \"<html><body>502", kProxyPage.size())},
-    {"cut short", [](test::FaultyNetwork& network) { network.replaceReply(kCutShort); }, kCutShort},
-    {"empty", [](test::FaultyNetwork& network) { network.replaceReply(""); }, "56 got no reply"},
+    {"cut short", [](pilot::FaultyNetwork& network) { network.replaceReply(kCutShort); }, kCutShort},
+    {"empty", [](pilot::FaultyNetwork& network) { network.replaceReply(""); }, "56 got no reply"},
 };
 
 TEST_F(Recovery, ALostOrGarbledReplyIsAskedForAgainByATapAndAnsweredOnce) {
@@ -123,7 +123,7 @@ TEST_F(Recovery, DeadServerComesBack) {
 }
 
 TEST_F(Recovery, InBattleItResendsSilentlyEvenAcrossScenes) {
-  const Fault faults[] = {{"not sent", [](test::FaultyNetwork& network) { network.dropRequest(); }},
+  const Fault faults[] = {{"not sent", [](pilot::FaultyNetwork& network) { network.dropRequest(); }},
                           kLostReplies[1],
                           kLostReplies[2]};
   for (const auto& [fault, spoil, logged] : faults) {

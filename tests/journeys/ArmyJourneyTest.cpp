@@ -129,7 +129,19 @@ TEST_F(ArmyJourney, AFounderAcceptsDonatesClaimsWritesExpelsAndDisbands) {
 namespace dusk::test {
 namespace {
 
-class ArmyCityJourney : public BattleJourney {};
+class ArmyCityJourney : public BattleJourney {
+ protected:
+  // Challenges the city on show and wins, back to the city tab.
+  void winChallenge() {
+    play({"tap challenge_Button", "wait 1"});
+    await([] { return status() == GameStatus::Battle; });
+    clearField();
+    leaveByExit();
+    play({"until Button_getReward 20", "tap Button_getReward"});
+    awaitHub();
+    await([this] { return sees("ArmyLayer") && sees("ArmyFightRight_Panel"); });
+  }
+};
 
 TEST_F(ArmyCityJourney, AWonChallengeRaisesTheCityPointsAndTheBattleReturnsToTheCityTab) {
   arrive(60, [](server::Call& call) {
@@ -138,13 +150,7 @@ TEST_F(ArmyCityJourney, AWonChallengeRaisesTheCityPointsAndTheBattleReturnsToThe
   });
   play({"open Army", "wait 2.5", "tap armyFight_Image", "wait 1.5"});
   ASSERT_TRUE(sees("challenge_Button"));
-  play({"tap challenge_Button", "wait 1"});
-  await([] { return status() == GameStatus::Battle; });
-  clearField();
-  leaveByExit();
-  play({"until Button_getReward 20", "tap Button_getReward"});
-  awaitHub();
-  await([this] { return sees("ArmyLayer") && sees("ArmyFightRight_Panel"); });
+  winChallenge();
 
   int points = 0;
   editAccount([&](server::Call& call) {
@@ -156,6 +162,46 @@ TEST_F(ArmyCityJourney, AWonChallengeRaisesTheCityPointsAndTheBattleReturnsToThe
   loginAgain();
   play({"open Army", "wait 2.5", "tap armyFight_Image", "wait 1.5"});
   EXPECT_TRUE(sees("\"1/20\""));
+}
+
+// The win that brings the points to the goal takes the city, whose reward waits from the next day.
+TEST_F(ArmyCityJourney, ATakenCityPaysItsRewardOnTheNextDay) {
+  arrive(60, [](server::Call& call) {
+    const int army = server::town::foundArmy(call, call.uid(), "夜行军");
+    call.town<server::Armies>().Cities.clear();
+    const ArmyFightRow* city =
+        call.tables.ArmyFight.findIf([](const ArmyFightRow& row) { return row.CityId == 1; });
+    call.town<server::Armies>().List.at(army).CityPoints[1].at(call.calendar().armyWeek()) = city->Goal - 1;
+  });
+  play({"open Army", "wait 2.5", "tap armyFight_Image", "wait 1.5"});
+  winChallenge();
+  int holder = 0, own = 0;
+  editAccount([&](server::Call& call) {
+    holder = call.town<server::Armies>().holderOf(1, call.calendar().armyWeek());
+    own = server::town::armyOf(call, call.uid())->Id;
+  });
+  ASSERT_EQ(holder, own) << "the city is taken";
+  EXPECT_TRUE(sees("\"夜行军\""));
+  EXPECT_FALSE(sees("getReward_Button")) << "nothing on the day of the capture";
+
+  play({"tap Button_return", "wait 1", "clock +24h", "wait 1"});
+  play({"open Army", "wait 2.5", "tap armyFight_Image", "wait 1.5"});
+  ASSERT_TRUE(sees("getReward_Button"));
+  const int gold = Data::getInstance().getGoldNum();
+  play({"tap getReward_Button", "wait 1", "until confirm_Button 5", "tap confirm_Button", "wait 1"});
+  int claimed = 0, today = 0;
+  editAccount([&](server::Call& call) {
+    claimed = call.record<server::ArmyDays>().CityClaimed.at(1);
+    today = call.calendar().day();
+  });
+  EXPECT_EQ(claimed, today);
+  EXPECT_GT(Data::getInstance().getGoldNum(), gold);
+
+  const int held = Data::getInstance().getGoldNum();
+  loginAgain();
+  EXPECT_EQ(Data::getInstance().getGoldNum(), held);
+  play({"open Army", "wait 2.5", "tap armyFight_Image", "wait 1.5"});
+  EXPECT_FALSE(sees("challenge_Button"));
 }
 
 // The army is lost while the battle runs: the way back ends in the list of armies, and the loading screen

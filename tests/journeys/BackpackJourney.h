@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "core/state/Data.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "pilot/Sight.h"
 #include "player/PlayMgr.h"
 #include "rules/protocol/commands/Backpack.h"
@@ -47,6 +48,16 @@ class BackpackJourney : public JourneyTest {
     return *found;
   }
   static PackId goodsIn(std::string_view cell) { return PackId{node(cell).tag()}; }
+  static SkeletonNode* figureIn(std::string_view host) {
+    for (Node* child : node(host).children()) {
+      if (auto* figure = dynamic_cast<SkeletonNode*>(child)) return figure;
+    }
+    throw std::runtime_error(std::string(host) + " holds no figure");
+  }
+  // The picture that the hero panel's figure shows for that part.
+  static std::string shownPicture(std::string_view part) {
+    return std::string(figureIn("hero_Image")->attachmentImage(fmt::format("images/{}", part)));
+  }
   static int shownPower() { return std::stoi(pilot::textOf(node("milPower_AtlasLabel"))); }
   static const HeroRecord& hero(int id = kLeadHero) { return *PlayMgr::getInstance().getHeroIdData(id); }
   template <class C>

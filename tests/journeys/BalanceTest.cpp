@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(, BossAttack,
                                          Peril{37, 29, "a beam, where a floor above leaves no room to jump"},
                                          Peril{39, 2, "the bombs of a bomber who has died"},
                                          Peril{25, 13, "tornadoes that fall off a ledge"},
-                                         Peril{57, 2, "a tornado that is born on the hero"}),
+                                         Peril{57, 1, "a tornado that is born on the hero"}),
                          [](const auto& peril) {
                            return fmt::format("Stage{}Seed{}", peril.param.stage, peril.param.seed);
                          });

@@ -1,4 +1,8 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
 
 #include "journeys/TwoPlayers.h"
 
@@ -47,6 +51,50 @@ TEST_F(ChatJourney, PlayersTalkInTheWorldAndPrivatelyWithTextAndVoice) {
   EXPECT_TRUE(*second().run("state")["voice"]["playing"].as<bool>());
   second().play({"wait 2"});
   EXPECT_FALSE(*second().run("state")["voice"]["playing"].as<bool>()) << "a playback ends with its recording";
+  for (PilotProcess* player : {&first(), &second()}) {
+    EXPECT_EQ(player->run("state")["errors"].dump(), "[]") << player->name;
+  }
+}
+
+std::vector<std::string> made(PilotProcess& player) {
+  std::vector<std::string> names;
+  const wire::Value state = player.run("state");
+  if (const auto* all = state["voice"]["made"].as<wire::Value::Array>()) {
+    for (const wire::Value& name : *all) names.push_back(*name.as<std::string>());
+  }
+  return names;
+}
+
+TEST_F(ChatJourney, WhatCameWhileAPlayerWasAwayIsAnnouncedAtItsNextLogin) {
+  start({.voice = true});
+  first().play({"tap Button_chat", "until ListView_content", "wait 1"});
+  second().play({"tap Button_chat", "until ListView_content", "wait 1"});
+  say(second(), "我先下线了");
+  ASSERT_TRUE(first().sees(inQuotes("我先下线了"), 2));
+  first().play({fmt::format("tap {}", inQuotes(fmt::format("[{}]：", nameOf(1)))), "until Image_sl_bg",
+                "tap Button_sl_3", "wait 0.5"});
+
+  // The second player's game goes without a word to the voice service.
+  quit(1);
+  say(first(), "等你回来");
+  restart(1);
+  const auto login = made(second());
+  const std::vector<std::string> expected{"cpLoginCallBack 0", "channelLoginCallBack 0",
+                                          "channelChangeCallBack 0", "gVoiceYunNoticeRecv 1",
+                                          "gVoiceFriendRecv"};
+  const auto begins = std::ranges::search(login, expected);
+  EXPECT_FALSE(begins.empty()) << fmt::format("{}", fmt::join(login, ", "));
+  second().play({"tap Button_chat", "until ListView_content", "wait 1"});
+  EXPECT_TRUE(second().sees(inQuotes("等你回来")));
+
+  // The channel list and the world's latest messages, which no screen asks for, are answered in order.
+  second().play({"voice history 1 10", "voice channels", "voice history 2 10", "wait 0.5"});
+  const auto asked = made(second());
+  ASSERT_GE(asked.size(), 3u);
+  EXPECT_THAT(std::vector(asked.end() - 3, asked.end()),
+              testing::ElementsAre("gVoiceHistoryChannelRecv 1", "channelChangeCallBack 0",
+                                   "gVoiceHistoryChannelRecv 0"))
+      << "the world holds the one message; the player has no army";
   for (PilotProcess* player : {&first(), &second()}) {
     EXPECT_EQ(player->run("state")["errors"].dump(), "[]") << player->name;
   }

@@ -2,7 +2,7 @@
 
 #include "BackpackJourney.h"
 #include "engine/base/Random.h"
-#include "support/FaultyNetwork.h"
+#include "pilot/FaultyNetwork.h"
 
 namespace dusk::test {
 namespace {

@@ -46,7 +46,7 @@ TEST_P(FightOnMap, WalksBetweenAllSupplyAndSpawnPointsAndTheExit) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, FightOnMap, testing::Range(1, 13));
+INSTANTIATE_TEST_SUITE_P(, FightOnMap, testing::Range(1, 31));
 
 class FightHardTask : public HudJourney, public testing::WithParamInterface<int> {};
 

@@ -1,9 +1,49 @@
 #include "journeys/TwoPlayers.h"
 
+#include <fmt/format.h>
+
 #include "pilot/Veteran.h"
 #include "server/dispatch/Call.h"
 
 namespace dusk::test {
+
+namespace {
+
+struct Rect {
+  double x = 0, y = 0, w = 0, h = 0;
+  bool sharesRowWith(const Rect& other) const { return y < other.y + other.h && other.y < y + h; }
+};
+
+Rect rectOf(const wire::Value& node) {
+  const auto& box = *node["rect"].as<wire::Value::Array>();
+  const auto number = [&](int i) {
+    if (const auto* whole = box.at(i).as<std::int64_t>()) return static_cast<double>(*whole);
+    return *box.at(i).as<double>();
+  };
+  return {number(0), number(1), number(2), number(3)};
+}
+
+}  // namespace
+
+void tapInRowOf(PilotProcess& player, const std::string& name, std::string_view button) {
+  for (int scroll = 0; scroll < 8; ++scroll) {
+    const wire::Value tree = player.run("tree");
+    const auto& nodes = *tree["nodes"].as<wire::Value::Array>();
+    const auto row = std::ranges::find_if(
+        nodes, [&](const wire::Value& node) { return node["text"] == wire::Value(name); });
+    if (row != nodes.end()) {
+      const Rect place = rectOf(*row);
+      for (const wire::Value& node : nodes) {
+        if (node["name"] != wire::Value(std::string(button)) || !rectOf(node).sharesRowWith(place)) continue;
+        const Rect target = rectOf(node);
+        player.play({fmt::format("tap {} {}", target.x + target.w / 2, target.y + target.h / 2), "wait 1"});
+        return;
+      }
+    }
+    player.play({"down 1 480 150", "move 1 480 300", "move 1 480 450", "up 1", "wait 0.5"});
+  }
+  throw std::runtime_error(fmt::format("{} sees no row of {} with {}", player.name, name, button));
+}
 
 TwoPlayers::TwoPlayers()
     : m_server(std::make_unique<server::Server>(server::ServerOptions{
@@ -36,6 +76,8 @@ void TwoPlayers::restart(int player) {
   launch(player);
   logIn(player);
 }
+
+void TwoPlayers::quit(int player) { m_players.at(player).reset(); }
 
 void TwoPlayers::launch(int player) {
   auto& game = m_players.at(player);

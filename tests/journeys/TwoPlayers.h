@@ -33,6 +33,8 @@ class TwoPlayers : public testing::Test {
   void start(const Start& how);
   // Quits a player's game and plays it into the hub again, as a player who logs in anew.
   void restart(int player);
+  // Ends a player's game as a crash or a closed window would, without logging out; `restart` brings it back.
+  void quit(int player);
   PilotProcess& first() { return *m_players.at(0); }
   PilotProcess& second() { return *m_players.at(1); }
   // The game user id and name of a player, 0 for the first.
@@ -51,5 +53,8 @@ class TwoPlayers : public testing::Test {
   std::vector<std::unique_ptr<PilotProcess>> m_players;
   std::vector<std::vector<std::string>> m_arguments;
 };
+
+// Taps the button of that name in the row that shows `name`, scrolling the list up until the row shows.
+void tapInRowOf(PilotProcess& player, const std::string& name, std::string_view button);
 
 }  // namespace dusk::test

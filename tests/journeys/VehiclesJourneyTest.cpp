@@ -44,7 +44,15 @@ TEST_F(VehiclesJourney, BuildsImprovesWearsAndDrivesAVehicle) {
   tap("handle_Button");
   play("wait 1");
   EXPECT_EQ(goods(old).IntensifyLv, 1);
+  // The change of guns plays on track 2 over the idle of track 1, and the second gun stays run up.
+  const auto preview = [this] { return figureIn("rightCenter_Image"); };
+  const float resting = preview()->bonePosition("mount").y;
   tap("changeWeapon_Button");
+  EXPECT_EQ(preview()->currentAnimation(1), "idle");
+  EXPECT_NEAR(preview()->bonePosition("mount").y, resting, 2);
+  tap("changeWeapon_Button");
+  EXPECT_EQ(preview()->currentAnimation(1), "idle");
+  EXPECT_GT(preview()->bonePosition("mount").y, resting + 5);
 
   tap("Button_return");
   tap("Button_pack");

@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "rules/formulas/CalMilPower.h"
 #include "rules/formulas/VehicleCosts.h"
 #include "rules/formulas/Vip.h"
@@ -106,6 +109,34 @@ TEST_F(GameTablesTest, TheCampaignHasEveryVariantAndBringsInEveryMonsterKind) {
   EXPECT_EQ(kinds, range(1, 33));
   for (const WordBossRow& boss : t.WordBoss)
     EXPECT_EQ(monstersOf(t.Copy.at(boss.CopyId)).at(0)->PathId, 24 + boss.Id);
+}
+
+// A chapter looks like itself: one backdrop of its own, and at least three layouts that no other chapter
+// uses, with no two stages in a row on the same one. Stages fought on the arena have no layout of their own.
+TEST_F(GameTablesTest, EachChapterHasItsOwnBackdropAndLayoutsThatNeighbouringStagesDoNotShare) {
+  constexpr int kChapters = 10;
+  constexpr int kStagesPerChapter = 8;
+  std::map<std::string, std::set<int>> chaptersOfScene, chaptersOfBackdrop;
+  for (int stage = 1; stage <= kMaxLevel; ++stage) {
+    const CopyRow& copy = easiestVariant(stage);
+    const int chapter = (stage - 1) / kStagesPerChapter + 1;
+    ASSERT_EQ(copy.Zid, chapter) << stage;
+    chaptersOfBackdrop[copy.BackGround].insert(chapter);
+    if (copy.Scene == "scene_arena") continue;
+    chaptersOfScene[copy.Scene].insert(chapter);
+    if (copy.Gid > 1) {
+      EXPECT_NE(copy.Scene, easiestVariant(stage - 1).Scene) << "stage " << stage;
+    }
+  }
+  EXPECT_EQ(chaptersOfBackdrop.size(), static_cast<std::size_t>(kChapters));
+  std::map<int, int> layouts;
+  for (const auto& [scene, chapters] : chaptersOfScene) {
+    EXPECT_EQ(chapters.size(), 1u) << scene << " serves several chapters";
+    ++layouts[*chapters.begin()];
+  }
+  for (const auto& [backdrop, chapters] : chaptersOfBackdrop) EXPECT_EQ(chapters.size(), 1u) << backdrop;
+  for (int chapter = 1; chapter <= kChapters; ++chapter)
+    EXPECT_GE(layouts[chapter], 3) << "chapter " << chapter;
 }
 
 TEST_F(GameTablesTest, BaseDefenceFindsItsMonstersAtEveryLevel) {

@@ -36,6 +36,10 @@ struct FakeVoice final : YVTool {
   void getCPUserInfo(int, const std::string& account) override {
     calls.push_back("getCPUserInfo " + account);
   }
+  void changeChannel(const std::string& wildcards) override { calls.push_back("changeChannel " + wildcards); }
+  void getChannalHistoryData(const std::string& wildcard, int count) override {
+    calls.push_back(fmt::format("getChannalHistoryData {} {}", wildcard, count));
+  }
   void sendChannalText(const std::string& wildcard, const std::string& text, const std::string&) override {
     calls.push_back("sendChannalText " + wildcard + " " + text);
   }
@@ -250,14 +254,19 @@ TEST_F(ChatWindowTest, PlaysOnlyWhatTheVoiceServiceIssued) {
   EXPECT_EQ(AudioUtil::getMusicVolume(), AudioUtil::kMusicVolume);
 }
 
-TEST_F(ChatWindowTest, SavesTheReadMarksWhenItCloses) {
+TEST_F(ChatWindowTest, SavesTheReadMarksAsTheyRise) {
   ChatLayer& window = openWindow({fromBo(4, "a"), fromBo(2, "b", ChatChannel::Private)});
   EXPECT_EQ(window.NowMaxIdTable.at(ChatChannel::World), 4);
-  window.removeFromParent();
-  frames(1);
+  // In the file while the window is still open: a crash now loses none of them.
+  FileHelper::create();
   EXPECT_EQ(FileHelper::getUserData().ChatNowMaxIdTable, (std::map<int, int>{{1, 4}, {3, 2}}));
   ChatHelper::saveShowId(ChatChannel::World, 3);
   EXPECT_EQ(ChatHelper::shownMark(ChatChannel::World), 4) << "a mark never falls";
+  ChatHelper::saveShowId(ChatChannel::Army, 9);
+  EXPECT_EQ(FileHelper::getUserData().ChatNowMaxIdTable, (std::map<int, int>{{1, 4}, {2, 9}, {3, 2}}));
+  window.removeFromParent();
+  frames(1);
+  EXPECT_EQ(FileHelper::getUserData().ChatNowMaxIdTable, (std::map<int, int>{{1, 4}, {2, 9}, {3, 2}}));
 }
 
 TEST(ChatTexts, LengthsBreaksAndExtras) {

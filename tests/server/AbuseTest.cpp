@@ -4,10 +4,12 @@
 
 #include "engine/base/Random.h"
 #include "rules/protocol/commands/Account.h"
+#include "rules/protocol/commands/Arena.h"
 #include "rules/protocol/commands/Army.h"
 #include "rules/protocol/commands/Arsenal.h"
 #include "rules/protocol/commands/Backpack.h"
 #include "rules/protocol/commands/Battle.h"
+#include "rules/protocol/commands/Camp.h"
 #include "rules/protocol/commands/Daily.h"
 #include "rules/protocol/commands/Events.h"
 #include "rules/protocol/commands/Forge.h"
@@ -92,6 +94,12 @@ TEST_F(Abuse, MutatedRequestsAreRefusedWithoutATraceOrLeaveASoundCharacter) {
   for (RequestEnvelope& blank :
        blanks<AcceptTask, ClaimTask, AbandonTask, BuyTaskTimes, LowerTaskStars, SwitchTask, ClaimSignIn,
               ClaimActiveChest, ClaimLevelGift, SignUpForBoss>())
+    commands.push_back(std::move(blank));
+  for (RequestEnvelope& blank : blanks<MatchRival, ChallengeRival, BuyChallenges>())
+    commands.push_back(std::move(blank));
+  for (RequestEnvelope& blank :
+       blanks<ApplyToInstructor, AcceptTraining, AbandonTraining, ClaimTraining, RemindInstructor,
+              DoubleTraining, OpenTraining, AcceptTrainee, RefuseTrainee, DismissTrainee, LeaveInstructor>())
     commands.push_back(std::move(blank));
   commands.push_back(envelope(ReportBattle{.List = {{}}, .Heros = {{}}, .UseList = {{}}}));
   int accepted = 0;

@@ -26,7 +26,10 @@ class VoiceServiceTest : public testing::Test {
 
   std::optional<VoiceMember> find(int uid) const {
     if (uid < 1 || uid > 4) return std::nullopt;
-    return VoiceMember{uid, uid == 4 ? 2 : 1, "p" + std::to_string(uid), uid <= 2 ? 7 : 0};
+    return VoiceMember{uid, uid == 4 ? 2 : 1, "p" + std::to_string(uid),
+                       uid <= 2   ? 7
+                       : uid == 3 ? threesArmy
+                                  : 0};
   }
 
   voice::LoginAnswer logIn(int uid) {
@@ -40,6 +43,7 @@ class VoiceServiceTest : public testing::Test {
   }
 
   TempDir folder;
+  int threesArmy = 0;
   std::vector<server::VoiceRelay> relays;
   server::VoiceService service;
 };
@@ -91,6 +95,88 @@ TEST_F(VoiceServiceTest, CarriesWhatTheServerRelaysToThoseItIsFor) {
   relays = {{*find(2), 2, 0, "army"}, {*find(2), 3, 3, "psst"}, {*find(2), 1, 0, "world"}};
   EXPECT_EQ(texts(one.session), (std::vector<std::string>{"army", "world"}));
   EXPECT_EQ(texts(three.session), (std::vector<std::string>{"psst", "world"}));
+}
+
+TEST_F(VoiceServiceTest, KeepsWhatCameToAnAbsentPlayerAloneAndAnnouncesItAtItsLogin) {
+  const auto one = logIn(1);
+  const int toThree = server::VoiceService::voiceUidOf(3);
+  for (const char* text : {"a", "b"})
+    service.send({.session = one.session, .friendUid = toThree, .text = text});
+  relays = {{*find(2), 3, 3, "c"}};
+  service.events({one.session});
+  // Somebody of another world, or nobody at all, cannot be written to.
+  EXPECT_EQ(service.send({.session = one.session, .friendUid = server::VoiceService::voiceUidOf(4)}).result,
+            Result::Refused);
+  EXPECT_EQ(service.send({.session = one.session, .friendUid = server::VoiceService::voiceUidOf(99)}).result,
+            Result::Refused);
+  service.send({.session = one.session, .channel = "w1", .text = "to all"});
+
+  const auto three = logIn(3);
+  EXPECT_EQ(three.offline.unread, 3);
+  const auto waited = service.events({three.session}).events;
+  ASSERT_EQ(waited.size(), 3u);
+  EXPECT_EQ(waited.front().seq, three.offline.first);
+  EXPECT_EQ(waited.back().seq, three.offline.last);
+  EXPECT_EQ(waited.back().text, "c");
+
+  // A client that went away without logging out leaves what it had not fetched to the next login; what
+  // it fetched, and what the channels carried, stay behind.
+  service.events({three.session, waited.back().seq});
+  service.send({.session = one.session, .friendUid = toThree, .text = "d"});
+  service.send({.session = one.session, .channel = "w1", .text = "to all again"});
+  const auto again = logIn(3);
+  EXPECT_EQ(again.offline.unread, 1);
+  EXPECT_EQ(texts(again.session), (std::vector<std::string>{"d"}));
+
+  // An absent player's mailbox keeps the latest fifty.
+  service.logout({again.session});
+  for (int n = 0; n < 60; ++n) {
+    service.send({.session = one.session, .friendUid = toThree, .text = std::to_string(n)});
+  }
+  const auto last = logIn(3);
+  EXPECT_EQ(last.offline.unread, 50);
+  EXPECT_EQ(texts(last.session).front(), "10");
+  EXPECT_EQ(logIn(2).offline.unread, 0);
+}
+
+TEST_F(VoiceServiceTest, GivesAChannelsLatestMessagesToItsMembersOnly) {
+  const auto one = logIn(1);
+  const auto three = logIn(3);
+  for (const char* text : {"w1", "w2", "w3"})
+    service.send({.session = one.session, .channel = "w1", .text = text});
+  service.send({.session = one.session, .channel = "a1.7", .text = "army"});
+  service.send({.session = one.session, .friendUid = three.voiceUid, .text = "alone"});
+  relays = {{*find(2), 1, 0, "relayed"}};
+  service.events({one.session});
+
+  const auto world = service.history({three.session, "w1", 2});
+  ASSERT_EQ(world.result, Result::Ok);
+  ASSERT_EQ(world.events.size(), 2u);
+  EXPECT_EQ(world.events[0].text, "w3");
+  EXPECT_EQ(world.events[1].text, "relayed");
+  EXPECT_LT(world.events[0].seq, world.events[1].seq);
+  EXPECT_EQ(service.history({one.session, "a1.7", 10}).events.size(), 1u);
+  EXPECT_EQ(service.history({one.session, "w1", 10}).events.size(), 4u);
+  // Another army's, the private channel, a count of nothing and a stranger are refused.
+  EXPECT_EQ(service.history({three.session, "a1.7", 10}).result, Result::Refused);
+  EXPECT_EQ(service.history({one.session, "p1", 10}).result, Result::Refused);
+  EXPECT_EQ(service.history({one.session, "w1", 0}).result, Result::Refused);
+  EXPECT_EQ(service.history({"nobody", "w1", 10}).result, Result::NotLoggedIn);
+}
+
+TEST_F(VoiceServiceTest, AChannelChangeTakesThePlayersArmyAsTheGameKnowsItNow) {
+  const auto one = logIn(1);
+  const auto three = logIn(3);
+  EXPECT_EQ(three.wildcards, "w1//p1");
+  threesArmy = 7;
+  EXPECT_EQ(service.channels({three.session, "a1.9"}).result, Result::Refused);
+  const auto changed = service.channels({three.session, "w1/a1.7/p1"});
+  EXPECT_EQ(changed.result, Result::Ok);
+  EXPECT_EQ(changed.wildcards, "w1/a1.7/p1");
+  service.send({.session = one.session, .channel = "a1.7", .text = "welcome"});
+  EXPECT_EQ(texts(three.session), (std::vector<std::string>{"welcome"}));
+  EXPECT_EQ(service.send({.session = three.session, .channel = "a1.7", .text = "thanks"}).result, Result::Ok);
+  EXPECT_EQ(service.channels({"nobody", ""}).result, Result::NotLoggedIn);
 }
 
 TEST_F(VoiceServiceTest, ServesOnlyTheRecordingsThatItIssued) {

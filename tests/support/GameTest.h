@@ -4,8 +4,8 @@
 
 #include "app/Game.h"
 #include "core/state/Data.h"
+#include "pilot/FaultyNetwork.h"
 #include "rules/protocol/Envelope.h"
-#include "support/FaultyNetwork.h"
 #include "support/SteppedTest.h"
 #include "support/TempDir.h"
 
@@ -14,6 +14,8 @@ class Call;
 }
 
 namespace dusk::test {
+
+using pilot::FaultyNetwork;
 
 // The real, wired game and its own server, which talk HTTP, in a fresh data folder. A reply arrives with the
 // next frame. Most tests begin with `login()`:

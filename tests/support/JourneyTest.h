@@ -5,11 +5,13 @@
 #include <initializer_list>
 #include <optional>
 
+#include "pilot/FaultyNetwork.h"
 #include "pilot/Pilot.h"
-#include "support/FaultyNetwork.h"
 #include "support/TempDir.h"
 
 namespace dusk::test {
+
+using pilot::FaultyNetwork;
 
 // The whole game, with its server and a fresh data folder, played through the pilot. The test fails if the
 // game traps an error or misses an asset.

@@ -55,6 +55,23 @@ TEST_F(FeatureScreenTest, SlidesInAndLeavesOnceHoweverOftenItIsClosed) {
   EXPECT_FALSE(FrameCache::getInstance().isSheetLoaded(kSheet));
 }
 
+TEST_F(FeatureScreenTest, APanelMayStandStillOnTheWayInAndLeaveByAShareOfItsWidth) {
+  auto made = make<Sample>(FullScreen{.name = "Sample",
+                                      .layout = kLayout,
+                                      .panels = {{"bg_Image", Side::Right, 0, 0, {}, 0.5f}},
+                                      .removeDelay = 0.3},
+                           events);
+  const Rect home = made->get("bg_Image").worldRect();
+  const Handle screen(&scene().addChild(std::move(made)));
+  frames(1);
+  EXPECT_NEAR(screen->get("bg_Image").worldRect().x, home.x, 0.01);
+  screen->close();
+  wait(0.25);
+  ASSERT_TRUE(screen);
+  EXPECT_NEAR(screen->get("bg_Image").worldRect().x, home.x + home.width / 2, 0.5);
+  EXPECT_EQ(screen->get("bg_Image").opacity(), 0);
+}
+
 TEST_F(FeatureScreenTest, ReplacesItsOwnKindAndCanCloseWhileSlidingIn) {
   const Handle first(&scene().addChild(fullScreen()));
   const Handle second(&scene().addChild(fullScreen()));

@@ -44,6 +44,18 @@ class FiguresTest : public EngineTest {
   }
 };
 
+// Another player's worn goods come in any order; a figure dresses each in its own slot.
+TEST_F(FiguresTest, WornGoodsInAnyOrderGoToTheirOwnSlots) {
+  EXPECT_EQ(goodsListOf(std::vector{kShoes, kPirate, kPistol, kHelmet, kSniper}),
+            (GoodsList{kPistol, kHelmet, kNone, kNone, kShoes, kPirate}));
+  EXPECT_EQ(goodsListOf(std::vector{kShoes, ItemId{777}}), (GoodsList{kNone, kNone, kNone, kShoes, kNone}))
+      << "without a weapon, and without goods that the table lacks";
+  const auto [skeleton, gun] = createHeroSpine(goodsListOf(std::vector{kShoes, kHelmet, kSniper}));
+  EXPECT_EQ(gun.type, GUN_TYPE::SNIPER);
+  EXPECT_EQ(folderOf(*skeleton, "tou"), "2031");
+  EXPECT_EQ(folderOf(*skeleton, "zj"), "2064");
+}
+
 TEST_F(FiguresTest, AListGivesTheFirstWeaponAndFillsEmptySlotsWithDefaults) {
   const auto [skeleton, gun] = createHeroSpine(GoodsList{kHelmet, kNone, kSniper, kNone, kShoes, kPistol});
   EXPECT_EQ(gun.type, GUN_TYPE::SNIPER);
@@ -97,19 +109,47 @@ TEST_F(FiguresTest, EachFashionHasItsSkeletonAndAllItsImages) {
   }
 }
 
-// A missing image is only logged, so nothing else would notice.
-TEST_F(FiguresTest, EveryGunAndGarmentOfTheGameShowsOnTheHero) {
+// A missing image is only logged, so nothing else would notice. Heroes 2 and 3 wear clothes of their own cut.
+TEST_F(FiguresTest, EveryGunAndGarmentOfTheGameShowsOnEachHero) {
   JsonMgr game(contentDir() / "src/json");
   game.create();
-  const auto skeleton = SpineHelper::getHeroSpineByFashionId(1);
-  for (const EquipRow& row : game.Equip) {
-    const bool gun = row.Type == GoodsType::WEAPON;
-    if (!gun && (row.Type != GoodsType::EQUIP || row.SubType > std::ssize(kBodySlots))) continue;
-    const auto type = gun ? Constant::equipTypeOf(GunType(row.SubType)) : Constant::EquipType(row.SubType);
-    SpineHelper::exchangePartByTypeAndPathId(*skeleton, type, row.PathId);
-    for (const std::string_view part : Constant::EquipSlotParts(type))
-      ASSERT_EQ(folderOf(*skeleton, part), std::to_string(row.PathId)) << row.Name;
+  for (const int hero : {1, 2, 3}) {
+    const auto skeleton = SpineHelper::getHeroSpineByFashionId(hero);
+    for (const EquipRow& row : game.Equip) {
+      const bool gun = row.Type == GoodsType::WEAPON;
+      if (!gun && (row.Type != GoodsType::EQUIP || row.SubType > std::ssize(kBodySlots))) continue;
+      const auto type = gun ? Constant::equipTypeOf(GunType(row.SubType)) : Constant::EquipType(row.SubType);
+      SpineHelper::exchangePartByTypeAndPathId(*skeleton, type, row.PathId, hero);
+      const std::string cut = gun || hero == 1 ? "" : fmt::format("hero{}/", hero);
+      for (const std::string_view part : Constant::EquipSlotParts(type)) {
+        ASSERT_EQ(skeleton->attachmentImage(fmt::format("images/{}", part)),
+                  fmt::format("interface/equip/{}/{}{}.png", row.PathId, cut, part))
+            << row.Name << " on hero " << hero;
+      }
+    }
   }
+}
+
+// The backpack shows a partner so, whatever costume it wears.
+TEST_F(FiguresTest, APartnerShowsItsOwnCutOfItsClothesAndItsFirstGun) {
+  const auto worn = [](int id, ItemId item, int position) {
+    return PackRow{
+        .Id = PackId{id}, .ItemId = item, .HeroId = 2, .Position = position, .ExistTime = kNeverExpires};
+  };
+  tables().Hero = RowList<HeroBaseRow>({{{}, kLeadHero}, {{}, 2}});
+  PlayMgr& model = PlayMgr::getInstance();
+  model.setPackData({worn(1, kPistol, 103), worn(2, kHelmet, 1), worn(3, kPirate, 5)});
+  model.setHeroData({{.HeroId = 1}, {.HeroId = 2, .WeaponPosi = "101,103"}});
+
+  const auto partner = createPartnerSpine(*model.getHeroIdData(2), 1);
+  EXPECT_EQ(partner->data().file, "spine/hero/2/skeleton.json");
+  EXPECT_EQ(partner->currentAnimation(kFigureTrack), "generalidle_zlsq");
+  const std::pair<const char*, const char*> expected[] = {
+      {"tou", "hero2"}, {"sheji", ""}, {"sbs", ""}, {"zlsq", "1051"}};
+  for (const auto& [part, folder] : expected) EXPECT_EQ(folderOf(*partner, part), folder) << part;
+
+  model.setUseWeapon(2, 3, kEmptySlot);
+  EXPECT_EQ(createPartnerSpine(*model.getHeroIdData(2), 1)->currentAnimation(kFigureTrack), "");
 }
 
 TEST_F(FiguresTest, EveryHeroHasEveryActionAndGun) {

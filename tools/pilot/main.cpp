@@ -4,8 +4,10 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "pilot/FaultyNetwork.h"
 #include "pilot/Pilot.h"
 #include "pilot/ScratchDir.h"
+#include "rules/protocol/wire/Value.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ with one line of JSON. NAME may be a path, such as list/cell#2/buy; places count
   account LEVEL                  open SCREEN (Pack, Skill, Point ...)
   shot FILE                      tree, state, sent
   follow [S]                     clock +26h|"2025-03-31 21:59" (the built-in server's, and the client's view)
+  voice channels|history CHANNEL N   asks the voice service what the chat never asks (see state's voice.made)
 )";
 
 void serve(GameOptions options) {
@@ -40,10 +43,25 @@ void serve(GameOptions options) {
   }
 }
 
+// Puts a bad network between the game and its server.
+void spoilExchanges(const std::string& text, GameOptions& options) {
+  const auto seed = wire::parseInteger(text);
+  if (!seed) throw std::invalid_argument("expected a whole number");
+  options.wrapTransport = [seed = static_cast<std::uint64_t>(*seed)](std::unique_ptr<HttpTransport> real) {
+    return std::make_unique<pilot::FaultyNetwork>(std::move(real), seed);
+  };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const ProgramHelp help{"pilot", kPurpose, "a fresh temporary folder"};
+  const ProgramHelp help{
+      "pilot",
+      kPurpose,
+      "a fresh temporary folder",
+      {{"--faults", "SEED",
+        "Loses, garbles or delays about a third of the exchanges with the server, by that seed",
+        spoilExchanges}}};
   try {
     GameOptions options;
     if (const auto exitCode = parseCommandLine(argc, argv, help, options)) return *exitCode;

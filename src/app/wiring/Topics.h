@@ -33,4 +33,7 @@ void wireChat(Game& game);
 
 void wireArmy(Game& game);
 
+void wirePvp(Game& game);
+void wireCamp(Game& game);
+
 }  // namespace dusk

@@ -27,6 +27,8 @@ void wireAll(Game& game) {
   wireBoards(game);
   wireChat(game);
   wireArmy(game);
+  wirePvp(game);
+  wireCamp(game);
   wireDialogs(game);
   wireKeys(game);
 }

@@ -89,21 +89,25 @@ void Hero::buildFigure() {
   skeletonNode->animationEnded.connect(*this, [this](int track, const std::string&) {
     if (track == kHurtTrack) m_hiting = false;
   });
-  if (identity != Monster_Identity::Friend) reloadEquip();
+  reloadEquip();
 }
 
 void Hero::setAnimationMix() {
   for (const CrossFade& fade : kCrossFades) skeletonNode->setMix(fade.from, fade.to, fade.seconds);
 }
 
-// A costume covers all other clothes.
+// A costume covers all other clothes on its own skeleton. A partner keeps its own skeleton whatever costume
+// it wears, so it shows its clothes instead, in its own cut.
 void Hero::reloadEquip() {
   const auto& worn = data->fashionCloth;
-  if (const auto costume = worn.find(EQUIP_TYPE::CLOTH); costume != worn.end())
+  if (const auto costume = worn.find(EQUIP_TYPE::CLOTH);
+      costume != worn.end() && SpineHelper::getHeroSpineIdByFashionId(costume->second) == data->resId)
     return SpineHelper::exchangeFashionByPathId(*skeletonNode, costume->second);
-  for (const auto& [slot, pathId] : worn)
-    if (slot != EQUIP_TYPE::PROTECTCLOTH)
-      SpineHelper::exchangePartByTypeAndPathId(*skeletonNode, static_cast<Constant::EquipType>(slot), pathId);
+  for (const auto& [slot, pathId] : worn) {
+    if (slot == EQUIP_TYPE::CLOTH || slot == EQUIP_TYPE::PROTECTCLOTH) continue;
+    SpineHelper::exchangePartByTypeAndPathId(*skeletonNode, static_cast<Constant::EquipType>(slot), pathId,
+                                             data->resId);
+  }
 }
 
 void Hero::update() {

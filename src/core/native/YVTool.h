@@ -18,6 +18,10 @@ class YVTool {
   virtual void cpLogout() = 0;
   // Asks for the voice user id of another player's account.
   virtual void getCPUserInfo(int appId, const std::string& account) = 0;
+  // Asks to be in these channels, wildcards joined by "/"; the answer is a new channel list.
+  virtual void changeChannel(const std::string& wildcards) = 0;
+  // Asks for the latest messages of one of the player's channels.
+  virtual void getChannalHistoryData(const std::string& wildcard, int count) = 0;
 
   virtual void sendChannalText(const std::string& wildcard, const std::string& text,
                                const std::string& name) = 0;

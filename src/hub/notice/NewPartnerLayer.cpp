@@ -50,6 +50,12 @@ bool NewPartnerLayer::announce(OPEN_LEVEL_TAG unlock) {
   return true;
 }
 
+void NewPartnerLayer::announcePending() {
+  for (const auto& feature : OpenLevelNoticData::getInstance().OpenSystem) {
+    if (feature.State == OPEN_STATE::WILL_NOTIC) announce(feature.Id);
+  }
+}
+
 NewPartnerLayer::NewPartnerLayer(int heroId) {
   setName("NewPartnerLayer");
   becomeCurrent(*this);

@@ -14,6 +14,9 @@ class NewPartnerLayer : public Node, public CurrentInstance<NewPartnerLayer> {
   // The same for the partner that an unlock brings, which counts as announced at once. False if it brings
   // none.
   static bool announce(OPEN_LEVEL_TAG unlock);
+  // Announces the partners of every pending unlock, in the unlocks' order; the other unlocks wait for the
+  // hub.
+  static void announcePending();
   explicit NewPartnerLayer(int heroId);
 };
 

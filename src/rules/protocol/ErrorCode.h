@@ -137,6 +137,29 @@ enum class ErrorCode {
   CityFightClosed = 759,
   CityRewardNotDue = 770,
   PostRewardTaken = 771,
+
+  // The arena.
+  NotARival = 780,
+  // The training camp.
+  NotInstructor = 800,
+  NotTrainee = 801,
+  HasInstructor = 802,
+  BrokeWithInstructor = 803,
+  AlreadyAskedInstructor = 804,
+  InstructorFull = 805,
+  TooManyApplicants = 806,
+  TraineeGone = 807,
+  NoInstructor = 808,
+  NoSuchTraining = 809,
+  TrainingClosed = 810,
+  TrainingOpen = 811,
+  TrainingDoubled = 812,
+  TrainingNotAccepted = 813,
+  TrainingNotDone = 814,
+  TrainingStarted = 815,
+  NoTrainees = 816,
+  TrainingReminded = 817,
+  TraineeGraduated = 818,
 };
 
 // After these the client calls no callback and starts afresh.

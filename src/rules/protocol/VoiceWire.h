@@ -25,12 +25,21 @@ struct LoginRequest {
   WIRE_FIELDS(account, server, name, token)
 };
 
+// The messages to this player alone that came while no client of its was asking: they wait in its queue.
+struct OfflineNotice {
+  int first = 0;  // the seq of the first and of the last
+  int last = 0;
+  int unread = 0;
+  WIRE_FIELDS(first, last, unread)
+};
+
 struct LoginAnswer {
   Result result = Result::Ok;
   int voiceUid = 0;
   std::string session;
   std::string wildcards;  // world, army and private, joined by "/"; the army's is empty without one
-  WIRE_FIELDS(result, voiceUid, session, wildcards)
+  OfflineNotice offline;
+  WIRE_FIELDS(result, voiceUid, session, wildcards, offline)
 };
 
 struct SessionRequest {
@@ -89,6 +98,34 @@ struct EventsRequest {
 };
 
 struct EventsAnswer {
+  Result result = Result::Ok;
+  std::vector<Event> events;
+  WIRE_FIELDS(result, events)
+};
+
+// Asks to be in these channels (wildcards joined by "/", as the login names them). The answer names the
+// channels the player is in now, which an army joined or left since the login changes.
+struct ChannelsRequest {
+  std::string session;
+  std::string wildcards;
+  WIRE_FIELDS(session, wildcards)
+};
+
+struct ChannelsAnswer {
+  Result result = Result::Ok;
+  std::string wildcards;
+  WIRE_FIELDS(result, wildcards)
+};
+
+// The latest messages of a channel that the player is in, oldest first.
+struct HistoryRequest {
+  std::string session;
+  std::string channel;
+  int count = 0;
+  WIRE_FIELDS(session, channel, count)
+};
+
+struct HistoryAnswer {
   Result result = Result::Ok;
   std::vector<Event> events;
   WIRE_FIELDS(result, events)

@@ -44,7 +44,8 @@ constexpr const char* kCountIcon = "count_Icon";
 
 constexpr Seconds kLanding[] = {0.1, 0.3, 0.5};  // when each tier panel has slid in
 constexpr Seconds kTierSlide = 0.1;
-constexpr Seconds kTierLeaving = 0.1;  // between the panels as they go
+constexpr Seconds kTierLeaving = 0.1;          // between the panels as they go
+constexpr float kExchangeRightLeaving = 0.5f;  // of its width: it fades before it could reach the edge
 constexpr Seconds kGuideDelay = 0.51;
 constexpr float kThudLift = 24;  // above the lower edge of a landing panel
 constexpr Seconds kSweepPause = 4;
@@ -98,20 +99,22 @@ int countHeld(ItemId item) {
 }  // namespace
 
 MunitionsLayer::MunitionsLayer(std::optional<int> tab)
-    : FeatureScreen(FullScreen{.name = "MunitionsLayer",
-                               .layout = "MunitionsLayer.csb",
-                               .title = "Pic_title_MunitionsLayer.png",
-                               .panels = {{"weapon_Image", Side::Top},
-                                          {"equip_Image", Side::Top},
-                                          {"other_Image", Side::Top},
-                                          {"blackMarket_Image", Side::Top},
-                                          {"exchangeLeft_Panel", Side::Left},
-                                          {"exchangeRight_Panel", Side::Right},
-                                          {"blackMarketLeft_Image", Side::Left},
-                                          {"blackMarketRight_Image", Side::Right}},
-                               .sheets = {kEffectSheet},
-                               .removeDelay = 0.3,
-                               .single = true}),
+    : FeatureScreen(
+          FullScreen{.name = "MunitionsLayer",
+                     .layout = "MunitionsLayer.csb",
+                     .title = "Pic_title_MunitionsLayer.png",
+                     .panels = {{"weapon_Image", Side::Top},
+                                {"equip_Image", Side::Top},
+                                {"other_Image", Side::Top},
+                                {"blackMarket_Image", Side::Top},
+                                // Shown only by their tabs: they stand still on the way in.
+                                {"exchangeLeft_Panel", Side::Left, 0, 0},
+                                {"exchangeRight_Panel", Side::Right, 0, 0, {}, kExchangeRightLeaving},
+                                {"blackMarketLeft_Image", Side::Left, 0, 0},
+                                {"blackMarketRight_Image", Side::Right, 0, 0}},
+                     .sheets = {kEffectSheet},
+                     .removeDelay = 0.3,
+                     .single = true}),
       m_curMunitionsIndex(tab == static_cast<int>(EQUIP) ? EQUIP : WEAPON),
       m_tabs(layout().root(), tabs(), [this](int id) { selectTab(static_cast<MUNITIONS_TYPE>(id)); },
              {"Pic_btnLight_common.png", "Pic_btnDark_common.png", kLitTab, kDarkTab, true}),
@@ -161,6 +164,7 @@ void MunitionsLayer::onEnter() {
 
 // The high panel drops first, the low one last, each fading as it goes.
 void MunitionsLayer::onClosing() {
+  get("bg_Image").setVisible(false);
   for (std::size_t i = 0; i < m_tierSlides.size(); ++i) {
     runAction(act::after(kTierLeaving * static_cast<double>(m_tierSlides.size() - 1 - i), [this, i] {
       m_tierSlides[i].out(kTierSlide);

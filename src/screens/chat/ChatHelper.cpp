@@ -1,5 +1,7 @@
 #include "screens/chat/ChatHelper.h"
 
+#include <fmt/ranges.h>
+
 #include <fmt/format.h>
 
 #include <deque>
@@ -88,6 +90,17 @@ void getYYInfo(std::optional<int> uid) {
   YVTool* tool = voiceTool();
   if (tool && uid && !knownVoiceUid(uid))
     tool->getCPUserInfo(Configuration::getInstance().build.YYAppId, getYYUid(uid));
+}
+
+void changeChannel(const std::vector<std::string>& wildcards) {
+  if (YVTool* tool = usableTool()) tool->changeChannel(fmt::format("{}", fmt::join(wildcards, "/")));
+}
+
+void getChannalHistoryData(ChatChannel channel, int count) {
+  const auto& wildcards = keptWildCards();
+  const auto index = static_cast<std::size_t>(channel) - 1;
+  YVTool* tool = usableTool();
+  if (tool && index < wildcards.size()) tool->getChannalHistoryData(wildcards[index], count);
 }
 
 void sendText(const std::string& text) {
@@ -218,9 +231,12 @@ ChatEntry parseData(const ChatMessageRecord& record) {
   return entry;
 }
 
+// Written as it rises, so that a crash or a quit with the window open forgets nothing that was read.
 void saveShowId(ChatChannel channel, int id) {
-  int& mark = marks().try_emplace(static_cast<int>(channel), id).first->second;
-  mark = std::max(mark, id);
+  const auto [found, isNew] = marks().try_emplace(static_cast<int>(channel), id);
+  if (!isNew && found->second >= id) return;
+  found->second = id;
+  saveShowIds();
 }
 
 std::optional<int> shownMark(ChatChannel channel) {

@@ -59,6 +59,10 @@ VoiceAccountId getYYUid(std::optional<int> uid);
 bool isOpenTrue();
 // Asks the service for another player's voice user id, unless it is known.
 void getYYInfo(std::optional<int> uid);
+// A channel switch and a channel's latest messages at the voice service. The window needs neither: the game
+// server keeps every message, and the login names the channels.
+void changeChannel(const std::vector<std::string>& wildcards);
+void getChannalHistoryData(ChatChannel channel, int count);
 // The partner's voice user id, once known.
 std::optional<int> knownVoiceUid(std::optional<int> uid);
 

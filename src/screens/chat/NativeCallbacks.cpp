@@ -116,6 +116,11 @@ void gVoiceOpenSpeechCallBack(int, int, const std::string&) {
   Data::getInstance().setAudioStatusVol();
 }
 
+// The chat has no use for these: it keeps the game server as its record, and polls it after every push.
+void gVoiceHistoryChannelRecv(const std::vector<voice::Event>&) {}
+void gVoiceYunNoticeRecv(int, int, int, int, int, std::int64_t) {}
+void gVoiceAllCallBack(int) {}
+
 void gVoiceGetUserInfoBack(int result, const std::string&, int voiceUid, const std::string&, int, int,
                            const std::string&, int, const std::string& account) {
   // A failed lookup is asked again next time.

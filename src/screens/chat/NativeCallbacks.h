@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "rules/protocol/VoiceWire.h"
 
 // What the voice service calls back, by name, with its arguments in order, on the main thread. Those that
 // the chat does not read are named for what the service puts there.
@@ -34,6 +37,12 @@ void gVoiceSpeechCallBack(int length, const std::string& url, int result, const 
                           const std::string& text);
 // A playback has ended.
 void gVoiceOpenSpeechCallBack(int result, int index, const std::string& url);
+// The latest messages of a channel, oldest first, as `getChannalHistoryData` asked.
+void gVoiceHistoryChannelRecv(const std::vector<voice::Event>& messages);
+// Messages to the player alone came while it was away: they follow as pushes.
+void gVoiceYunNoticeRecv(int voiceUid, int kind, int firstId, int lastId, int unread, std::int64_t time);
+// The service has ended the player's voice login: `result` 0 for a logout, else it was ended elsewhere.
+void gVoiceAllCallBack(int result);
 void gVoiceGetUserInfoBack(int result, const std::string& note, int voiceUid, const std::string& name,
                            int serverId, int appId, const std::string& nickname, int level,
                            const std::string& account);

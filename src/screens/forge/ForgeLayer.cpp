@@ -38,6 +38,8 @@ constexpr ListSpec kLists[] = {
 const ListSpec& specOf(auto list) { return kLists[static_cast<int>(list)]; }
 
 constexpr int kEmptyTag = -100;
+constexpr Size kLitModeTab{122, 72};
+constexpr Size kDarkModeTab{125, 55};
 
 }  // namespace
 
@@ -62,7 +64,12 @@ ForgeLayer::ForgeLayer()
                    .caption = "Text_Image",
                    .lightCaption = "Text_rebuiltLight_ForgeLayer.png",
                    .darkCaption = "Text_rebuildDark_ForgeLayer.png"}},
-                 [this](int mode) { switchMode(mode); }),
+                 [this](int mode) { switchMode(mode); },
+                 {.light = "Pic_btnLight_common.png",
+                  .dark = "Pic_btnDark_common.png",
+                  .lightSize = kLitModeTab,
+                  .darkSize = kDarkModeTab,
+                  .keepsLowerEdge = true}),
       m_kindTabs(layout().root(), {{.id = 1, .button = "weapon_Image"}, {.id = 2, .button = "equip_Image"}},
                  [this](int kind) { switchKind(kind); },
                  {"Pic_sideTagLight_ForgeLayer.png", "Pic_sideTag_dark_ForgeLayer.png"}),

@@ -21,6 +21,7 @@ constexpr float kArrowGap = 10;
 constexpr float kArrowHeight = 15;
 constexpr float kDeleteBesideClaim = 110;
 constexpr Size kLitTab{122, 72};
+constexpr int kLitTabOrder = 10;
 
 std::string dateOf(std::int64_t time) {
   const DataHelper::DateTexts date = DataHelper::getYear_Month_Day(time);
@@ -38,12 +39,7 @@ MailLayer::MailLayer(const GetMails::Reply& reply)
   if (reply.Mail) m_data.updateMailList(*reply.Mail);
   m_detailHome = get("right_Image").position();
 
-  auto& tab = get<ImageView>("systemMail_Image");
-  tab.setImage("Pic_btnLight_common.png");
-  tab.setFixedSize(kLitTab);
-  auto& caption = tab.get<ImageView>("Text_Image");
-  caption.setImage("Text_lightSystemMail_mailLayer.png");
-  caption.setPosition(tab.contentSize().center() + Vec2{0, 5});
+  drawTab();
   clearDetail();
 
   const bool empty = m_data.getSystemMailList().empty();
@@ -52,6 +48,17 @@ MailLayer::MailLayer(const GetMails::Reply& reply)
   get("haveNoMail_Image").setVisible(empty);
   onTap("delete_Button", [this] { deleteMail(); });
   onTap("get_Button", [this] { claimMail(); });
+}
+
+void MailLayer::drawTab() const {
+  if (m_curTab != MAIL_TYPE::SYSTEM) return;
+  auto& tab = get<ImageView>("systemMail_Image");
+  tab.setImage("Pic_btnLight_common.png");
+  tab.setFixedSize(kLitTab);
+  tab.setZOrder(kLitTabOrder);
+  auto& caption = tab.get<ImageView>("Text_Image");
+  caption.setImage("Text_lightSystemMail_mailLayer.png");
+  caption.setPosition(tab.contentSize().center() + Vec2{0, 5});
 }
 
 void MailLayer::onOpened() {

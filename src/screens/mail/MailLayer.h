@@ -39,7 +39,12 @@ class MailLayer : public FeatureScreen {
   Text& detailText(std::string_view name) const;
   int selectedId() const;
 
+  void drawTab() const;
+
+  using MAIL_TYPE = MailLayerDataParser::MAIL_TYPE;
   MailLayerDataParser m_data;
+  // The system's is the only tab, so the screen stays on it.
+  MAIL_TYPE m_curTab = MAIL_TYPE::SYSTEM;
   Handle<ImageView> m_selected;
   Handle<ImageView> m_previous;
   Vec2 m_detailHome;

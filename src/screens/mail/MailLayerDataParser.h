@@ -11,6 +11,9 @@ namespace dusk {
 // The mails that the screen has seen this visit: the list's summaries, and each mail whole once it came.
 class MailLayerDataParser {
  public:
+  // The kinds of mail. Only the system's has a tab, a list and a use; a friend's has none of them.
+  enum class MAIL_TYPE { SYSTEM = 1, FRIEND = 2 };
+
   struct Entry {
     MailRecord mail;
     bool IsRequest = false;  // the whole mail is here

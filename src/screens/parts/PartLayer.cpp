@@ -1,6 +1,9 @@
 #include "screens/parts/PartLayer.h"
 
 #include "core/state/Tables.h"
+#include "engine/action/Actions.h"
+#include "engine/render/ClipNode.h"
+#include "engine/render/Sprite.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ImageView.h"
 #include "engine/widget/ListView.h"
@@ -14,6 +17,11 @@ namespace {
 
 constexpr int kCellsPerPage = 15;
 constexpr Seconds kReadyDelay = 0.51;
+// The weapon column comes in after the panels, through a window the shape of a side bar.
+constexpr Seconds kColumnDelay = 0.2;
+constexpr Seconds kColumnSlide = 0.15;
+constexpr const char* kColumnShape = "Pic_sideBg_common.png";
+constexpr float kColumnShapeStretch = 1.7f;
 constexpr int kEmptyTag = -10;
 
 const std::vector<TabGroup::Tab> kTabs{{.id = 1,
@@ -47,13 +55,19 @@ PartLayer::PartLayer()
     : FeatureScreen(FullScreen{.name = "PartLayer",
                                .layout = "partLayer.csb",
                                .title = "Pic_title_partLayer.png",
-                               .panels = {{"up_Image", Side::Left},
-                                          {"assemble_Panel", Side::Bottom},
-                                          {"compound_Panel", Side::Bottom},
-                                          {"sell_Panel", Side::Bottom},
-                                          {"right_Image", Side::Bottom}},
+                               // In from one side, out by another.
+                               .panels = {{"up_Image", Side::Left, 0, kSlideTime, Side::Top},
+                                          {"assemble_Panel", Side::Bottom, 0, kSlideTime, Side::Left},
+                                          {"compound_Panel", Side::Bottom, 0, kSlideTime, Side::Left},
+                                          {"sell_Panel", Side::Bottom, 0, kSlideTime, Side::Left},
+                                          {"right_Image", Side::Bottom, 0, kSlideTime, Side::Right}},
                                .sheets = {PartLayerHelper::kSheet}}),
-      m_tabs(layout().root(), kTabs, [this](int id) { switchTab(id); }),
+      m_tabs(layout().root(), kTabs, [this](int id) { switchTab(id); },
+             {.light = "Pic_btnLight_common.png",
+              .dark = "Pic_btnDark_common.png",
+              .lightSize = Size{114, 62},
+              .darkSize = Size{114, 49},
+              .keepsLowerEdge = true}),
       m_bag(layout().root(),
             {.view = "part_PageView",
              .pageModel = "partModelCell_Panel",
@@ -82,10 +96,33 @@ PartLayer::PartLayer()
 }
 
 void PartLayer::onEnter() {
+  get("left_Panel").setVisible(false);
+  after(kColumnDelay, [this] { slideColumnIn(); });
   after(kReadyDelay, [this] {
     layout().setEnabled(true);
     initView();
   });
+}
+
+// A copy without its list slides in, so that no cell is built twice; the real column then takes its place.
+void PartLayer::slideColumnIn() {
+  Widget& column = get("left_Panel");
+  Node* host = column.parent();
+  if (!host) return;
+  auto& window = host->add<ClipNode>(make<Sprite>(kColumnShape));
+  window.stencil()->setScaleX(kColumnShapeStretch);
+  window.setPosition(column.position());
+  window.setZOrder(column.zOrder());
+
+  Owned<Widget> copy = column.cloneWidget();
+  if (Node* list = copy->childByName("weapon_ListView")) list->removeFromParent();
+  copy->setVisible(true);
+  Widget& moving = window.addChild(std::move(copy));
+  const float way = window.stencil()->contentSize().width * kColumnShapeStretch;
+  moving.setPosition({way, 0});
+  moving.runAction(act::moveTo(kColumnSlide, {0, 0}));
+  window.runAction(act::sequence(act::delay(kColumnSlide), act::call([&column] { column.setVisible(true); }),
+                                 act::removeSelf()));
 }
 
 void PartLayer::onCleanup() { m_parts->setDelegate(nullptr); }

@@ -28,6 +28,7 @@ class PartLayer : public FeatureScreen, private PartsDelegate {
 
   // The frame and the bag (PartLayer.cpp).
   void initView();
+  void slideColumnIn();
   void switchTab(int tab);
   void reloadPartCellPageView();
   void drawBagCell(ImageView& cell, int position);

@@ -164,13 +164,7 @@ void TaskLayer::afterLevelGain() {
   for (auto& [each, entry] : m_tabs) entry.rebuild = true;
 }
 
-void TaskLayer::showPartnerNotices() {
-  for (const auto& feature : OpenLevelNoticData::getInstance().OpenSystem) {
-    if (feature.State != OPEN_STATE::WILL_NOTIC) continue;
-    if (feature.Id == OPEN_LEVEL_TAG::FRIEND || feature.Id == OPEN_LEVEL_TAG::FRIEND2)
-      NewPartnerLayer::announce(feature.Id);
-  }
-}
+void TaskLayer::showPartnerNotices() { NewPartnerLayer::announcePending(); }
 
 void TaskLayer::buyTimes() {
   const TaskKind bought = kind();

@@ -234,6 +234,7 @@ ReportBattle::Reply reportBattle(Call& call, const ReportBattle& report) {
     }
     grantExp(call, report.Heros);
     countKills(call.record<Career>(), report);
+    countTrainingKills(call, std::min(report.ZomdieNum, kMostKillsInReport));
     if (report.IfWin == ReportBattle::kLost) ++call.record<Career>().Deaths;
     if (report.IfWin == ReportBattle::kWon) settleWin(call, call.tables.Copy.at(report.Id), reply);
   } else {

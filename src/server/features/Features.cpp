@@ -26,6 +26,8 @@ void addAllFeatures(Handlers& handlers) {
   addBattleBots(handlers);
   addArmyFeature(handlers);
   addBoardsFeature(handlers);
+  addArenaFeature(handlers);
+  addCampFeature(handlers);
 }
 
 }  // namespace dusk::server

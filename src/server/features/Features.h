@@ -37,6 +37,7 @@ void addChatNews(Call& call, NoticeStates& states);
 
 void addBattleBots(Handlers& handlers);
 void addBoardsFeature(Handlers& handlers);
+void addArenaFeature(Handlers& handlers);
 
 void addArmyFeature(Handlers& handlers);
 // The army's marks: a request that waits for the commander, a reward that waits for the member.
@@ -48,5 +49,9 @@ void settleArmyBonus(Call& call, int uid);
 void admitToCity(Call& call, int copyId, bool useTry);
 // A win at a city's stage gives the army a point there, and the city at its goal.
 void scoreCityWin(Call& call, int copyId);
+
+void addCampFeature(Handlers& handlers);
+// A battle's kills go to the trainee's training in progress.
+void countTrainingKills(Call& call, int kills);
 
 }  // namespace dusk::server

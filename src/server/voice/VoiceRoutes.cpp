@@ -30,6 +30,8 @@ HttpResponse answerChecked(VoiceService& service, std::string_view operation, st
   if (operation == "user") return reply(service.user(read<UserRequest>(body)));
   if (operation == "send") return reply(service.send(read<SendRequest>(body)));
   if (operation == "events") return reply(service.events(read<EventsRequest>(body)));
+  if (operation == "channels") return reply(service.channels(read<ChannelsRequest>(body)));
+  if (operation == "history") return reply(service.history(read<HistoryRequest>(body)));
   if (operation.starts_with(kUpload)) {
     return reply(service.upload(std::string(operation.substr(kUpload.size())), body));
   }

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
+#include <ranges>
 #include <sstream>
 
 #include "rules/protocol/wire/Value.h"
@@ -20,8 +22,10 @@ constexpr std::size_t kQueueMost = 200;
 constexpr std::size_t kTextMost = 600;
 constexpr std::size_t kExtMost = 400;
 constexpr int kLongestRecording = 60'000;
-// Beyond so many sessions, one ends for each new one.
+// Beyond so many sessions, one ends for each new one; as many players may have messages waiting.
 constexpr std::size_t kSessionsMost = 4096;
+constexpr std::size_t kOfflineMost = 50;  // for one player; the oldest go first
+constexpr std::size_t kHistoryMost = 50;  // of each channel
 
 // "1s123" and "2s123" are both user 123: the digit names the kind of server the client believes it is on.
 std::optional<int> uidOfAccount(std::string_view account) {
@@ -63,14 +67,35 @@ voice::LoginAnswer VoiceService::login(const voice::LoginRequest& request) {
 
   const std::scoped_lock lock(m_mutex);
   if (m_sessions.size() >= kSessionsMost) m_sessions.erase(m_sessions.begin());
-  // One session a player: a new login ends the one before.
-  std::erase_if(m_sessions, [&](const auto& entry) { return entry.second.member.uid == member->uid; });
+  // One session a player: a new login ends the one before, and takes over what waited there for it alone,
+  // as a client that went away without logging out had not fetched it.
+  std::deque<voice::Event> waiting;
+  std::erase_if(m_sessions, [&](const auto& entry) {
+    if (entry.second.member.uid != member->uid) return false;
+    for (const voice::Event& event : entry.second.queue) {
+      if (event.channel.empty()) waiting.push_back(event);
+    }
+    return true;
+  });
+  if (const auto kept = m_offline.find(member->uid); kept != m_offline.end()) {
+    std::ranges::move(kept->second, std::back_inserter(waiting));
+    m_offline.erase(kept);
+  }
   const std::string key = newToken();
-  m_sessions[key] = Session{*member};
+  Session& session = m_sessions[key] = Session{*member};
+  for (voice::Event& event : waiting) deliver(session, std::move(event));
+
+  voice::OfflineNotice offline;
+  if (!session.queue.empty()) {
+    offline = {.first = session.queue.front().seq,
+               .last = session.queue.back().seq,
+               .unread = static_cast<int>(session.queue.size())};
+  }
   return {.voiceUid = voiceUidOf(member->uid),
           .session = key,
-          .wildcards = fmt::format("{}/{}/{}", wildcardOf(*member, 1), wildcardOf(*member, 2),
-                                   wildcardOf(*member, 3))};
+          .wildcards =
+              fmt::format("{}/{}/{}", wildcardOf(*member, 1), wildcardOf(*member, 2), wildcardOf(*member, 3)),
+          .offline = offline};
 }
 
 void VoiceService::logout(const voice::SessionRequest& request) {
@@ -97,13 +122,41 @@ voice::UserAnswer VoiceService::user(const voice::UserRequest& request) {
   return {.voiceUid = voiceUidOf(member->uid)};
 }
 
+bool VoiceService::speaksIn(const VoiceMember& member, const std::string& channel) {
+  return !channel.empty() && (channel == wildcardOf(member, 1) || channel == wildcardOf(member, 2));
+}
+
 void VoiceService::deliver(Session& to, voice::Event event) {
   event.seq = ++to.lastSeq;
   to.queue.push_back(std::move(event));
   if (to.queue.size() > kQueueMost) to.queue.pop_front();
 }
 
+void VoiceService::deliverAlone(int uid, const voice::Event& event) {
+  for (auto& [key, session] : m_sessions) {
+    if (session.member.uid == uid) return deliver(session, event);
+  }
+  auto kept = m_offline.find(uid);
+  if (kept == m_offline.end()) {
+    if (m_offline.size() >= kSessionsMost) m_offline.erase(m_offline.begin());
+    kept = m_offline.try_emplace(uid).first;
+  }
+  kept->second.push_back(event);
+  if (kept->second.size() > kOfflineMost) kept->second.pop_front();
+}
+
+void VoiceService::remember(const voice::Event& event) {
+  History& history = m_history[event.channel];
+  voice::Event kept = event;
+  kept.seq = ++history.lastSeq;
+  history.events.push_back(std::move(kept));
+  if (history.events.size() > kHistoryMost) history.events.pop_front();
+}
+
 voice::Answer VoiceService::send(const voice::SendRequest& request) {
+  // Whoever a message to one player is for, it must be somebody; asked before the lock, as `user` is.
+  std::optional<VoiceMember> addressee;
+  if (request.friendUid > kVoiceUidBase) addressee = m_directory.find(request.friendUid - kVoiceUidBase);
   const std::scoped_lock lock(m_mutex);
   Session* sender = sessionOf(request.session);
   if (!sender) return {Result::NotLoggedIn};
@@ -124,26 +177,17 @@ voice::Answer VoiceService::send(const voice::SendRequest& request) {
                      .ext = request.ext};
 
   if (request.friendUid != 0) {
-    // To one player: whoever it is, so long as it is of the sender's world.
+    // To one player: whoever it is, so long as it is of the sender's world, online or not.
+    if (!addressee || addressee->world != from.world) return {Result::Refused};
     event.channel.clear();
-    for (auto& [key, session] : m_sessions) {
-      if (voiceUidOf(session.member.uid) == request.friendUid && session.member.world == from.world) {
-        deliver(session, event);
-      }
-    }
+    deliverAlone(addressee->uid, event);
     return {};
   }
   // A player speaks only in its own world's and army's channels; the private one carries nothing to many.
-  if (request.channel.empty() ||
-      (request.channel != wildcardOf(from, 1) && request.channel != wildcardOf(from, 2))) {
-    return {Result::Refused};
-  }
+  if (!speaksIn(from, request.channel)) return {Result::Refused};
+  remember(event);
   for (auto& [key, session] : m_sessions) {
-    const VoiceMember& member = session.member;
-    if (&session == sender || member.world != from.world) continue;
-    if (request.channel == wildcardOf(member, 1) || request.channel == wildcardOf(member, 2)) {
-      deliver(session, event);
-    }
+    if (&session != sender && speaksIn(session.member, request.channel)) deliver(session, event);
   }
   return {};
 }
@@ -151,15 +195,16 @@ voice::Answer VoiceService::send(const voice::SendRequest& request) {
 void VoiceService::relay(const VoiceRelay& message) {
   const VoiceMember& from = message.from;
   voice::Event event{.fromUid = voiceUidOf(from.uid), .name = from.name, .text = message.text};
+  if (message.channel == 3) {
+    if (message.addressee != from.uid) deliverAlone(message.addressee, event);
+    return;
+  }
+  if (message.channel != 1 && message.channel != 2) return;
+  event.channel = wildcardOf(from, message.channel);
+  if (event.channel.empty()) return;  // the army's, of a player without one
+  remember(event);
   for (auto& [key, session] : m_sessions) {
-    const VoiceMember& member = session.member;
-    if (member.world != from.world || member.uid == from.uid) continue;
-    if (message.channel == 3) {
-      if (member.uid == message.addressee) deliver(session, event);
-    } else if (message.channel == 1 || (message.channel == 2 && member.army == from.army && from.army != 0)) {
-      event.channel = wildcardOf(from, message.channel);
-      deliver(session, event);
-    }
+    if (session.member.uid != from.uid && speaksIn(session.member, event.channel)) deliver(session, event);
   }
 }
 
@@ -176,6 +221,44 @@ voice::EventsAnswer VoiceService::events(const voice::EventsRequest& request) {
   }
   // What the client has seen can go.
   while (!session->queue.empty() && session->queue.front().seq <= request.after) session->queue.pop_front();
+  return answer;
+}
+
+voice::ChannelsAnswer VoiceService::channels(const voice::ChannelsRequest& request) {
+  int uid = 0;
+  {
+    const std::scoped_lock lock(m_mutex);
+    const Session* session = sessionOf(request.session);
+    if (!session) return {.result = Result::NotLoggedIn};
+    uid = session->member.uid;
+  }
+  // The player as the game knows it now: it may have joined or left an army since it logged in.
+  const auto now = m_directory.find(uid);
+  const std::scoped_lock lock(m_mutex);
+  Session* session = sessionOf(request.session);
+  if (!session) return {.result = Result::NotLoggedIn};
+  if (!now || now->world != session->member.world) return {.result = Result::Refused};
+  session->member = *now;
+  const std::string held[] = {wildcardOf(*now, 1), wildcardOf(*now, 2), wildcardOf(*now, 3)};
+  for (const auto part : std::views::split(request.wildcards, '/')) {
+    const std::string_view asked(part.begin(), part.end());
+    if (!asked.empty() && std::ranges::find(held, asked) == std::end(held))
+      return {.result = Result::Refused};
+  }
+  return {.wildcards = fmt::format("{}/{}/{}", held[0], held[1], held[2])};
+}
+
+voice::HistoryAnswer VoiceService::history(const voice::HistoryRequest& request) {
+  const std::scoped_lock lock(m_mutex);
+  const Session* session = sessionOf(request.session);
+  if (!session) return {.result = Result::NotLoggedIn};
+  if (!speaksIn(session->member, request.channel) || request.count <= 0) return {.result = Result::Refused};
+  voice::HistoryAnswer answer;
+  const auto found = m_history.find(request.channel);
+  if (found == m_history.end()) return answer;
+  const auto& events = found->second.events;
+  const std::size_t count = std::min(events.size(), static_cast<std::size_t>(request.count));
+  answer.events.assign(events.end() - static_cast<std::ptrdiff_t>(count), events.end());
   return answer;
 }
 

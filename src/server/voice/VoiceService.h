@@ -51,6 +51,8 @@ class VoiceService {
   voice::UserAnswer user(const voice::UserRequest& request);
   voice::Answer send(const voice::SendRequest& request);
   voice::EventsAnswer events(const voice::EventsRequest& request);
+  voice::ChannelsAnswer channels(const voice::ChannelsRequest& request);
+  voice::HistoryAnswer history(const voice::HistoryRequest& request);
   voice::UploadAnswer upload(const std::string& session, std::string_view recording);
   // The recording's bytes, or nothing.
   std::optional<std::string> recording(const voice::RecordingRequest& request);
@@ -64,16 +66,26 @@ class VoiceService {
     std::deque<voice::Event> queue;
     int lastSeq = 0;
   };
+  struct History {
+    int lastSeq = 0;
+    std::deque<voice::Event> events;
+  };
 
   Session* sessionOf(const std::string& key);
   static std::string wildcardOf(const VoiceMember& member, int channel);
+  static bool speaksIn(const VoiceMember& member, const std::string& channel);
   void deliver(Session& to, voice::Event event);
+  // To one player: into its session's queue, or kept until it logs in.
+  void deliverAlone(int uid, const voice::Event& event);
+  void remember(const voice::Event& event);
   void relay(const VoiceRelay& message);
 
   std::mutex m_mutex;
   std::filesystem::path m_folder;
   VoiceDirectory m_directory;
-  std::map<std::string, Session> m_sessions;  // by session key
+  std::map<std::string, Session> m_sessions;          // by session key
+  std::map<int, std::deque<voice::Event>> m_offline;  // by game user id, for those without a session
+  std::map<std::string, History> m_history;           // by channel wildcard
 };
 
 }  // namespace dusk::server

@@ -95,6 +95,35 @@ struct CampTies {
   WIRE_FIELDS(Instructor, LeftInstructor, Trainees, Applicants, TrainNum)
 };
 
+// A trainee's trainings: a set of five at the level where it began. A new set begins on a later day once
+// none of the set is in progress or waits for its reward.
+struct Training {
+  int Id = 0;      // a row of `Train`
+  int TaskId = 0;  // 1 to 5
+  int State = 0;   // TrainingState
+  int SkillNum = 0;
+  bool IfOpen = false;
+  bool IfDouble = false;
+  bool IfWarn = false;
+  WIRE_FIELDS(Id, TaskId, State, SkillNum, IfOpen, IfDouble, IfWarn)
+};
+
+struct CampTrainings {
+  static constexpr const char* kRecord = "trainings";
+  int Day = 0;  // Calendar::day when the set began
+  std::vector<Training> List;
+  WIRE_FIELDS(Day, List)
+};
+
+// What an instructor opened and doubled today, by `TaskId`; a trainee's new set takes them over.
+struct CampOpenings {
+  static constexpr const char* kRecord = "campOpenings";
+  int Day = 0;
+  std::vector<int> Opened;
+  std::vector<int> Doubled;
+  WIRE_FIELDS(Day, Opened, Doubled)
+};
+
 struct Friendships {
   static constexpr const char* kRecord = "friends";
   std::vector<int> Friends;   // in the order they became friends
@@ -127,8 +156,10 @@ struct ArenaStanding {
   int Score = 0;
   int Wins = 0;
   int Fights = 0;
-  PeriodCount Challenges;  // used today
-  WIRE_FIELDS(Season, Score, Wins, Fights, Challenges)
+  PeriodCount Challenges;  // used today; bought ones count against it
+  int Rival = 0;           // whom the last match found, 0 before the first
+  int Pending = 0;         // the opponent of the challenge begun, until its result is reported
+  WIRE_FIELDS(Season, Score, Wins, Fights, Challenges, Rival, Pending)
 
   int scoreIn(int season) const { return season == Season ? Score : 0; }
 };

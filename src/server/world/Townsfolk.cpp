@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "rules/formulas/Camp.h"
 #include "server/dispatch/Call.h"
 #include "server/model/BattleRecords.h"
 #include "server/model/Campaign.h"
@@ -197,11 +198,7 @@ void formArmies(Call& call, std::vector<Resident> people) {
   }
 }
 
-int traineesAllowed(Call& call, int level) {
-  const ApprenticeRow* row = call.tables.Apprentice.findIf(
-      [&](const ApprenticeRow& candidate) { return candidate.StartLv <= level && level <= candidate.EndLv; });
-  return row ? row->Num : 0;
-}
+int traineesAllowed(Call& call, int level) { return traineeCapacity(call.tables, level); }
 
 void formCamps(Call& call, const std::vector<Resident>& people) {
   std::vector<Resident> instructors;

@@ -58,7 +58,8 @@ void RankPager::refreshButtons() {
 void RankPager::drawPage() {
   m_hooks.draw(m_page);
   const int loaded = m_hooks.loaded();
-  if (m_page * m_perPage >= loaded && loaded % m_perPage != 0 && m_next) m_next->setAvailable(false);
+  const bool lastShort = loaded % m_perPage != 0 || (loaded == 0 && m_hooks.emptyIsLast);
+  if (m_page * m_perPage >= loaded && lastShort && m_next) m_next->setAvailable(false);
 }
 
 }  // namespace dusk

@@ -20,6 +20,7 @@ class RankPager {
     // Asks for the places `start` to `end`; `done` hears whether rows came, and is never called on an error.
     std::function<void(int start, int end, std::function<void(bool gotRows)> done)> fetch;
     std::function<void()> stopReveals;  // of the rows still to appear
+    bool emptyIsLast = false;           // no rows at all dim next as well
   };
 
   RankPager(Button& previous, Button& next, Text& pageNumber, Hooks hooks, int perPage, int fetchSize);

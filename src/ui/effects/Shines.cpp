@@ -28,7 +28,7 @@ void addSweep(Node& host, const Sweep& sweep) {
       act::sequence(act::moveTo(sweep.duration, end), act::moveTo(0, -end), act::delay(sweep.pause))));
 }
 
-void lightStand(Node& stand, std::string_view colour) {
+void lightStand(Node& stand, std::string_view colour, StandLight light) {
   auto& glow = stand.add<Sprite>(fmt::format("Pic_roleBg{}_common.png", colour));
   glow.setPosition(stand.contentSize().center());
   glow.setOpacity(kDimGlow);
@@ -36,8 +36,8 @@ void lightStand(Node& stand, std::string_view colour) {
   addSweep(stand, {.light = fmt::format("Pic_roleLight{}_common.png", colour),
                    .shape = "Pic_roleBgChilpping_common.png",
                    .pause = 0.1,
-                   .opacity = 180,
-                   .leftwards = true});
+                   .opacity = light.opacity,
+                   .leftwards = light.leftwards});
 }
 
 }  // namespace dusk::Shines

@@ -23,8 +23,13 @@ struct Sweep {
 // A light that crosses the middle of `host` again and again.
 void addSweep(Node& host, const Sweep& sweep);
 
+struct StandLight {
+  int opacity = 180;  // of the crossing light
+  bool leftwards = true;
+};
+
 // The pulsing glow of the stand under a hero figure, and a light that crosses it. `colour` is "Blue" or
 // "Red".
-void lightStand(Node& stand, std::string_view colour = "Blue");
+void lightStand(Node& stand, std::string_view colour = "Blue", StandLight light = {});
 
 }  // namespace dusk::Shines

@@ -23,13 +23,19 @@ ItemId itemIn(PackId slotContent) {
   return goods ? goods->ItemId : ItemId{};
 }
 
+// In slot order.
+const GoodsRecord* firstWeapon(const HeroRecord& hero) {
+  for (const PackId weapon : hero.useWeaponInfo)
+    if (const GoodsRecord* gun = PlayMgr::getInstance().getEquipIdData(weapon)) return gun;
+  return nullptr;
+}
+
 // The lead hero's first weapon, if it has one, its four pieces of clothing and its fashion.
 GoodsList wornGoods() {
   GoodsList list;
   const HeroRecord* hero = PlayMgr::getInstance().getHeroIdData(kLeadHero);
   if (!hero) return list;
-  for (const PackId weapon : hero->useWeaponInfo)
-    if (list.empty() && itemIn(weapon) != ItemId{}) list.push_back(itemIn(weapon));
+  if (const GoodsRecord* weapon = firstWeapon(*hero)) list.push_back(weapon->ItemId);
   for (const EQUIP_TYPE slot : kBodySlots) list.push_back(itemIn(hero->fashionCloth[slot]));
   list.push_back(itemIn(hero->fashionCloth[EQUIP_TYPE::CLOTH]));
   return list;
@@ -66,6 +72,25 @@ int fashionIn(const GoodsList& list) {
 
 }  // namespace
 
+GoodsList goodsListOf(std::span<const ItemId> worn) {
+  GoodsList list(1 + kBodySlots.size() + 1);
+  for (const ItemId item : worn) {
+    const EquipRow* row = getGoodsInfoByItemId(item);
+    if (!row) continue;
+    if (row->Type == GoodsType::WEAPON) {
+      if (list.front() == ItemId{}) list.front() = item;
+      continue;
+    }
+    if (row->Type != GoodsType::EQUIP) continue;
+    const auto slot = static_cast<EQUIP_TYPE>(row->SubType);
+    if (slot == EQUIP_TYPE::CLOTH) list.back() = item;
+    if (const auto body = std::ranges::find(kBodySlots, slot); body != kBodySlots.end())
+      list[1 + (body - kBodySlots.begin())] = item;
+  }
+  if (list.front() == ItemId{}) list.erase(list.begin());
+  return list;
+}
+
 std::string_view GUN_SKIN_NAME(GUN_TYPE gun) { return gunSkinCode(static_cast<GunType>(gun)); }
 
 std::string IDLE_ANIMATION_NAME(GUN_TYPE gun) { return fmt::format("generalidle_{}", GUN_SKIN_NAME(gun)); }
@@ -77,9 +102,10 @@ std::span<const std::string_view> PART_SKIN_NAME(EQUIP_TYPE slot) {
   return slot == EQUIP_TYPE::HELMET ? parts.first(1) : parts;
 }
 
-void wearClothing(SkeletonNode& skeleton, EQUIP_TYPE slot, std::optional<int> pathId) {
-  for (const std::string_view part : PART_SKIN_NAME(slot))
-    SpineHelper::exchangePart(skeleton, part, pathId ? std::to_string(*pathId) : "default");
+void wearClothing(SkeletonNode& skeleton, EQUIP_TYPE slot, std::optional<int> pathId, int skeletonId) {
+  const std::string folder =
+      pathId ? SpineHelper::folderOf(static_cast<Constant::EquipType>(slot), *pathId, skeletonId) : "default";
+  for (const std::string_view part : PART_SKIN_NAME(slot)) SpineHelper::exchangePart(skeleton, part, folder);
 }
 
 HeldGun holdWeapon(SkeletonNode& skeleton, const EquipRow* weapon) {
@@ -109,6 +135,17 @@ HeroFigure createHeroSpine(const std::optional<GoodsList>& goodsList, float scal
   HeroFigure figure{SpineHelper::getHeroSpineByFashionId(fashion, scale), {}};
   if (figure.skeleton) figure.gun = changeEquip(*figure.skeleton, list, fashion);
   return figure;
+}
+
+Owned<SkeletonNode> createPartnerSpine(const HeroRecord& partner, float scale) {
+  Owned<SkeletonNode> skeleton = SpineHelper::getHeroSpineByFashionId(partner.Id, scale);
+  if (!skeleton) return skeleton;
+  for (const EQUIP_TYPE slot : kBodySlots) {
+    const GoodsRecord* piece = PlayMgr::getInstance().getEquipIdData(partner.fashionCloth[slot]);
+    if (piece) wearClothing(*skeleton, slot, piece->PathId, partner.Id);
+  }
+  if (const GoodsRecord* gun = firstWeapon(partner)) holdWeapon(*skeleton, gun);
+  return skeleton;
 }
 
 }  // namespace dusk::UiHelperMgr

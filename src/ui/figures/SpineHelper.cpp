@@ -57,8 +57,17 @@ void exchangePart(SkeletonNode& skeleton, std::string_view part, std::string_vie
                              fmt::format("interface/equip/{}/{}.png", folder, part));
 }
 
-void exchangePartByTypeAndPathId(SkeletonNode& skeleton, Constant::EquipType type, int pathId) {
-  exchangeParts(skeleton, Constant::EquipSlotParts(type), pathId);
+std::string folderOf(Constant::EquipType type, int pathId, int skeletonId) {
+  constexpr int kOwnCuts[] = {2, 3};
+  const bool garment = type >= Constant::EquipType::Helmet && type <= Constant::EquipType::Shoes;
+  const bool ownCut = std::ranges::count(kOwnCuts, skeletonId) > 0;
+  return garment && ownCut ? fmt::format("{}/hero{}", pathId, skeletonId) : std::to_string(pathId);
+}
+
+void exchangePartByTypeAndPathId(SkeletonNode& skeleton, Constant::EquipType type, int pathId,
+                                 int skeletonId) {
+  const std::string folder = folderOf(type, pathId, skeletonId);
+  for (const std::string_view part : Constant::EquipSlotParts(type)) exchangePart(skeleton, part, folder);
 }
 
 void exchangeFashionByPathId(SkeletonNode& skeleton, int fashionPathId) {

@@ -29,7 +29,7 @@ FeatureScreen::FeatureScreen(FullScreen spec) : m_removeDelay(spec.removeDelay) 
 
   addSlidingPanel(*m_titleBar, Side::Top);
   for (const SlidingPanel& panel : spec.panels) {
-    addSlidingPanel(get(panel.name), panel.side, panel.delay, panel.duration, panel.leavesTo);
+    addSlidingPanel(get(panel.name), panel.side, panel.delay, panel.duration, panel.leavesTo, panel.leavesBy);
   }
   on(NodeEvent::Enter, [this, slidesIn = spec.slidesIn] {
     if (slidesIn) return slideIn();
@@ -85,8 +85,8 @@ void FeatureScreen::after(Seconds delay, std::function<void()> callback) {
 }
 
 void FeatureScreen::addSlidingPanel(Node& panel, Side side, Seconds delay, Seconds duration,
-                                    std::optional<Side> leavesTo) {
-  m_sliders.push_back({Slide(panel, side, leavesTo), delay, duration});
+                                    std::optional<Side> leavesTo, std::optional<float> leavesBy) {
+  m_sliders.push_back({Slide(panel, side, leavesTo, leavesBy), delay, duration});
 }
 
 void FeatureScreen::slideIn() {

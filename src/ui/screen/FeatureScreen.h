@@ -18,6 +18,8 @@ struct SlidingPanel {
   Seconds delay = 0;              // before it slides in
   Seconds duration = kSlideTime;  // 0 stands still on the way in
   std::optional<Side> leavesTo;   // where it goes when the screen closes; where it came from if not said
+  std::optional<float>
+      leavesBy;  // a share of its own size that it moves by as it goes; off the screen if not said
 };
 
 // A screen that fills the window, under a title bar.
@@ -85,7 +87,7 @@ class FeatureScreen : public Node {
   void after(Seconds delay, std::function<void()> callback);
   // Lets a node that has no name of its own in the layout slide with the others. It must be in its place.
   void addSlidingPanel(Node& panel, Side side, Seconds delay = 0, Seconds duration = kSlideTime,
-                       std::optional<Side> leavesTo = {});
+                       std::optional<Side> leavesTo = {}, std::optional<float> leavesBy = {});
 
   // The title bar's return button, or a window's close button and dim.
   virtual void onBack() { close(); }

@@ -19,8 +19,8 @@ Vec2 wayOut(const Rect& box, Side side) {
 
 }  // namespace
 
-Slide::Slide(Node& node, Side side, std::optional<Side> exit)
-    : m_node(&node), m_side(side), m_exit(exit.value_or(side)), m_home(node.position()) {}
+Slide::Slide(Node& node, Side side, std::optional<Side> exit, std::optional<float> reach)
+    : m_node(&node), m_side(side), m_exit(exit.value_or(side)), m_reach(reach), m_home(node.position()) {}
 
 Vec2 Slide::outside(Side side) const {
   const Vec2 way = wayOut(m_node->worldRect(), side);
@@ -36,10 +36,22 @@ void Slide::in(Seconds duration, Seconds delay) const {
   m_node->runAction(act::sequence(act::delay(delay), act::moveTo(duration, m_home)));
 }
 
+Vec2 Slide::exit() const {
+  if (!m_reach) return outside(m_exit);
+  const Size size = m_node->contentSize();
+  const float across = *m_reach * size.width * m_node->scaleX();
+  const float along = *m_reach * size.height * m_node->scaleY();
+  const Vec2 way = m_exit == Side::Left    ? Vec2{-across, 0}
+                   : m_exit == Side::Right ? Vec2{across, 0}
+                   : m_exit == Side::Top   ? Vec2{0, along}
+                                           : Vec2{0, -along};
+  return m_node->position() + way;
+}
+
 void Slide::out(Seconds duration) const {
   if (!m_node) return;
   m_node->stopAllActions();
-  m_node->runAction(act::moveTo(duration, outside(m_exit)));
+  m_node->runAction(act::moveTo(duration, exit()));
 }
 
 void Slide::fadeOut(Seconds duration) const {

@@ -8,6 +8,7 @@
 #include "pilot/Pilot.h"
 #include "pilot/Veteran.h"
 #include "rules/protocol/commands/Guide.h"
+#include "screens/chat/ChatHelper.h"
 #include "server/Server.h"
 #include "server/dispatch/Call.h"
 #include "server/model/Outfit.h"
@@ -88,11 +89,31 @@ Answer open(Pilot& pilot, Arguments& arguments) {
   return {};
 }
 
+// The voice service's channel switch and channel history, which no screen uses; their answers come later.
+Answer voice(Pilot&, Arguments& arguments) {
+  const std::string what = arguments.word("channels or history");
+  if (ChatHelper::isOpenTrue()) throw Failure("there is no voice login");
+  if (what == "channels") {
+    arguments.end();
+    ChatHelper::changeChannel(ChatHelper::keptWildCards());
+  } else if (what == "history") {
+    const int channel = arguments.integer("a channel");
+    const int count = arguments.integer("a count");
+    arguments.end();
+    if (channel < 1 || channel > 3) throw Failure("channels run from 1 to 3");
+    ChatHelper::getChannalHistoryData(static_cast<ChatChannel>(channel), count);
+  } else {
+    throw Failure("voice asks for channels or history");
+  }
+  return {};
+}
+
 }  // namespace
 
 void addHubCommands(Commands& commands) {
   commands.byName["account"] = account;
   commands.byName["open"] = open;
+  commands.byName["voice"] = voice;
 }
 
 }  // namespace dusk::pilot

@@ -60,11 +60,15 @@ Answer sent(Pilot& pilot, Arguments& arguments) {
   return {{"sent", entries}};
 }
 
-// What the voice chat has played: recordings fetched from the service and begun.
+// What the voice chat has played (recordings fetched from the service and begun), and what it has called
+// back lately.
 Value voicePlayed(Pilot& pilot) {
   const VoiceBinding* voice = pilot.game().voice();
   if (!voice) return Value();
-  return Value::Object{{"played", voice->recordingsPlayed()}, {"playing", voice->isPlaying()}};
+  const auto& made = voice->callbacksMade();
+  return Value::Object{{"played", voice->recordingsPlayed()},
+                       {"playing", voice->isPlaying()},
+                       {"made", Value::Array(made.begin(), made.end())}};
 }
 
 Value missingAssets(Pilot&) {

@@ -24,6 +24,8 @@ constexpr double kPollEvery = 0.25;
 constexpr double kLongestRecording = 60;
 constexpr int kFailed = 1;
 constexpr int kMilliseconds = 1000;
+constexpr std::size_t kMadeMost = 32;
+constexpr int kAlone = 1;  // the kind of an offline notice: messages to the player alone
 
 template <class Answer>
 std::optional<Answer> answerOf(int status, const std::string& body) {
@@ -94,6 +96,11 @@ void VoiceBinding::tick(double elapsed) {
   if (m_recordPath && m_clock - m_recordStarted >= kLongestRecording) stopRecord();
 }
 
+void VoiceBinding::made(std::string callback) {
+  m_made.push_back(std::move(callback));
+  if (m_made.size() > kMadeMost) m_made.pop_front();
+}
+
 void VoiceBinding::pollEvents() {
   m_lastPoll = m_clock;
   m_pollPending = true;
@@ -102,14 +109,21 @@ void VoiceBinding::pollEvents() {
         m_pollPending = false;
         const auto answer = answerOf<voice::EventsAnswer>(status, body);
         if (!answer || session != m_session) return;
-        if (answer->result == Result::NotLoggedIn) return m_session.clear();
+        if (answer->result == Result::NotLoggedIn) {
+          // Another login took the account, or the service started again.
+          m_session.clear();
+          made("gVoiceAllCallBack");
+          return nc::gVoiceAllCallBack(kFailed);
+        }
         for (const voice::Event& event : answer->events) {
           m_lastSeq = std::max(m_lastSeq, event.seq);
           const int type = static_cast<int>(event.type);
           if (event.channel.empty()) {
+            made("gVoiceFriendRecv");
             nc::gVoiceFriendRecv(event.fromUid, event.name, type, event.text, event.url, event.length,
                                  event.ext, m_voiceUid, unixTime(), 1);
           } else {
+            made("gVoiceChannelRecv");
             nc::gVoiceChannelRecv(event.channel, event.fromUid, event.name, event.ext, type, event.text,
                                   event.url, event.length, unixTime());
           }
@@ -136,18 +150,29 @@ void VoiceBinding::cpLogin(const std::string& account, int serverId, const std::
       m_name = request.name;
       m_lastSeq = 0;
     }
+    made(fmt::format("cpLoginCallBack {}", ok ? 0 : kFailed));
     nc::cpLoginCallBack(m_appId, request.account, request.server, request.name, ok ? answer->voiceUid : 0,
                         ok ? 0 : kFailed);
     if (!ok) return;
+    made("channelLoginCallBack 0");
     nc::channelLoginCallBack(0, "");
+    made("channelChangeCallBack 0");
     nc::channelChangeCallBack(0, answer->wildcards, "");
+    // What waited is announced before its pushes, which the next poll brings.
+    const voice::OfflineNotice& offline = answer->offline;
+    if (offline.unread <= 0) return;
+    made(fmt::format("gVoiceYunNoticeRecv {}", offline.unread));
+    nc::gVoiceYunNoticeRecv(m_voiceUid, kAlone, offline.first, offline.last, offline.unread, unixTime());
   });
 }
 
 void VoiceBinding::cpLogout() {
   if (m_session.empty()) return;
   ask("logout", wire::encode(voice::SessionRequest{std::exchange(m_session, {})}).dump(),
-      [](int, const std::string&) {});
+      [this](int, const std::string&) {
+        made("gVoiceAllCallBack");
+        nc::gVoiceAllCallBack(0);
+      });
   m_voiceUid = 0;
   stopPlay();
   if (m_recordPath) {
@@ -158,11 +183,32 @@ void VoiceBinding::cpLogout() {
 
 void VoiceBinding::getCPUserInfo(int appId, const std::string& account) {
   ask("user", wire::encode(voice::UserRequest{m_session, account}).dump(),
-      [appId, account](int status, const std::string& body) {
+      [this, appId, account](int status, const std::string& body) {
         const auto answer = answerOf<voice::UserAnswer>(status, body);
         const bool ok = answer && answer->result == Result::Ok;
+        made(fmt::format("gVoiceGetUserInfoBack {}", ok ? 0 : kFailed));
         nc::gVoiceGetUserInfoBack(ok ? 0 : kFailed, "", ok ? answer->voiceUid : 0, "", 0, appId, "", 0,
                                   account);
+      });
+}
+
+void VoiceBinding::changeChannel(const std::string& wildcards) {
+  ask("channels", wire::encode(voice::ChannelsRequest{m_session, wildcards}).dump(),
+      [this](int status, const std::string& body) {
+        const auto answer = answerOf<voice::ChannelsAnswer>(status, body);
+        const bool ok = answer && answer->result == Result::Ok;
+        made(fmt::format("channelChangeCallBack {}", ok ? 0 : kFailed));
+        nc::channelChangeCallBack(ok ? 0 : kFailed, ok ? answer->wildcards : "", "");
+      });
+}
+
+void VoiceBinding::getChannalHistoryData(const std::string& wildcard, int count) {
+  ask("history", wire::encode(voice::HistoryRequest{m_session, wildcard, count}).dump(),
+      [this](int status, const std::string& body) {
+        const auto answer = answerOf<voice::HistoryAnswer>(status, body);
+        const auto messages = answer ? answer->events : std::vector<voice::Event>{};
+        made(fmt::format("gVoiceHistoryChannelRecv {}", messages.size()));
+        nc::gVoiceHistoryChannelRecv(messages);
       });
 }
 
@@ -173,6 +219,7 @@ void VoiceBinding::sendChannalText(const std::string& wildcard, const std::strin
   const voice::SendRequest request{
       .session = m_session, .channel = wildcard, .type = MessageType::Text, .text = text};
   ask("send", wire::encode(request).dump(), [this, request, name](int status, const std::string& body) {
+    made("gVoiceRecvText");
     nc::gVoiceRecvText(resultOf(answerOf<voice::Answer>(status, body)), request.channel, 2, name,
                        request.text, "", 0, "", m_voiceUid, "", unixTime());
   });
@@ -181,7 +228,8 @@ void VoiceBinding::sendChannalText(const std::string& wildcard, const std::strin
 void VoiceBinding::sendFriendText(int voiceUid, const std::string& text, const std::string& name) {
   const voice::SendRequest request{
       .session = m_session, .friendUid = voiceUid, .type = MessageType::Text, .text = text};
-  ask("send", wire::encode(request).dump(), [request, name](int status, const std::string& body) {
+  ask("send", wire::encode(request).dump(), [this, request, name](int status, const std::string& body) {
+    made("gVoiceFriendSendRecv");
     nc::gVoiceFriendSendRecv(resultOf(answerOf<voice::Answer>(status, body)), request.friendUid, 2, name,
                              unixTime(), request.text, "", 0, "");
   });
@@ -196,6 +244,7 @@ void VoiceBinding::sendChannalVoice(const std::string& wildcard, const std::stri
                                    .length = length,
                                    .ext = ext};
   ask("send", wire::encode(request).dump(), [this, request](int status, const std::string& body) {
+    made("gVoiceRecvText");
     nc::gVoiceRecvText(resultOf(answerOf<voice::Answer>(status, body)), request.channel, 1, m_name, "",
                        request.url, request.length, request.ext, m_voiceUid, "", unixTime());
   });
@@ -209,6 +258,7 @@ void VoiceBinding::sendFriendVoice(int voiceUid, const std::string& url, int len
                                    .length = length,
                                    .ext = ext};
   ask("send", wire::encode(request).dump(), [this, request](int status, const std::string& body) {
+    made("gVoiceFriendSendRecv");
     nc::gVoiceFriendSendRecv(resultOf(answerOf<voice::Answer>(status, body)), request.friendUid, 1, m_name,
                              unixTime(), "", request.url, request.length, request.ext);
   });
@@ -231,15 +281,22 @@ void VoiceBinding::stopRecord() {
   std::ofstream(path, std::ios::binary) << toWave(m_microphone.stop(seconds), Microphone::kRate);
   const int length = static_cast<int>(seconds * kMilliseconds);
   // Answered at the next frame, as a device would.
-  m_deferred.push_back([path, length] { nc::gVoiceRecordCallBack(length, path, 0); });
+  m_deferred.push_back([this, path, length] {
+    made("gVoiceRecordCallBack");
+    nc::gVoiceRecordCallBack(length, path, 0);
+  });
 }
 
 void VoiceBinding::speechVoice(const std::string& path, int length, bool) {
   const auto recording = readFile(path);
-  if (!recording) return nc::gVoiceSpeechCallBack(length, "", kFailed, "", "");
-  ask("upload/" + m_session, *recording, [length](int status, const std::string& body) {
+  if (!recording) {
+    made("gVoiceSpeechCallBack");
+    return nc::gVoiceSpeechCallBack(length, "", kFailed, "", "");
+  }
+  ask("upload/" + m_session, *recording, [this, length](int status, const std::string& body) {
     const auto answer = answerOf<voice::UploadAnswer>(status, body);
     const bool ok = answer && answer->result == Result::Ok;
+    made("gVoiceSpeechCallBack");
     nc::gVoiceSpeechCallBack(length, ok ? answer->url : "", ok ? 0 : kFailed, "", ok ? answer->text : "");
   });
 }
@@ -272,6 +329,7 @@ void VoiceBinding::stopPlay() {
 void VoiceBinding::endPlayback(int result) {
   const Playback ended = *std::exchange(m_playback, std::nullopt);
   Audio::getInstance().stopRecording();
+  made("gVoiceOpenSpeechCallBack");
   nc::gVoiceOpenSpeechCallBack(result, ended.index, ended.url);
 }
 

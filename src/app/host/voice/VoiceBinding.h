@@ -25,6 +25,8 @@ class VoiceBinding final : public YVTool, public Tracked {
   void cpLogin(const std::string& account, int serverId, const std::string& name) override;
   void cpLogout() override;
   void getCPUserInfo(int appId, const std::string& account) override;
+  void changeChannel(const std::string& wildcards) override;
+  void getChannalHistoryData(const std::string& wildcard, int count) override;
   void sendChannalText(const std::string& wildcard, const std::string& text,
                        const std::string& name) override;
   void sendFriendText(int voiceUid, const std::string& text, const std::string& name) override;
@@ -40,6 +42,8 @@ class VoiceBinding final : public YVTool, public Tracked {
   // The recordings that came from the service and began to play, and whether one plays now.
   int recordingsPlayed() const { return m_played; }
   bool isPlaying() const { return m_playback.has_value(); }
+  // The latest callbacks made, oldest first: each one's name, and its result or count where it has one.
+  const std::deque<std::string>& callbacksMade() const { return m_made; }
 
  private:
   using Done = std::function<void(int status, const std::string& body)>;
@@ -59,6 +63,7 @@ class VoiceBinding final : public YVTool, public Tracked {
   void tick(double elapsed);
   void pollEvents();
   void endPlayback(int result);
+  void made(std::string callback);
 
   std::function<std::string()> m_gameServer;
   CurlTransport m_transport;
@@ -81,6 +86,7 @@ class VoiceBinding final : public YVTool, public Tracked {
   double m_recordStarted = 0;
   std::optional<Playback> m_playback;
   int m_played = 0;
+  std::deque<std::string> m_made;
 };
 
 }  // namespace dusk

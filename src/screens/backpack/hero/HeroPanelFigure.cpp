@@ -1,9 +1,7 @@
 #include "engine/widget/Widget.h"
 #include "player/PlayMgr.h"
 #include "screens/backpack/hero/HeroPanel.h"
-#include "screens/backpack/model/WearRules.h"
 #include "ui/figures/HeroFigure.h"
-#include "ui/figures/SpineHelper.h"
 
 namespace dusk {
 namespace {
@@ -13,10 +11,7 @@ constexpr Vec2 kFeet{-20, 10};
 
 Owned<SkeletonNode> figureOf(const HeroRecord& hero) {
   if (hero.Id == kLeadHero) return UiHelperMgr::createHeroSpine({}, 1).skeleton;
-  Owned<SkeletonNode> partner = SpineHelper::getHeroSpineByFashionId(hero.Id, 1);
-  if (const GoodsRecord* gun = WearRules::firstGun(hero); gun && partner)
-    UiHelperMgr::holdWeapon(*partner, gun);
-  return partner;
+  return UiHelperMgr::createPartnerSpine(hero, 1);
 }
 
 }  // namespace
@@ -30,8 +25,9 @@ void HeroPanel::updateSpine() {
   m_curSpine->setPosition(Vec2{host.contentSize().width / 2, 0} + kFeet);
 }
 
+// A partner's figure is small enough to build again whatever changed.
 void HeroPanel::updateSpine(EQUIP_TYPE slot) {
-  if (heroId() != kLeadHero) return;
+  if (heroId() != kLeadHero) return updateSpine();
   if (slot == EQUIP_TYPE::CLOTH) return updateSpine();
   if (!m_curSpine || holdsGoods(hero().fashionCloth[EQUIP_TYPE::CLOTH])) return;
   const GoodsRecord* piece = PlayMgr::getInstance().getEquipIdData(hero().fashionCloth[slot]);

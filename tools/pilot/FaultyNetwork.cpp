@@ -1,16 +1,33 @@
-#include "support/FaultyNetwork.h"
+#include "pilot/FaultyNetwork.h"
+
+#include <iterator>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 
-namespace dusk::test {
+namespace dusk::pilot {
 namespace {
+
+// What may come back in place of a reply: a proxy's page, a reply cut short, noise, nothing at all.
+constexpr const char* kGarbled[] = {"<html><body><h1>502 Bad Gateway</h1></body></html>",
+                                    "eyJFcnJDb2RlIjoiIiwiUCI6", "\x8f\x01\xff{\"P\":", ""};
+constexpr Seconds kLongestDelay = 3;
 
 void timeOut(const HttpResponse&, const HttpTransport::Completion& done) {
   done({.error = "lost on purpose"});
 }
 
 }  // namespace
+
+FaultyNetwork::FaultyNetwork(std::unique_ptr<HttpTransport> real, std::optional<std::uint64_t> seed)
+    : m_real(std::move(real)) {
+  spoilAtRandom(seed);
+}
+
+void FaultyNetwork::spoilAtRandom(std::optional<std::uint64_t> seed) {
+  m_random.reset();
+  if (seed) m_random.emplace(*seed);
+}
 
 void FaultyNetwork::dropRequest() { m_faults.push_back({.reachesServer = false, .deliver = timeOut}); }
 
@@ -28,8 +45,23 @@ void FaultyNetwork::delayReply(Seconds delay) {
   }});
 }
 
+// About one exchange in three goes wrong: lost on the way out or back, garbled, or late.
+void FaultyNetwork::maybeSpoil() {
+  const int roll = m_random->upTo(100);
+  if (roll < 6) {
+    dropRequest();
+  } else if (roll < 12) {
+    dropReply();
+  } else if (roll < 20) {
+    replaceReply(kGarbled[m_random->upTo(static_cast<int>(std::size(kGarbled))) - 1]);
+  } else if (roll < 34) {
+    delayReply(m_random->real(0, kLongestDelay));
+  }
+}
+
 void FaultyNetwork::post(std::string url, Seconds timeout, Completion done) {
   posted.push_back(url);
+  if (m_faults.empty() && m_random) maybeSpoil();
   if (m_faults.empty()) return m_real->post(std::move(url), timeout, std::move(done));
 
   const Fault fault = m_faults.front();
@@ -44,4 +76,4 @@ void FaultyNetwork::post(std::string url, Seconds timeout, Completion done) {
   }
 }
 
-}  // namespace dusk::test
+}  // namespace dusk::pilot

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "rules/protocol/commands/Arena.h"
+
+namespace dusk {
+
+// The player's own arena record, as the arena's opening reply gives it.
+struct ArenaPlayerInfo {
+  int RankScore = 0;
+  double WinPro = 0;
+  int FightNum = 0;
+  int RankId = 0;
+};
+
+// The arena's data while its screen is open: the player's record and the current rival. The tabs of ranks and
+// records keep their rows beside these.
+class PvpLayerDataParser {
+ public:
+  enum class HANDLE_TYPE { MATCH = 1, RULE = 2, RANK = 3, RECORD = 4 };
+  static constexpr int RANK_NUM_PER_PAGE = 5;
+
+  // Also writes the military rank into the user record, which other screens check.
+  void parserMyPlayerInfo(const ArenaPlayerInfo& info);
+  void parserOtherPlayerInfo(const std::optional<ArenaRival>& rival);
+  const ArenaPlayerInfo& getMyPlayerInfo() const { return m_myPlayerInfoList; }
+  // None until a rival is known.
+  const std::optional<ArenaRival>& getOtherPlayerInfo() const { return m_otherPlayerInfoList; }
+  void buyChallengeTimes(int count) { m_myPlayerInfoList.FightNum = count; }
+  void destoryInstance();
+
+ private:
+  ArenaPlayerInfo m_myPlayerInfoList;
+  std::optional<ArenaRival> m_otherPlayerInfoList;
+};
+
+// The title of a military rank; empty for 0 and for a rank that the table lacks.
+std::string militaryRankName(int rankId);
+// floor(100 x rate) and a percent sign, or "0" for none.
+std::string winRateText(double rate);
+
+}  // namespace dusk

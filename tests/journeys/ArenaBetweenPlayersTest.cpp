@@ -1,0 +1,74 @@
+// Two real players of one world meet in the arena: each is matched with the other and fights a copy of the
+// other's hero, as the other has fitted it out.
+
+#include <fmt/format.h>
+
+#include "journeys/TwoPlayers.h"
+#include "rules/protocol/commands/Arena.h"
+#include "rules/protocol/commands/Battle.h"
+#include "rules/protocol/wire/Codec.h"
+#include "server/dispatch/Call.h"
+#include "server/model/Outfit.h"
+#include "server/world/TownRecords.h"
+
+namespace dusk::test {
+namespace {
+
+using ArenaBetweenPlayers = TwoPlayers;
+
+void openArena(PilotProcess& player) {
+  for (int step = 0; step < 8 && !player.sees("npc_pvp"); ++step) player.play({"tap 40 200", "wait 2"});
+  player.play({"tap npc_pvp", "wait 6"});
+  if (!player.sees("enter_Panel")) player.play({"tap npc_pvp"});
+  player.play({"until enter_Panel 5", "wait 0.5", "tap enter_Panel", "until PvpLayer 5", "wait 4"});
+}
+
+// Matches, and matches again, until the rival is the player of that name.
+void matchWith(PilotProcess& player, const std::string& name) {
+  player.play({"tap match_Button", "wait 1.5"});
+  for (int tries = 0; tries < 30 && !player.sees(fmt::format("\"{}\"", name)); ++tries)
+    player.play({"tap reMatch_Button", "until confirm_Button 5", "tap confirm_Button", "wait 1.5"});
+  if (!player.sees(fmt::format("\"{}\"", name))) throw std::runtime_error("never matched with " + name);
+}
+
+// The opponent of each arena result that the player sent.
+std::vector<int> reportedOpponents(PilotProcess& player) {
+  std::vector<int> opponents;
+  const wire::Value answer = player.run("sent");
+  for (const wire::Value& sent : *answer["sent"].as<wire::Value::Array>()) {
+    if (sent["c"] == wire::Value(ReportArena::kCommand))
+      opponents.push_back(wire::decode<ReportArena>(sent["p"]).Uid);
+  }
+  return opponents;
+}
+
+TEST_F(ArenaBetweenPlayers, EachFightsACopyOfTheOthersHero) {
+  start({.voice = false, .level = 30});
+  for (int player = 0; player < 2; ++player) {
+    edit(player, [player](server::Call& call) {
+      call.player().user().Coin = 100'000;
+      server::fitOut(call, call.uid(), kLeadHero,
+                     {.gun = player == 0 ? GUN_TYPE::SHOTGUN : GUN_TYPE::SNIPER});
+    });
+    restart(player);
+  }
+  for (int player = 0; player < 2; ++player) {
+    SCOPED_TRACE(player);
+    PilotProcess& game = player == 0 ? first() : second();
+    const int other = 1 - player;
+    openArena(game);
+    matchWith(game, nameOf(other));
+    game.play({"tap pk_Button", "until UIBattle 30", "wait 1"});
+    int pending = 0;
+    edit(player, [&](server::Call& call) { pending = call.record<server::ArenaStanding>().Pending; });
+    EXPECT_EQ(pending, uidOf(other));
+    EXPECT_TRUE(game.sees(fmt::format("\"{}\"", nameOf(other)), 2)) << "the opponent's name over his life";
+    const wire::Value fought = game.run("fight 400");
+    EXPECT_NE(fought["result"], wire::Value("timeout")) << fought.dump();
+    EXPECT_EQ(reportedOpponents(game), std::vector<int>{uidOf(other)});
+    EXPECT_TRUE(game.sees("Button_pack", 60) || game.sees("left_Button", 1));
+  }
+}
+
+}  // namespace
+}  // namespace dusk::test

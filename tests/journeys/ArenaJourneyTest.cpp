@@ -1,0 +1,148 @@
+// The arena by touch: matching, re-matching, buying challenges and a challenge fought to its report, each
+// checked against the server after logging in again.
+
+#include "journeys/BattleJourney.h"
+#include "pilot/Sight.h"
+#include "rules/protocol/commands/Arena.h"
+#include "server/world/TownRecords.h"
+
+namespace dusk::test {
+namespace {
+
+class ArenaJourney : public BattleJourney {
+ protected:
+  void enter(int level = 30) {
+    arrive(level, [](server::Call& call) {
+      call.player().user().Coin = 10'000;
+      call.player().user().Gold = 100;
+    });
+  }
+  // From the hub, by the arena's keeper, and through the opening until its buttons are there.
+  void openArena() {
+    // The keeper stands further down the street: walk left until he is in sight.
+    for (int step = 0; step < 8 && !sees("npc_pvp"); ++step) play({"tap 40 200", "wait 2"});
+    play({"tap npc_pvp", "wait 6"});
+    if (!sees("enter_Panel")) play("tap npc_pvp");
+    play({"until enter_Panel 5", "wait 0.5", "tap enter_Panel", "until PvpLayer 5"});
+    // The buttons come last, once the cards have lit up.
+    EXPECT_FALSE(sees("match_Button") || sees("pk_Button"));
+    EXPECT_FALSE(sees("Milpower1_Text"));
+    await([this] { return sees("match_Button") || sees("pk_Button"); }, 10);
+    play("wait 0.5");
+  }
+  // Long enough for the rival's rows to light up again.
+  void tap(const std::string& target) { play({"tap " + target, "wait 1.5"}); }
+  void confirm() { play({"until confirm_Button 5", "tap confirm_Button", "wait 1.5"}); }
+  static std::string text(std::string_view path) {
+    Node* found = pilot::findOnScreen(pilot::Arguments(path).target("a name"));
+    if (!found) throw std::runtime_error(std::string(path) + " is not on the screen");
+    return pilot::textOf(*found);
+  }
+  server::ArenaStanding standing() {
+    server::ArenaStanding kept;
+    editAccount([&](server::Call& call) { kept = call.record<server::ArenaStanding>(); });
+    return kept;
+  }
+  UserRecord serverUser() {
+    UserRecord user;
+    editAccount([&](server::Call& call) { user = call.player().user(); });
+    return user;
+  }
+  static const UserRecord& shownUser() { return Data::getInstance().getUserData(); }
+};
+
+TEST_F(ArenaJourney, MatchRematchAndBuyChallengesAsTheServerCharges) {
+  enter();
+  openArena();
+  EXPECT_EQ(text("militaryExploits2_Text"), "？");
+  EXPECT_FALSE(sees("pk_Button"));
+  EXPECT_EQ(text("Challenge_Text"), std::to_string(kDailyChallenges));
+
+  tap("match_Button");
+  const ArenaRival first = reply<MatchRival>().Rival.value();
+  EXPECT_EQ(text("name2_Text"), first.Name);
+  EXPECT_EQ(text("Milpower2_Text"), std::to_string(first.Capa));
+  EXPECT_TRUE(sees("pk_Button"));
+  EXPECT_FALSE(sees("match_Button"));
+  EXPECT_EQ(shownUser().Coin, 10'000) << "the first match is free";
+
+  tap("reMatch_Button");
+  confirm();
+  const ArenaRival second = reply<MatchRival>().Rival.value();
+  EXPECT_NE(second.Uid, first.Uid);
+  EXPECT_EQ(text("name2_Text"), second.Name);
+  EXPECT_EQ(shownUser().Coin, 10'000 - kRematchSilver);
+
+  tap("add_Button");
+  confirm();
+  EXPECT_EQ(text("Challenge_Text"), std::to_string(kDailyChallenges + kChallengePackSize));
+  EXPECT_EQ(shownUser().Gold, 100 - kChallengePackGold);
+
+  play({"tap Button_return", "wait 1"});
+  loginAgain();
+  EXPECT_EQ(shownUser().Coin, serverUser().Coin);
+  EXPECT_EQ(shownUser().Gold, serverUser().Gold);
+  EXPECT_EQ(serverUser().Coin, 10'000 - kRematchSilver);
+  openArena();
+  EXPECT_EQ(text("name2_Text"), second.Name) << "the rival is kept";
+  EXPECT_EQ(text("Challenge_Text"), std::to_string(kDailyChallenges + kChallengePackSize));
+  EXPECT_EQ(standing().Rival, second.Uid);
+}
+
+TEST_F(ArenaJourney, ARefusedRematchShowsTheRivalAgain) {
+  enter();
+  openArena();
+  tap("match_Button");
+  const ArenaRival rival = reply<MatchRival>().Rival.value();
+  ASSERT_TRUE(sees("rivalFigure"));
+  // The server knows the silver better than the screen does.
+  editAccount([](server::Call& call) { call.player().user().Coin = 0; });
+  tap("reMatch_Button");
+  confirm();
+  EXPECT_EQ(sent(MatchRival::kCommand).back().reply->error(), ErrorCode::SilverShort);
+  EXPECT_TRUE(sees("rivalFigure"));
+  EXPECT_EQ(text("name2_Text"), rival.Name);
+  EXPECT_TRUE(sees("pk_Button"));
+
+  play({"tap Button_return", "wait 1"});
+  loginAgain();
+  EXPECT_EQ(shownUser().Coin, 0);
+  openArena();
+  EXPECT_EQ(text("name2_Text"), rival.Name) << "the refused match changed nothing";
+}
+
+TEST_F(ArenaJourney, AChallengeIsFoughtAgainstTheRivalsCopyToItsReport) {
+  enter();
+  openArena();
+  tap("match_Button");
+  const ArenaRival rival = reply<MatchRival>().Rival.value();
+  tap("pk_Button");
+  ASSERT_EQ(requests<ChallengeRival>().size(), 1u);
+  EXPECT_EQ(requests<ChallengeRival>().front().Uid, rival.Uid);
+  await([] { return status() == GameStatus::Battle && tools().getHero() != nullptr; }, 30);
+  EXPECT_EQ(tools().gameType(), GameType::Arena);
+  const int stage = tools().getGameData()->CopyId;
+  EXPECT_GE(stage, 1);
+  EXPECT_LE(stage, 145);
+
+  play("fight 400");
+  await([this] { return status() == GameStatus::Hub || sees("left_Button"); }, 60);
+  ASSERT_EQ(requests<ReportArena>().size(), 1u);
+  EXPECT_EQ(requests<ReportArena>().front().Uid, rival.Uid);
+  if (status() != GameStatus::Hub) {
+    tap("left_Button");
+    awaitHub();
+  }
+  // Back from the battle, the hub opens the arena again.
+  await([this] { return sees("PvpLayer"); }, 10);
+  await([this] { return sees("pk_Button"); }, 10);
+  EXPECT_EQ(text("Challenge_Text"), std::to_string(kDailyChallenges - 1));
+
+  loginAgain();
+  openArena();
+  EXPECT_EQ(text("Challenge_Text"), std::to_string(kDailyChallenges - 1));
+  EXPECT_EQ(standing().Challenges.Count, 1);
+}
+
+}  // namespace
+}  // namespace dusk::test

@@ -1,0 +1,199 @@
+#include <chrono>
+#include <thread>
+
+#include "core/state/Tables.h"
+#include "journeys/BattleJourney.h"
+#include "player/PlayMgr.h"
+#include "rules/formulas/Camp.h"
+#include "rules/protocol/commands/Camp.h"
+#include "server/storage/Store.h"
+#include "server/world/Town.h"
+#include "server/world/TownRecords.h"
+
+namespace dusk::test {
+namespace {
+
+class CampJourney : public BattleJourney {
+ protected:
+  void openCamp() { play({"open TrainingCamp", "wait 2.5"}); }
+  void tap(const std::string& target) { play({"tap " + target, "wait 1"}); }
+  void confirm() { play({"until confirm_Button 5", "tap confirm_Button", "wait 1.5"}); }
+  void pickTraining(int position) { tap(fmt::format("content_ListView/taskModelCell_Panel#{}", position)); }
+
+  server::CampTies ties() {
+    server::CampTies found;
+    editAccount([&](server::Call& call) { found = call.record<server::CampTies>(); });
+    return found;
+  }
+  server::Training training(int uid, int taskId) {
+    server::Training found;
+    editAccount([&](server::Call& call) {
+      for (const server::Training& each : call.records().get<server::CampTrainings>(uid).List)
+        if (each.TaskId == taskId) found = each;
+    });
+    return found;
+  }
+  int ownUid() {
+    int uid = 0;
+    editAccount([&](server::Call& call) { uid = call.uid(); });
+    return uid;
+  }
+  // The town acts on a thread of its own, which may not yet have caught up with the game's clock.
+  void waitForTown(const std::function<bool()>& done) {
+    for (int look = 0; look < 100 && !done(); ++look) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      play("wait 2");
+    }
+  }
+};
+
+TEST_F(CampJourney, ATraineeAppliesRemindsTakesATrainingKillsForItAndClaimsItsReward) {
+  arrive(20);
+  openCamp();
+  ASSERT_TRUE(sees("TrainingCampLayer"));
+  EXPECT_FALSE(sees("Task_Image")) << "a player without an instructor sees the ranking alone";
+  for (int cell = 1; cell <= 3; ++cell) tap(fmt::format("cell{}_Image/findTeacher_Button", cell));
+  EXPECT_EQ(sent(ApplyToInstructor::kCommand).size(), 3u);
+  waitForTown([&] { return ties().Instructor != 0; });
+  const int instructor = ties().Instructor;
+  ASSERT_NE(instructor, 0) << "a seeded instructor answers within minutes";
+
+  play({"tap Button_return", "wait 1"});
+  openCamp();
+  tap("Relationship_Image");
+  EXPECT_TRUE(sees("change_Button"));
+  EXPECT_TRUE(sees("\"教官\""));
+  tap("Task_Image");
+
+  // The fourth training waits for the instructor, who opens it when reminded.
+  pickTraining(4);
+  ASSERT_TRUE(sees("remind_Button"));
+  tap("remind_Button");
+  EXPECT_TRUE(sees("\"已提醒\""));
+  EXPECT_TRUE(training(ownUid(), 4).IfWarn);
+  editAccount([&](server::Call& call) { call.player(instructor).user().Gold = 100; });
+  waitForTown([&] { return training(ownUid(), 4).IfOpen; });
+  EXPECT_TRUE(training(ownUid(), 4).IfOpen) << "the seeded instructor opens what he is reminded of";
+
+  // The first is open from the start: its goal is reached by the kills of a battle.
+  pickTraining(1);
+  tap("accept_Button");
+  ASSERT_TRUE(sees("go_Button"));
+  const server::Training taken = training(ownUid(), 1);
+  ASSERT_EQ(taken.State, static_cast<int>(TrainingState::InProgress));
+  const int goal = tables().Train.at(taken.Id).Num;
+  editAccount([&](server::Call& call) {
+    for (server::Training& each : call.record<server::CampTrainings>().List)
+      if (each.TaskId == 1) each.SkillNum = goal - 1;
+  });
+  play({"tap go_Button", "wait 1.5", "tap Button_start"});
+  await([] { return status() == GameStatus::Battle; });
+  clearField();
+  leaveByExit();
+  play({"until Button_getReward 20", "tap Button_getReward"});
+  awaitHub();
+  EXPECT_EQ(training(ownUid(), 1).State, static_cast<int>(TrainingState::RewardWaits));
+  EXPECT_EQ(training(ownUid(), 1).SkillNum, goal);
+
+  const int exp = PlayMgr::getInstance().getHeroIdData(kLeadHero)->Exp;
+  int serverExp = 0;
+  editAccount([&](server::Call& call) { serverExp = call.player().hero(kLeadHero).Exp; });
+  EXPECT_EQ(exp, serverExp);
+  const int level = PlayMgr::getInstance().getPlayerLv();
+  openCamp();
+  tap("Task_Image");
+  ASSERT_TRUE(sees("getAward_Button"));
+  tap("getAward_Button");
+  confirm();
+  EXPECT_TRUE(sees("\"已领取\""));
+  editAccount([&](server::Call& call) { serverExp = call.player().hero(kLeadHero).Exp; });
+  EXPECT_EQ(PlayMgr::getInstance().getHeroIdData(kLeadHero)->Exp, serverExp)
+      << "the reward reached the heroes as the server has them";
+  EXPECT_EQ(training(ownUid(), 1).State, static_cast<int>(TrainingState::RewardTaken));
+  const HeroRecord lead = *PlayMgr::getInstance().getHeroIdData(kLeadHero);
+  EXPECT_TRUE(PlayMgr::getInstance().getPlayerLv() > level || lead.Exp > exp)
+      << "the reward brings experience";
+
+  loginAgain();
+  openCamp();
+  tap("Task_Image");
+  EXPECT_TRUE(sees("\"已领取\""));
+  EXPECT_EQ(PlayMgr::getInstance().getHeroIdData(kLeadHero)->Exp, lead.Exp);
+  EXPECT_EQ(PlayMgr::getInstance().getPlayerLv(), lead.Level);
+}
+
+TEST_F(CampJourney, ATraineeWhoBreaksWithHisInstructorMayNotApplyForADay) {
+  int instructor = 0;
+  arrive(20, [&](server::Call& call) {
+    for (const int rival : call.store.rivals(call.world)) {
+      if (!instructor && traineeCapacity(call.tables, call.player(rival).user().Lv) > 0) instructor = rival;
+    }
+    server::town::pairTrainee(call, instructor, call.uid());
+  });
+  openCamp();
+  ASSERT_TRUE(sees("Task_Image"));
+  tap("Relationship_Image");
+  tap("change_Button");
+  EXPECT_TRUE(sees("\"内不能拜师哦！）\""));
+  confirm();
+  EXPECT_EQ(ties().Instructor, 0);
+  EXPECT_FALSE(sees("Relationship_Image"));
+  EXPECT_FALSE(sees("Task_Image"));
+  EXPECT_TRUE(sees("FindTeacherBg_Image"));
+  tap("cell1_Image/findTeacher_Button");
+  EXPECT_TRUE(sees("\"您24小时之内不能拜师！\""));
+  EXPECT_TRUE(sent(ApplyToInstructor::kCommand).empty());
+
+  loginAgain();
+  openCamp();
+  EXPECT_FALSE(sees("Task_Image"));
+  tap("cell1_Image/findTeacher_Button");
+  EXPECT_TRUE(sees("\"您24小时之内不能拜师！\"")) << "the server remembers the break";
+}
+
+TEST_F(CampJourney, AnInstructorTakesATraineeOpensAndDoublesATraining) {
+  int asker = 0;
+  arrive(50, [&](server::Call& call) {
+    for (const int rival : call.store.rivals(call.world)) {
+      if (!asker && call.player(rival).user().Lv < camp::kInstructorLevel &&
+          call.records().get<server::CampTies>(rival).Instructor == 0)
+        asker = rival;
+    }
+    call.record<server::CampTies>() = {.Applicants = {asker}};
+    call.player().user().Gold = 50;
+  });
+  openCamp();
+  EXPECT_FALSE(sees("findTeacher_Button")) << "an instructor applies to no one";
+  tap("requestList_Image");
+  tap("accept_Button");
+  ASSERT_EQ(ties().Trainees.size(), 1u);
+  EXPECT_EQ(ties().Trainees.front().Uid, asker);
+  tap("Relationship_Image");
+  EXPECT_TRUE(sees("delete_Button"));
+  EXPECT_TRUE(sees("\"学员\""));
+
+  tap("Task_Image");
+  pickTraining(4);
+  tap("openTask_Button");
+  confirm();
+  EXPECT_EQ(Data::getInstance().getGoldNum(), 45);
+  ASSERT_TRUE(sees("doubleAward_Button"));
+  tap("doubleAward_Button");
+  confirm();
+  EXPECT_TRUE(sees("\"已加倍\""));
+  EXPECT_EQ(Data::getInstance().getGoldNum(), 40);
+  const server::Training opened = training(asker, 4);
+  EXPECT_TRUE(opened.IfOpen && opened.IfDouble) << "the trainee's own training follows";
+
+  loginAgain();
+  EXPECT_EQ(Data::getInstance().getGoldNum(), 40);
+  openCamp();
+  tap("Task_Image");
+  pickTraining(4);
+  EXPECT_TRUE(sees("\"已加倍\""));
+  tap("Relationship_Image");
+  EXPECT_TRUE(sees("delete_Button"));
+}
+
+}  // namespace
+}  // namespace dusk::test
