@@ -124,6 +124,11 @@ int Server::port() const { return m_listener->port(); }
 
 std::string Server::url() const { return fmt::format("http://{}:{}{}", m_host, port(), kApiPath); }
 
+void Server::settleTown() {
+  while (!m_dispatcher->runTown()) {
+  }
+}
+
 void Server::enroll(const std::string& account, const std::string& secret) {
   m_dispatcher->enroll(account, secret);
 }

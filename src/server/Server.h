@@ -56,6 +56,9 @@ class Server {
 
   // For tools and tests: changes an account's character as a command would, and creates it if need be.
   void edit(const std::string& account, const std::function<void(Call&)>& change, int world = 1);
+  // For tests: lets the other players act, on the caller's thread, until the town has caught up with the
+  // clock, so that what they do by now is done on return.
+  void settleTown();
   // Makes `secret` the proof of an account, whatever it was: for the game that starts its own server.
   void enroll(const std::string& account, const std::string& secret);
 

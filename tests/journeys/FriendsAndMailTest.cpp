@@ -1,11 +1,9 @@
-#include <chrono>
-#include <thread>
-
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 #include "journeys/BackpackJourney.h"
 #include "rules/protocol/commands/Friends.h"
 #include "rules/protocol/commands/Mail.h"
+#include "server/Server.h"
 #include "server/storage/Store.h"
 #include "server/world/PostOffice.h"
 #include "server/world/Town.h"
@@ -31,11 +29,7 @@ TEST_F(FriendsJourney, SeededPlayersAnswerRequestsAndTakeFlowersAndTheProfileSho
   for (int asked = 0; asked < 3; ++asked) tap("add_Button");
   EXPECT_EQ(sent(AskFriend::kCommand).size(), 3u);
   play("wait 60");
-  // The town acts on a thread of its own, which may not yet have caught up with the game's clock.
-  for (int look = 0; look < 100 && friendsOnServer().empty(); ++look) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    play("wait 1");
-  }
+  pilot().game().server()->settleTown();
 
   tap("FriendList_Image");
   const std::vector<int> friends = friendsOnServer();

@@ -184,6 +184,7 @@ void Dispatcher::enroll(const std::string& account, const std::string& secret) {
 }
 
 bool Dispatcher::runTown(int mostTurns) {
+  const std::scoped_lock run(m_townRun);
   const auto turn = [this](int world, std::int64_t time, std::uint64_t seed,
                            const std::function<void(Call&)>& work) {
     const std::scoped_lock lock(m_mutex);

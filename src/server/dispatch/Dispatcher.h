@@ -29,7 +29,8 @@ class Dispatcher {
   // Gives an account that secret, replacing any other.
   void enroll(const std::string& account, const std::string& secret);
   // Lets the seeded players of every world act up to the clock, taking the lock for one turn at a time so
-  // that requests are not kept waiting. Answers whether the town has caught up with the clock.
+  // that requests are not kept waiting. Answers whether the town has caught up with the clock. Two threads
+  // that call it take their runs in turn, so that no turn runs twice.
   bool runTown(int mostTurns = 64);
   // Runs `work` in a transaction of its own, for the services beside the game's commands.
   void visit(const std::function<void(Call&)>& work);
@@ -42,7 +43,8 @@ class Dispatcher {
   void transactAt(int world, std::int64_t time, std::mt19937_64& random,
                   const std::function<void(Call&)>& work);
 
-  FairMutex m_mutex;  // one command at a time: each writes to the database
+  FairMutex m_mutex;     // one command at a time: each writes to the database
+  std::mutex m_townRun;  // one run of the town at a time, each reading the town's clock before its turns
   std::string m_signKey;
   std::string m_providerKey;
   std::function<std::int64_t()> m_now;
