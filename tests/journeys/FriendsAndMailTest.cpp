@@ -24,12 +24,16 @@ class FriendsJourney : public BackpackJourney {
 
 TEST_F(FriendsJourney, SeededPlayersAnswerRequestsAndTakeFlowersAndTheProfileShowsAFriendAsDressed) {
   enterHub(30, [](server::Call&) {});
+  // The town runs on a thread of its own, which may lag behind the game's clock: the test runs it itself,
+  // here so that the town's clock has started before the requests.
+  server::Server& server = *pilot().game().server();
+  server.settleTown();
   tap("Button_friend");
   tap("addFriend_Image");
   for (int asked = 0; asked < 3; ++asked) tap("add_Button");
   EXPECT_EQ(sent(AskFriend::kCommand).size(), 3u);
   play("wait 60");
-  pilot().game().server()->settleTown();
+  server.settleTown();
 
   tap("FriendList_Image");
   const std::vector<int> friends = friendsOnServer();
