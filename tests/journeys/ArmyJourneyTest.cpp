@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "engine/widget/Text.h"
 #include "journeys/BackpackJourney.h"
 #include "journeys/BattleJourney.h"
@@ -25,13 +22,6 @@ class ArmyJourney : public BackpackJourney {
   int armyIdInClient() const { return Data::getInstance().userList.ArmyId; }
   void openArmy() { play({"open Army", "wait 2.5"}); }
   void confirm() { play({"until confirm_Button 5", "tap confirm_Button", "wait 1.5"}); }
-  // The town acts on a thread of its own, which may not yet have caught up with the game's clock.
-  void waitForTown(const std::function<bool()>& done) {
-    for (int look = 0; look < 100 && !done(); ++look) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      play("wait 1");
-    }
-  }
   // A seeded player without an army, who asks to join the player's.
   int botApplies() {
     int asker = 0;

@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "core/state/Tables.h"
 #include "journeys/BattleJourney.h"
 #include "player/PlayMgr.h"
@@ -45,13 +42,6 @@ class CampJourney : public BattleJourney {
     editAccount([&](server::Call& call) { uid = call.uid(); });
     return uid;
   }
-  // The town acts on a thread of its own, which may not yet have caught up with the game's clock.
-  void waitForTown(const std::function<bool()>& done) {
-    for (int look = 0; look < 100 && !done(); ++look) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      play("wait 2");
-    }
-  }
 };
 
 TEST_F(CampJourney, ATraineeAppliesRemindsTakesATrainingKillsForItAndClaimsItsReward) {
@@ -61,7 +51,7 @@ TEST_F(CampJourney, ATraineeAppliesRemindsTakesATrainingKillsForItAndClaimsItsRe
   EXPECT_FALSE(sees("Task_Image")) << "a player without an instructor sees the ranking alone";
   for (int cell = 1; cell <= 3; ++cell) tap(fmt::format("cell{}_Image/findTeacher_Button", cell));
   EXPECT_EQ(sent(ApplyToInstructor::kCommand).size(), 3u);
-  waitForTown([&] { return ties().Instructor != 0; });
+  waitForTown([&] { return ties().Instructor != 0; }, 2);
   const int instructor = ties().Instructor;
   ASSERT_NE(instructor, 0) << "a seeded instructor answers within minutes";
 
@@ -79,7 +69,7 @@ TEST_F(CampJourney, ATraineeAppliesRemindsTakesATrainingKillsForItAndClaimsItsRe
   EXPECT_TRUE(sees("\"已提醒\""));
   EXPECT_TRUE(training(ownUid(), 4).IfWarn);
   editAccount([&](server::Call& call) { call.player(instructor).user().Gold = 100; });
-  waitForTown([&] { return training(ownUid(), 4).IfOpen; });
+  waitForTown([&] { return training(ownUid(), 4).IfOpen; }, 2);
   EXPECT_TRUE(training(ownUid(), 4).IfOpen) << "the seeded instructor opens what he is reminded of";
 
   // The first is open from the start: its goal is reached by the kills of a battle.

@@ -3,7 +3,6 @@
 #include "journeys/BackpackJourney.h"
 #include "rules/protocol/commands/Friends.h"
 #include "rules/protocol/commands/Mail.h"
-#include "server/Server.h"
 #include "server/storage/Store.h"
 #include "server/world/PostOffice.h"
 #include "server/world/Town.h"
@@ -24,16 +23,13 @@ class FriendsJourney : public BackpackJourney {
 
 TEST_F(FriendsJourney, SeededPlayersAnswerRequestsAndTakeFlowersAndTheProfileShowsAFriendAsDressed) {
   enterHub(30, [](server::Call&) {});
-  // The town runs on a thread of its own, which may lag behind the game's clock: the test runs it itself,
-  // here so that the town's clock has started before the requests.
-  server::Server& server = *pilot().game().server();
-  server.settleTown();
+  settleTown();  // so that the town's clock has started before the requests
   tap("Button_friend");
   tap("addFriend_Image");
   for (int asked = 0; asked < 3; ++asked) tap("add_Button");
   EXPECT_EQ(sent(AskFriend::kCommand).size(), 3u);
   play("wait 60");
-  server.settleTown();
+  settleTown();
 
   tap("FriendList_Image");
   const std::vector<int> friends = friendsOnServer();

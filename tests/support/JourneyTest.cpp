@@ -5,6 +5,7 @@
 
 #include "engine/base/ContentPaths.h"
 #include "pilot/Sight.h"
+#include "server/Server.h"
 
 namespace dusk::test {
 namespace {
@@ -54,6 +55,18 @@ void JourneyTest::play(std::initializer_list<std::string_view> lines) {
 bool JourneyTest::sees(std::string_view target) {
   pilot();
   return pilot::findOnScreen(pilot::Arguments(target).target("a name or a text")) != nullptr;
+}
+
+void JourneyTest::settleTown() {
+  if (server::Server* server = pilot().game().server()) server->settleTown();
+}
+
+void JourneyTest::waitForTown(const std::function<bool()>& done, double step) {
+  settleTown();
+  for (int look = 0; look < 100 && !done(); ++look) {
+    play(fmt::format("wait {}", step));
+    settleTown();
+  }
 }
 
 void JourneyTest::useFaultyNetwork() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -32,6 +33,11 @@ class JourneyTest : public testing::Test {
   bool sees(std::string_view target);
   // The commands of that number that have gone to the server, oldest first.
   std::vector<pilot::SentCommand> sent(int command);
+  // The built-in server's town runs on a thread of its own, which may lag behind the game's clock: these run
+  // it on the test's thread up to the clock. `waitForTown` lets the game's time pass in steps of `step`, the
+  // town catching up after each, until `done` or a hundred steps.
+  void settleTown();
+  void waitForTown(const std::function<bool()>& done, double step = 1);
   // Lets the game close without failing on the errors and missing assets that it has had so far.
   void forgetFaults();
   // From the next launch on, the game talks to its server through `network`, a new one for each launch.

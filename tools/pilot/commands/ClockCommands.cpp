@@ -55,7 +55,9 @@ Answer clock(Pilot& pilot, Arguments& arguments) {
   }
   server->moveClock(shift);
   ServerClock::getInstance().shift(shift);
-  // The town catches up on its own thread; a moment lets it see the new time.
+  // The town catches up before the command answers, whatever its own thread has managed, so that what the
+  // other players did by the new time is done.
+  server->settleTown();
   pilot.wait(1);
   return {{"time", formatTime(server->now())}};
 }
