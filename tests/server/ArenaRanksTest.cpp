@@ -1,7 +1,6 @@
 #include "rules/protocol/commands/ArenaRanks.h"
 #include "rules/protocol/commands/Battle.h"
 #include "rules/protocol/commands/Hub.h"
-#include "rules/protocol/commands/Hub.h"
 #include "server/model/Activeness.h"
 #include "server/storage/Store.h"
 #include "server/world/ArenaFights.h"
