@@ -1,0 +1,77 @@
+#include <optional>
+
+#include "pilot/Pilot.h"
+#include "pilot/Sight.h"
+#include "pilot/life/Habits.h"
+#include "pilot/life/Life.h"
+#include "player/DataHelper.h"
+#include "player/PlayMgr.h"
+
+namespace dusk::pilot {
+namespace {
+
+constexpr int kLeadHero = 1;
+constexpr const char* kBoxTiers[] = {"low_Image", "middle_Image", "high_Image"};
+
+int level() { return PlayMgr::getInstance().getPlayerLv(); }
+int power() { return PlayMgr::getInstance().getHeroIdData(kLeadHero)->MilPower; }
+
+// A gun in the bag that the lead hero may carry and that adds more power than the one he holds.
+std::optional<PackId> betterGun() {
+  PlayMgr& player = PlayMgr::getInstance();
+  const PackId held = player.getHeroIdData(kLeadHero)->useWeaponInfo[1];
+  PackId best = held;
+  for (const GoodsRecord* gun : DataHelper::getGoodsListByType(GoodsType::WEAPON)) {
+    if (!gun->isInBag() || gun->Level > level()) continue;
+    if (player.getMilPowerById(gun->Id) > player.getMilPowerById(best)) best = gun->Id;
+  }
+  return best == held ? std::nullopt : std::optional(best);
+}
+
+const Node* cellOf(PackId gun) {
+  for (const Node* node : shownNodes()) {
+    if (node->name().starts_with("weaponModelCell") && PackId{node->tag()} == gun && rectOnScreen(*node))
+      return node;
+  }
+  return nullptr;
+}
+
+bool awaitShield(Life& life) {
+  life.play("wait 1");
+  const bool calm = life.pilot().waitUntil([] { return !Life::sees("RequestShield"); }, 10);
+  life.play("wait 1");
+  return calm;
+}
+
+}  // namespace
+
+void wearBetterGear(Life& life) {
+  const auto gun = betterGun();
+  if (!life.play({"tap Button_pack", "until BackpageLayer", "wait 1.5"})) return;
+  const int before = power();
+  if (const Node* cell = gun ? cellOf(*gun) : nullptr) {
+    life.pilot().tap(*cell);
+    if (life.play({"wait 1", "tap equip_Button"})) awaitShield(life);
+  }
+  if (life.play({"tap equipBtn_Image", "wait 1.5", "tap equipsortMilPower_Button"})) awaitShield(life);
+  if (power() > before) life.spent();
+}
+
+void openBoxes(Life& life) {
+  if (!life.play({"tap Button_pack", "until BackpageLayer", "wait 1.5", "tap propBtn_Image", "wait 1"}))
+    return;
+  if (!life.play({"tap prop_PageView/propModel1_Image", "wait 0.5", "tap equip_Button",
+                  "until MunitionsLayer 5", "wait 1"}))
+    return;
+  for (const char* tab : {"weapon_Image", "equip_Image"}) {
+    life.play({"tap " + std::string(tab), "wait 1"});
+    for (const char* tier : kBoxTiers) {
+      if (!life.play({"tap " + std::string(tier) + "/open_Button", "until get_Panel 3", "wait 0.5"}))
+        continue;
+      life.play({"tap get_Panel/confirm_Button", "wait 1"});
+      life.spent();
+    }
+  }
+}
+
+}  // namespace dusk::pilot
