@@ -1,10 +1,10 @@
 // A new player's way to the first partner, with nothing but touches and what the stages drop.
 
 #include "NewcomerJourney.h"
-#include "SliderCheck.h"
 #include "battle/world/MonsterFactory.h"
 #include "engine/scene/Director.h"
-#include "pilot/Sight.h"
+#include "pilot/life/Habits.h"
+#include "pilot/life/Life.h"
 #include "player/DataHelper.h"
 #include "player/PlayMgr.h"
 #include "rules/protocol/commands/Guide.h"
@@ -17,47 +17,21 @@ using enum Guide;
 
 constexpr int kPartner = 2;
 constexpr int kPartnerLevel = 12;
-// Looks at the screen between two battles, and battles in all; more would be a dead end, or a grind.
-constexpr int kMostLooks = 40;
+// Battles in all; more would be a grind.
 constexpr int kMostBattles = 20;
 
 class FirstHour : public NewcomerJourney {
  protected:
   // Deals with guides, notices and open screens until the street is free or a guide has led into a battle.
   void settle() {
-    for (int looks = 0; looks < kMostLooks; ++looks) {
-      play("wait 1.5");
-      if (sees("LoadingLayer")) continue;
-      if (status() == GameStatus::Battle) return;
-      if (GuideConfig::SECTION() != None) {
-        play("follow");
-      } else if (!closeSomething() && sees("Button_gobattle")) {
-        return;
-      }
-    }
-    play("until Button_gobattle 0");
-    throw std::runtime_error("the street never came free");
+    if (!pilot::settle(life())) throw std::runtime_error("the street never came free");
   }
 
-  void wearWhatIsBetter() {
-    const auto gun = betterGun();
-    play({"tap Button_pack", "until BackpageLayer", "wait 1.5"});
-    if (gun) {
-      pilot().tap(cellOf(*gun));
-      play({"wait 1", "tap equip_Button"});
-      awaitPowerRise();
-      EXPECT_EQ(lead().useWeaponInfo[1], *gun);
-    }
-    play({"tap equipBtn_Image", "wait 1.5", "tap equipsortMilPower_Button"});
-    awaitPowerRise();
-    play("tap Button_return");
-  }
+  void wearWhatIsBetter() { pilot::wearBetterGear(life()); }
 
   void enterOfferedStage() {
     play({"tap Button_gobattle", "until Button_start 20", "wait 1", "tap Button_start", "wait 0.5"});
-    if (!sees("VerCode")) return;
-    slideToMarker(pilot());
-    play("tap Button_start");
+    pilot::passSliderCheck(life());
   }
 
   void fight() {
@@ -87,42 +61,12 @@ class FirstHour : public NewcomerJourney {
   static const HeroRecord& lead() { return *PlayMgr::getInstance().getHeroIdData(kLeadHero); }
 
  private:
-  bool closeSomething() {
-    for (const std::string button :
-         {"NewPartnerLayer/confirm_Button", "OpenLevelLayer/close_Button", "get_Panel/confirm_Button",
-          "NoticLayerWidget/confirm_Button", "Button_return"}) {
-      if (!sees(button)) continue;
-      play("tap " + button);
-      return true;
-    }
-    return false;
+  pilot::Life& life() {
+    if (!m_life) m_life.emplace(pilot(), pilot::LifeOptions{});
+    return *m_life;
   }
 
-  void awaitPowerRise() {
-    play("wait 1");
-    ASSERT_TRUE(pilot().waitUntil([this] { return !sees("RequestShield"); }, 10));
-    play("wait 1");
-  }
-
-  static std::optional<PackId> betterGun() {
-    PlayMgr& player = PlayMgr::getInstance();
-    const PackId held = lead().useWeaponInfo[1];
-    PackId best = held;
-    for (const GoodsRecord* gun : DataHelper::getGoodsListByType(GoodsType::WEAPON)) {
-      if (!gun->isInBag() || gun->Level > level()) continue;
-      if (player.getMilPowerById(gun->Id) > player.getMilPowerById(best)) best = gun->Id;
-    }
-    return best == held ? std::nullopt : std::optional(best);
-  }
-
-  static const Node& cellOf(PackId gun) {
-    for (const Node* node : pilot::shownNodes()) {
-      if (node->name().starts_with("weaponModelCell") && PackId{node->tag()} == gun &&
-          pilot::rectOnScreen(*node))
-        return *node;
-    }
-    throw std::runtime_error("the best gun is not on the first page");
-  }
+  std::optional<pilot::Life> m_life;
 };
 
 TEST_F(FirstHour, LeadsFromNamingToTheFirstPartner) {
