@@ -4,14 +4,20 @@
 namespace dusk::pilot {
 namespace {
 
-// From the title screen, or from wherever the game stands: `live HOURS [DAY] [novice]`, with a day's play
-// in hours, two if none is given.
+// From the title screen, or from wherever the game stands: `live HOURS [DAY] [novice] [stop]`, with a day's
+// play in hours, two if none is given.
 Answer live(Pilot& pilot, Arguments& arguments) {
   LifeOptions options{.hours = arguments.number("the hours of play")};
   if (arguments.nextIsNumber()) options.dayOfPlay = arguments.number("a day's play in hours") * 3600;
-  if (!arguments.empty()) {
-    if (arguments.word("novice") != "novice") throw Failure("expected novice or the end of the line");
-    options.novice = true;
+  while (!arguments.empty()) {
+    const std::string word = arguments.word("novice or stop");
+    if (word == "novice") {
+      options.novice = true;
+    } else if (word == "stop") {
+      options.stopAtFault = true;
+    } else {
+      throw Failure("expected novice, stop or the end of the line");
+    }
   }
   arguments.end();
   if (options.hours <= 0 || options.dayOfPlay <= 0) throw Failure("hours are more than nothing");

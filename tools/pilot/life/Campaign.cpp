@@ -30,11 +30,7 @@ bool enterOfferedStage(Life& life) {
   life.pilot().forgetSent();
   if (!life.play({"tap Button_gobattle", "until Button_start 20", "wait 1", "tap Button_start"}))
     return false;
-  // The check's marker moves now and then: a player who missed it tries again.
-  for (int tries = 0; tries < 3; ++tries) {
-    life.pilot().waitUntil([] { return Life::sees("VerCode") || Life::sees("Button_Pause"); }, 10);
-    if (!passSliderCheck(life)) break;
-  }
+  enterAfterCheck(life);
   return life.play("until Button_Pause 30");
 }
 
@@ -54,34 +50,57 @@ bool passSliderCheck(Life& life) {
   if (!Life::sees("VerCode")) return false;
   life.play("wait 0.5");
   slideToMarker(life.pilot());
-  life.play({"wait 0.5", "tap Button_start"});
+  life.play("wait 0.5");
+  // Passed, the check lets the player ask again where it was asked.
+  for (const char* again : {"Button_start", "go_Button"}) {
+    if (Life::sees(again)) return life.play({fmt::format("tap {}", again), "wait 0.5"});
+  }
   return true;
 }
 
-void fightNextStage(Life& life) {
+void enterAfterCheck(Life& life) {
+  // The check's marker moves now and then: a player who missed it tries again.
+  for (int tries = 0; tries < 3; ++tries) {
+    life.pilot().waitUntil([] { return Life::sees("VerCode") || Life::sees("Button_Pause"); }, 10);
+    if (!passSliderCheck(life)) break;
+  }
+}
+
+bool fightOut(Life& life, std::string_view what) {
+  life.play("wait 1");
+  const std::string hand = life.options().novice ? " --novice" : "";
+  const wire::Value outcome = life.pilot().run(fmt::format("fight {}{}", kLongestBattle, hand));
+  const bool won = outcome["result"] == wire::Value("win");
+  if (outcome["result"] == wire::Value("timeout"))
+    life.fault(fmt::format("{} outlasted {} s", what, kLongestBattle));
+  // A stage's cards and reward; the arena's result.
+  if (won && life.play("until card1 20"))
+    life.play({"tap card1", "until Button_getReward 10", "tap Button_getReward"});
+  if (!won) {
+    life.play("wait 1");
+    life.play(Life::sees("ReLiveLayer") ? "tap cancel_Button" : "follow");
+  }
+  const auto isOver = [] {
+    return Data::getInstance().Status == GameStatus::Hub || Life::sees("left_Button");
+  };
+  if (!life.pilot().waitUntil(isOver, 60)) life.fault(fmt::format("{} never led back to the hub", what));
+  if (Life::sees("left_Button")) life.play("tap left_Button");
+  life.pilot().waitUntil([] { return Data::getInstance().Status == GameStatus::Hub; }, 30);
+  return won;
+}
+
+bool fightNextStage(Life& life) {
   const bool ledThere = Data::getInstance().Status == GameStatus::Battle;
   if (!ledThere && !enterOfferedStage(life)) {
     life.fault("the offered stage could not be entered");
     backToStreet(life, "entering a stage");
-    return;
+    return false;
   }
   const int stage = lastStageEntered(life.pilot());
-  life.play("wait 1");
   const Seconds start = life.playedSeconds();
-  const std::string hand = life.options().novice ? " --novice" : "";
-  const wire::Value outcome = life.pilot().run(fmt::format("fight {}{}", kLongestBattle, hand));
-  const bool won = outcome["result"] == wire::Value("win");
-  if (won) {
-    life.play({"until card1 20", "tap card1", "until Button_getReward 10", "tap Button_getReward"});
-  } else {
-    if (outcome["result"] == wire::Value("timeout"))
-      life.fault(fmt::format("stage {} outlasted {} s", stage, kLongestBattle));
-    life.play("wait 1");
-    life.play(Life::sees("ReLiveLayer") ? "tap cancel_Button" : "follow");
-  }
-  if (!life.pilot().waitUntil([] { return Data::getInstance().Status == GameStatus::Hub; }, 60))
-    life.fault(fmt::format("the battle of stage {} never led back to the hub", stage));
+  const bool won = fightOut(life, fmt::format("the battle of stage {}", stage));
   life.fought(stage, life.playedSeconds() - start, won);
+  return true;
 }
 
 }  // namespace dusk::pilot

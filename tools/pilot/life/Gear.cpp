@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <optional>
 
 #include "pilot/Pilot.h"
@@ -45,33 +47,36 @@ bool awaitShield(Life& life) {
 
 }  // namespace
 
-void wearBetterGear(Life& life) {
+bool wearBetterGear(Life& life) {
   const auto gun = betterGun();
-  if (!life.play({"tap Button_pack", "until BackpageLayer", "wait 1.5"})) return;
+  if (!life.play({"tap Button_pack", "until BackpageLayer", "wait 1.5"})) return false;
   const int before = power();
   if (const Node* cell = gun ? cellOf(*gun) : nullptr) {
     life.pilot().tap(*cell);
     if (life.play({"wait 1", "tap equip_Button"})) awaitShield(life);
   }
   if (life.play({"tap equipBtn_Image", "wait 1.5", "tap equipsortMilPower_Button"})) awaitShield(life);
-  if (power() > before) life.spent();
+  if (power() <= before) return false;
+  life.spent();
+  return true;
 }
 
-void openBoxes(Life& life) {
-  if (!life.play({"tap Button_pack", "until BackpageLayer", "wait 1.5", "tap propBtn_Image", "wait 1"}))
-    return;
-  if (!life.play({"tap prop_PageView/propModel1_Image", "wait 0.5", "tap equip_Button",
+bool openBoxes(Life& life) {
+  if (!life.play({"tap Button_pack", "until BackpageLayer", "wait 1.5", "tap propBtn_Image", "wait 1",
+                  "tap prop_PageView/propModel1_Image", "wait 0.5", "tap equip_Button",
                   "until MunitionsLayer 5", "wait 1"}))
-    return;
+    return false;
+  bool opened = false;
   for (const char* tab : {"weapon_Image", "equip_Image"}) {
-    life.play({"tap " + std::string(tab), "wait 1"});
+    life.play({fmt::format("tap {}", tab), "wait 1"});
     for (const char* tier : kBoxTiers) {
-      if (!life.play({"tap " + std::string(tier) + "/open_Button", "until get_Panel 3", "wait 0.5"}))
-        continue;
+      if (!life.play({fmt::format("tap {}/open_Button", tier), "until get_Panel 3", "wait 0.5"})) continue;
       life.play({"tap get_Panel/confirm_Button", "wait 1"});
       life.spent();
+      opened = true;
     }
   }
+  return opened;
 }
 
 }  // namespace dusk::pilot

@@ -27,18 +27,20 @@ bool upgrade(Life& life, std::string_view button) {
 
 }  // namespace
 
-void learnSkills(Life& life) {
-  if (!Life::sees("Button_skill") || !life.play({"tap Button_skill", "wait 1.5"})) return;
+bool learnSkills(Life& life) {
+  if (!Life::sees("Button_skill") || !life.play({"tap Button_skill", "wait 1.5"})) return false;
+  bool grown = false;
   for (int cell = 1; cell <= kSkillCells; ++cell) {
     if (!life.play({fmt::format("tap skillCell{}_Image", cell), "wait 0.5"})) continue;
-    if (Life::sees("learn_Button") && life.play({"tap learn_Button", "wait 1.5"})) life.spent();
-    if (Life::sees("upGrade_Button")) upgrade(life, "upGrade_Button");
+    if (Life::sees("learn_Button")) grown |= upgrade(life, "learn_Button");
+    if (Life::sees("upGrade_Button")) grown |= upgrade(life, "upGrade_Button");
   }
+  return grown;
 }
 
-void forge(Life& life) {
-  if (!Life::sees("Button_recast") || !life.play({"tap Button_recast", "wait 1.5"})) return;
-  upgrade(life, "handle_Button");
+bool forge(Life& life) {
+  if (!Life::sees("Button_recast") || !life.play({"tap Button_recast", "wait 1.5"})) return false;
+  return upgrade(life, "handle_Button");
 }
 
 }  // namespace dusk::pilot

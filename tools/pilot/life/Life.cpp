@@ -45,6 +45,7 @@ bool Life::sees(std::string_view name) { return findOnScreen(Arguments(name).tar
 
 void Life::fault(std::string what) {
   m_faults.push_back(fmt::format("{:.2f} h, level {}: {}", hours(playedSeconds()), level(), std::move(what)));
+  if (m_options.stopAtFault) throw Failure(m_faults.back());
 }
 
 void Life::spent() {
@@ -91,7 +92,7 @@ void Life::nextDayIfDue() {
 void Life::round() {
   struct Habit {
     const char* name;
-    void (*act)(Life&);
+    bool (*act)(Life&);
   };
   static constexpr Habit kHabits[] = {{"wearing better gear", wearBetterGear},
                                       {"opening boxes", openBoxes},
@@ -99,20 +100,22 @@ void Life::round() {
                                       {"forging", forge},
                                       {"signing in", signIn},
                                       {"reading mail", readMail},
+                                      {"doing tasks", doTasks},
                                       {"claiming activity", claimActivity},
                                       {"giving flowers", giveFlowers},
                                       {"joining an army", joinArmy},
-                                      {"fighting in the arena", fightInArena}};
+                                      {"fighting in the arena", fightInArena},
+                                      {"training", train}};
   for (const Habit& habit : kHabits) {
     if (!settle(*this)) return;
     if (Data::getInstance().Status == GameStatus::Battle) break;
-    habit.act(*this);
+    m_habitsDone[habit.name] += habit.act(*this);
     lookAtGuides();
     backToStreet(*this, habit.name);
     noteErrors();
   }
   if (!settle(*this)) return;
-  fightNextStage(*this);
+  m_habitsDone["fighting the next stage"] += fightNextStage(*this);
   noteErrors();
   noteLevel();
 }
@@ -136,7 +139,7 @@ Answer Life::live() {
     const std::size_t faults = m_faults.size();
     round();
     nextDayIfDue();
-    // One dead end ends the life: what follows would only repeat it.
+    // A dead end ends the life: what follows would only repeat it.
     if (m_faults.size() > faults && m_faults.back().find("dead end") != std::string::npos) break;
   }
   spent();
@@ -184,6 +187,8 @@ Answer Life::report() const {
     if (!done && m_guidesSeen.contains(guide)) unfinished.emplace_back(id);
   }
   wire::Value::Array faults(m_faults.begin(), m_faults.end());
+  wire::Value::Object habits;
+  for (const auto& [name, times] : m_habitsDone) habits.emplace_back(name, times);
 
   return {{"level", level()},
           {"hours", hours(playedSeconds())},
@@ -197,6 +202,7 @@ Answer Life::report() const {
           {"longestWithoutSpendingMinutes", std::round(m_longestWithoutSpending / 60)},
           {"guidesStarted", started},
           {"guidesUnfinished", unfinished},
+          {"habitsDone", habits},
           {"faults", faults}};
 }
 

@@ -17,7 +17,8 @@ struct LifeOptions {
   double hours = 1;              // of play, not counting the nights between
   Seconds dayOfPlay = 2 * 3600;  // after this much play the clock moves on to the next day
   int lastLevel = 80;
-  bool novice = false;  // fights with a newcomer's hand
+  bool novice = false;       // fights with a newcomer's hand
+  bool stopAtFault = false;  // fails at the first fault, leaving the game there for `shot` and `tree`
 };
 
 // A player who lives in the game as a person would: fights the next stage, spends what the battles brought,
@@ -63,6 +64,7 @@ class Life {
   Seconds m_dayStart = 0;
   std::map<std::string, int, std::less<>> m_doneOnDay;
   std::vector<std::string> m_faults;
+  std::map<std::string, int> m_habitsDone;
   std::map<int, Seconds> m_reached;    // level: played seconds when it was reached
   std::map<int, Seconds> m_stageTime;  // stage: played seconds spent in it, losses included
   std::map<int, int> m_stageTries;

@@ -14,6 +14,7 @@ namespace {
 // Looks at the screen between two deeds; more would be a dead end.
 constexpr int kMostLooks = 40;
 constexpr int kMostCloses = 8;
+constexpr int kMostStrides = 8;
 
 // What closes a popup or a screen, the innermost first.
 constexpr const char* kClosers[] = {"NewPartnerLayer/confirm_Button",
@@ -68,11 +69,20 @@ bool settle(Life& life) {
 void backToStreet(Life& life, std::string_view habit) {
   for (int closes = 0; closes < kMostCloses; ++closes) {
     if (GuideConfig::SECTION() != Guide::None || Data::getInstance().Status == GameStatus::Battle) return;
-    if (closeSomething(life)) continue;
+    if (passSliderCheck(life) || closeSomething(life)) continue;
     if (isStreetFree()) return;
     life.play("wait 1");
   }
   if (!isStreetFree()) life.fault(fmt::format("after {}: {} cannot be left", habit, frontmost()));
+}
+
+bool visit(Life& life, std::string_view figure) {
+  const std::string npc = fmt::format("npc_{}", figure);
+  for (int stride = 0; stride < kMostStrides && !Life::sees(npc); ++stride)
+    life.play({"tap 40 200", "wait 2"});
+  if (!life.play({fmt::format("tap {}", npc), "wait 6"})) return false;
+  if (!Life::sees("enter_Panel")) life.play(fmt::format("tap {}", npc));
+  return life.play({"until enter_Panel 5", "wait 0.5", "tap enter_Panel", "wait 2.5"});
 }
 
 }  // namespace dusk::pilot
