@@ -13,6 +13,7 @@ namespace dusk::pilot {
 namespace {
 
 constexpr int kLeadHero = 1;
+constexpr int kPropCells = 10;
 constexpr const char* kBoxTiers[] = {"low_Image", "middle_Image", "high_Image"};
 
 int level() { return PlayMgr::getInstance().getPlayerLv(); }
@@ -62,10 +63,18 @@ bool wearBetterGear(Life& life) {
 }
 
 bool openBoxes(Life& life) {
-  if (!life.play({"tap Button_pack", "until BackpageLayer", "wait 1.5", "tap propBtn_Image", "wait 1",
-                  "tap prop_PageView/propModel1_Image", "wait 0.5", "tap equip_Button",
-                  "until MunitionsLayer 5", "wait 1"}))
+  if (!life.play({"tap Button_pack", "until BackpageLayer", "wait 1.5", "tap propBtn_Image", "wait 1"}))
     return false;
+  // The first goods that can be used and lead to the arsenal are a box.
+  for (int cell = 1; cell <= kPropCells && !Life::sees("MunitionsLayer"); ++cell) {
+    if (!life.play({fmt::format("tap prop_PageView/propModel{}_Image", cell), "wait 0.5"})) break;
+    if (Life::sees("equip_Button")) {
+      life.play({"tap equip_Button", "wait 1.5"});
+    } else {
+      life.play({"tap close_Button", "wait 0.5"});
+    }
+  }
+  if (!Life::sees("MunitionsLayer")) return false;
   bool opened = false;
   for (const char* tab : {"weapon_Image", "equip_Image"}) {
     life.play({fmt::format("tap {}", tab), "wait 1"});
@@ -77,6 +86,21 @@ bool openBoxes(Life& life) {
     }
   }
   return opened;
+}
+
+// Breaks down what the bag holds spare once a day, and fits the parts that gives.
+bool fitParts(Life& life) {
+  if (!Life::sees("Button_part")) return false;
+  if (life.isFirstToday("break down")) {
+    life.play({"tap Button_pack", "wait 1.2", "tap onekeyOpen_Button", "wait 0.5", "tap \"确认拆解\"",
+               "wait 1", "tap Button_return", "wait 1"});
+  }
+  const int before = power();
+  if (!life.play({"tap Button_part", "wait 2.5", "tap onekeyAssemble_Button", "wait 2"})) return false;
+  if (Life::sees("RequestShield")) life.play({"tap RequestShield", "wait 1"});
+  if (power() <= before) return false;
+  life.spent();
+  return true;
 }
 
 }  // namespace dusk::pilot

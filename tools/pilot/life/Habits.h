@@ -31,6 +31,7 @@ bool fightNextStage(Life& life);
 
 bool wearBetterGear(Life& life);
 bool openBoxes(Life& life);
+bool fitParts(Life& life);
 bool learnSkills(Life& life);
 bool forge(Life& life);
 

@@ -96,6 +96,7 @@ void Life::round() {
   };
   static constexpr Habit kHabits[] = {{"wearing better gear", wearBetterGear},
                                       {"opening boxes", openBoxes},
+                                      {"fitting parts", fitParts},
                                       {"learning skills", learnSkills},
                                       {"forging", forge},
                                       {"signing in", signIn},
@@ -142,6 +143,8 @@ Answer Life::live() {
     // A dead end ends the life: what follows would only repeat it.
     if (m_faults.size() > faults && m_faults.back().find("dead end") != std::string::npos) break;
   }
+  // The life ends on the street, where the next can begin.
+  if (settle(*this)) backToStreet(*this, "the last round");
   spent();
   return report();
 }

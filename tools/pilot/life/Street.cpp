@@ -77,12 +77,19 @@ void backToStreet(Life& life, std::string_view habit) {
 }
 
 bool visit(Life& life, std::string_view figure) {
+  constexpr Seconds kWalk = 6;
   const std::string npc = fmt::format("npc_{}", figure);
   for (int stride = 0; stride < kMostStrides && !Life::sees(npc); ++stride)
     life.play({"tap 40 200", "wait 2"});
-  if (!life.play({fmt::format("tap {}", npc), "wait 6"})) return false;
-  if (!Life::sees("enter_Panel")) life.play(fmt::format("tap {}", npc));
-  return life.play({"until enter_Panel 5", "wait 0.5", "tap enter_Panel", "wait 2.5"});
+  // The first tap may only walk the hero there. Some figures ask first, others open their screen at once.
+  const auto answered = [] { return Life::sees("enter_Panel") || !isStreetFree(); };
+  for (int taps = 0; taps < 2 && !answered(); ++taps) {
+    if (!life.play(fmt::format("tap {}", npc))) return false;
+    life.pilot().waitUntil(answered, kWalk);
+  }
+  if (Life::sees("enter_Panel")) life.play({"wait 0.5", "tap enter_Panel"});
+  life.play("wait 2.5");
+  return !isStreetFree();
 }
 
 }  // namespace dusk::pilot
