@@ -15,7 +15,10 @@ constexpr int kAsked = 3;
 // Asks armies to take the player until one does, and then gives to it once a day.
 bool joinArmy(Life& life) {
   if (!life.isFirstToday("army") || !visit(life, "army")) return false;
-  if (Life::sees("silverDonate_Button")) return life.play({"tap silverDonate_Button", "wait 1"});
+  if (Life::sees("armyInfo_Image")) {
+    return life.play({"tap armyInfo_Image", "wait 1", "tap silverDonate_Button", "until confirm_Button 5",
+                      "tap confirm_Button", "wait 1"});
+  }
   for (int cell = 1; cell <= kAsked; ++cell)
     life.play({fmt::format("tap cell{}_Image/request_Button", cell), "wait 1"});
   return false;
@@ -34,7 +37,8 @@ bool fightInArena(Life& life) {
   return fought > 0;
 }
 
-// Finds an instructor in the training camp, and claims what the training gave.
+// Finds an instructor in the training camp, then trains: claims what a training gave, or takes the first and
+// fights for it.
 bool train(Life& life) {
   if (!life.isFirstToday("camp") || !visit(life, "training")) return false;
   if (!Life::sees("Task_Image")) {
@@ -43,7 +47,14 @@ bool train(Life& life) {
     return false;
   }
   life.play({"tap Task_Image", "wait 1"});
-  return Life::sees("getAward_Button") && life.play({"tap getAward_Button", "wait 1.5"});
+  if (Life::sees("getAward_Button")) return life.play({"tap getAward_Button", "wait 1.5"});
+  life.play({"tap content_ListView/taskModelCell_Panel#1", "wait 1"});
+  if (Life::sees("accept_Button")) life.play({"tap accept_Button", "wait 1"});
+  if (!life.play({"tap go_Button", "wait 1.5", "tap Button_start"})) return false;
+  enterAfterCheck(life);
+  if (!life.play("until Button_Pause 30")) return false;
+  fightOut(life, "a training's battle");
+  return true;
 }
 
 }  // namespace dusk::pilot

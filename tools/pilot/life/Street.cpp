@@ -21,6 +21,7 @@ constexpr const char* kClosers[] = {"NewPartnerLayer/confirm_Button",
                                     "OpenLevelLayer/close_Button",
                                     "get_Panel/confirm_Button",
                                     "NoticLayerWidget/confirm_Button",
+                                    "SimpleNoticLayerWidget/confirm_Button",
                                     "ReLiveLayer/cancel_Button",
                                     "close_Button",
                                     "Button_close",
@@ -40,7 +41,9 @@ std::string frontmost() {
   const std::vector<Node*> shown = shownNodes();
   for (auto node = shown.rbegin(); node != shown.rend(); ++node) {
     const std::string& name = (*node)->name();
-    if (name.ends_with("Layer") && name != "clickLayer" && name != "ShieldLayer") return name;
+    if ((name.ends_with("Layer") || name.ends_with("Widget")) && name != "clickLayer" &&
+        name != "ShieldLayer")
+      return name;
   }
   return "the street";
 }
