@@ -16,8 +16,11 @@ constexpr int kAsked = 3;
 bool joinArmy(Life& life) {
   if (!life.isFirstToday("army") || !visit(life, "army")) return false;
   if (Life::sees("armyInfo_Image")) {
-    return life.play({"tap armyInfo_Image", "wait 1", "tap silverDonate_Button", "until confirm_Button 5",
-                      "tap confirm_Button", "wait 1"});
+    life.play({"tap armyInfo_Image", "wait 1"});
+    // The day's reward of the player's rank, then a gift of silver.
+    if (life.play({"tap getAwart_Button", "wait 1"}) && Life::sees("confirm_Button"))
+      life.play({"tap confirm_Button", "wait 1"});
+    return life.play({"tap silverDonate_Button", "until confirm_Button 5", "tap confirm_Button", "wait 1"});
   }
   for (int cell = 1; cell <= kAsked; ++cell)
     life.play({fmt::format("tap cell{}_Image/request_Button", cell), "wait 1"});
