@@ -4,7 +4,7 @@
 namespace dusk::test {
 namespace {
 
-constexpr int kHelmet = 2031, kShoes = 2064, kSanta = 114, kCowboy = 113, kCowboySkeleton = 101;
+constexpr int kHelmet = 2031, kShoes = 2064, kCowboy = 113, kCowboySkeleton = 101;
 
 class HeroDressing : public BattleTest {
  protected:
@@ -14,28 +14,31 @@ class HeroDressing : public BattleTest {
 };
 
 // A helmet drawn for the lead hero would give the others his face.
-TEST_F(HeroDressing, EachHeroWearsItsClothesInItsOwnCutAndACostumeOnlyOnItsOwnSkeleton) {
+TEST_F(HeroDressing, AnArenaCopyWearsItsClothesInItsOwnCutAndPartnersGoUndressed) {
   soldier.fashionCloth = {{EQUIP_TYPE::HELMET, kHelmet}, {EQUIP_TYPE::SHOE, kShoes}};
   start();
-  const Hero& second = addPartner(2);
-  soldier.fashionCloth[EQUIP_TYPE::CLOTH] = kSanta;
-  const Hero& third = addPartner(3);
-
+  const Hero& partner = addPartner(2);
   EXPECT_EQ(pictureOf(hero(), "sheji"), "interface/equip/2031/sheji.png");
-  EXPECT_EQ(pictureOf(second, "sheji"), "interface/equip/2031/hero2/sheji.png");
-  EXPECT_EQ(pictureOf(second, "zj"), "interface/equip/2064/hero2/zj.png");
-  // The costume belongs to the lead hero's skeleton: the partner keeps its own and shows its clothes.
-  EXPECT_EQ(pictureOf(third, "tou"), "interface/equip/2031/hero3/tou.png");
-  EXPECT_EQ(pictureOf(third, "sbs"), "");
+  EXPECT_EQ(pictureOf(partner, "sheji"), "");
 
-  BattleHeroRecord rival = soldier;
-  rival.Id = 2;
-  rival.resId = kCowboySkeleton;
-  rival.fashionCloth[EQUIP_TYPE::CLOTH] = kCowboy;
-  const Hero& cowboy = units().createBadHero(rival);
-  EXPECT_EQ(pictureOf(cowboy, "tou"), "interface/equip/113/tou.png");
-  EXPECT_EQ(pictureOf(cowboy, "hb"), "interface/equip/113/hb.png");
-  EXPECT_EQ(pictureOf(cowboy, "zj"), "interface/equip/113/zj.png");
+  for (const int id : {2, 3}) {
+    BattleHeroRecord rival = soldier;
+    rival.Id = id;
+    rival.resId = id;
+    const Hero& copy = units().createBadHero(rival);
+    EXPECT_EQ(pictureOf(copy, "sheji"), fmt::format("interface/equip/2031/hero{}/sheji.png", id));
+    EXPECT_EQ(pictureOf(copy, "zj"), fmt::format("interface/equip/2064/hero{}/zj.png", id));
+  }
+
+  // A costume belongs to one skeleton, and dresses the whole of it.
+  BattleHeroRecord cowboy = soldier;
+  cowboy.Id = 2;
+  cowboy.resId = kCowboySkeleton;
+  cowboy.fashionCloth[EQUIP_TYPE::CLOTH] = kCowboy;
+  const Hero& dressed = units().createBadHero(cowboy);
+  EXPECT_EQ(pictureOf(dressed, "tou"), "interface/equip/113/tou.png");
+  EXPECT_EQ(pictureOf(dressed, "hb"), "interface/equip/113/hb.png");
+  EXPECT_EQ(pictureOf(dressed, "zj"), "interface/equip/113/zj.png");
 }
 
 }  // namespace

@@ -11,10 +11,10 @@ namespace {
 
 class ArenaJourney : public BattleJourney {
  protected:
-  void enter(int level = 30) {
-    arrive(level, [](server::Call& call) {
-      call.player().user().Coin = 10'000;
-      call.player().user().Gold = 100;
+  void enter(int silver = 10'000, int gold = 100) {
+    arrive(30, [=](server::Call& call) {
+      call.player().user().Coin = silver;
+      call.player().user().Gold = gold;
     });
   }
   // From the hub, by the arena's keeper, and through the opening until its buttons are there.
@@ -109,6 +109,44 @@ TEST_F(ArenaJourney, ARefusedRematchShowsTheRivalAgain) {
   EXPECT_EQ(shownUser().Coin, 0);
   openArena();
   EXPECT_EQ(text("name2_Text"), rival.Name) << "the refused match changed nothing";
+}
+
+// 499 silver do not pay for a re-match: the screen says so and asks nothing.
+TEST_F(ArenaJourney, ARematchShortOfSilverIsNotSent) {
+  enter(kRematchSilver - 1);
+  openArena();
+  tap("match_Button");
+  play({"tap reMatch_Button", "until confirm_Button 5", "tap confirm_Button", "wait 0.3"});
+  EXPECT_TRUE(sees("\"消耗银币不足！\""));
+  EXPECT_EQ(sent(MatchRival::kCommand).size(), 1u);
+  EXPECT_TRUE(sees("rivalFigure"));
+}
+
+// A match that finds nobody must not leave a challenge on offer: there is nobody to send it against.
+TEST_F(ArenaJourney, AMatchThatFindsNobodyGoesBackToMatching) {
+  useFaultyNetwork();
+  enter();
+  openArena();
+  tap("match_Button");
+  ASSERT_TRUE(sees("pk_Button"));
+  network->replaceReply(ReplyEnvelope::success(wire::Value::Object{{"Rival", 0}, {"Coin", 9'500}}).toBody());
+  tap("reMatch_Button");
+  confirm();
+  EXPECT_EQ(text("militaryExploits2_Text"), "？");
+  EXPECT_FALSE(sees("name2_Text"));
+  EXPECT_FALSE(sees("pk_Button"));
+  EXPECT_TRUE(sees("match_Button"));
+  EXPECT_TRUE(sees("noPeople_Image"));
+  EXPECT_FALSE(sees("rivalFigure"));
+
+  // The server did find a rival; the next opening shows him.
+  const int kept = standing().Rival;
+  play({"tap Button_return", "wait 1"});
+  loginAgain();
+  EXPECT_EQ(shownUser().Coin, serverUser().Coin);
+  openArena();
+  EXPECT_TRUE(sees("pk_Button"));
+  EXPECT_EQ(kept, reply<GetArena>().Rival.value().Uid);
 }
 
 TEST_F(ArenaJourney, AChallengeIsFoughtAgainstTheRivalsCopyToItsReport) {

@@ -15,7 +15,14 @@ namespace {
 
 class CampJourney : public BattleJourney {
  protected:
-  void openCamp() { play({"open TrainingCamp", "wait 2.5"}); }
+  // From the hub, by the instructor in the street; through the navigator when he stands out of sight.
+  void openCamp() {
+    if (!sees("npc_training")) return play({"open TrainingCamp", "until TrainingCampLayer 5", "wait 2"});
+    play({"tap npc_training", "wait 6"});
+    if (!sees("enter_Panel") && !sees("TrainingCampLayer")) play("tap npc_training");
+    if (!sees("TrainingCampLayer")) play({"until enter_Panel 5", "wait 0.5", "tap enter_Panel"});
+    play({"until TrainingCampLayer 5", "wait 2"});
+  }
   void tap(const std::string& target) { play({"tap " + target, "wait 1"}); }
   void confirm() { play({"until confirm_Button 5", "tap confirm_Button", "wait 1.5"}); }
   void pickTraining(int position) { tap(fmt::format("content_ListView/taskModelCell_Panel#{}", position)); }
@@ -92,6 +99,7 @@ TEST_F(CampJourney, ATraineeAppliesRemindsTakesATrainingKillsForItAndClaimsItsRe
   leaveByExit();
   play({"until Button_getReward 20", "tap Button_getReward"});
   awaitHub();
+  play({"until Button_start 5", "tap Button_return", "wait 1"});  // the stage select stays after a battle
   EXPECT_EQ(training(ownUid(), 1).State, static_cast<int>(TrainingState::RewardWaits));
   EXPECT_EQ(training(ownUid(), 1).SkillNum, goal);
 
@@ -151,6 +159,47 @@ TEST_F(CampJourney, ATraineeWhoBreaksWithHisInstructorMayNotApplyForADay) {
   EXPECT_TRUE(sees("\"您24小时之内不能拜师！\"")) << "the server remembers the break";
 }
 
+// A reward that lifts the trainee to level 50 turns the camp into an instructor's as the reward is confirmed.
+TEST_F(CampJourney, AClaimThatReachesLevelFiftyMakesTheTraineeAnInstructor) {
+  arrive(49, [](server::Call& call) {
+    int instructor = 0;
+    for (const int rival : call.store.rivals(call.world)) {
+      if (!instructor && traineeCapacity(call.tables, call.player(rival).user().Lv) > 0) instructor = rival;
+    }
+    server::town::pairTrainee(call, instructor, call.uid());
+    call.player().addExperience(kLeadHero, call.tables.Exp.at(49).Exp - 1);
+    server::CampTrainings& set = call.record<server::CampTrainings>();
+    set.Day = call.calendar().day();
+    for (int taskId = 1; taskId <= camp::kTrainingsPerSet; ++taskId) {
+      const TrainRow& row = *trainingRow(call.tables, 49, taskId);
+      set.List.push_back(
+          {.Id = row.Id,
+           .TaskId = taskId,
+           .State = static_cast<int>(taskId == 1 ? TrainingState::RewardWaits : TrainingState::Offered),
+           .SkillNum = taskId == 1 ? row.Num : 0,
+           .IfOpen = row.OpenGold < 0});
+    }
+  });
+  openCamp();
+  EXPECT_FALSE(sees("requestList_Image"));
+  tap("Task_Image");
+  tap("getAward_Button");
+  confirm();
+  EXPECT_EQ(PlayMgr::getInstance().getPlayerLv(), 50);
+  EXPECT_TRUE(sees("requestList_Image"));
+  EXPECT_TRUE(sees("doubleAward_Button")) << "the instructor's list, on its open first training";
+  EXPECT_FALSE(sees("getAward_Button"));
+  EXPECT_EQ(requests<GetTrainings>().back().taskType, camp::kInstructorList);
+  EXPECT_EQ(ties().Instructor, 0) << "graduated";
+  tap("FindTeacher_Image");
+  EXPECT_FALSE(sees("findTeacher_Button"));
+
+  loginAgain();
+  EXPECT_EQ(PlayMgr::getInstance().getPlayerLv(), 50);
+  openCamp();
+  EXPECT_TRUE(sees("requestList_Image"));
+}
+
 TEST_F(CampJourney, AnInstructorTakesATraineeOpensAndDoublesATraining) {
   int asker = 0;
   arrive(50, [&](server::Call& call) {
@@ -174,6 +223,14 @@ TEST_F(CampJourney, AnInstructorTakesATraineeOpensAndDoublesATraining) {
 
   tap("Task_Image");
   pickTraining(4);
+  // Four gold are not enough: the recharge offer comes, and nothing is sent.
+  Data::getInstance().setUserData(Balances{.Gold = 4});
+  tap("openTask_Button");
+  confirm();
+  EXPECT_TRUE(sees("\"您当前金币不足，是否前往充值？\""));
+  EXPECT_TRUE(sent(OpenTraining::kCommand).empty());
+  play({"tap cancel_Button", "wait 1"});
+  Data::getInstance().setUserData(Balances{.Gold = 50});
   tap("openTask_Button");
   confirm();
   EXPECT_EQ(Data::getInstance().getGoldNum(), 45);
@@ -192,7 +249,10 @@ TEST_F(CampJourney, AnInstructorTakesATraineeOpensAndDoublesATraining) {
   pickTraining(4);
   EXPECT_TRUE(sees("\"已加倍\""));
   tap("Relationship_Image");
-  EXPECT_TRUE(sees("delete_Button"));
+  tap("delete_Button");
+  EXPECT_TRUE(ties().Trainees.empty()) << "dismissed without a question";
+  EXPECT_TRUE(sees("\"暂时没有师徒关系\""));
+  EXPECT_TRUE(sees("\"1\"")) << "the page stays";
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ class Monkey : public BackpackJourney, public testing::WithParamInterface<Round>
                                                "Button_return"};
     const auto takeOne = [this] {
       return std::ranges::any_of(kWaysOut, [this](const char* name) {
-        const bool* tapped = pilot().run(fmt::format("tap {}", name))["ok"].as<bool>();
+        const wire::Value answer = pilot().run(fmt::format("tap {}", name));
+        const bool* tapped = answer["ok"].as<bool>();
         return tapped && *tapped;
       });
     };

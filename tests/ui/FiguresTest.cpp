@@ -130,8 +130,8 @@ TEST_F(FiguresTest, EveryGunAndGarmentOfTheGameShowsOnEachHero) {
   }
 }
 
-// The backpack shows a partner so, whatever costume it wears.
-TEST_F(FiguresTest, APartnerShowsItsOwnCutOfItsClothesAndItsFirstGun) {
+// The backpack shows a partner so, whatever it wears.
+TEST_F(FiguresTest, APartnerShowsItsFirstGunButNoClothes) {
   const auto worn = [](int id, ItemId item, int position) {
     return PackRow{
         .Id = PackId{id}, .ItemId = item, .HeroId = 2, .Position = position, .ExistTime = kNeverExpires};
@@ -145,7 +145,7 @@ TEST_F(FiguresTest, APartnerShowsItsOwnCutOfItsClothesAndItsFirstGun) {
   EXPECT_EQ(partner->data().file, "spine/hero/2/skeleton.json");
   EXPECT_EQ(partner->currentAnimation(kFigureTrack), "generalidle_zlsq");
   const std::pair<const char*, const char*> expected[] = {
-      {"tou", "hero2"}, {"sheji", ""}, {"sbs", ""}, {"zlsq", "1051"}};
+      {"tou", ""}, {"sheji", ""}, {"sbs", ""}, {"zlsq", "1051"}};
   for (const auto& [part, folder] : expected) EXPECT_EQ(folderOf(*partner, part), folder) << part;
 
   model.setUseWeapon(2, 3, kEmptySlot);

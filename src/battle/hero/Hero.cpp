@@ -89,15 +89,15 @@ void Hero::buildFigure() {
   skeletonNode->animationEnded.connect(*this, [this](int track, const std::string&) {
     if (track == kHurtTrack) m_hiting = false;
   });
-  reloadEquip();
+  if (identity != Monster_Identity::Friend) reloadEquip();
 }
 
 void Hero::setAnimationMix() {
   for (const CrossFade& fade : kCrossFades) skeletonNode->setMix(fade.from, fade.to, fade.seconds);
 }
 
-// A costume covers all other clothes on its own skeleton. A partner keeps its own skeleton whatever costume
-// it wears, so it shows its clothes instead, in its own cut.
+// A costume covers all other clothes on its own skeleton; elsewhere the other clothes show, in the cut of the
+// wearer's skeleton. Partners are not dressed.
 void Hero::reloadEquip() {
   const auto& worn = data->fashionCloth;
   if (const auto costume = worn.find(EQUIP_TYPE::CLOTH);

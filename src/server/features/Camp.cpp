@@ -292,10 +292,16 @@ TrainingReward acceptTraining(Call& call, const AcceptTraining& request) {
   Training& chosen = trainingOf(set, request.Id);
   require(chosen.IfOpen, ErrorCode::TrainingClosed);
   require(chosen.State == static_cast<int>(TrainingState::Offered), ErrorCode::TrainingStarted);
+  // As the screen asks: one under way is given up first, and only otherwise is a waiting reward handed over.
   TrainingReward reply;
-  for (Training& other : set.List) {
-    if (other.State == static_cast<int>(TrainingState::InProgress)) restart(other);
-    if (other.State == static_cast<int>(TrainingState::RewardWaits)) claimInto(call, other, reply);
+  const auto underWay =
+      std::ranges::find(set.List, static_cast<int>(TrainingState::InProgress), &Training::State);
+  if (underWay != set.List.end()) {
+    restart(*underWay);
+  } else {
+    for (Training& other : set.List) {
+      if (other.State == static_cast<int>(TrainingState::RewardWaits)) claimInto(call, other, reply);
+    }
   }
   chosen.State = static_cast<int>(TrainingState::InProgress);
   reply.List = recordsOf(set);

@@ -140,10 +140,6 @@ HeroFigure createHeroSpine(const std::optional<GoodsList>& goodsList, float scal
 Owned<SkeletonNode> createPartnerSpine(const HeroRecord& partner, float scale) {
   Owned<SkeletonNode> skeleton = SpineHelper::getHeroSpineByFashionId(partner.Id, scale);
   if (!skeleton) return skeleton;
-  for (const EQUIP_TYPE slot : kBodySlots) {
-    const GoodsRecord* piece = PlayMgr::getInstance().getEquipIdData(partner.fashionCloth[slot]);
-    if (piece) wearClothing(*skeleton, slot, piece->PathId, partner.Id);
-  }
   if (const GoodsRecord* gun = firstWeapon(partner)) holdWeapon(*skeleton, gun);
   return skeleton;
 }

@@ -53,8 +53,8 @@ HeldGun holdWeapon(SkeletonNode& skeleton, const EquipRow* weapon);
 // Without a list, these two dress the figure as the player's lead hero is dressed.
 HeldGun changeEquip(SkeletonNode& skeleton, std::optional<GoodsList> goodsList, int fashionPathId);
 HeroFigure createHeroSpine(const std::optional<GoodsList>& goodsList = {}, float scale = 0.85f);
-// A partner on its own skeleton, whatever costume it wears, in the clothes that it wears, cut for it, and
-// with its first gun. Without a gun it plays nothing.
+// A partner on its own skeleton, whatever it wears, without clothes and with its first gun. Without a gun it
+// plays nothing.
 Owned<SkeletonNode> createPartnerSpine(const HeroRecord& partner, float scale);
 
 }  // namespace dusk::UiHelperMgr

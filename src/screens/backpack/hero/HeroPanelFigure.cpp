@@ -25,7 +25,7 @@ void HeroPanel::updateSpine() {
   m_curSpine->setPosition(Vec2{host.contentSize().width / 2, 0} + kFeet);
 }
 
-// A partner's figure is small enough to build again whatever changed.
+// A partner's figure shows only its gun, and is small enough to build again whatever changed.
 void HeroPanel::updateSpine(EQUIP_TYPE slot) {
   if (heroId() != kLeadHero) return updateSpine();
   if (slot == EQUIP_TYPE::CLOTH) return updateSpine();
