@@ -7,6 +7,7 @@
 #include "core/state/Data.h"
 #include "engine/scene/Director.h"
 #include "guide/GuideConfig.h"
+#include "guide/GuideSections.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 #include "pilot/life/Habits.h"
@@ -28,7 +29,12 @@ double hours(Seconds seconds) { return std::round(seconds / kHour * 100) / 100; 
 }  // namespace
 
 Life::Life(Pilot& pilot, LifeOptions options)
-    : m_pilot(pilot), m_options(options), m_firstFrame(pilot.director().frameCount()) {}
+    : m_pilot(pilot), m_options(options), m_firstFrame(pilot.director().frameCount()) {
+  // A guide of a battle may start and end between two looks.
+  m_pilot.watchFrames([this] { lookAtGuides(); });
+}
+
+Life::~Life() { m_pilot.watchFrames({}); }
 
 Seconds Life::playedSeconds() const {
   return static_cast<double>(m_pilot.director().frameCount() - m_firstFrame) * kFrameTime;
@@ -183,11 +189,14 @@ Answer Life::report() const {
 
   wire::Value::Array started;
   wire::Value::Array unfinished;
+  wire::Value::Array neverStarted;
   for (int id = 1; id <= kGuideCount; ++id) {
     const auto guide = static_cast<Guide>(id);
     const bool done = GuideStep::isDone(guide);
-    if (done || m_guidesSeen.contains(guide)) started.emplace_back(id);
-    if (!done && m_guidesSeen.contains(guide)) unfinished.emplace_back(id);
+    const bool seen = m_guidesSeen.contains(guide);
+    if (done || seen) started.emplace_back(id);
+    if (!done && seen) unfinished.emplace_back(id);
+    if (!done && !seen && !GuideSections::of(guide).empty()) neverStarted.emplace_back(id);
   }
   wire::Value::Array faults(m_faults.begin(), m_faults.end());
   wire::Value::Object habits;
@@ -205,6 +214,7 @@ Answer Life::report() const {
           {"longestWithoutSpendingMinutes", std::round(m_longestWithoutSpending / 60)},
           {"guidesStarted", started},
           {"guidesUnfinished", unfinished},
+          {"guidesNeverStarted", neverStarted},
           {"habitsDone", habits},
           {"faults", faults}};
 }

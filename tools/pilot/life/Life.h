@@ -26,6 +26,9 @@ struct LifeOptions {
 class Life {
  public:
   Life(Pilot& pilot, LifeOptions options);
+  ~Life();
+  Life(const Life&) = delete;
+  Life& operator=(const Life&) = delete;
   Answer live();
 
   // --- For habits
