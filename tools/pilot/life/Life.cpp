@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/state/Data.h"
+#include "engine/base/ContentPaths.h"
 #include "engine/scene/Director.h"
 #include "guide/GuideConfig.h"
 #include "guide/GuideSections.h"
@@ -84,6 +85,9 @@ void Life::noteLevel() {
 void Life::noteErrors() {
   const auto& errors = m_pilot.errors();
   for (; m_knownErrors < errors.size(); ++m_knownErrors) fault("trapped: " + errors[m_knownErrors]);
+  for (const std::string& asset : ContentPaths::getInstance().missing()) {
+    if (m_missingAssets.insert(asset).second) fault("missing asset: " + asset);
+  }
 }
 
 void Life::nextDayIfDue() {
@@ -140,6 +144,7 @@ void Life::comeIn() {
 
 Answer Life::live() {
   m_knownErrors = m_pilot.errors().size();
+  m_missingAssets = ContentPaths::getInstance().missing();
   comeIn();
   noteLevel();
   while (playedSeconds() < m_options.hours * kHour && level() < m_options.lastLevel) {

@@ -63,6 +63,7 @@ class Life {
   LifeOptions m_options;
   std::uint64_t m_firstFrame;
   std::size_t m_knownErrors = 0;
+  std::set<std::string, std::less<>> m_missingAssets;  // known already
   int m_day = 0;
   Seconds m_dayStart = 0;
   std::map<std::string, int, std::less<>> m_doneOnDay;
