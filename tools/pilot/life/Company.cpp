@@ -28,11 +28,14 @@ bool joinArmy(Life& life) {
 }
 
 bool fightInArena(Life& life) {
-  if (!life.isFirstToday("arena") || !visit(life, "pvp") || !life.play("until PvpLayer 5")) return false;
+  if (!life.isFirstToday("arena") || !visit(life, "pvp")) return false;
+  if (!life.play("until PvpLayer 5")) return false;
   int fought = 0;
   for (; fought < kArenaFightsADay; ++fought) {
-    if (!life.play({"wait 1", "tap match_Button", "wait 1.5", "tap pk_Button", "until Button_Pause 30"}))
-      break;
+    // The screen may open on a rival matched already.
+    life.play("wait 1");
+    if (Life::sees("match_Button")) life.play({"tap match_Button", "wait 1.5"});
+    if (!life.play({"tap pk_Button", "until Button_Pause 30"})) break;
     fightOut(life, "an arena battle");
     // Back from the battle, the hub opens the arena again.
     if (!life.play({"until PvpLayer 10", "until pk_Button 10"})) break;
