@@ -20,6 +20,11 @@ TEST_F(Life, AnHourAndAHalfFromANewAccountMeetsNoTrapNorDeadEndAndEndsEveryGuide
   EXPECT_GE(*life["days"].as<std::int64_t>(), 2);
   EXPECT_GE(PlayMgr::getInstance().getPlayerLv(), 20);
   EXPECT_FALSE(life["hoursToLevel"]["10"].isNull());
+  // What opens before level 20 is done by touch, not only tried.
+  for (const char* habit : {"fighting the next stage", "doing tasks", "wearing better gear", "opening boxes",
+                            "learning skills", "forging", "signing in", "claiming activity", "training"}) {
+    EXPECT_GT(*life["habitsDone"][habit].as<std::int64_t>(), 0) << habit;
+  }
   expectSameAfterLogin();
 }
 

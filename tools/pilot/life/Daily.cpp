@@ -55,10 +55,10 @@ bool doTasks(Life& life) {
   return true;
 }
 
+// The points of the day's activity come with the chores: the player looks after each battle.
 bool claimActivity(Life& life) {
-  if (!life.isFirstToday("activity")) return false;
-  if (!life.play({"tap Button_activity", "until everyDay_ListView 5", "wait 1", "tap activityRewardBtn_Image",
-                  "wait 1"}))
+  if (!Life::sees("Button_activity") || !life.play({"tap Button_activity", "until everyDay_ListView 5",
+                                                    "wait 1", "tap activityRewardBtn_Image", "wait 1"}))
     return false;
   bool claimed = false;
   for (int reward = 1; reward <= kActivityRewards; ++reward) {
