@@ -34,6 +34,8 @@ bool learnSkills(Life& life) {
     if (!life.play({fmt::format("tap skillCell{}_Image", cell), "wait 0.5"})) continue;
     if (Life::sees("learn_Button")) grown |= upgrade(life, "learn_Button");
     if (Life::sees("upGrade_Button")) grown |= upgrade(life, "upGrade_Button");
+    // A learned skill goes into a free place of the battle's bar.
+    if (Life::sees("equip_Button")) life.play({"tap equip_Button", "wait 1"});
   }
   return grown;
 }
