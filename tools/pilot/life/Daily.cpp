@@ -42,9 +42,11 @@ bool doTasks(Life& life) {
   if (!visit(life, "task") || !life.play({"until TaskLayer 5", "wait 1.5"})) return false;
   if (Life::sees("getAward_Button"))
     return life.play({"tap getAward_Button", "wait 1"}) && takeWhatItGave(life);
-  for (const char* kind : kTaskKinds) {
-    if (Life::sees("go_Button")) break;
-    if (life.play({fmt::format("tap {}", kind), "wait 1"}) && Life::sees("accept_Button"))
+  // Each kind of task in turn, so that each kind of battle comes round.
+  const int first = life.nextTurn("tasks");
+  for (std::size_t kind = 0; kind < std::size(kTaskKinds) && !Life::sees("go_Button"); ++kind) {
+    const char* tab = kTaskKinds[(first + kind) % std::size(kTaskKinds)];
+    if (life.play({fmt::format("tap {}", tab), "wait 1"}) && Life::sees("accept_Button"))
       life.play({"tap accept_Button", "wait 1"});
   }
   if (!life.play("tap go_Button")) return false;

@@ -50,6 +50,8 @@ class Life {
   void lookAtGuides();
   // Once each day of the game's calendar.
   bool isFirstToday(std::string_view habit);
+  // How often the habit has asked before: 0, 1, 2 ..., for one that takes turns among its choices.
+  int nextTurn(std::string_view habit) { return m_turns[std::string(habit)]++; }
 
  private:
   void comeIn();
@@ -69,6 +71,7 @@ class Life {
   std::map<std::string, int, std::less<>> m_doneOnDay;
   std::vector<std::string> m_faults;
   std::map<std::string, int> m_habitsDone;
+  std::map<std::string, int> m_turns;
   std::map<int, Seconds> m_reached;    // level: played seconds when it was reached
   std::map<int, Seconds> m_stageTime;  // stage: played seconds spent in it, losses included
   std::map<int, int> m_stageTries;
