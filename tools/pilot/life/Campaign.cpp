@@ -68,8 +68,8 @@ void enterAfterCheck(Life& life) {
 
 bool fightOut(Life& life, std::string_view what) {
   life.play("wait 1");
-  const std::string hand = life.options().novice ? " --novice" : "";
-  const wire::Value outcome = life.pilot().run(fmt::format("fight {}{}", kLongestBattle, hand));
+  const char* hand = life.options().novice ? "--novice " : "";
+  const wire::Value outcome = life.pilot().run(fmt::format("fight {}{}", hand, kLongestBattle));
   const bool won = outcome["result"] == wire::Value("win");
   if (outcome["result"] == wire::Value("timeout"))
     life.fault(fmt::format("{} outlasted {} s", what, kLongestBattle));
