@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 #include "pilot/Veteran.h"
 #include "server/dispatch/Call.h"
+#include "server/world/Calendar.h"
+#include "server/world/Scheduler.h"
 
 namespace dusk::test {
 
@@ -103,6 +108,19 @@ void TwoPlayers::logIn(int player) {
 
 void TwoPlayers::edit(int player, const std::function<void(server::Call&)>& change) {
   m_server->edit(kAccounts[player], change);
+}
+
+void TwoPlayers::setClock(const std::string& time) { m_server->setClock(server::Calendar::parse(time)); }
+
+void TwoPlayers::passTime(std::int64_t seconds) {
+  m_server->moveClock(seconds);
+  const std::int64_t now = m_server->now();
+  std::int64_t done = 0;
+  for (int look = 0; look < 200 && done < now; ++look) {
+    if (look) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    edit(0, [&](server::Call& call) { done = call.town<server::TownClock>().Done; });
+  }
+  if (done < now) throw std::runtime_error("the town never caught up with the clock");
 }
 
 int TwoPlayers::uidOf(int player) {

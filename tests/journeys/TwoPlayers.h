@@ -41,6 +41,10 @@ class TwoPlayers : public testing::Test {
   int uidOf(int player);
   std::string nameOf(int player);
   void edit(int player, const std::function<void(server::Call&)>& change);
+  // Sets or moves the server's clock as its tools do; `passTime` returns once the town has caught up.
+  // The games learn the new time at their next login.
+  void setClock(const std::string& time);
+  void passTime(std::int64_t seconds);
 
   static constexpr const char* kAccounts[] = {"2000001", "2000002"};
 
