@@ -5,10 +5,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "journeys/TwoPlayers.h"
+#include "rules/protocol/commands/Army.h"
 #include "rules/protocol/commands/Friends.h"
 #include "server/dispatch/Call.h"
+#include "server/world/PostOffice.h"
 #include "server/world/Town.h"
 #include "server/world/TownRecords.h"
 
@@ -17,6 +20,8 @@ namespace {
 
 constexpr int kRounds = 12;  // of five minutes
 constexpr const char* kArmyName = "夜行军";
+constexpr int kSilver = 100'000;
+constexpr int kMailSilver = 2'000;
 
 std::string inQuotes(std::string_view text) { return fmt::format("\"{}\"", text); }
 
@@ -48,6 +53,23 @@ void say(PilotProcess& player, std::string_view text) {
   player.play({"tap TextField_content", fmt::format("type {}", text), "tap Button_send", "wait 0.5"});
 }
 
+std::string worldLine(int round) { return fmt::format("第{}轮，东门见", round); }
+std::string armyLine(int round) { return fmt::format("军队第{}轮集合", round); }
+std::string whisper(int round) { return fmt::format("第{}轮的悄悄话", round); }
+bool whispersIn(int round) { return round % 3 == 1; }
+
+// The rows of a flower record tab, newest first, as (given, name, number).
+using FlowerRow = std::tuple<int, std::string, int>;
+std::vector<FlowerRow> flowerRowsOf(const std::vector<std::string>& texts) {
+  std::vector<FlowerRow> rows;
+  for (std::size_t at = 1; at + 1 < texts.size(); ++at) {
+    if (texts[at] == "给您赠送了") rows.emplace_back(0, texts[at - 1], std::stoi(texts[at + 1]));
+    if (texts[at] == "赠送了" && at >= 2 && texts[at - 2] == "您给")
+      rows.emplace_back(1, texts[at - 1], std::stoi(texts[at + 1]));
+  }
+  return rows;
+}
+
 class AnHourTogether : public TwoPlayers {
  protected:
   PilotProcess& game(int player) { return player == 0 ? first() : second(); }
@@ -66,6 +88,16 @@ class AnHourTogether : public TwoPlayers {
         if (entry.Given == 0 && entry.Uid == giver) flowers += entry.Num;
     });
     return flowers;
+  }
+  // The newest `count` rows of a player's flower log on the server.
+  std::vector<FlowerRow> flowerLogOf(int player, std::size_t count) {
+    std::vector<FlowerRow> rows;
+    edit(player, [&](server::Call& call) {
+      const auto& log = call.record<server::Flowers>().Log;
+      for (auto entry = log.rbegin(); entry != log.rend() && rows.size() < count; ++entry)
+        rows.emplace_back(entry->Given, call.player(entry->Uid).user().Name, entry->Num);
+    });
+    return rows;
   }
   std::optional<server::Army> armyOf(int player) {
     std::optional<server::Army> army;
@@ -90,6 +122,11 @@ class AnHourTogether : public TwoPlayers {
       const std::string count = fmt::format("{}/", friendsOf(player).Friends.size());
       EXPECT_TRUE(
           std::ranges::any_of(textsOf(me), [&](const std::string& text) { return text.starts_with(count); }));
+      // The flower records: what passed between the two, as both the server's logs hold it.
+      me.play({"tap givenRecord_Image", "wait 1.5"});
+      const auto rows = flowerRowsOf(textsOf(me));
+      EXPECT_GE(rows.size(), 4u);
+      EXPECT_EQ(rows, flowerLogOf(player, rows.size()));
       me.play({"tap Button_return", "wait 1"});
 
       // Money: the game shows what the server holds.
@@ -107,18 +144,42 @@ class AnHourTogether : public TwoPlayers {
       ASSERT_TRUE(army);
       EXPECT_EQ(shown(me, other), 1);
       EXPECT_EQ(shown(me, nameOf(player)), 1);
+      me.play({"tap armyInfo_Image", "wait 1.5"});
+      armyScreens[player] = textsOf(me);
       me.play({"tap Button_return", "wait 1"});
 
-      // The chat: every line said so far, once.
+      // The chat, channel by channel: each line of the last rounds once.
       me.play({"tap Button_chat", "until ListView_content", "wait 1"});
-      for (int said = std::max(1, round - 3); said <= round; ++said) {
-        EXPECT_EQ(shown(me, fmt::format("第{}轮，东门见", said)), 1) << said;
+      using Line = std::string (*)(int);
+      const std::pair<const char*, Line> channels[] = {{"ListView_m/Button_1", worldLine},
+                                                       {"ListView_m/Button_2", armyLine},
+                                                       {"ListView_m/Button_3", whisper}};
+      for (const auto& [tab, line] : channels) {
+        me.play({fmt::format("tap {}", tab), "wait 0.5"});
+        const auto lines = textsOf(me);
+        for (int said = std::max(1, round - 3); said <= round; ++said) {
+          if (line == whisper && !whispersIn(said)) continue;
+          EXPECT_EQ(std::ranges::count(lines, line(said)), 1) << tab << " " << line(said);
+        }
       }
       me.play({"tap Button_close", "wait 0.5"});
     }
     for (int player = 0; player < 2; ++player)
       EXPECT_EQ(flowersFromTheOther(player), round) << game(player).name;
+    // The army's level and points, as both see them.
+    const auto army = armyOf(0);
+    ASSERT_TRUE(army);
+    for (const auto& screen : armyScreens) {
+      EXPECT_EQ(std::ranges::count(screen, fmt::format("{}", army->Gx)) +
+                    std::ranges::count_if(screen,
+                                          [&](const std::string& text) {
+                                            return text.starts_with(fmt::format("{}/", army->Gx));
+                                          }),
+                1);
+    }
   }
+
+  std::vector<std::string> armyScreens[2];
 };
 
 TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
@@ -126,8 +187,12 @@ TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
   start({.voice = true, .level = 40});
   for (int player = 0; player < 2; ++player) {
     edit(player, [](server::Call& call) {
-      call.player().user().Coin = 100'000;
+      call.player().user().Coin = kSilver;
       call.player().user().Gold = 1'000;
+      call.record<server::Mailbox>() = {};
+      server::post::send(
+          call, call.uid(),
+          {.Title = "补偿", .Content = "感谢您的耐心等待。", .Rewards = {{item::kSilver, kMailSilver}}});
     });
     restart(player);
   }
@@ -153,8 +218,13 @@ TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
   tapInRowOf(first(), secondName, "accept_Button");
   ASSERT_TRUE(armyOf(1));
   EXPECT_EQ(armyOf(1)->Id, armyOf(0)->Id);
-  first().play({"tap Button_return", "wait 1"});
-  second().play({"tap Button_return", "wait 1"});
+  // Each donates silver once.
+  second().play({"tap Button_return", "wait 1", "open Army", "wait 2.5"});
+  for (PilotProcess* player : {&first(), &second()}) {
+    player->play({"tap armyInfo_Image", "wait 1.5", "tap silverDonate_Button", "until confirm_Button 5",
+                  "tap confirm_Button", "wait 1.5", "tap Button_return", "wait 1"});
+  }
+  EXPECT_EQ(armyOf(0)->Gx, 2 * army::kDonationSilverGx);
 
   for (int round = 1; round <= kRounds; ++round) {
     SCOPED_TRACE(fmt::format("round {}", round));
@@ -167,11 +237,41 @@ TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
       me.play({"tap Button_return", "wait 1"});
     }
     // The first talks in the world, the second in the army.
-    first().play({"tap Button_chat", "until ListView_content", "wait 1"});
-    say(first(), fmt::format("第{}轮，东门见", round));
+    second().play(
+        {"tap Button_chat", "until ListView_content", "wait 1", "tap ListView_m/Button_2", "wait 0.5"});
+    say(second(), armyLine(round));
+    second().play({"tap Button_close", "wait 0.5"});
+    first().play(
+        {"tap Button_chat", "until ListView_content", "wait 1", "tap ListView_m/Button_1", "wait 0.5"});
+    say(first(), worldLine(round));
+    // And now and then whispers to the second, from the name on his army line.
+    if (whispersIn(round)) {
+      first().play({"tap ListView_m/Button_0", "wait 0.5",
+                    fmt::format("tap {}", inQuotes(fmt::format("[{}]：", secondName))), "until Image_sl_bg",
+                    "tap Button_sl_3", "wait 0.5"});
+      say(first(), whisper(round));
+    }
     first().play({"tap Button_close", "wait 0.5"});
     passTime(300);
     if (round % 4 == 0) checkpoint(round);
+  }
+
+  // The mail: each claims the one letter, whose silver arrives once.
+  for (int player = 0; player < 2; ++player) {
+    PilotProcess& me = game(player);
+    me.play({"tap Button_mail", "until mailBoxModelCell_Image 5", "tap \"补偿\"", "until get_Button 5",
+             "tap get_Button", "wait 1", "until confirm_Button 5", "tap confirm_Button", "wait 1",
+             "tap Button_return", "wait 1.5"});
+    int left = -1;
+    std::int64_t coin = 0;
+    edit(player, [&](server::Call& call) {
+      left = static_cast<int>(call.record<server::Mailbox>().Mails.size());
+      coin = call.player().user().Coin;
+    });
+    EXPECT_EQ(left, 0) << me.name;
+    const int paidFlowers = kRounds - kFreeFlowersPerDay;
+    EXPECT_EQ(coin, kSilver + kMailSilver - army::kDonationSilver - paidFlowers * kFlowerSilver) << me.name;
+    EXPECT_EQ(stateOf(me, "Coin"), coin) << me.name;
   }
   for (PilotProcess* player : {&first(), &second()}) EXPECT_EQ(player->run("state")["errors"].dump(), "[]");
 }
