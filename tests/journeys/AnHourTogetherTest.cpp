@@ -99,6 +99,11 @@ class AnHourTogether : public TwoPlayers {
     });
     return rows;
   }
+  std::string nameOfUid(int uid) {
+    std::string name;
+    edit(0, [&](server::Call& call) { name = call.player(uid).user().Name; });
+    return name;
+  }
   std::optional<server::Army> armyOf(int player) {
     std::optional<server::Army> army;
     edit(player, [&](server::Call& call) {
@@ -107,18 +112,29 @@ class AnHourTogether : public TwoPlayers {
     return army;
   }
 
-  // Both games, logged in anew so that they learn the server's time, look at every social screen.
-  void checkpoint(int round) {
-    SCOPED_TRACE(fmt::format("after round {}", round));
+  // Five minutes go by for the server and the town, and both games see the time move on.
+  void fiveMinutesPass() {
+    passTime(300);
+    for (PilotProcess* player : {&first(), &second()}) player->play({"clock +5m", "wait 1"});
+  }
+
+  // Both games look at every social screen, as they have been playing along or logged in anew.
+  void checkpoint(int round, bool anew) {
+    SCOPED_TRACE(fmt::format("after round {}{}", round, anew ? ", logged in anew" : ""));
     for (int player = 0; player < 2; ++player) {
-      restart(player);
+      if (anew) restart(player);
       PilotProcess& me = game(player);
       const std::string other = nameOf(1 - player);
       SCOPED_TRACE(me.name);
 
-      // Friends: the other among them, and as many as the server holds.
-      me.play({"tap Button_friend", "wait 1.5"});
+      // Friends: whoever asked meanwhile is taken; then the list is the server's, names and count.
+      me.play({"tap Button_friend", "wait 1.5", "tap requestList_Image", "wait 1"});
+      for (int asked = 0; asked < 10 && me.sees("accept_Button"); ++asked)
+        me.play({"tap accept_Button", "wait 1"});
+      EXPECT_TRUE(friendsOf(player).Requests.empty());
+      me.play({"tap FriendList_Image", "wait 1"});
       EXPECT_EQ(shown(me, other), 1);
+      for (const int uid : friendsOf(player).Friends) EXPECT_EQ(shown(me, nameOfUid(uid)), 1) << uid;
       const std::string count = fmt::format("{}/", friendsOf(player).Friends.size());
       EXPECT_TRUE(
           std::ranges::any_of(textsOf(me), [&](const std::string& text) { return text.starts_with(count); }));
@@ -146,6 +162,11 @@ class AnHourTogether : public TwoPlayers {
       EXPECT_EQ(shown(me, nameOf(player)), 1);
       me.play({"tap armyInfo_Image", "wait 1.5"});
       armyScreens[player] = textsOf(me);
+      me.play({"tap Button_return", "wait 1"});
+
+      // The camp: instructor and trainee each find the other on the relationship tab.
+      me.play({"open TrainingCamp", "wait 2.5", "tap Relationship_Image", "wait 1.5"});
+      EXPECT_EQ(shown(me, other), 1);
       me.play({"tap Button_return", "wait 1"});
 
       // The chat, channel by channel: each line of the last rounds once.
@@ -205,6 +226,24 @@ TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
   tapInRowOf(second(), firstName, "accept_Button");
   for (PilotProcess* player : {&first(), &second()}) player->play({"tap Button_return", "wait 1"});
 
+  // And each asks a seeded player.
+  for (PilotProcess* player : {&first(), &second()}) {
+    player->play({"tap Button_friend", "wait 1.5", "tap addFriend_Image", "wait 1", "tap add_Button",
+                  "wait 1", "tap Button_return", "wait 1"});
+  }
+
+  // The first becomes the second's instructor in the camp.
+  edit(0, [](server::Call& call) {
+    call.player().raiseTo(kLeadHero, 60);
+    call.record<server::CampTies>().TrainNum = 10000;  // first in the camp's ranking
+  });
+  restart(0);
+  second().play({"open TrainingCamp", "wait 2.5"});
+  tapInRowOf(second(), firstName, "findTeacher_Button");
+  first().play({"open TrainingCamp", "wait 2.5", "tap requestList_Image", "wait 1.5"});
+  tapInRowOf(first(), secondName, "accept_Button");
+  for (PilotProcess* player : {&first(), &second()}) player->play({"tap Button_return", "wait 1"});
+
   // One army: the first founds it, the second applies and is taken.
   first().play({"open Army", "wait 2.5", "tap createArmy_Button", "tap armyName_TextField",
                 fmt::format("type {}", kArmyName), "wait 0.5", "until confirm_Button 5", "tap confirm_Button",
@@ -251,10 +290,14 @@ TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
                     "tap Button_sl_3", "wait 0.5"});
       say(first(), whisper(round));
     }
+    if (round == kRounds / 2) {
+      first().play({"tap Button_changeType", "hold Button_shuohua 1.5", "wait 1", "tap Button_changeType"});
+    }
     first().play({"tap Button_close", "wait 0.5"});
-    passTime(300);
-    if (round % 4 == 0) checkpoint(round);
+    fiveMinutesPass();
+    if (round % 4 == 0) checkpoint(round, false);
   }
+  checkpoint(kRounds, true);
 
   // The mail: each claims the one letter, whose silver arrives once.
   for (int player = 0; player < 2; ++player) {
@@ -274,6 +317,16 @@ TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
     EXPECT_EQ(stateOf(me, "Coin"), coin) << me.name;
   }
   for (PilotProcess* player : {&first(), &second()}) EXPECT_EQ(player->run("state")["errors"].dump(), "[]");
+  if (getenv("DUMP")) {
+    for (int player = 0; player < 2; ++player) {
+      edit(player, [&](server::Call& call) {
+        fmt::print("friends {} requests {} log {} received {}\n",
+                   call.record<server::Friendships>().Friends.size(),
+                   call.record<server::Friendships>().Requests.size(),
+                   call.record<server::Flowers>().Log.size(), call.record<server::Flowers>().Received);
+      });
+    }
+  }
 }
 
 }  // namespace
