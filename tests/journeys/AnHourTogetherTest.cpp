@@ -45,6 +45,14 @@ int shown(PilotProcess& player, std::string_view text) {
   return static_cast<int>(std::ranges::count(textsOf(player), text));
 }
 
+std::string textOn(PilotProcess& player, std::string_view name) {
+  const wire::Value tree = player.run("tree");
+  for (const wire::Value& node : *tree["nodes"].as<wire::Value::Array>()) {
+    if (node["name"] == wire::Value(std::string(name))) return *node["text"].as<std::string>();
+  }
+  return "";
+}
+
 std::int64_t stateOf(PilotProcess& player, const char* field) {
   return *player.run("state")["user"][field].as<std::int64_t>();
 }
@@ -200,6 +208,29 @@ class AnHourTogether : public TwoPlayers {
     }
   }
 
+  // Each game's own line on a board is the row that the other game shows for that player.
+  void boardsAgree(const char* button, const char* score) {
+    SCOPED_TRACE(button);
+    std::string ranks[2], scores[2];
+    for (int player = 0; player < 2; ++player) {
+      game(player).play({fmt::format("tap {}", button), "wait 3"});
+      ranks[player] = textOn(game(player), "myRank_AtlasLabel");
+      scores[player] = textOn(game(player), "myScore_AtlasLabel");
+    }
+    for (int player = 0; player < 2; ++player) {
+      PilotProcess& other = game(1 - player);
+      const std::string name = nameOf(player);
+      for (int page = 0; page < 20 && !other.sees(inQuotes(name)); ++page)
+        other.play({"tap right_Button", "wait 1"});
+      const auto row = rowShowing(other, name);
+      EXPECT_EQ(row.contains("rankNum_AtlasLabel") ? row.at("rankNum_AtlasLabel") : ranks[player],
+                ranks[player])
+          << other.name << " on " << name;
+      EXPECT_EQ(row.contains(score) ? row.at(score) : "", scores[player]) << other.name << " on " << name;
+    }
+    for (PilotProcess* player : {&first(), &second()}) player->play({"tap Button_return", "wait 1"});
+  }
+
   std::vector<std::string> armyScreens[2];
 };
 
@@ -298,6 +329,13 @@ TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
     if (round % 4 == 0) checkpoint(round, false);
   }
   checkpoint(kRounds, true);
+  boardsAgree("Button_hallOfFame", "flower_Text");
+  boardsAgree("Button_rank", "lv_Text");
+  for (int player = 0; player < 2; ++player) {
+    int received = 0;
+    edit(player, [&](server::Call& call) { received = call.record<server::Flowers>().Received; });
+    EXPECT_EQ(received, kRounds + 0) << "no seeded player gave them flowers";
+  }
 
   // The mail: each claims the one letter, whose silver arrives once.
   for (int player = 0; player < 2; ++player) {

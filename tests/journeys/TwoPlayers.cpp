@@ -50,6 +50,22 @@ void tapInRowOf(PilotProcess& player, const std::string& name, std::string_view 
   throw std::runtime_error(fmt::format("{} sees no row of {} with {}", player.name, name, button));
 }
 
+std::map<std::string, std::string> rowShowing(PilotProcess& player, const std::string& text) {
+  const wire::Value tree = player.run("tree");
+  const auto& nodes = *tree["nodes"].as<wire::Value::Array>();
+  const auto row =
+      std::ranges::find_if(nodes, [&](const wire::Value& node) { return node["text"] == wire::Value(text); });
+  std::map<std::string, std::string> texts;
+  if (row == nodes.end()) return texts;
+  const Rect place = rectOf(*row);
+  for (const wire::Value& node : nodes) {
+    const auto* name = node["name"].as<std::string>();
+    const auto* shown = node["text"].as<std::string>();
+    if (name && shown && rectOf(node).sharesRowWith(place)) texts.emplace(*name, *shown);
+  }
+  return texts;
+}
+
 TwoPlayers::TwoPlayers()
     : m_server(std::make_unique<server::Server>(server::ServerOptions{
           .dataDir = m_folder.path() / "server", .tablesDir = contentDir() / "src/json"})) {}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -60,5 +61,8 @@ class TwoPlayers : public testing::Test {
 
 // Taps the button of that name in the row that shows `name`, scrolling the list up until the row shows.
 void tapInRowOf(PilotProcess& player, const std::string& name, std::string_view button);
+// The texts of the named nodes in the first row on the screen where a node shows `text`, by name; empty if
+// none shows it.
+std::map<std::string, std::string> rowShowing(PilotProcess& player, const std::string& text);
 
 }  // namespace dusk::test
