@@ -53,6 +53,13 @@ std::string textOn(PilotProcess& player, std::string_view name) {
   return "";
 }
 
+int voiceRows(PilotProcess& player) {
+  const wire::Value tree = player.run("tree");
+  return static_cast<int>(std::ranges::count_if(
+      *tree["nodes"].as<wire::Value::Array>(),
+      [](const wire::Value& node) { return node["name"] == wire::Value(std::string("Button_openAudio")); }));
+}
+
 std::int64_t stateOf(PilotProcess& player, const char* field) {
   return *player.run("state")["user"][field].as<std::int64_t>();
 }
@@ -168,6 +175,12 @@ class AnHourTogether : public TwoPlayers {
       ASSERT_TRUE(army);
       EXPECT_EQ(shown(me, other), 1);
       EXPECT_EQ(shown(me, nameOf(player)), 1);
+      for (int member = 0; member < 2; ++member) {
+        auto row = rowShowing(me, nameOf(member));
+        std::erase_if(row,
+                      [](const auto& entry) { return entry.first.ends_with("_Button"); });  // the commander's
+        memberRows[player][member] = row;
+      }
       me.play({"tap armyInfo_Image", "wait 1.5"});
       armyScreens[player] = textsOf(me);
       me.play({"tap Button_return", "wait 1"});
@@ -186,6 +199,9 @@ class AnHourTogether : public TwoPlayers {
       for (const auto& [tab, line] : channels) {
         me.play({fmt::format("tap {}", tab), "wait 0.5"});
         const auto lines = textsOf(me);
+        if (line == worldLine && round - 3 <= kRounds / 2 && kRounds / 2 <= round) {
+          EXPECT_EQ(voiceRows(me), 1) << "the one voice message";
+        }
         for (int said = std::max(1, round - 3); said <= round; ++said) {
           if (line == whisper && !whispersIn(said)) continue;
           EXPECT_EQ(std::ranges::count(lines, line(said)), 1) << tab << " " << line(said);
@@ -195,6 +211,11 @@ class AnHourTogether : public TwoPlayers {
     }
     for (int player = 0; player < 2; ++player)
       EXPECT_EQ(flowersFromTheOther(player), round) << game(player).name;
+    // Each member's row, post and points, as both see it.
+    for (int member = 0; member < 2; ++member) {
+      EXPECT_FALSE(memberRows[0][member].empty());
+      EXPECT_EQ(memberRows[0][member], memberRows[1][member]) << nameOf(member);
+    }
     // The army's level and points, as both see them.
     const auto army = armyOf(0);
     ASSERT_TRUE(army);
@@ -232,6 +253,7 @@ class AnHourTogether : public TwoPlayers {
   }
 
   std::vector<std::string> armyScreens[2];
+  std::map<std::string, std::string> memberRows[2][2];  // by the game that shows it, then by the member
 };
 
 TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
