@@ -114,6 +114,11 @@ class AnHourTogether : public TwoPlayers {
     });
     return rows;
   }
+  std::int64_t coinOf(int player) {
+    std::int64_t coin = 0;
+    edit(player, [&](server::Call& call) { coin = call.player().user().Coin; });
+    return coin;
+  }
   std::string nameOfUid(int uid) {
     std::string name;
     edit(0, [&](server::Call& call) { name = call.player(uid).user().Name; });
@@ -169,18 +174,28 @@ class AnHourTogether : public TwoPlayers {
       EXPECT_EQ(stateOf(me, "Coin"), coin);
       EXPECT_EQ(stateOf(me, "Gold"), gold);
 
-      // The army: both members on the member tab, with the server's count.
-      me.play({"open Army", "wait 2.5", "tap memberList_Image", "wait 1.5"});
+      // The army: the commander takes whoever applied; every member's row is on the member tab.
+      me.play({"open Army", "wait 2.5"});
+      if (player == 0) {
+        me.play({"tap requestList_Image", "wait 1.5"});
+        for (int asked = 0; asked < 10 && me.sees("accept_Button"); ++asked)
+          me.play({"tap accept_Button", "wait 1"});
+        EXPECT_TRUE(armyOf(0)->Applicants.empty());
+      }
+      me.play({"tap memberList_Image", "wait 1.5"});
       const auto army = armyOf(player);
       ASSERT_TRUE(army);
       EXPECT_EQ(shown(me, other), 1);
       EXPECT_EQ(shown(me, nameOf(player)), 1);
-      for (int member = 0; member < 2; ++member) {
-        auto row = rowShowing(me, nameOf(member));
-        std::erase_if(row,
-                      [](const auto& entry) { return entry.first.ends_with("_Button"); });  // the commander's
-        memberRows[player][member] = row;
+      memberRows[player].clear();
+      for (const auto& member : army->Members) {
+        auto row = rowShowing(me, nameOfUid(member.Uid));
+        // The commander's buttons aside.
+        std::erase_if(row, [](const auto& entry) { return entry.first.ends_with("_Button"); });
+        memberRows[player].push_back(row);
       }
+      me.play({"tap armyFight_Image", "wait 1.5"});
+      cityScores[player] = textOn(me, "addScore_Text");
       me.play({"tap armyInfo_Image", "wait 1.5"});
       armyScreens[player] = textsOf(me);
       me.play({"tap Button_return", "wait 1"});
@@ -212,10 +227,22 @@ class AnHourTogether : public TwoPlayers {
     for (int player = 0; player < 2; ++player)
       EXPECT_EQ(flowersFromTheOther(player), round) << game(player).name;
     // Each member's row, post and points, as both see it.
-    for (int member = 0; member < 2; ++member) {
-      EXPECT_FALSE(memberRows[0][member].empty());
-      EXPECT_EQ(memberRows[0][member], memberRows[1][member]) << nameOf(member);
+    ASSERT_EQ(memberRows[0].size(), memberRows[1].size());
+    for (std::size_t member = 0; member < memberRows[0].size(); ++member) {
+      EXPECT_FALSE(memberRows[0][member].empty()) << member;
+      EXPECT_EQ(memberRows[0][member], memberRows[1][member]) << member;
     }
+    // The first city's points, as both see them and the server has them.
+    int cityPoints = 0;
+    edit(0, [&](server::Call& call) {
+      const auto& points = server::town::armyOf(call, call.uid())->CityPoints;
+      if (points.contains(1)) cityPoints = points.at(1).in(call.calendar().armyWeek());
+    });
+    if (round > kRounds - 2) {
+      EXPECT_EQ(cityPoints, 1) << "the won challenge";
+    }
+    for (const std::string& score : cityScores)
+      EXPECT_TRUE(score.starts_with(fmt::format("{}/", cityPoints))) << score;
     // The army's level and points, as both see them.
     const auto army = armyOf(0);
     ASSERT_TRUE(army);
@@ -253,7 +280,9 @@ class AnHourTogether : public TwoPlayers {
   }
 
   std::vector<std::string> armyScreens[2];
-  std::map<std::string, std::string> memberRows[2][2];  // by the game that shows it, then by the member
+  std::string cityScores[2];
+  std::int64_t fightSilver = 0;                                   // what the city fight brought
+  std::vector<std::map<std::string, std::string>> memberRows[2];  // by the game that shows them
 };
 
 TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
@@ -279,10 +308,19 @@ TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
   tapInRowOf(second(), firstName, "accept_Button");
   for (PilotProcess* player : {&first(), &second()}) player->play({"tap Button_return", "wait 1"});
 
-  // And each asks a seeded player.
+  // And each asks three seeded players of those suggested.
   for (PilotProcess* player : {&first(), &second()}) {
-    player->play({"tap Button_friend", "wait 1.5", "tap addFriend_Image", "wait 1", "tap add_Button",
-                  "wait 1", "tap Button_return", "wait 1"});
+    player->play({"tap Button_friend", "wait 1.5", "tap addFriend_Image", "wait 1"});
+    std::vector<std::string> suggested;
+    const wire::Value tree = player->run("tree");
+    for (const wire::Value& node : *tree["nodes"].as<wire::Value::Array>()) {
+      const auto* name = node["text"].as<std::string>();
+      if (node["name"] == wire::Value(std::string("name_Text")) && *name != firstName && *name != secondName)
+        suggested.push_back(*name);
+    }
+    ASSERT_GE(suggested.size(), 3u);
+    for (int asked = 0; asked < 3; ++asked) tapInRowOf(*player, suggested.at(asked), "add_Button");
+    player->play({"tap Button_return", "wait 1"});
   }
 
   // The first becomes the second's instructor in the camp.
@@ -347,16 +385,32 @@ TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
       first().play({"tap Button_changeType", "hold Button_shuohua 1.5", "wait 1", "tap Button_changeType"});
     }
     first().play({"tap Button_close", "wait 0.5"});
+    // Once in the hour the first fights for the army's first city.
+    if (round == kRounds - 2) {
+      fightSilver = -coinOf(0);
+      first().play({"open Army", "wait 2.5", "tap armyFight_Image", "wait 1.5", "tap challenge_Button",
+                    "until UIBattle 30", "wait 1"});
+      const wire::Value fought = first().run("fight 400");
+      EXPECT_NE(fought["result"], wire::Value("timeout")) << fought.dump();
+      first().play({"until Button_getReward 30", "tap Button_getReward", "until ArmyLayer 30", "wait 1",
+                    "tap Button_return", "wait 1"});
+      fightSilver += coinOf(0);
+    }
     fiveMinutesPass();
     if (round % 4 == 0) checkpoint(round, false);
   }
   checkpoint(kRounds, true);
   boardsAgree("Button_hallOfFame", "flower_Text");
   boardsAgree("Button_rank", "lv_Text");
+  // Every flower received is counted once, whoever gave it.
   for (int player = 0; player < 2; ++player) {
-    int received = 0;
-    edit(player, [&](server::Call& call) { received = call.record<server::Flowers>().Received; });
-    EXPECT_EQ(received, kRounds + 0) << "no seeded player gave them flowers";
+    int received = 0, logged = 0;
+    edit(player, [&](server::Call& call) {
+      const auto& flowers = call.record<server::Flowers>();
+      received = flowers.Received;
+      for (const auto& entry : flowers.Log) logged += entry.Given == 0 ? entry.Num : 0;
+    });
+    EXPECT_EQ(received, logged) << game(player).name;
   }
 
   // The mail: each claims the one letter, whose silver arrives once.
@@ -373,20 +427,12 @@ TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
     });
     EXPECT_EQ(left, 0) << me.name;
     const int paidFlowers = kRounds - kFreeFlowersPerDay;
-    EXPECT_EQ(coin, kSilver + kMailSilver - army::kDonationSilver - paidFlowers * kFlowerSilver) << me.name;
+    EXPECT_EQ(coin, kSilver + kMailSilver - army::kDonationSilver - paidFlowers * kFlowerSilver +
+                        (player == 0 ? fightSilver : 0))
+        << me.name;
     EXPECT_EQ(stateOf(me, "Coin"), coin) << me.name;
   }
   for (PilotProcess* player : {&first(), &second()}) EXPECT_EQ(player->run("state")["errors"].dump(), "[]");
-  if (getenv("DUMP")) {
-    for (int player = 0; player < 2; ++player) {
-      edit(player, [&](server::Call& call) {
-        fmt::print("friends {} requests {} log {} received {}\n",
-                   call.record<server::Friendships>().Friends.size(),
-                   call.record<server::Friendships>().Requests.size(),
-                   call.record<server::Flowers>().Log.size(), call.record<server::Flowers>().Received);
-      });
-    }
-  }
 }
 
 }  // namespace
