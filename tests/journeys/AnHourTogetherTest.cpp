@@ -18,7 +18,9 @@
 namespace dusk::test {
 namespace {
 
-constexpr int kRounds = 12;  // of five minutes
+constexpr int kRounds = 12;             // of five minutes
+constexpr int kFirstRoundOfTheDay = 7;  // after midnight
+constexpr int kCityRound = 3;
 constexpr const char* kArmyName = "夜行军";
 constexpr int kSilver = 100'000;
 constexpr int kMailSilver = 2'000;
@@ -165,6 +167,15 @@ class AnHourTogether : public TwoPlayers {
       EXPECT_EQ(rows, flowerLogOf(player, rows.size()));
       me.play({"tap Button_return", "wait 1"});
 
+      // The free flowers left today, on the hall of fame.
+      int freeLeft = 0;
+      edit(player, [&](server::Call& call) {
+        freeLeft = kFreeFlowersPerDay - call.record<server::Flowers>().FreeGiven.in(call.calendar().day());
+      });
+      me.play({"tap Button_hallOfFame", "wait 3"});
+      EXPECT_EQ(textOn(me, "FlowerNum_Text"), fmt::format("{}/{}", freeLeft, kFreeFlowersPerDay));
+      me.play({"tap Button_return", "wait 1"});
+
       // Money: the game shows what the server holds.
       std::int64_t coin = 0, gold = 0;
       edit(player, [&](server::Call& call) {
@@ -238,7 +249,7 @@ class AnHourTogether : public TwoPlayers {
       const auto& points = server::town::armyOf(call, call.uid())->CityPoints;
       if (points.contains(1)) cityPoints = points.at(1).in(call.calendar().armyWeek());
     });
-    if (round > kRounds - 2) {
+    if (round >= kCityRound) {
       EXPECT_EQ(cityPoints, 1) << "the won challenge";
     }
     for (const std::string& score : cityScores)
@@ -286,7 +297,8 @@ class AnHourTogether : public TwoPlayers {
 };
 
 TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
-  setClock("2025-03-12 19:00");
+  // The hour runs over midnight, so that the day's counts begin anew halfway.
+  setClock("2025-03-12 23:30");
   start({.voice = true, .level = 40});
   for (int player = 0; player < 2; ++player) {
     edit(player, [](server::Call& call) {
@@ -385,8 +397,8 @@ TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
       first().play({"tap Button_changeType", "hold Button_shuohua 1.5", "wait 1", "tap Button_changeType"});
     }
     first().play({"tap Button_close", "wait 0.5"});
-    // Once in the hour the first fights for the army's first city.
-    if (round == kRounds - 2) {
+    // Once in the hour, while the cities are open before midnight, the first fights for the first city.
+    if (round == kCityRound) {
       fightSilver = -coinOf(0);
       first().play({"open Army", "wait 2.5", "tap armyFight_Image", "wait 1.5", "tap challenge_Button",
                     "until UIBattle 30", "wait 1"});
@@ -426,7 +438,8 @@ TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
       coin = call.player().user().Coin;
     });
     EXPECT_EQ(left, 0) << me.name;
-    const int paidFlowers = kRounds - kFreeFlowersPerDay;
+    const int paidFlowers = std::max(0, kFirstRoundOfTheDay - 1 - kFreeFlowersPerDay) +
+                            std::max(0, kRounds - kFirstRoundOfTheDay + 1 - kFreeFlowersPerDay);
     EXPECT_EQ(coin, kSilver + kMailSilver - army::kDonationSilver - paidFlowers * kFlowerSilver +
                         (player == 0 ? fightSilver : 0))
         << me.name;
