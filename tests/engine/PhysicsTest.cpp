@@ -108,6 +108,58 @@ TEST_F(Physics, OnlyStaticFixturesOfTheNamedCategoriesBlockALine) {
   EXPECT_TRUE(clear({200, 200}, {400, 200}, kFloor));
 }
 
+// A crowd of shots through a target and into the floor. Out of the broad phase while nothing that they touch
+// is near, they meet the target and the floor as they would in it and keep their mass for a push; they pair
+// with each other only near the two.
+TEST_F(Physics, ShotsKeptApartUntilNearATargetMeetWhatTheyWouldHaveMet) {
+  constexpr int kShot = 4, kTarget = 8, kShots = 40;
+  const auto fly = [&](bool apart) {
+    world = std::make_unique<PhysicsWorld>(Vec2{0, -60}, 32);
+    floor = world->createBody({.type = BodyType::Static});
+    floor.addFixture({.shape = BoxShape{4000, 20}, .categoryBits = kFloor});
+    Body target = world->createBody({.position = {0, 140}, .gravity = false});
+    target.addFixture(
+        {.shape = BoxShape{40, 80}, .isSensor = true, .categoryBits = kTarget, .maskBits = kShot});
+    std::vector<Body> shots;
+    for (int i = 0; i < kShots; ++i) {
+      shots.push_back(world->createBody({.position = {-1300.f + i % 4, 400},
+                                         .angle = -10,
+                                         .gravity = false,
+                                         .pairsOnlyNearTargets = apart}));
+      shots.back().addFixture({.shape = BoxShape{20, 6},
+                               .density = 0.001f,
+                               .restitution = 1,
+                               .categoryBits = kShot,
+                               .maskBits = kTarget + kFloor});
+      shots.back().setVelocity({25, -5});
+    }
+    const float mass = shots.front().mass();
+    int met = 0;
+    int landed = 0;
+    world->setContactHandlers(
+        [&](const Contact& contact) {
+          const int other = contact.a.categoryBits == kShot ? contact.b.categoryBits : contact.a.categoryBits;
+          ++(other == kTarget ? met : landed);
+        },
+        {});
+    steps(2);
+    EXPECT_EQ(shots.front().mass(), mass);
+    EXPECT_EQ(shots.front().fixtures().front().categoryBits(), kShot);
+    steps(160);
+    float lowest = 1000;
+    for (const Body& shot : shots) lowest = std::min(lowest, shot.position().y);
+    EXPECT_GT(lowest, 10);  // none slipped through the floor
+    return std::tuple(met, landed, world->spending().rejectedPairs);
+  };
+  const auto [metInTheBroadPhase, landedInTheBroadPhase, rejectedInTheBroadPhase] = fly(false);
+  const auto [met, landed, rejected] = fly(true);
+  EXPECT_EQ(metInTheBroadPhase, kShots);
+  EXPECT_EQ(landedInTheBroadPhase, kShots);
+  EXPECT_EQ(met, kShots);
+  EXPECT_EQ(landed, kShots);
+  EXPECT_GT(rejectedInTheBroadPhase, 4 * rejected) << rejected;
+}
+
 TEST_F(Physics, APolygonWithoutAreaIsRefused) {
   EXPECT_THROW(floor.addFixture({.shape = PolygonShape{{{0, 0}, {10, 10}, {20, 20}}}}),
                std::invalid_argument);

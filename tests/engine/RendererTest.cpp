@@ -179,6 +179,29 @@ TEST_F(RendererTest, ARingSweepsFromTheTop) {
   EXPECT_THAT(colorAt({45, 55}), isColor(0x0000ff));
 }
 
+// A piece of a sheet that is opaque throughout, with a pixel around it and to the blocks of eight pixels that
+// the sheet is looked at in, is drawn unblended, and so in a batch of its own; one that comes nearer to the
+// see-through half is blended. Either shows the same pixels.
+TEST_F(RendererTest, DrawsTheOpaquePiecesOfASheetWithoutBlending) {
+  Pixels sheet(kLarge, 40, kBlue);
+  for (int y = 0; y < 40; ++y)
+    for (int x = kLarge / 2; x < kLarge; ++x) sheet.at(x, y) = {0, 0, 128, 128};
+  writeImage("sheet.png", sheet);
+  const TextureRef texture = TextureCache::getInstance().load("sheet.png");
+  const auto piece = [&](float x) {
+    return std::make_shared<SpriteFrame>(SpriteFrame{"", texture, {x, 0, 20, 20}, {20, 20}, {0, 0}});
+  };
+  scene().add<ColorLayer>(Color::hex(0x804000));
+  for (const float x : {0.f, 40.f}) place(scene(), piece(kLarge / 2.f - 30), {x, 0});
+  EXPECT_EQ(draw().drawCalls, 2);
+  place(scene(), piece(kLarge / 2.f - 20), {80, 0});
+  place(scene(), piece(kLarge / 2.f), {120, 0});
+  EXPECT_EQ(draw().drawCalls, 3);
+  EXPECT_THAT(colorAt({5, 5}), isColor(0x0000ff));
+  EXPECT_THAT(colorAt({85, 5}), isColor(0x0000ff));
+  EXPECT_THAT(colorAt({125, 5}), isColor(0x402080));
+}
+
 TEST_F(RendererTest, BatchesWithoutChangingTheOrderAndSkipsWhatIsOffScreen) {
   writeImage("pole.png", Pixels(20, kLarge, kBlue));
   for (const float x : {0.f, 40.f, 80.f, 120.f, 500.f}) {

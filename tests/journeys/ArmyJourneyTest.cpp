@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/widget/Text.h"
 #include "journeys/BackpackJourney.h"
 #include "journeys/BattleJourney.h"
 #include "rules/protocol/commands/Army.h"
@@ -121,6 +122,23 @@ TEST_F(ArmyJourney, AFounderAcceptsDonatesClaimsWritesExpelsAndDisbands) {
   launch();
   logIn();
   EXPECT_EQ(armyIdInClient(), 0);
+}
+
+// The name arrives after the card is laid out; the longest that may be chosen still stays on the card.
+TEST_F(ArmyJourney, TheLongestNameThatMayBeChosenStaysOnTheInfoCard) {
+  enterHub(40, [](server::Call&) {});
+  openArmy();
+  tap("createArmy_Button");
+  play({"tap armyName_TextField", "type 黄昏之后的守夜人", "wait 0.5"});
+  confirm();
+  ASSERT_TRUE(sees("ArmyLayer"));
+  const Rect card = node("left_Image").worldRect();
+  const auto& name = dynamic_cast<const Text&>(node("armyName_Text"));
+  const Rect box = name.worldRect();
+  EXPECT_EQ(name.text(), "黄昏之后的守夜人");
+  EXPECT_TRUE(card.x <= box.x && box.right() <= card.right())
+      << box.x << ".." << box.right() << " on a card of " << card.x << ".." << card.right();
+  EXPECT_LE(name.textSize().width, box.width);
 }
 
 }  // namespace

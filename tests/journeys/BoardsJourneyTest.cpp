@@ -12,6 +12,24 @@ namespace {
 class BoardsJourney : public BackpackJourney {
  protected:
   static std::string text(std::string_view path) { return pilot::textOf(node(path)); }
+  // Each column of a row has a box of its own on the row's card, so that a long name or a large figure is set
+  // smaller rather than run into its neighbour or off the card.
+  static void expectColumnsApart(std::string_view row, std::initializer_list<std::string_view> columns) {
+    const Rect card = node(fmt::format("{}/cellBg_Image", row)).worldRect();
+    std::vector<std::pair<std::string_view, Rect>> boxes;
+    for (const std::string_view column : columns) {
+      boxes.emplace_back(column, node(fmt::format("{}/{}", row, column)).worldRect());
+    }
+    for (auto a = boxes.begin(); a != boxes.end(); ++a) {
+      const Rect& box = a->second;
+      EXPECT_TRUE(box.x >= card.x && box.right() <= card.right())
+          << row << "/" << a->first << " leaves its card";
+      for (auto b = a + 1; b != boxes.end(); ++b) {
+        EXPECT_FALSE(box.x < b->second.right() && b->second.x < box.right())
+            << row << ": " << a->first << " runs into " << b->first;
+      }
+    }
+  }
   static bool available(std::string_view path) {
     const Node& button = node(path);
     return dynamic_cast<const Widget&>(button).isEnabled();
@@ -108,6 +126,41 @@ TEST_F(BoardsJourney, TheFirstToReachBoardMarksTheGoalsThatThePlayerReachedAmong
   tap("down_Button");
   tap("down_Button");
   EXPECT_TRUE(marked(10));
+}
+
+// Nobody in a new town has cleared a stage of the hardest mode, so that board is empty.
+TEST_F(BoardsJourney, AnEmptyBoardSaysSoAndAFullOneDoesNot) {
+  enterHub(30, [](server::Call&) {});
+  tap("Button_rank");
+  EXPECT_TRUE(sees("Cell1_Image"));
+  EXPECT_FALSE(sees("noRows_Text"));
+  play({"tap down_Button", "wait 1", "tap down_Button", "wait 1", "tap \"超难榜\"", "wait 2"});
+  EXPECT_FALSE(sees("Cell1_Image"));
+  EXPECT_TRUE(sees("noRows_Text"));
+  tap("\"死亡榜\"");  // every seeded player has died
+  play("wait 2");
+  EXPECT_TRUE(sees("Cell1_Image"));
+  EXPECT_FALSE(sees("noRows_Text"));
+}
+
+TEST_F(BoardsJourney, TheColumnsOfEveryBoardKeepToTheirOwnPlaceOnTheRow) {
+  enterHub(30, [](server::Call&) {});
+  tap("Button_rank");
+  for (const int kind : {1, 2, 4}) {  // players by level and by power; weapons with their owners
+    tap(fmt::format("rank_ListView/rank_Button#{}", kind));
+    play("wait 3");
+    for (int place = 1; place <= 6; ++place) {
+      expectColumnsApart(fmt::format("Cell{}_Image", place),
+                         {"name_Text", "lv_Text", "milPower_Text", "hp_Text"});
+    }
+  }
+  tap("Button_return");
+  tap("Button_hallOfFame");
+  play("wait 3");
+  for (int place = 1; place <= 6; ++place) {
+    expectColumnsApart(fmt::format("right_Image/Cell{}_Image", place),
+                       {"name_Text", "lv_Text", "milPower_Text", "vip_Text", "flower_Text", "givenBg_Image"});
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "engine/widget/ListView.h"
+#include "engine/widget/Text.h"
 #include "journeys/BackpackJourney.h"
 #include "rules/protocol/commands/Friends.h"
 #include "rules/protocol/commands/Mail.h"
@@ -132,6 +133,30 @@ TEST_F(FriendsJourney, MailIsReadClaimedAndDeletedAndTheHubsMarkGoes) {
   int left = -1;
   edit([&](server::Call& call) { left = static_cast<int>(call.record<server::Mailbox>().Mails.size()); });
   EXPECT_EQ(left, 0);
+}
+
+// A mail's line in the list keeps its title, the arrow after it, the sender and the date on the cell and
+// clear of each other, however long the title and the sender's name.
+TEST_F(FriendsJourney, ALongTitleAndSenderStayOnTheirMailCell) {
+  enterHub(20, [](server::Call& call) {
+    call.record<server::Mailbox>() = {};
+    server::post::send(
+        call, call.uid(),
+        {.Title = "竞技场第一赛季排名奖励与称号通知", .From = "防线指挥部战备处后勤科", .Content = "。"});
+  });
+  tap("Button_mail");
+  ASSERT_TRUE(sees("mailBoxModelCell_Image"));
+  const Rect cell = node("mailBoxModelCell_Image").worldRect();
+  const auto& title = dynamic_cast<const Text&>(node("mailBoxModelCell_Image/mailTitle_Text"));
+  const Rect arrow = node("mailBoxModelCell_Image/mailTitle_Text/arrow_Image").worldRect();
+  const Rect from = node("mailBoxModelCell_Image/mailFrom_Text").worldRect();
+  const Rect date = node("mailBoxModelCell_Image/time_Text").worldRect();
+  const Rect letters(title.worldRect().origin(), title.textSize());
+  for (const Rect& part : {letters, arrow, from, date}) {
+    EXPECT_TRUE(part.x >= cell.x && part.right() <= cell.right()) << part.x << ".." << part.right();
+  }
+  EXPECT_LE(letters.right(), arrow.x) << "the arrow follows the title";
+  EXPECT_LT(from.right(), date.x) << "the sender ends before the date";
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ TEST_F(WorldBossJourney, TheCountdownEndsAtSixThenTheSignedUpFightOnceAndFindThe
   const std::string before = text("countDown_Text");
   EXPECT_THAT(before, testing::StartsWith("00:00:"));
   EXPECT_FALSE(live("signUp_Button"));
+  EXPECT_TRUE(sees("noSignUp_Text")) << "the empty list of the signed up says so";
   play({"wait 13"});
   EXPECT_FALSE(sees("count_Image"));
   EXPECT_TRUE(live("signUp_Button"));
@@ -43,6 +44,7 @@ TEST_F(WorldBossJourney, TheCountdownEndsAtSixThenTheSignedUpFightOnceAndFindThe
   ASSERT_EQ(last<SignUpForBoss>().Id, 1);
   EXPECT_TRUE(sees("challenge_Button"));
   EXPECT_THAT(text("name1_Text"), testing::StartsWith("1."));
+  EXPECT_FALSE(sees("noSignUp_Text"));
   play({"tap challenge_Button", "wait 8"});
   EXPECT_TRUE(entry().Used);
   play("fight 200");

@@ -52,49 +52,73 @@ double floorOfFrame(Run& run) {
   });
 }
 
-Samples timeSteps(HeavyBattle& battle) {
+// The medians of many steps, and the share of all their time that went to physics.
+struct StepFigures {
+  double median = 0;
+  double p99 = 0;
+  double physicsShare = 0;
+  double rejectedPairs = 0;
+};
+
+StepFigures timeSteps(HeavyBattle& battle) {
   Samples steps;
-  for (int i = 0; i < kTimedSteps; ++i) steps.add(battle.step());
-  return steps;
+  Samples pairs;
+  double total = 0;
+  double inPhysics = 0;
+  for (int i = 0; i < kTimedSteps; ++i) {
+    const HeavyBattle::StepCost cost = battle.step();
+    steps.add(cost.milliseconds);
+    pairs.add(cost.rejectedPairs);
+    total += cost.milliseconds;
+    inPhysics += cost.inPhysics;
+  }
+  return {steps.median(), steps.percentile(99), inPhysics / total, pairs.median()};
 }
 
-double medianStepOfTwiceTheLoad() {
+StepFigures stepsUnderLoad(int factor) {
   Run run;
   run.enterHub(kLevel);
-  const HeavyBattle::Load usual;
-  HeavyBattle battle(run, {2 * usual.skeletons, 2 * usual.projectiles, 2 * usual.particleSystems});
-  return timeSteps(battle).median();
+  HeavyBattle battle(run, HeavyBattle::times(factor));
+  return timeSteps(battle);
 }
 
 }  // namespace
 
 Figures measureHeavyBattle() {
-  const double twice = medianStepOfTwiceTheLoad();
+  const StepFigures twice = stepsUnderLoad(2);
+  const StepFigures fourTimes = stepsUnderLoad(4);
+  const StepFigures eightTimes = stepsUnderLoad(8);
 
   Run run;
   run.enterHub(kLevel);
   HeavyBattle battle(run, {});
-  const Samples steps = timeSteps(battle);
+  const StepFigures usual = timeSteps(battle);
 
   Samples frames;
   Samples floors;
   run.draw();
   for (int i = 0; i < kTimedFrames; ++i) {
-    const double step = battle.step();
+    const double step = battle.step().milliseconds;
     frames.add(step + millisecondsOf([&] { run.draw(); }));
     if (i % kFramesPerFloor == 0) floors.add(floorOfFrame(run));
   }
-  return {{"logic_ms_median", steps.median(), 1.5},
-          {"logic_ms_p99", steps.percentile(99), 4},
-          {"growth_2x", twice / steps.median(), 2.3},
+  return {{"logic_ms_median", usual.median, 1.5},
+          {"logic_ms_p99", usual.p99, 4},
+          {"growth_2x", twice.median / usual.median, 2.1},
+          {"growth_4x", fourTimes.median / usual.median, 4.4},
+          {"growth_8x", eightTimes.median / usual.median, 9},
+          {"physics_share", usual.physicsShare, {}},
+          {"physics_share_8x", eightTimes.physicsShare, {}},
+          {"rejected_pairs", usual.rejectedPairs, {}},
+          {"rejected_pairs_8x", eightTimes.rejectedPairs, {}},
           {"frame_ms_p99", frames.percentile(99), 16.7},
           {"frame_over_floor", frames.median() / floors.median(), 2}};
 }
 
-void drawHeavyFrames(int frames) {
+void drawHeavyFrames(int frames, int load) {
   Run run;
   run.enterHub(kLevel);
-  HeavyBattle battle(run, {});
+  HeavyBattle battle(run, HeavyBattle::times(load));
   for (int i = 0; i < kWarmUpFrames; ++i) {
     battle.step();
     run.draw();

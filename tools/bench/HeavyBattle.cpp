@@ -2,6 +2,7 @@
 
 #include "battle/hero/Hero.h"
 #include "battle/weapon/BulletFactory.h"
+#include "battle/world/BodyFactory.h"
 #include "battle/world/GameTools.h"
 #include "battle/world/Map.h"
 #include "battle/world/MonsterFactory.h"
@@ -47,14 +48,25 @@ HeavyBattle::Load HeavyBattle::census() {
   return found;
 }
 
-double HeavyBattle::step() {
+HeavyBattle::Load HeavyBattle::times(int factor) {
+  const Load usual;
+  return {factor * usual.skeletons, factor * usual.projectiles, factor * usual.particleSystems};
+}
+
+HeavyBattle::StepCost HeavyBattle::step() {
   for (MonsterBase* hero : MonsterFactory::getInstance().getHeros())
     hero->attr.setNowHp(hero->attr.getMaxHp());
   const Load present = census();
-  return millisecondsOf([&] {
+  const PhysicsWorld::Spending before = BodyFactory::world().spending();
+  StepCost cost;
+  cost.milliseconds = millisecondsOf([&] {
     fire(present);
     m_run.pilot().step();
   });
+  const PhysicsWorld::Spending& after = BodyFactory::world().spending();
+  cost.inPhysics = std::chrono::duration<double, std::milli>(after.time - before.time).count();
+  cost.rejectedPairs = static_cast<double>(after.rejectedPairs - before.rejectedPairs);
+  return cost;
 }
 
 // The monsters fire in a fan over the hero's head, through the floors. A rocket brings a particle system.

@@ -14,11 +14,18 @@ class HeavyBattle {
     int particleSystems = 60;
   };
 
+  // Twice, four or eight times the usual.
+  static Load times(int factor);
+
   // Enters the battle from the hub, and plays until the crowd has reached the hero.
   HeavyBattle(Run& run, Load load);
 
-  // The milliseconds that one step took, firing included.
-  double step();
+  struct StepCost {
+    double milliseconds = 0;  // firing included
+    double inPhysics = 0;     // milliseconds
+    double rejectedPairs = 0;
+  };
+  StepCost step();
 
  private:
   static Load census();

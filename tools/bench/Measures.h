@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@ namespace dusk::bench {
 struct Figure {
   std::string key;
   double value = 0;
-  double reach = 0;  // the most that it should be
+  std::optional<double> reach;  // the most that it should be, where there is such a bound
 };
 using Figures = std::vector<Figure>;
 
@@ -19,8 +20,9 @@ Figures measureDrawCalls();
 Figures measureScreens();
 // A simulated week of the other players, and how long each of their turns holds the server.
 Figures measureTown();
-// Plays and draws that many frames of the heavy battle and measures nothing, for a profiler.
-void drawHeavyFrames(int frames);
+// Plays and draws that many frames of the heavy battle, with `load` times its crowd, and measures nothing,
+// for a profiler.
+void drawHeavyFrames(int frames, int load);
 
 // Starts `duskline-server` (beside this program, or $BENCH_SERVER) and loads it from many accounts.
 Figures measureServer();

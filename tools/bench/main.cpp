@@ -19,7 +19,8 @@ const std::vector<std::pair<std::string, Figures (*)()>> kGroups{
 void printTable(const Figures& figures) {
   fmt::print("{:<18}{:>9}{:>9}\n", "", "measured", "reach");
   for (const auto& [key, value, reach] : figures) {
-    fmt::print("{:<18}{:>9.2f}{:>9}{}\n", key, value, reach, value > reach ? "  missed" : "");
+    fmt::print("{:<18}{:>9.2f}{:>9}{}\n", key, value, reach ? fmt::format("{}", *reach) : "",
+               reach && value > *reach ? "  missed" : "");
   }
 }
 
@@ -37,12 +38,15 @@ int main(int argc, char** argv) {
   bool launch = false;
   std::string only;
   int heavyFrames = 0;
+  int heavyLoad = 1;
   program.add_flag("--json", json, "Print one JSON object in place of the table");
   program.add_option("--only", only, "Take one group of figures")->check(CLI::IsMember(kGroups));
   program.add_flag(kLaunchFlag, launch)->group("");
   program
       .add_option("--draw-heavy", heavyFrames, "Draw that many frames of the heavy battle, for a profiler")
       ->check(CLI::PositiveNumber);
+  program.add_option("--load", heavyLoad, "With --draw-heavy: that many times the heavy battle's crowd")
+      ->check(CLI::Range(1, 16));
   CLI11_PARSE(program, argc, argv);
 
   try {
@@ -52,7 +56,7 @@ int main(int argc, char** argv) {
       return EXIT_SUCCESS;
     }
     if (heavyFrames > 0) {
-      drawHeavyFrames(heavyFrames);
+      drawHeavyFrames(heavyFrames, heavyLoad);
       return EXIT_SUCCESS;
     }
     Figures figures;

@@ -46,13 +46,14 @@ Body createBody(BodyType type, Vec2 pos, bool noGravity, float angle) {
 Body createBulletBody(const BulletBodySpec& spec) {
   const int targets =
       spec.heroSide ? ConstBitTypeMonster + ConstBitTypeBoard : ConstBitTypeHero + ConstBitTypeShield;
-  return createWith({.position = spec.pos, .angle = spec.angle, .gravity = false},
-                    {.shape = BoxShape{spec.size.width, spec.size.height},
-                     .density = kBulletDensity,
-                     .restitution = 1,
-                     .isSensor = spec.isSensor,
-                     .categoryBits = spec.heroSide ? ConstBitTypeBullet : ConstBitTypeMBullet,
-                     .maskBits = targets + (spec.penetrative ? 0 : ConstBitTypeFloor)});
+  return createWith(
+      {.position = spec.pos, .angle = spec.angle, .gravity = false, .pairsOnlyNearTargets = true},
+      {.shape = BoxShape{spec.size.width, spec.size.height},
+       .density = kBulletDensity,
+       .restitution = 1,
+       .isSensor = spec.isSensor,
+       .categoryBits = spec.heroSide ? ConstBitTypeBullet : ConstBitTypeMBullet,
+       .maskBits = targets + (spec.penetrative ? 0 : ConstBitTypeFloor)});
 }
 
 Body createMissileBody(Size size, Vec2 pos, float angle, bool heroSide) {

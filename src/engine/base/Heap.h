@@ -11,11 +11,11 @@ inline void returnLargeBlocksToTheSystem() { mallopt(M_MMAP_THRESHOLD, 512 * 102
 inline void trimHeap() { malloc_trim(0); }
 
 // While kept, memory freed at the top of the heap stays with the process, up to about what one busy frame of
-// the software renderer takes and frees again; otherwise the allocator hands it back at once. Handing it back
-// and faulting it in again costs a crowded battle a tenth of its frame, but kept over a scene change it would
-// add to the peak.
+// the software renderer takes and frees again (a crowded battle's grows and frees some 8 MB); otherwise the
+// allocator hands it back at once. Handing it back and faulting it in again costs a crowded battle a sixth of
+// its frame, but kept over a scene change it would add to the peak.
 inline void keepWorkingMemory(bool keep) {
-  constexpr int kBusyFrame = 4 * 1024 * 1024;
+  constexpr int kBusyFrame = 16 * 1024 * 1024;
   constexpr int kUsual = 128 * 1024;  // the allocator's own default
   mallopt(M_TRIM_THRESHOLD, keep ? kBusyFrame : kUsual);
 }

@@ -31,8 +31,10 @@ void checkPolygon(const std::vector<Vec2>& points) {
 void Body::State::detach() {
   for (auto& state : fixtures) {
     world->unindexStatic(*state);
-    state->fixture->GetUserData().pointer = 0;
+    world->unindexTarget(*state);
+    if (state->fixture) state->fixture->GetUserData().pointer = 0;
     state->fixture = nullptr;
+    state->parked.reset();
     state->body = nullptr;
     state->userData = {};
   }
@@ -75,6 +77,7 @@ void Body::reset() {
 Fixture Body::addFixture(const FixtureSpec& spec) {
   b2Body* body = nativeBetweenSteps("a fixture was added");
   if (!body) return {};
+  if (m_state->parked) m_state->unpark();
   const PhysicsWorld::State& world = *m_state->world;
 
   b2PolygonShape polygon;
@@ -105,9 +108,11 @@ Fixture Body::addFixture(const FixtureSpec& spec) {
   def.filter.maskBits = static_cast<uint16>(spec.maskBits);
   def.userData.pointer = reinterpret_cast<uintptr_t>(state.get());
   state->fixture = body->CreateFixture(&def);
+  if (def.density > 0) m_state->massSet = false;
   state->body = m_state.get();
   state->neverRests = spec.neverRests;
   m_state->world->indexStatic(*state);
+  m_state->world->indexTarget(*state);
   m_state->fixtures.push_back(state);
   // Contacts between sleeping bodies are not looked at.
   if (body->GetType() != b2_staticBody) body->SetAwake(true);
@@ -170,7 +175,10 @@ float Body::mass() const { return native() ? native()->GetMass() : 0; }
 
 void Body::setMass(float kilograms) {
   const b2MassData data{kilograms, {0, 0}, 0};
-  if (b2Body* body = nativeBetweenSteps("a mass was set")) body->SetMassData(&data);
+  if (b2Body* body = nativeBetweenSteps("a mass was set")) {
+    body->SetMassData(&data);
+    m_state->massSet = true;
+  }
 }
 
 void Body::setGravityScale(float scale) {

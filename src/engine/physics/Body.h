@@ -19,6 +19,11 @@ struct BodyDef {
   float angle = 0;  // degrees, counter-clockwise
   bool fixedRotation = true;
   bool gravity = true;
+  // For a small, quick body that touches few categories, such as a shot: its fixtures stay out of the broad
+  // phase while nothing that they could touch is near, so that a crowd of such bodies does not pair with
+  // itself and with every body that it passes. Such a body moves as any other, but two of them never come
+  // back into the broad phase for each other.
+  bool pairsOnlyNearTargets = false;
 };
 
 // Owns one rigid body: the body leaves its world when this object is reset or destroyed, so none can be left

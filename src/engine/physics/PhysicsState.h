@@ -5,19 +5,38 @@
 #include <box2d/box2d.h>
 
 #include <exception>
+#include <optional>
 #include <unordered_map>
+#include <variant>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TargetIndex.h"
 #include "engine/scene/Node.h"
 
 namespace dusk {
 
 struct Fixture::State : std::enable_shared_from_this<State> {
+  // What it takes to make the fixture again, while its body is out of the broad phase.
+  struct Parked {
+    b2FixtureDef def;  // without its shape
+    std::variant<b2PolygonShape, b2CircleShape> shape;
+  };
+
+  bool exists() const { return fixture || parked; }
+  const b2Filter& filter() const { return fixture ? fixture->GetFilterData() : parked->def.filter; }
+  const b2Shape& shape() const {
+    if (fixture) return *fixture->GetShape();
+    return std::visit([](const b2Shape& parkedShape) -> const b2Shape& { return parkedShape; },
+                      parked->shape);
+  }
+
   b2Fixture* fixture = nullptr;
+  std::optional<Parked> parked;
   Body::State* body = nullptr;
   Handle<Node> userData;
   bool neverRests = false;
   int staticProxy = b2_nullNode;  // in the world's index of static fixtures
+  FixtureTargets targets;
 };
 
 struct Body::State {
@@ -25,9 +44,24 @@ struct Body::State {
   PhysicsWorld::State* world = nullptr;
   Handle<Node> userData;
   std::vector<std::shared_ptr<Fixture::State>> fixtures;
+  bool pairsOnlyNearTargets = false;
+  bool parked = false;   // its fixtures are out of the broad phase
+  bool massSet = false;  // by hand, since the last fixture with density
 
   // Cuts every link between Box2D's objects and ours.
   void detach();
+  // Takes the fixtures out of the broad phase, keeping the body's mass, and puts them back.
+  void park();
+  void unpark();
+  // Parks or unparks it for the coming step. `filters` is room to work in.
+  void settle(float seconds, std::vector<b2Filter>& filters);
+};
+
+// Box2D's own filter, which also counts the pairs that it keeps apart.
+struct CountingFilter : b2ContactFilter {
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+  std::uint64_t* rejected = nullptr;
 };
 
 struct PhysicsWorld::State : b2ContactListener {
@@ -47,6 +81,10 @@ struct PhysicsWorld::State : b2ContactListener {
   void indexStatic(Fixture::State& fixture);
   void unindexStatic(Fixture::State& fixture);
   void reindexStatic(b2Body& body);
+  // The index of what bodies that pair only near their targets look for.
+  void indexTarget(Fixture::State& fixture);
+  void unindexTarget(Fixture::State& fixture);
+  void followTargets(float seconds);
 
   static Contact describe(b2Contact& contact, Vec2 normal);
   static Vec2 normalOf(b2Contact& contact);
@@ -66,6 +104,10 @@ struct PhysicsWorld::State : b2ContactListener {
   std::vector<b2Fixture*> doomedFixtures;
   std::vector<b2Body*> doomedBodies;
   b2DynamicTree staticFixtures;
+  TargetIndex targets;
+  std::vector<b2Filter> scratchFilters;
+  Spending spending;
+  CountingFilter filter;
 };
 
 }  // namespace dusk

@@ -40,9 +40,17 @@ b2AABB boundsOf(const b2Fixture& fixture) {
 
 }  // namespace
 
+bool CountingFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  const bool touches = b2ContactFilter::ShouldCollide(a, b);
+  if (!touches) ++*rejected;
+  return touches;
+}
+
 PhysicsWorld::State::State(Vec2 gravity, float pixelsPerMetre)
     : world({gravity.x, gravity.y}), scale(pixelsPerMetre) {
   world.SetContactListener(this);
+  filter.rejected = &spending.rejectedPairs;
+  world.SetContactFilter(&filter);
 }
 
 void PhysicsWorld::State::destroy(b2Body* body) {
@@ -89,6 +97,26 @@ void PhysicsWorld::State::reindexStatic(b2Body& body) {
     const auto* fixture = reinterpret_cast<Fixture::State*>(native->GetUserData().pointer);
     if (fixture && fixture->staticProxy != b2_nullNode)
       staticFixtures.MoveProxy(fixture->staticProxy, boundsOf(*native), {0, 0});
+  }
+}
+
+void PhysicsWorld::State::indexTarget(Fixture::State& fixture) {
+  if (fixture.fixture && fixture.body && !fixture.body->pairsOnlyNearTargets)
+    targets.add(*fixture.fixture, fixture.targets);
+}
+
+void PhysicsWorld::State::unindexTarget(Fixture::State& fixture) {
+  if (fixture.targets.indexed) targets.remove(fixture.targets);
+}
+
+void PhysicsWorld::State::followTargets(float seconds) {
+  for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+    auto* state = reinterpret_cast<Body::State*>(body->GetUserData().pointer);
+    if (!state || state->pairsOnlyNearTargets) continue;
+    for (const auto& fixture : state->fixtures) {
+      if (fixture->targets.indexed)
+        targets.follow(*fixture->fixture, fixture->targets, seconds * body->GetLinearVelocity());
+    }
   }
 }
 
@@ -169,6 +197,7 @@ Body PhysicsWorld::createBody(const BodyDef& def) {
   native.userData.pointer = reinterpret_cast<uintptr_t>(body.m_state.get());
   body.m_state->body = m_state->world.CreateBody(&native);
   body.m_state->world = m_state.get();
+  body.m_state->pairsOnlyNearTargets = def.pairsOnlyNearTargets && def.type == BodyType::Dynamic;
   return body;
 }
 
@@ -178,16 +207,25 @@ void PhysicsWorld::setContactHandlers(ContactHandler begin, ContactHandler end) 
 }
 
 void PhysicsWorld::step(float seconds, int velocityIterations, int positionIterations) {
+  const auto start = std::chrono::steady_clock::now();
   m_state->destroyDoomed();
+  m_state->followTargets(seconds);
+  for (b2Body* body = m_state->world.GetBodyList(); body; body = body->GetNext()) {
+    auto* state = reinterpret_cast<Body::State*>(body->GetUserData().pointer);
+    if (state && state->pairsOnlyNearTargets) state->settle(seconds, m_state->scratchFilters);
+  }
   m_state->world.Step(seconds, velocityIterations, positionIterations);
   ++m_state->steps;
   m_state->destroyDoomed();
+  m_state->spending.time += std::chrono::steady_clock::now() - start;
   if (m_state->failure) std::rethrow_exception(std::exchange(m_state->failure, nullptr));
 }
 
 std::uint64_t PhysicsWorld::stepCount() const { return m_state->steps; }
 
 int PhysicsWorld::bodyCount() const { return m_state->world.GetBodyCount(); }
+
+const PhysicsWorld::Spending& PhysicsWorld::spending() const { return m_state->spending; }
 
 bool PhysicsWorld::isLineClearOfStatic(Vec2 from, Vec2 to, int blockingBits) const {
   const b2RayCastInput input{m_state->toMetres(from), m_state->toMetres(to), 1};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,6 +52,14 @@ class PhysicsWorld {
   void step(float seconds, int velocityIterations, int positionIterations);
   std::uint64_t stepCount() const;
   int bodyCount() const;
+
+  // What the steps so far have cost, for measuring; the game's logic never reads it.
+  struct Spending {
+    std::chrono::steady_clock::duration time{};
+    // Pairs of fixtures whose boxes met but whose categories and masks keep them apart.
+    std::uint64_t rejectedPairs = 0;
+  };
+  const Spending& spending() const;
 
   // Whether no fixture of a static body, of the given categories, lies between the two points. Moving bodies
   // are not looked at, so that the cost of a ray does not grow with the crowd that it passes.

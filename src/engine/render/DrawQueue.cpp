@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/mat4x4.hpp>
 
@@ -64,6 +65,12 @@ Rect enclose(const Rect& a, const Rect& b) {
           std::max(a.top(), b.top()) - corner.y};
 }
 
+// Whether two boxes share pixels. Shapes that only touch, as the tiles of a floor do, share none, since a
+// pixel on the line between them is filled for one of them alone.
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
+}
+
 void cover(std::vector<Rect>& covered, const Rect& bounds) {
   const bool joinsLast =
       !covered.empty() && (covered.size() == kBoxesPerBatch || covered.back().intersects(bounds));
@@ -103,14 +110,17 @@ FrameStats DrawQueue::endFrame() {
   return m_stats;
 }
 
-DrawQueue::Material DrawQueue::materialOf(const Paint& paint, Color color) {
+DrawQueue::Material DrawQueue::materialOf(const Paint& paint, Color color,
+                                          const std::optional<Rect>& texels) {
   const bool solid = color.a == 255 && paint.blend == Blend::Normal;
   if (!paint.texture) return {&m_store.get(*m_plain), 0, !solid};
   const GpuStore::GpuTexture& texture = m_store.get(*paint.texture);
   const Shader* special = m_alphaThreshold ? m_cutOut.get() : paint.shader;
-  // Backgrounds are most of a frame's pixels, and a software renderer draws them much faster unblended.
-  return {&m_store.get(special ? *special : *m_textured), texture.name,
-          !(solid && texture.opaque && !special)};
+  // Backgrounds are most of a frame's pixels, and a software renderer draws them much faster unblended; so
+  // are floors, whose tiles are opaque pieces of a sheet that is not.
+  const bool opaque =
+      texture.opaque || (texels && !texture.repeating && texture.opaqueBlocks.covers(*texels));
+  return {&m_store.get(special ? *special : *m_textured), texture.name, !(solid && opaque && !special)};
 }
 
 DrawQueue::Batch& DrawQueue::batchFor(const Material& material, const Rect& bounds, std::size_t count) {
@@ -120,7 +130,7 @@ DrawQueue::Batch& DrawQueue::batchFor(const Material& material, const Rect& boun
       if (batch.vertices.size() + count <= kVerticesPerBatch) return batch;
       break;
     }
-    if (std::ranges::any_of(batch.covered, [&](const Rect& box) { return box.intersects(bounds); })) break;
+    if (std::ranges::any_of(batch.covered, [&](const Rect& box) { return overlaps(box, bounds); })) break;
   }
   if (m_waiting == m_batches.size()) m_batches.emplace_back();
   Batch& batch = m_batches[m_waiting++];
@@ -135,27 +145,35 @@ DrawQueue::Batch& DrawQueue::batchFor(const Material& material, const Rect& boun
 void DrawQueue::add(Paint paint, Color color, std::span<const Vertex> vertices, const Rect& bounds) {
   for (std::size_t from = 0; from < vertices.size(); from += kVerticesPerShape) {
     const auto part = vertices.subspan(from, std::min(kVerticesPerShape, vertices.size() - from));
-    const auto [indices, first] = append(paint, color, part, bounds);
+    const auto [indices, first] = append(paint, color, part, bounds, false);
     for (std::size_t i = 0; i < part.size(); ++i) indices.push_back(static_cast<std::uint16_t>(first + i));
   }
 }
 
 void DrawQueue::addQuad(const Paint& paint, Color color, const std::array<Vertex, 4>& corners,
                         const Rect& bounds) {
-  const auto [indices, first] = append(paint, color, corners, bounds);
+  const auto [indices, first] = append(paint, color, corners, bounds, true);
   for (const std::uint16_t corner : kQuadCorners)
     indices.push_back(static_cast<std::uint16_t>(first + corner));
 }
 
 DrawQueue::Appended DrawQueue::append(Paint paint, Color color, std::span<const Vertex> vertices,
-                                      const Rect& bounds) {
+                                      const Rect& bounds, bool isQuad) {
   // A special shader may look beyond its image.
   const bool mayShare = paint.texture && !paint.shader && m_store.keepsAllBitsOf(*paint.texture);
   const std::optional<Vec2> onPage = mayShare ? m_page.placeOf(*paint.texture) : std::nullopt;
   if (onPage) paint.texture = m_page.texture();
   const Vec2 origin = onPage.value_or(Vec2(0));
 
-  Batch& batch = batchFor(materialOf(paint, color), bounds, vertices.size());
+  // Pieces on the shared page are small, and the parts of a figure's mesh overlap each other: either batches
+  // better all blended. Opposite corners of a quad bound what it shows.
+  std::optional<Rect> texels;
+  if (isQuad && !onPage) {
+    const Vec2 low = glm::min(vertices[0].texel, vertices[2].texel);
+    const Vec2 high = glm::max(vertices[0].texel, vertices[2].texel);
+    texels = Rect{low, Size{high.x - low.x, high.y - low.y}};
+  }
+  Batch& batch = batchFor(materialOf(paint, color, texels), bounds, vertices.size());
   cover(batch.covered, bounds);
   const Vec2 textureSize = paint.texture ? Vec2(paint.texture->width(), paint.texture->height()) : Vec2(1);
   const Color tint = vertexColor(color, paint.blend);

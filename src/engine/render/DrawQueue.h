@@ -55,7 +55,8 @@ class DrawQueue {
     bool tinted = false;                 // whether any vertex is other than opaque white
   };
 
-  Material materialOf(const Paint& paint, Color color);
+  // `texels` bound what the shape shows of its texture, where it matters.
+  Material materialOf(const Paint& paint, Color color, const std::optional<Rect>& texels);
   const GpuStore::Program& programOf(const Batch& batch);
   // The batch that `count` more vertices of that paint join, with their first index there.
   Batch& batchFor(const Material& material, const Rect& bounds, std::size_t count);
@@ -64,7 +65,8 @@ class DrawQueue {
     std::vector<std::uint16_t>& indices;
     std::uint16_t first;
   };
-  Appended append(Paint paint, Color color, std::span<const Vertex> vertices, const Rect& bounds);
+  Appended append(Paint paint, Color color, std::span<const Vertex> vertices, const Rect& bounds,
+                  bool isQuad);
 
   GpuStore m_store;
   SharedPage m_page;

@@ -85,6 +85,7 @@ const GpuStore::GpuTexture& GpuStore::get(Texture& texture) {
                       pixels.data.data());
     }
     copy.revision = texture.revision();
+    copy.opaqueBlocks = {};  // the pieces may have changed it anywhere
   }
   if (copy.repeating != texture.isRepeating()) {
     copy.repeating = texture.isRepeating();
@@ -100,7 +101,9 @@ bool GpuStore::keepsAllBitsOf(const Texture& texture) const {
 
 void GpuStore::upload(Texture& texture, GpuTexture& copy) const {
   const Pixels& pixels = texture.pixels();
-  copy = {texture.weak_from_this(), copy.name, pixels.isOpaque(), false, texture.revision()};
+  const bool opaque = pixels.isOpaque();
+  copy = {texture.weak_from_this(), copy.name, opaque, opaque ? OpaqueBlocks() : OpaqueBlocks(pixels), false,
+          texture.revision()};
   if (copy.name == 0) glGenTextures(1, &copy.name);
   glBindTexture(GL_TEXTURE_2D, copy.name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

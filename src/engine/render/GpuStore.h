@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+
 #include <unordered_map>
+#include "engine/render/OpaqueBlocks.h"
 
 namespace dusk {
 
@@ -16,6 +18,7 @@ class GpuStore {
     std::weak_ptr<Texture> source;
     unsigned name = 0;
     bool opaque = false;
+    OpaqueBlocks opaqueBlocks;  // of one that is not opaque throughout, as first uploaded
     bool repeating = false;
     std::size_t revision = 0;
   };

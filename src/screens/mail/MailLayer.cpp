@@ -96,7 +96,8 @@ void MailLayer::buildList() {
 void MailLayer::fillCell(ImageView& cell, const MailRecord& summary, int place) const {
   auto& title = cell.get<Text>("mailTitle_Text");
   title.setText(summary.Title);
-  title.get("arrow_Image").setPosition(title.contentSize().width + kArrowGap, kArrowHeight);
+  // Right after the letters, which may be set smaller than their box.
+  title.get("arrow_Image").setPosition(title.textSize().width + kArrowGap, kArrowHeight);
   cell.get<Text>("mailFrom_Text").setText(summary.From);
   cell.setTag(summary.Id);
   if (summary.Stat == 1 || place == 1)

@@ -119,6 +119,8 @@ void RankListLayer::drawPage(int page) {
     const std::size_t position = static_cast<std::size_t>((page - 1) * perPage + index - 1);
     if (position < rows.size()) fillCell(cell, index, rows[position]);
   }
+  // A board that nobody is on yet says so, rather than standing blank.
+  get("noRows_Text").setVisible(rows.empty());
 }
 
 void RankListLayer::fillCell(Widget& cell, int index, const RankRow& row) {

@@ -135,6 +135,8 @@ void WorldBossLayer::showNames(ImageView& each, const WorldBossRow& row) {
     text.setVisible(shown);
     if (shown) text.setText(fmt::format("{}.{}", place, row.UserList[place - 1].Name));
   }
+  // An empty list says so, rather than leaving the panel blank under its heading.
+  each.get<Text>("noSignUp_Text").setVisible(row.UserList.empty());
 }
 
 void WorldBossLayer::onEnter() {
