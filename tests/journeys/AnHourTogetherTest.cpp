@@ -378,11 +378,28 @@ TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
       if (me.sees("confirm_Button")) me.play({"tap confirm_Button", "wait 1"});
       me.play({"tap Button_return", "wait 1"});
     }
-    // The first talks in the world, the second in the army.
-    second().play(
-        {"tap Button_chat", "until ListView_content", "wait 1", "tap ListView_m/Button_2", "wait 0.5"});
-    say(second(), armyLine(round));
-    second().play({"tap Button_close", "wait 0.5"});
+    // The second talks in the army; once in the hour, while the cities are open before midnight, he does so
+    // while the first fights for the first city.
+    const auto talkInTheArmy = [&] {
+      second().play(
+          {"tap Button_chat", "until ListView_content", "wait 1", "tap ListView_m/Button_2", "wait 0.5"});
+      say(second(), armyLine(round));
+      second().play({"tap Button_close", "wait 0.5"});
+    };
+    if (round == kCityRound) {
+      fightSilver = -coinOf(0);
+      first().play({"open Army", "wait 2.5", "tap armyFight_Image", "wait 1.5", "tap challenge_Button",
+                    "until UIBattle 30", "wait 1"});
+      talkInTheArmy();
+      const wire::Value fought = first().run("fight 400");
+      EXPECT_NE(fought["result"], wire::Value("timeout")) << fought.dump();
+      first().play({"until Button_getReward 30", "tap Button_getReward", "until ArmyLayer 30", "wait 1",
+                    "tap Button_return", "wait 1"});
+      fightSilver += coinOf(0);
+    } else {
+      talkInTheArmy();
+    }
+    // The first talks in the world.
     first().play(
         {"tap Button_chat", "until ListView_content", "wait 1", "tap ListView_m/Button_1", "wait 0.5"});
     say(first(), worldLine(round));
@@ -397,17 +414,6 @@ TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
       first().play({"tap Button_changeType", "hold Button_shuohua 1.5", "wait 1", "tap Button_changeType"});
     }
     first().play({"tap Button_close", "wait 0.5"});
-    // Once in the hour, while the cities are open before midnight, the first fights for the first city.
-    if (round == kCityRound) {
-      fightSilver = -coinOf(0);
-      first().play({"open Army", "wait 2.5", "tap armyFight_Image", "wait 1.5", "tap challenge_Button",
-                    "until UIBattle 30", "wait 1"});
-      const wire::Value fought = first().run("fight 400");
-      EXPECT_NE(fought["result"], wire::Value("timeout")) << fought.dump();
-      first().play({"until Button_getReward 30", "tap Button_getReward", "until ArmyLayer 30", "wait 1",
-                    "tap Button_return", "wait 1"});
-      fightSilver += coinOf(0);
-    }
     fiveMinutesPass();
     if (round % 4 == 0) checkpoint(round, false);
   }
