@@ -27,41 +27,6 @@ constexpr int kMailSilver = 2'000;
 
 std::string inQuotes(std::string_view text) { return fmt::format("\"{}\"", text); }
 
-// The texts on the screen; a chat row's indent of wide spaces, which leaves room for the name, is dropped.
-std::vector<std::string> textsOf(PilotProcess& player) {
-  constexpr std::string_view kIndent = "\u3000";
-  std::vector<std::string> texts;
-  const wire::Value tree = player.run("tree");
-  for (const wire::Value& node : *tree["nodes"].as<wire::Value::Array>()) {
-    const auto* text = node["text"].as<std::string>();
-    if (!text) continue;
-    std::string_view shown = *text;
-    while (shown.starts_with(kIndent)) shown.remove_prefix(kIndent.size());
-    texts.emplace_back(shown);
-  }
-  return texts;
-}
-
-// How many nodes of the screen show exactly that text.
-int shown(PilotProcess& player, std::string_view text) {
-  return static_cast<int>(std::ranges::count(textsOf(player), text));
-}
-
-std::string textOn(PilotProcess& player, std::string_view name) {
-  const wire::Value tree = player.run("tree");
-  for (const wire::Value& node : *tree["nodes"].as<wire::Value::Array>()) {
-    if (node["name"] == wire::Value(std::string(name))) return *node["text"].as<std::string>();
-  }
-  return "";
-}
-
-int voiceRows(PilotProcess& player) {
-  const wire::Value tree = player.run("tree");
-  return static_cast<int>(std::ranges::count_if(
-      *tree["nodes"].as<wire::Value::Array>(),
-      [](const wire::Value& node) { return node["name"] == wire::Value(std::string("Button_openAudio")); }));
-}
-
 std::int64_t stateOf(PilotProcess& player, const char* field) {
   return *player.run("state")["user"][field].as<std::int64_t>();
 }
@@ -226,7 +191,7 @@ class AnHourTogether : public TwoPlayers {
         me.play({fmt::format("tap {}", tab), "wait 0.5"});
         const auto lines = textsOf(me);
         if (line == worldLine && round - 3 <= kRounds / 2 && kRounds / 2 <= round) {
-          EXPECT_EQ(voiceRows(me), 1) << "the one voice message";
+          EXPECT_EQ(countNamed(me, "Button_openAudio"), 1) << "the one voice message";
         }
         for (int said = std::max(1, round - 3); said <= round; ++said) {
           if (line == whisper && !whispersIn(said)) continue;

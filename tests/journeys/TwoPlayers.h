@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <optional>
 
+#include "journeys/ScreenReading.h"
 #include "server/Server.h"
 #include "support/PilotProcess.h"
 #include "support/TempDir.h"
@@ -58,11 +58,5 @@ class TwoPlayers : public testing::Test {
   std::vector<std::unique_ptr<PilotProcess>> m_players;
   std::vector<std::vector<std::string>> m_arguments;
 };
-
-// Taps the button of that name in the row that shows `name`, scrolling the list up until the row shows.
-void tapInRowOf(PilotProcess& player, const std::string& name, std::string_view button);
-// The texts of the named nodes in the first row on the screen where a node shows `text`, by name; empty if
-// none shows it.
-std::map<std::string, std::string> rowShowing(PilotProcess& player, const std::string& text);
 
 }  // namespace dusk::test
