@@ -105,100 +105,121 @@ class AnHourTogether : public TwoPlayers {
     for (PilotProcess* player : {&first(), &second()}) player->play({"clock +5m", "wait 1"});
   }
 
+  // Friends: whoever asked meanwhile is taken; then the list is the server's, names and count.
+  void checkFriends(int player) {
+    PilotProcess& me = game(player);
+    const std::string other = nameOf(1 - player);
+    me.play({"tap Button_friend", "wait 1.5", "tap requestList_Image", "wait 1"});
+    for (int asked = 0; asked < 10 && me.sees("accept_Button"); ++asked)
+      me.play({"tap accept_Button", "wait 1"});
+    EXPECT_TRUE(friendsOf(player).Requests.empty());
+    me.play({"tap FriendList_Image", "wait 1"});
+    EXPECT_EQ(shown(me, other), 1);
+    for (const int uid : friendsOf(player).Friends) EXPECT_EQ(shown(me, nameOfUid(uid)), 1) << uid;
+    const std::string count = fmt::format("{}/", friendsOf(player).Friends.size());
+    EXPECT_TRUE(
+        std::ranges::any_of(textsOf(me), [&](const std::string& text) { return text.starts_with(count); }));
+    // The flower records: what passed between the two, as both the server's logs hold it.
+    me.play({"tap givenRecord_Image", "wait 1.5"});
+    const auto rows = flowerRowsOf(textsOf(me));
+    EXPECT_GE(rows.size(), 4u);
+    EXPECT_EQ(rows, flowerLogOf(player, rows.size()));
+    me.play({"tap Button_return", "wait 1"});
+
+    // The free flowers left today, on the hall of fame.
+    int freeLeft = 0;
+    edit(player, [&](server::Call& call) {
+      freeLeft = kFreeFlowersPerDay - call.record<server::Flowers>().FreeGiven.in(call.calendar().day());
+    });
+    me.play({"tap Button_hallOfFame", "wait 3"});
+    EXPECT_EQ(textOn(me, "FlowerNum_Text"), fmt::format("{}/{}", freeLeft, kFreeFlowersPerDay));
+    me.play({"tap Button_return", "wait 1"});
+  }
+
+  // Money: the game shows what the server holds.
+  void checkMoney(int player) {
+    PilotProcess& me = game(player);
+    std::int64_t coin = 0, gold = 0;
+    edit(player, [&](server::Call& call) {
+      coin = call.player().user().Coin;
+      gold = call.player().user().Gold;
+    });
+    EXPECT_EQ(stateOf(me, "Coin"), coin);
+    EXPECT_EQ(stateOf(me, "Gold"), gold);
+  }
+
+  // The army: the commander takes whoever applied; every member's row is on the member tab.
+  void checkArmy(int player) {
+    PilotProcess& me = game(player);
+    const std::string other = nameOf(1 - player);
+    me.play({"open Army", "wait 2.5"});
+    if (player == 0) {
+      me.play({"tap requestList_Image", "wait 1.5"});
+      for (int asked = 0; asked < 10 && me.sees("accept_Button"); ++asked)
+        me.play({"tap accept_Button", "wait 1"});
+      EXPECT_TRUE(armyOf(0)->Applicants.empty());
+    }
+    me.play({"tap memberList_Image", "wait 1.5"});
+    const auto army = armyOf(player);
+    ASSERT_TRUE(army);
+    EXPECT_EQ(shown(me, other), 1);
+    EXPECT_EQ(shown(me, nameOf(player)), 1);
+    memberRows[player].clear();
+    for (const auto& member : army->Members) {
+      auto row = rowShowing(me, nameOfUid(member.Uid));
+      // The commander's buttons aside.
+      std::erase_if(row, [](const auto& entry) { return entry.first.ends_with("_Button"); });
+      memberRows[player].push_back(row);
+    }
+    me.play({"tap armyFight_Image", "wait 1.5"});
+    cityScores[player] = textOn(me, "addScore_Text");
+    me.play({"tap armyInfo_Image", "wait 1.5"});
+    armyScreens[player] = textsOf(me);
+    me.play({"tap Button_return", "wait 1"});
+  }
+
+  // The camp: instructor and trainee each find the other on the relationship tab.
+  void checkCamp(int player) {
+    PilotProcess& me = game(player);
+    const std::string other = nameOf(1 - player);
+    me.play({"open TrainingCamp", "wait 2.5", "tap Relationship_Image", "wait 1.5"});
+    EXPECT_EQ(shown(me, other), 1);
+    me.play({"tap Button_return", "wait 1"});
+  }
+
+  // The chat, channel by channel: each line of the last rounds once.
+  void checkChat(int player, int round) {
+    PilotProcess& me = game(player);
+    me.play({"tap Button_chat", "until ListView_content", "wait 1"});
+    using Line = std::string (*)(int);
+    const std::pair<const char*, Line> channels[] = {{"ListView_m/Button_1", worldLine},
+                                                     {"ListView_m/Button_2", armyLine},
+                                                     {"ListView_m/Button_3", whisper}};
+    for (const auto& [tab, line] : channels) {
+      me.play({fmt::format("tap {}", tab), "wait 0.5"});
+      const auto lines = textsOf(me);
+      if (line == worldLine && round - 3 <= kRounds / 2 && kRounds / 2 <= round) {
+        EXPECT_EQ(countNamed(me, "Button_openAudio"), 1) << "the one voice message";
+      }
+      for (int said = std::max(1, round - 3); said <= round; ++said) {
+        if (line == whisper && !whispersIn(said)) continue;
+        EXPECT_EQ(std::ranges::count(lines, line(said)), 1) << tab << " " << line(said);
+      }
+    }
+    me.play({"tap Button_close", "wait 0.5"});
+  }
+
   // Both games look at every social screen, as they have been playing along or logged in anew.
   void checkpoint(int round, bool anew) {
     SCOPED_TRACE(fmt::format("after round {}{}", round, anew ? ", logged in anew" : ""));
     for (int player = 0; player < 2; ++player) {
       if (anew) restart(player);
-      PilotProcess& me = game(player);
-      const std::string other = nameOf(1 - player);
-      SCOPED_TRACE(me.name);
-
-      // Friends: whoever asked meanwhile is taken; then the list is the server's, names and count.
-      me.play({"tap Button_friend", "wait 1.5", "tap requestList_Image", "wait 1"});
-      for (int asked = 0; asked < 10 && me.sees("accept_Button"); ++asked)
-        me.play({"tap accept_Button", "wait 1"});
-      EXPECT_TRUE(friendsOf(player).Requests.empty());
-      me.play({"tap FriendList_Image", "wait 1"});
-      EXPECT_EQ(shown(me, other), 1);
-      for (const int uid : friendsOf(player).Friends) EXPECT_EQ(shown(me, nameOfUid(uid)), 1) << uid;
-      const std::string count = fmt::format("{}/", friendsOf(player).Friends.size());
-      EXPECT_TRUE(
-          std::ranges::any_of(textsOf(me), [&](const std::string& text) { return text.starts_with(count); }));
-      // The flower records: what passed between the two, as both the server's logs hold it.
-      me.play({"tap givenRecord_Image", "wait 1.5"});
-      const auto rows = flowerRowsOf(textsOf(me));
-      EXPECT_GE(rows.size(), 4u);
-      EXPECT_EQ(rows, flowerLogOf(player, rows.size()));
-      me.play({"tap Button_return", "wait 1"});
-
-      // The free flowers left today, on the hall of fame.
-      int freeLeft = 0;
-      edit(player, [&](server::Call& call) {
-        freeLeft = kFreeFlowersPerDay - call.record<server::Flowers>().FreeGiven.in(call.calendar().day());
-      });
-      me.play({"tap Button_hallOfFame", "wait 3"});
-      EXPECT_EQ(textOn(me, "FlowerNum_Text"), fmt::format("{}/{}", freeLeft, kFreeFlowersPerDay));
-      me.play({"tap Button_return", "wait 1"});
-
-      // Money: the game shows what the server holds.
-      std::int64_t coin = 0, gold = 0;
-      edit(player, [&](server::Call& call) {
-        coin = call.player().user().Coin;
-        gold = call.player().user().Gold;
-      });
-      EXPECT_EQ(stateOf(me, "Coin"), coin);
-      EXPECT_EQ(stateOf(me, "Gold"), gold);
-
-      // The army: the commander takes whoever applied; every member's row is on the member tab.
-      me.play({"open Army", "wait 2.5"});
-      if (player == 0) {
-        me.play({"tap requestList_Image", "wait 1.5"});
-        for (int asked = 0; asked < 10 && me.sees("accept_Button"); ++asked)
-          me.play({"tap accept_Button", "wait 1"});
-        EXPECT_TRUE(armyOf(0)->Applicants.empty());
-      }
-      me.play({"tap memberList_Image", "wait 1.5"});
-      const auto army = armyOf(player);
-      ASSERT_TRUE(army);
-      EXPECT_EQ(shown(me, other), 1);
-      EXPECT_EQ(shown(me, nameOf(player)), 1);
-      memberRows[player].clear();
-      for (const auto& member : army->Members) {
-        auto row = rowShowing(me, nameOfUid(member.Uid));
-        // The commander's buttons aside.
-        std::erase_if(row, [](const auto& entry) { return entry.first.ends_with("_Button"); });
-        memberRows[player].push_back(row);
-      }
-      me.play({"tap armyFight_Image", "wait 1.5"});
-      cityScores[player] = textOn(me, "addScore_Text");
-      me.play({"tap armyInfo_Image", "wait 1.5"});
-      armyScreens[player] = textsOf(me);
-      me.play({"tap Button_return", "wait 1"});
-
-      // The camp: instructor and trainee each find the other on the relationship tab.
-      me.play({"open TrainingCamp", "wait 2.5", "tap Relationship_Image", "wait 1.5"});
-      EXPECT_EQ(shown(me, other), 1);
-      me.play({"tap Button_return", "wait 1"});
-
-      // The chat, channel by channel: each line of the last rounds once.
-      me.play({"tap Button_chat", "until ListView_content", "wait 1"});
-      using Line = std::string (*)(int);
-      const std::pair<const char*, Line> channels[] = {{"ListView_m/Button_1", worldLine},
-                                                       {"ListView_m/Button_2", armyLine},
-                                                       {"ListView_m/Button_3", whisper}};
-      for (const auto& [tab, line] : channels) {
-        me.play({fmt::format("tap {}", tab), "wait 0.5"});
-        const auto lines = textsOf(me);
-        if (line == worldLine && round - 3 <= kRounds / 2 && kRounds / 2 <= round) {
-          EXPECT_EQ(countNamed(me, "Button_openAudio"), 1) << "the one voice message";
-        }
-        for (int said = std::max(1, round - 3); said <= round; ++said) {
-          if (line == whisper && !whispersIn(said)) continue;
-          EXPECT_EQ(std::ranges::count(lines, line(said)), 1) << tab << " " << line(said);
-        }
-      }
-      me.play({"tap Button_close", "wait 0.5"});
+      SCOPED_TRACE(game(player).name);
+      checkFriends(player);
+      checkMoney(player);
+      checkArmy(player);
+      checkCamp(player);
+      checkChat(player, round);
     }
     for (int player = 0; player < 2; ++player)
       EXPECT_EQ(flowersFromTheOther(player), round) << game(player).name;
