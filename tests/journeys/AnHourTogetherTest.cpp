@@ -9,6 +9,7 @@
 
 #include "journeys/TwoPlayers.h"
 #include "rules/protocol/commands/Army.h"
+#include "rules/protocol/commands/Camp.h"
 #include "rules/protocol/commands/Friends.h"
 #include "server/dispatch/Call.h"
 #include "server/world/PostOffice.h"
@@ -20,10 +21,11 @@ namespace {
 
 constexpr int kRounds = 12;             // of five minutes
 constexpr int kFirstRoundOfTheDay = 7;  // after midnight
-constexpr int kCityRound = 3;
+constexpr int kCityRound = 4;           // with a whisper to the fighter
 constexpr const char* kArmyName = "夜行军";
 constexpr int kSilver = 100'000;
 constexpr int kMailSilver = 2'000;
+constexpr int kGold = 1'000;
 
 std::string inQuotes(std::string_view text) { return fmt::format("\"{}\"", text); }
 
@@ -179,11 +181,29 @@ class AnHourTogether : public TwoPlayers {
   }
 
   // The camp: instructor and trainee each find the other on the relationship tab.
-  void checkCamp(int player) {
+  void checkCamp(int player, int round) {
     PilotProcess& me = game(player);
     const std::string other = nameOf(1 - player);
     me.play({"open TrainingCamp", "wait 2.5", "tap Relationship_Image", "wait 1.5"});
     EXPECT_EQ(shown(me, other), 1);
+    // The training that the instructor opened, for all his trainees, and that the trainee took up, with his
+    // progress as the server counts it.
+    me.play({"tap Task_Image", "wait 1.5", "tap content_ListView/taskModelCell_Panel#4", "wait 1"});
+    if (player == 0) {
+      // What he opens counts by the day: after midnight he may open it again, for a trainee's next set.
+      EXPECT_TRUE(me.sees(round < kFirstRoundOfTheDay ? "doubleAward_Button" : "openTask_Button"));
+    } else {
+      int progress = -1;
+      edit(1, [&](server::Call& call) {
+        for (const auto& training : call.record<server::CampTrainings>().List)
+          if (training.TaskId == 4) progress = training.SkillNum;
+      });
+      EXPECT_TRUE(me.sees("abandon_Button")) << "the training is under way";
+      EXPECT_TRUE(me.sees(inQuotes(fmt::format("{}/1200", progress)))) << progress;
+      if (round >= kCityRound) {
+        EXPECT_GT(progress, 0) << "the kills of the city fight";
+      }
+    }
     me.play({"tap Button_return", "wait 1"});
   }
 
@@ -218,7 +238,7 @@ class AnHourTogether : public TwoPlayers {
       checkFriends(player);
       checkMoney(player);
       checkArmy(player);
-      checkCamp(player);
+      checkCamp(player, round);
       checkChat(player, round);
     }
     for (int player = 0; player < 2; ++player)
@@ -289,7 +309,7 @@ TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
   for (int player = 0; player < 2; ++player) {
     edit(player, [](server::Call& call) {
       call.player().user().Coin = kSilver;
-      call.player().user().Gold = 1'000;
+      call.player().user().Gold = kGold;
       call.record<server::Mailbox>() = {};
       server::post::send(
           call, call.uid(),
@@ -331,6 +351,17 @@ TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
   tapInRowOf(second(), firstName, "findTeacher_Button");
   first().play({"open TrainingCamp", "wait 2.5", "tap requestList_Image", "wait 1.5"});
   tapInRowOf(first(), secondName, "accept_Button");
+  // He opens his trainee a training, which the trainee takes up.
+  first().play({"tap Task_Image", "wait 1.5", "tap content_ListView/taskModelCell_Panel#4", "wait 1",
+                "tap openTask_Button", "until confirm_Button 5", "tap confirm_Button", "wait 1.5"});
+  second().play({"tap Button_return", "wait 1", "open TrainingCamp", "wait 2.5", "tap Task_Image", "wait 1.5",
+                 "tap content_ListView/taskModelCell_Panel#4", "wait 1", "tap accept_Button", "wait 1.5"});
+  int trainingState = -1;
+  edit(1, [&](server::Call& call) {
+    for (const auto& training : call.record<server::CampTrainings>().List)
+      if (training.TaskId == 4) trainingState = training.State;
+  });
+  EXPECT_EQ(trainingState, static_cast<int>(TrainingState::InProgress));
   for (PilotProcess* player : {&first(), &second()}) player->play({"tap Button_return", "wait 1"});
 
   // One army: the first founds it, the second applies and is taken.
@@ -364,42 +395,46 @@ TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
       if (me.sees("confirm_Button")) me.play({"tap confirm_Button", "wait 1"});
       me.play({"tap Button_return", "wait 1"});
     }
-    // The second talks in the army; once in the hour, while the cities are open before midnight, he does so
-    // while the first fights for the first city.
+    // The second talks in the army, the first in the world and now and then to the second alone, from the
+    // name on his army line.
     const auto talkInTheArmy = [&] {
       second().play(
           {"tap Button_chat", "until ListView_content", "wait 1", "tap ListView_m/Button_2", "wait 0.5"});
       say(second(), armyLine(round));
       second().play({"tap Button_close", "wait 0.5"});
     };
+    const auto talkInTheWorld = [&] {
+      first().play(
+          {"tap Button_chat", "until ListView_content", "wait 1", "tap ListView_m/Button_1", "wait 0.5"});
+      say(first(), worldLine(round));
+      if (whispersIn(round)) {
+        first().play({"tap ListView_m/Button_0", "wait 0.5",
+                      fmt::format("tap {}", inQuotes(fmt::format("[{}]：", secondName))), "until Image_sl_bg",
+                      "tap Button_sl_3", "wait 0.5"});
+        say(first(), whisper(round));
+      }
+      if (round == kRounds / 2) {
+        first().play({"tap Button_changeType", "hold Button_shuohua 1.5", "wait 1", "tap Button_changeType"});
+      }
+      first().play({"tap Button_close", "wait 0.5"});
+    };
+    // Once in the hour, while the cities are open before midnight, the second fights for the first city,
+    // and his training counts the kills; the first talks meanwhile.
     if (round == kCityRound) {
-      fightSilver = -coinOf(0);
-      first().play({"open Army", "wait 2.5", "tap armyFight_Image", "wait 1.5", "tap challenge_Button",
-                    "until UIBattle 30", "wait 1"});
-      talkInTheArmy();
-      const wire::Value fought = first().run("fight 400");
+      fightSilver = -coinOf(1);
+      second().play({"open Army", "wait 2.5", "tap armyFight_Image", "wait 1.5", "tap challenge_Button",
+                     "until UIBattle 30", "wait 1"});
+      talkInTheWorld();
+      const wire::Value fought = second().run("fight 400");
       EXPECT_NE(fought["result"], wire::Value("timeout")) << fought.dump();
-      first().play({"until Button_getReward 30", "tap Button_getReward", "until ArmyLayer 30", "wait 1",
-                    "tap Button_return", "wait 1"});
-      fightSilver += coinOf(0);
+      second().play({"until Button_getReward 30", "tap Button_getReward", "until ArmyLayer 30", "wait 1",
+                     "tap Button_return", "wait 1"});
+      fightSilver += coinOf(1);
+      talkInTheArmy();
     } else {
       talkInTheArmy();
+      talkInTheWorld();
     }
-    // The first talks in the world.
-    first().play(
-        {"tap Button_chat", "until ListView_content", "wait 1", "tap ListView_m/Button_1", "wait 0.5"});
-    say(first(), worldLine(round));
-    // And now and then whispers to the second, from the name on his army line.
-    if (whispersIn(round)) {
-      first().play({"tap ListView_m/Button_0", "wait 0.5",
-                    fmt::format("tap {}", inQuotes(fmt::format("[{}]：", secondName))), "until Image_sl_bg",
-                    "tap Button_sl_3", "wait 0.5"});
-      say(first(), whisper(round));
-    }
-    if (round == kRounds / 2) {
-      first().play({"tap Button_changeType", "hold Button_shuohua 1.5", "wait 1", "tap Button_changeType"});
-    }
-    first().play({"tap Button_close", "wait 0.5"});
     fiveMinutesPass();
     if (round % 4 == 0) checkpoint(round, false);
   }
@@ -433,9 +468,11 @@ TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
     const int paidFlowers = std::max(0, kFirstRoundOfTheDay - 1 - kFreeFlowersPerDay) +
                             std::max(0, kRounds - kFirstRoundOfTheDay + 1 - kFreeFlowersPerDay);
     EXPECT_EQ(coin, kSilver + kMailSilver - army::kDonationSilver - paidFlowers * kFlowerSilver +
-                        (player == 0 ? fightSilver : 0))
+                        (player == 1 ? fightSilver : 0))
         << me.name;
     EXPECT_EQ(stateOf(me, "Coin"), coin) << me.name;
+    EXPECT_EQ(stateOf(me, "Gold"), kGold - (player == 0 ? army::kFoundGold + camp::kTrainingGold : 0))
+        << me.name;
   }
   for (PilotProcess* player : {&first(), &second()}) EXPECT_EQ(player->run("state")["errors"].dump(), "[]");
 }
