@@ -190,8 +190,8 @@ class AnHourTogether : public TwoPlayers {
     // progress as the server counts it.
     me.play({"tap Task_Image", "wait 1.5", "tap content_ListView/taskModelCell_Panel#4", "wait 1"});
     if (player == 0) {
-      // What he opens counts by the day: after midnight he may open it again, for a trainee's next set.
-      EXPECT_TRUE(me.sees(round < kFirstRoundOfTheDay ? "doubleAward_Button" : "openTask_Button"));
+      // Opened yesterday for his one trainee, it is still open today: opening it again would buy nothing.
+      EXPECT_TRUE(me.sees("doubleAward_Button")) << "the training is open";
     } else {
       int progress = -1;
       edit(1, [&](server::Call& call) {
