@@ -61,13 +61,16 @@ TEST_F(SharedState, ClaimedGiftsSurviveEveryMerge) {
   EXPECT_EQ(data().getGoldNum(), 5);
 }
 
-TEST_F(SharedState, PowerIsWorkedOutAgainOnlyWhenTheArmyBonusChanges) {
+// By whichever reply brings it: a lost refresh after a payment is made good by a later reply.
+TEST_F(SharedState, PowerIsWorkedOutAgainOnlyWhenTheArmyBonusOrTheVipLevelChanges) {
   int changes = 0;
   upcalls().powerBonusChanged.connect(*this, [&] { ++changes; });
   for (const auto& [json, expected] : {std::pair{R"({"ArmyHurt":2})", 0},
                                        {R"({"ArmyHurt":2})", 0},
                                        {R"({"Gold":1})", 0},
-                                       {R"({"ArmyHurt":3})", 1}}) {
+                                       {R"({"ArmyHurt":3})", 1},
+                                       {R"({"Vip":3,"Gold":2})", 2},
+                                       {R"({"Vip":3})", 2}}) {
     data().setUserData(patch(json));
     EXPECT_EQ(changes, expected) << json;
   }

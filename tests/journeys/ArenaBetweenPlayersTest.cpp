@@ -47,6 +47,10 @@ TEST_F(ArenaBetweenPlayers, EachFightsACopyOfTheOthersHero) {
   for (int player = 0; player < 2; ++player) {
     edit(player, [player](server::Call& call) {
       call.player().user().Coin = 100'000;
+      // Far above the town's scores, which its own fights move, so that the two are each other's nearest.
+      auto& standing = call.record<server::ArenaStanding>();
+      standing.Season = call.calendar().season();
+      standing.Score = 5000;
       server::fitOut(call, call.uid(), kLeadHero,
                      {.gun = player == 0 ? GUN_TYPE::SHOTGUN : GUN_TYPE::SNIPER});
     });

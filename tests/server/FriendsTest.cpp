@@ -147,21 +147,26 @@ TEST_F(FriendsTest, ASeededPlayerAnswersAFriendRequestWithinAMinute) {
   EXPECT_EQ(listed(friends) + listed(suggested), 1);
 }
 
-TEST_F(FriendsTest, OverADayTheSeededPlayersAskForFriendsAndGiveFlowersOnTheirOwn) {
+// Many asks find the other's list full, and the town has more to do than make friends: two days are given.
+TEST_F(FriendsTest, OverTwoDaysTheSeededPlayersAskForFriendsAndGiveFlowersOnTheirOwn) {
+  // The flowers received, and who is tied to whom: a refused request and a new one leave the count as it was.
   const auto census = [&] {
-    std::pair<int, int> flowersAndTies;
+    std::pair<int, std::vector<std::vector<int>>> flowersAndTies;
     edit([&](Call& call) {
       for (const int rival : call.store.rivals(call.world)) {
         flowersAndTies.first += call.records().get<server::Flowers>(rival).Received;
         const server::Friendships& ties = call.records().get<server::Friendships>(rival);
-        flowersAndTies.second += std::ssize(ties.Friends) + std::ssize(ties.Requests);
+        flowersAndTies.second.push_back(ties.Friends);
+        flowersAndTies.second.push_back(ties.Requests);
       }
+      // The player may be the one they ask.
+      flowersAndTies.second.push_back(call.record<server::Friendships>().Requests);
     });
     return flowersAndTies;
   };
   letTownCatchUp(0);
   const auto [flowers, ties] = census();
-  letTownCatchUp(server::Calendar::kDay);
+  letTownCatchUp(2 * server::Calendar::kDay);
   const auto [flowersLater, tiesLater] = census();
   EXPECT_GT(flowersLater, flowers);
   EXPECT_NE(tiesLater, ties);

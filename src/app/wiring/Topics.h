@@ -32,6 +32,7 @@ void wireParts(Game& game);
 void wireChat(Game& game);
 
 void wireArmy(Game& game);
+void wireArenaResult(Game& game);
 
 void wirePvp(Game& game);
 void wireCamp(Game& game);

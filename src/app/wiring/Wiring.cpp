@@ -28,6 +28,7 @@ void wireAll(Game& game) {
   wireChat(game);
   wireArmy(game);
   wirePvp(game);
+  wireArenaResult(game);
   wireCamp(game);
   wireDialogs(game);
   wireKeys(game);

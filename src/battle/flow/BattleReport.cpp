@@ -149,7 +149,12 @@ void PvpGameOverHttp(GameResult result) {
                           [report](const ReportArena::Reply& reply) {
                             battleUpcalls().arenaDecided.emit(report.Result, reply);
                           },
-                      .failed = [](const ReplyEnvelope&) { leaveAfterToast(); }});
+                      // The toast tells why; the opponent goes, so that the next fight starts from none.
+                      .failed =
+                          [](const ReplyEnvelope&) {
+                            OtherPlayMgr::destoryInstance();
+                            leaveAfterToast();
+                          }});
 }
 
 void reLive(int heroId, RevivePayment payment, std::function<void()> onOk, std::function<void()> onRefused) {

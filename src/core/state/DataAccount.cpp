@@ -19,22 +19,23 @@ int UserRecord::*capacityOf(GoodsType kind) {
 
 }  // namespace
 
+// Whatever reply brings a new VIP level or army bonus, combat power follows it at once.
 void Data::setUserData(const UserPatch& fields) {
   const bool armyBonusChanged = fields.ArmyHurt && userList.ArmyHurt && fields.ArmyHurt != userList.ArmyHurt;
+  const bool vipChanged = fields.Vip && *fields.Vip != userList.Vip;
   merge(userList, fields);
-  if (armyBonusChanged) upcalls().powerBonusChanged.emit();
+  if (armyBonusChanged || vipChanged) upcalls().powerBonusChanged.emit();
 }
 
 void Data::getUserHttp() {
   // A battle refreshes too, for a player who paid to be revived with the gold.
   if (Status != GameStatus::Hub && Status != GameStatus::Battle) return;
-  socketInit::create(GetUser{}, [vipBefore = userList.Vip](const GetUser::Reply& reply) {
+  socketInit::create(GetUser{}, [](const GetUser::Reply& reply) {
     Data& data = getInstance();
     // The payment is known now, and not before.
     data.isPay = false;
     data.setUserData(reply.User);
     upcalls().accountRefreshed.emit();
-    if (data.userList.Vip != vipBefore) upcalls().powerBonusChanged.emit();
   });
 }
 

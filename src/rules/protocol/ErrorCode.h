@@ -140,6 +140,11 @@ enum class ErrorCode {
 
   // The arena.
   NotARival = 780,
+
+  // The arena's results and ranks.
+  NoChallengeToReport = 790,
+  RanksOutOfRange = 791,
+
   // The training camp.
   NotInstructor = 800,
   NotTrainee = 801,

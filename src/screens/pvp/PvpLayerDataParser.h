@@ -3,7 +3,10 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
 #include "rules/protocol/commands/Arena.h"
+#include "rules/protocol/commands/ArenaRanks.h"
 
 namespace dusk {
 
@@ -31,9 +34,23 @@ class PvpLayerDataParser {
   void buyChallengeTimes(int count) { m_myPlayerInfoList.FightNum = count; }
   void destoryInstance();
 
+  // --- The ranks and the records
+  // Rows fetched at once: five pages.
+  static constexpr int kRankFetchSize = 5 * RANK_NUM_PER_PAGE;
+  // Appends the rows in order; an empty list is toasted and answers false.
+  bool parserRankDataArray(const std::vector<ArenaRankRow>& rows);
+  const std::vector<ArenaRankRow>& getRankDataArray() const { return m_rankDataArray; }
+  // Whether that page lies beyond the rows loaded.
+  bool checkIfNeedRequestRankData(int page) const;
+  // Keeps the records newest first.
+  void parserRecordDataArray(std::vector<ArenaRecordRow> rows);
+  const std::vector<ArenaRecordRow>& getRecordArray() const { return m_recordDataArray; }
+
  private:
   ArenaPlayerInfo m_myPlayerInfoList;
   std::optional<ArenaRival> m_otherPlayerInfoList;
+  std::vector<ArenaRankRow> m_rankDataArray;  // in the order fetched: a row's index is its place as fetched
+  std::vector<ArenaRecordRow> m_recordDataArray;
 };
 
 // The title of a military rank; empty for 0 and for a rank that the table lacks.

@@ -27,6 +27,7 @@ void addAllFeatures(Handlers& handlers) {
   addArmyFeature(handlers);
   addBoardsFeature(handlers);
   addArenaFeature(handlers);
+  addArenaRanksFeature(handlers);
   addCampFeature(handlers);
 }
 

@@ -38,6 +38,7 @@ void addChatNews(Call& call, NoticeStates& states);
 void addBattleBots(Handlers& handlers);
 void addBoardsFeature(Handlers& handlers);
 void addArenaFeature(Handlers& handlers);
+void addArenaRanksFeature(Handlers& handlers);
 
 void addArmyFeature(Handlers& handlers);
 // The army's marks: a request that waits for the commander, a reward that waits for the member.

@@ -1,10 +1,10 @@
 #include "server/world/Seasons.h"
 
 #include <fmt/format.h>
-#include <algorithm>
 
 #include "server/dispatch/Call.h"
 #include "server/model/Titles.h"
+#include "server/world/ArenaFights.h"
 #include "server/world/PostOffice.h"
 #include "server/world/Town.h"
 
@@ -16,30 +16,23 @@ void closeSeason(Call& call) {
   if (season <= closed) return;
   closed = season;
 
-  struct Entry {
-    int score;
-    int uid;
-  };
-  std::vector<Entry> ranking;
-  for (const int uid : players(call)) {
-    const int score = call.records().get<ArenaStanding>(uid).scoreIn(season);
-    if (score > 0) ranking.push_back({score, uid});
+  // Only those who scored are placed.
+  std::vector<int> placed;
+  for (const int uid : arena::ranking(call, season)) {
     call.records().get<TitleRecord>(uid).SeasonRank = 0;
+    if (arena::seasonScore(call, uid, season) > 0) placed.push_back(uid);
   }
-  std::ranges::sort(ranking, [](const Entry& one, const Entry& other) {
-    return std::pair(-one.score, one.uid) < std::pair(-other.score, other.uid);
-  });
 
-  for (int place = 1; const Entry& entry : ranking) {
-    TitleRecord& titles = call.records().get<TitleRecord>(entry.uid);
+  for (int place = 1; const int uid : placed) {
+    TitleRecord& titles = call.records().get<TitleRecord>(uid);
     titles.SeasonRank = place;
     titles.SeasonEndedAt = call.now;
     if (const ArenaRow* prize = call.tables.Arena.find(place)) {
-      post::send(call, entry.uid,
+      post::send(call, uid,
                  {.Title = "竞技场赛季奖励",
                   .From = "竞技场",
                   .Content = fmt::format("上个赛季结束了。你以{}分名列第{}名，这是你的赛季奖励，请查收。",
-                                         entry.score, place),
+                                         arena::seasonScore(call, uid, season), place),
                   .Rewards = {{item::kScore, prize->Award}}});
     }
     ++place;

@@ -150,16 +150,27 @@ struct Flowers {
 
 // A player's standing in the arena's season (a week from Monday 00:00). A score of an earlier season counts
 // for nothing in this one.
+// One fight in a player's arena log, as that player saw it.
+struct ArenaFight {
+  int Challenged = 0;  // 1 when the rival challenged this player
+  int Rival = 0;
+  int Won = 0;
+  int Change = 0;  // of this player's season score
+  std::int64_t Time = 0;
+  WIRE_FIELDS(Challenged, Rival, Won, Change, Time)
+};
+
 struct ArenaStanding {
   static constexpr const char* kRecord = "arena";
   int Season = 0;
   int Score = 0;
   int Wins = 0;
   int Fights = 0;
-  PeriodCount Challenges;  // used today; bought ones count against it
-  int Rival = 0;           // whom the last match found, 0 before the first
-  int Pending = 0;         // the opponent of the challenge begun, until its result is reported
-  WIRE_FIELDS(Season, Score, Wins, Fights, Challenges, Rival, Pending)
+  PeriodCount Challenges;       // used today; bought ones count against it
+  int Rival = 0;                // whom the last match found, 0 before the first
+  int Pending = 0;              // the opponent of the challenge begun, until its result is reported
+  std::vector<ArenaFight> Log;  // the latest fights, newest last
+  WIRE_FIELDS(Season, Score, Wins, Fights, Challenges, Rival, Pending, Log)
 
   int scoreIn(int season) const { return season == Season ? Score : 0; }
 };

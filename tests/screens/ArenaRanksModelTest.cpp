@@ -1,0 +1,60 @@
+#include "screens/pvp/PvpGameOverLayer.h"
+#include "screens/pvp/PvpLayerDataParser.h"
+#include "support/GameTest.h"
+
+namespace dusk::test {
+namespace {
+
+using ArenaRanksModel = GameTest;
+
+std::vector<ArenaRankRow> ranks(int first, int count) {
+  std::vector<ArenaRankRow> rows;
+  for (int rank = first; rank < first + count; ++rank) rows.push_back({.Rank = rank, .Uid = 100 + rank});
+  return rows;
+}
+
+TEST_F(ArenaRanksModel, RanksAppendInOrderAndAnEmptyFetchIsToasted) {
+  PvpLayerDataParser data;
+  EXPECT_TRUE(data.checkIfNeedRequestRankData(1)) << "nothing is loaded";
+  EXPECT_FALSE(data.parserRankDataArray({}));
+  EXPECT_EQ(toast(), "没有数据了");
+  EXPECT_TRUE(data.checkIfNeedRequestRankData(1));
+
+  EXPECT_TRUE(data.parserRankDataArray(ranks(1, 25)));
+  EXPECT_FALSE(data.checkIfNeedRequestRankData(5));
+  EXPECT_TRUE(data.checkIfNeedRequestRankData(6));
+  EXPECT_TRUE(data.parserRankDataArray(ranks(26, 3)));
+  ASSERT_EQ(data.getRankDataArray().size(), 28u);
+  EXPECT_EQ(data.getRankDataArray()[25].Rank, 26);
+  EXPECT_FALSE(data.checkIfNeedRequestRankData(6));
+
+  data.destoryInstance();
+  EXPECT_TRUE(data.getRankDataArray().empty());
+}
+
+TEST_F(ArenaRanksModel, RecordsAreKeptNewestFirst) {
+  PvpLayerDataParser data;
+  data.parserRecordDataArray({{.RivalName = "old", .Ctime = 100},
+                              {.RivalName = "newest", .Ctime = 300},
+                              {.RivalName = "middle", .Ctime = 200}});
+  std::vector<std::string> order;
+  for (const ArenaRecordRow& row : data.getRecordArray()) order.push_back(row.RivalName);
+  EXPECT_EQ(order, (std::vector<std::string>{"newest", "middle", "old"}));
+}
+
+TEST(ArenaResult, AChangeOfNoneIsAGainAndALossShowsItsSign) {
+  struct Case {
+    int before, after;
+    const char* text;
+    bool up;
+  };
+  for (const Case& one : {Case{1000, 1000, "+0", true}, Case{1000, 1024, "+24", true},
+                          Case{1012, 1000, "-12", false}, Case{5, 0, "-5", false}}) {
+    const PvpGameOverLayer::Change change = PvpGameOverLayer::changeOf(one.before, one.after);
+    EXPECT_EQ(change.text, one.text);
+    EXPECT_EQ(change.up, one.up);
+  }
+}
+
+}  // namespace
+}  // namespace dusk::test
