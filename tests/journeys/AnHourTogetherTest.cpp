@@ -1,6 +1,7 @@
 // Two real players spend an hour of the game's time side by side among the seeded players: they befriend
-// each other, give flowers, talk in every channel, share an army and the camp. At each checkpoint what
-// each game shows agrees with the other game and with the server, and nothing was lost or counted twice.
+// each other, give flowers, talk in every channel, share an army and the camp, and meet in the arena. At each
+// checkpoint what each game shows agrees with the other game and with the server, and nothing was lost or
+// counted twice.
 
 #include <fmt/format.h>
 
@@ -473,6 +474,44 @@ TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
     EXPECT_EQ(stateOf(me, "Coin"), coin) << me.name;
     EXPECT_EQ(stateOf(me, "Gold"), kGold - (player == 0 ? army::kFoundGold + camp::kTrainingGold : 0))
         << me.name;
+  }
+
+  // The arena: each fights a copy of the other once; then each sees his score as the server holds it, and
+  // among his records both fights with the other, once each.
+  // The arena matches by strength: the trainee has grown up to his instructor's level meanwhile.
+  edit(1, [](server::Call& call) { call.player().raiseTo(kLeadHero, 60); });
+  restart(1);
+  for (int player = 0; player < 2; ++player) {
+    PilotProcess& me = game(player);
+    openArena(me);
+    matchWith(me, nameOf(1 - player));
+    me.play({"tap pk_Button", "until UIBattle 30", "wait 1"});
+    const wire::Value fought = me.run("fight 400");
+    EXPECT_NE(fought["result"], wire::Value("timeout")) << fought.dump();
+    me.play({"until left_Button 60", "wait 1", "tap left_Button", "until PvpLayer 30", "wait 2",
+             "tap Button_return", "wait 1"});
+  }
+  int arenaRanks[2] = {}, arenaScores[2] = {};
+  for (int player = 0; player < 2; ++player) {
+    PilotProcess& me = game(player);
+    server::ArenaStanding standing;
+    edit(player, [&](server::Call& call) { standing = call.record<server::ArenaStanding>(); });
+    const int other = uidOf(1 - player);
+    EXPECT_EQ(std::ranges::count(standing.Log, other, &server::ArenaFight::Rival), 2) << me.name;
+    EXPECT_EQ(standing.Pending, 0) << me.name;
+    openArena(me);
+    EXPECT_EQ(textOn(me, "militaryExploits1_Text"), std::to_string(standing.Score)) << me.name;
+    me.play({"tap record_Image", "wait 2"});
+    EXPECT_EQ(shown(me, nameOf(1 - player)), 2) << me.name;
+    me.play({"tap rank_Image", "wait 2"});
+    arenaRanks[player] = std::stoi(textOn(me, "myRank_AtlasLabel"));
+    arenaScores[player] = standing.Score;
+    me.play({"tap Button_return", "wait 1"});
+  }
+  // The ranks that both games show stand in the order of the scores.
+  EXPECT_NE(arenaRanks[0], arenaRanks[1]);
+  if (arenaScores[0] != arenaScores[1]) {
+    EXPECT_EQ(arenaRanks[0]<arenaRanks[1], arenaScores[0]> arenaScores[1]);
   }
   for (PilotProcess* player : {&first(), &second()}) EXPECT_EQ(player->run("state")["errors"].dump(), "[]");
 }

@@ -59,4 +59,9 @@ class TwoPlayers : public testing::Test {
   std::vector<std::vector<std::string>> m_arguments;
 };
 
+// Walks a player's hero to the arena's keeper and opens the arena.
+void openArena(PilotProcess& player);
+// Matches, and matches again, until the rival is the player of that name.
+void matchWith(PilotProcess& player, const std::string& name);
+
 }  // namespace dusk::test
