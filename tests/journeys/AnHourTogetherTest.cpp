@@ -478,14 +478,22 @@ TEST_F(AnHourTogether, NothingIsLostOrDoubledAndBothGamesAgree) {
 
   // The arena: each fights a copy of the other once; then each sees his score as the server holds it, and
   // among his records both fights with the other, once each.
-  // The arena matches by strength: the trainee has grown up to his instructor's level meanwhile.
-  edit(1, [](server::Call& call) { call.player().raiseTo(kLeadHero, 60); });
-  restart(1);
+  // The arena: both stand at the head of the season's ranks, where each challenges the other from his row;
+  // then each sees his score as the server holds it, and among his records both fights with the other, once
+  // each.
+  for (int player = 0; player < 2; ++player) {
+    edit(player, [](server::Call& call) {
+      auto& standing = call.record<server::ArenaStanding>();
+      standing.Season = call.calendar().season();
+      standing.Score = 50'000;
+    });
+  }
   for (int player = 0; player < 2; ++player) {
     PilotProcess& me = game(player);
     openArena(me);
-    matchWith(me, nameOf(1 - player));
-    me.play({"tap pk_Button", "until UIBattle 30", "wait 1"});
+    me.play({"tap rank_Image", "wait 2"});
+    tapInRowOf(me, nameOf(1 - player), "challenge_Button");
+    me.play({"until UIBattle 30", "wait 1"});
     const wire::Value fought = me.run("fight 400");
     EXPECT_NE(fought["result"], wire::Value("timeout")) << fought.dump();
     me.play({"until left_Button 60", "wait 1", "tap left_Button", "until PvpLayer 30", "wait 2",
