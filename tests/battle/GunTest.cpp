@@ -1,6 +1,8 @@
+#include "battle/hero/BulletLackMark.h"
 #include "battle/skill/SkillFactory.h"
 #include "battle/weapon/BulletFactory.h"
 #include "battle/world/Map.h"
+#include "core/config/Screen.h"
 #include "support/BattleTest.h"
 
 namespace dusk::test {
@@ -225,6 +227,24 @@ TEST_F(Guns, TheOutOfAmmunitionMarkGoesOnceTheStageIsCleared) {
   control->pass = true;
   wait(0.11);
   EXPECT_FALSE(hero().isBulletLackShown());
+}
+
+// Words cut off by the screen's edge tell nothing: the mark stays on the screen wherever the hero stands.
+TEST_F(Guns, TheOutOfAmmunitionMarkStaysOnTheScreen) {
+  addFloor(2, {0, 880, 700, 20});
+  start();
+  for (const Vec2& spot : {Vec2(40, kGround), Vec2(300, 900), Vec2(40, 900)}) {
+    place(hero(), spot.x, spot.y);
+    hero().showBulletLack();
+    wait(0.5);
+    const auto& children = hero().children();
+    const auto mark = std::ranges::find_if(
+        children, [](const Node* child) { return dynamic_cast<const BulletLackMark*>(child) != nullptr; });
+    ASSERT_NE(mark, children.end());
+    const Rect shown = (*mark)->children().front()->worldRect();
+    EXPECT_GE(shown.x, 0) << spot.x << "," << spot.y;
+    EXPECT_LE(shown.top(), Screen::height()) << spot.x << "," << spot.y;
+  }
 }
 
 }  // namespace

@@ -148,7 +148,11 @@ TEST_F(Phone, EachPhoneCreditsAPaymentOnceAndRefreshesTheAccountOnce) {
 
 TEST_F(Phone, APaymentStaysMarkedUntilARefreshHasBroughtIt) {
   login();
-  editAccount([](server::Call& call) { call.player().user().Gold = 77; });
+  // As the provider's notice leaves the account once it is paid.
+  editAccount([](server::Call& call) {
+    call.player().user().Gold = 77;
+    call.player().user().RmbGold += 60;
+  });
   hostPayReturn("2");
   hostHomeKeyEvent(HomeKey::Foreground);
   wait(1);

@@ -118,5 +118,38 @@ TEST_F(Fight, FetchesAmmunitionAndTellsALossFromATimeout) {
   EXPECT_TRUE(sees("ReLiveLayer"));
 }
 
+// A person's first hand reacts late, aims loosely and heals late, so the same battles cost it more life and
+// take it longer. Both are played a little under the stages' level, where a slip costs something.
+class HandsCompared : public HudJourney {
+ protected:
+  wire::Value fightWith(std::string_view hand, int stage) {
+    options.dataDir = m_folders.emplace_back().path();
+    launch();
+    arrive(stage / 16 - 2);
+    play(fmt::format("battle {}", stage));
+    return play(fmt::format("fight {} 240", hand));
+  }
+
+ private:
+  std::list<TempDir> m_folders;
+};
+
+TEST_F(HandsCompared, ANovicesBattlesCostMoreLifeAndTimeThanAPractisedHandsOnes) {
+  struct Sum {
+    int lifeLost = 0, seconds = 0;
+  } practised, novice;
+  for (const int stage : {97, 129, 193}) {
+    for (auto [hand, sum] : {std::pair("", &practised), {"--novice", &novice}}) {
+      const wire::Value answer = fightWith(hand, stage);
+      ASSERT_EQ(answer["result"], wire::Value("win")) << stage << hand;
+      EXPECT_GT(wire::decode<int>(answer["bossSeconds"]), 0) << stage << hand;
+      sum->lifeLost += wire::decode<int>(answer["lifeLost"]);
+      sum->seconds += wire::decode<int>(answer["seconds"]);
+    }
+  }
+  EXPECT_GT(novice.lifeLost, practised.lifeLost * 3 / 2);
+  EXPECT_GT(novice.seconds, practised.seconds);
+}
+
 }  // namespace
 }  // namespace dusk::test

@@ -151,6 +151,23 @@ TEST_F(ShopJourney, PayingUpToVipThreeOpensItsGiftsEachClaimedOnce) {
   expectSameAfterLogin();
 }
 
+// A refresh that set off before the payment was settled, and whose answer comes after, shows no new gold.
+TEST_F(ShopJourney, ARefreshThatLeftBeforeThePaymentDoesNotHideItsGold) {
+  useFaultyNetwork();
+  arrive(30, claimed);
+  tap("Button_vip");
+  const int gold = Data::getInstance().getUserData().Gold;
+  tap("Button_2");
+  ASSERT_TRUE(sees("\"平台支付\""));
+  network->delayReply(3);
+  Data::getInstance().getUserHttp();
+  play({"tap hostConfirm_Button", "wait 8"});
+  EXPECT_EQ(Data::getInstance().getUserData().Gold, gold + 310);
+  EXPECT_FALSE(Data::getInstance().isPay);
+  tap("Button_return");
+  expectSameAfterLogin();
+}
+
 TEST_F(ShopJourney, ACancelledPaymentChangesNothing) {
   arrive(30, claimed);
   const std::vector<std::string> before = standing();
@@ -163,22 +180,63 @@ TEST_F(ShopJourney, ACancelledPaymentChangesNothing) {
   expectSameAfterLogin();
 }
 
-TEST_F(ShopJourney, TheReviveDialogShortOfGoldIsPaidForAndRevivesWithTheNewGold) {
-  arrive(10, [](Call& call) {
-    call.player().user().Gold = Revive::kGoldPrice - 1;
-    if (server::Goods* cards = call.player().findInBag(item::kHeroReviveCard))
-      call.player().take(cards->Id, cards->Num);
-  });
-  play("battle 1");
-  hero().dead();
-  play({"until ReLiveLayer", "tap confirm_Button", "until \"是否前往充值\" 2"});
+// A hero who has fallen, with a gold piece too few to revive him and no card.
+class ShortOfGold : public ShopJourney {
+ protected:
+  void fallShortOfGold() {
+    arrive(10, [](Call& call) {
+      call.player().user().Gold = Revive::kGoldPrice - 1;
+      if (server::Goods* cards = call.player().findInBag(item::kHeroReviveCard))
+        call.player().take(cards->Id, cards->Num);
+    });
+    play("battle 1");
+    hero().dead();
+    play({"until ReLiveLayer", "wait 2.2"});
+    m_count = text("contDown_AtlasLabel");
+    play({"tap confirm_Button", "until \"是否前往充值\" 2"});
+    EXPECT_FALSE(sees("contDown_AtlasLabel")) << "it waits while the player is away";
+  }
+
+  // Back on the dialog, its number stands where it stopped and counts on.
+  void expectTheCountdownGoesOn() {
+    play("wait 0.5");
+    ASSERT_TRUE(sees("contDown_AtlasLabel"));
+    EXPECT_EQ(text("contDown_AtlasLabel"), m_count);
+    play("wait 1");
+    EXPECT_EQ(text("contDown_AtlasLabel"), std::to_string(std::stoi(m_count) - 1));
+    m_count = text("contDown_AtlasLabel");
+  }
+
+ private:
+  std::string m_count;
+};
+
+TEST_F(ShortOfGold, TheReviveDialogCountsOnWhenTheRechargeIsDeclinedOrLeftUnpaid) {
+  fallShortOfGold();
+  play("tap \"取消\"");
+  expectTheCountdownGoesOn();
+
+  tap("confirm_Button");
+  tap("\"确定\"");
+  ASSERT_TRUE(sees("FirstPayLayer"));
+  play("wait 3");
+  EXPECT_FALSE(sees("contDown_AtlasLabel"));
+  play("tap FirstPayLayer/close_Button");
+  expectTheCountdownGoesOn();
+  ASSERT_TRUE(pilot().waitUntil([this] { return !sees("ReLiveLayer"); }, 12)) << "it runs out in the end";
+  EXPECT_TRUE(requests<Revive>().empty());
+}
+
+TEST_F(ShortOfGold, TheReviveDialogShortOfGoldIsPaidForAndRevivesWithTheNewGold) {
+  fallShortOfGold();
   tap("confirm_Button");
   EXPECT_TRUE(sees("FirstPayLayer")) << "it lies over the battle";
   tap("pay_Button");
   EXPECT_FALSE(tools().getGameRoot()->isVisible());
   pay(1);
   EXPECT_EQ(Data::getInstance().getGoldNum(), Revive::kGoldPrice - 1 + 60);
-  tap("Button_return");
+  play("tap Button_return");
+  expectTheCountdownGoesOn();
   EXPECT_TRUE(tools().getGameRoot()->isVisible());
   tap("confirm_Button");
   ASSERT_EQ(requests<Revive>().size(), 1u);

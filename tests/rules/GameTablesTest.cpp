@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "rules/formulas/CalMilPower.h"
 #include "rules/formulas/VehicleCosts.h"
 #include "rules/formulas/Vip.h"
 #include "rules/tables/JsonMgr.h"
@@ -228,6 +229,25 @@ TEST_F(GameTablesTest, EveryCodeThatTheClientShowsHasAText) {
 }
 
 // Plays each new stage once, as long as the hero has its level, and the last one again otherwise.
+// Combat power reads a hundred life as one point, while a gun earns its points by its damage: the clothes'
+// life must be large enough to show beside the guns, from the purple helmet of level 4 to the red suit of
+// level 80.
+TEST_F(GameTablesTest, ClothesCountInCombatPowerBesideAGunOfTheirLevel) {
+  const auto clothId = [](int slot, int quality, int level) {
+    return ItemId{10'000'000 + slot * 1'000'000 + quality * 100'000 + (quality >= 3 ? 1000 : 0) + level};
+  };
+  const auto gunId = [](int quality, int level) { return ItemId{21'000'000 + quality * 100'000 + level}; };
+  EXPECT_GE(CalMilPower::calEquipBaseMilPowerByItemId(t, clothId(1, 4, 4)), 4);
+  for (const int level : {4, 12, 40, 80}) {
+    int suit = 0;
+    for (int slot = 1; slot <= 4; ++slot)
+      suit += CalMilPower::calEquipBaseMilPowerByItemId(t, clothId(slot, 3, level));
+    const int gun = CalMilPower::calWeaponBaseMilPowerByItemId(t, gunId(3, level));
+    EXPECT_GE(suit * 10, gun) << "level " << level;
+    EXPECT_LE(suit, gun * 3 / 2) << "level " << level;
+  }
+}
+
 TEST_F(GameTablesTest, TheFirstPartnerComesWithinFifteenBattles) {
   int level = 1;
   int gained = 0;

@@ -77,6 +77,29 @@ TEST_F(ArenaTest, TheFirstMatchIsFreeAndEachLaterOneCostsSilverAndFindsAnotherRi
   EXPECT_EQ(character().User.Coin, kRematchSilver - 1);
 }
 
+// A fresh season leaves most scores alike: the level must count first, or a newcomer meets the veterans.
+TEST_F(ArenaTest, RivalsAreOfAboutThePlayersLevelBeforeTheirScoreIsNear) {
+  setMoney(100000, 0);
+  std::vector<int> peers;
+  edit([&](Call& call) {
+    for (const int other : server::town::players(call)) {
+      if (other == call.uid()) continue;
+      const bool peer = peers.size() < 6;
+      call.player(other).user().Lv = peer ? 31 : 80;
+      if (peer) {
+        peers.push_back(other);
+        server::town::addArenaScore(call, other, 500);
+      }
+    }
+  });
+  ASSERT_EQ(peers.size(), 6u);
+  for (int match = 0; match < 8; ++match) {
+    const MatchRival::Reply reply = send(MatchRival{});
+    ASSERT_TRUE(reply.Rival);
+    EXPECT_EQ(reply.Rival->Level, 31) << "a veteran of the same score came first";
+  }
+}
+
 TEST_F(ArenaTest, TheRivalsCardAndLoadoutAreHisRealRecords) {
   const int other = otherPlayer();
   edit([&](Call& call) { call.record<server::ArenaStanding>().Rival = other; });

@@ -37,6 +37,12 @@ void Arguments::skip(std::size_t count) {
 
 bool Arguments::nextIsNumber() const { return parseNumber(firstWord(m_rest)).has_value(); }
 
+bool Arguments::flag(std::string_view option) {
+  if (firstWord(m_rest) != option) return false;
+  skip(option.size());
+  return true;
+}
+
 Target Arguments::target(std::string_view what) {
   if (empty()) expected(what);
   if (!m_rest.starts_with('"')) {

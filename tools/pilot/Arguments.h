@@ -29,6 +29,8 @@ class Arguments {
 
   bool empty() const { return m_rest.empty(); }
   bool nextIsNumber() const;
+  // Takes the next word if it is that option.
+  bool flag(std::string_view option);
 
   std::string word(std::string_view what) { return target(what).pattern; }
   Target target(std::string_view what);

@@ -21,7 +21,7 @@ with one line of JSON. NAME may be a path, such as list/cell#2/buy; places count
   tap NAME|"text"|X Y            down F X Y, move F X Y, up F
   hold NAME|"text" S
   battle STAGE [TYPE]            spawn MONSTER [N]
-  fight [S]                      monkey S
+  fight [--novice] [S]           monkey S
   key K down|up                  type TEXT
   account LEVEL                  open SCREEN (Pack, Skill, Point ...)
   shot FILE                      tree, state, sent

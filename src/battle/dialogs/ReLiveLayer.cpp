@@ -5,10 +5,14 @@
 #include "battle/flow/GameController.h"
 #include "core/global/Timers.h"
 #include "core/overlay/ShieldLayer.h"
+#include "core/request/RequestLayer.h"
 #include "engine/action/Actions.h"
 #include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
 #include "engine/widget/AtlasText.h"
 #include "player/DataHelper.h"
+#include "ui/dialog/RechargeOffer.h"
+#include "ui/screen/FeatureScreen.h"
 
 namespace dusk {
 namespace {
@@ -19,8 +23,26 @@ constexpr int kFaint = 51;
 constexpr int kRechargeZ = 99999;
 constexpr Seconds kGiveUpDelay = 2;
 constexpr const char* kNumber = "contDown_AtlasLabel";
+// One screen of the recharge road gives way to the next within a frame or two.
+constexpr Seconds kBackFor = 0.3;
 
 bool hasCard() { return DataHelper::countOwned(item::kHeroReviveCard) > 0; }
+
+bool isScreenOpen(const Node& node) {
+  for (const Node* child : node.children()) {
+    const auto* screen = dynamic_cast<const FeatureScreen*>(child);
+    if ((screen && !screen->isClosing()) || isScreenOpen(*child)) return true;
+  }
+  return false;
+}
+
+// The question about recharging, the way to the recharge screens and what they show all lie over the dialog;
+// so does a request of theirs that is still on its way.
+bool isCovered() {
+  const Node* scene = Director::getInstance().runningScene();
+  return RechargeOffer::getInstance().isOpen() || !RequestLayer::getInstance().isIdle() ||
+         (scene && isScreenOpen(*scene));
+}
 
 void giveUp() {
   if (GameController* controller = GameController::current()) controller->outBattle();
@@ -49,6 +71,10 @@ ReLiveLayer::ReLiveLayer() {
     close();
   });
   showCount();
+  startCounting();
+}
+
+void ReLiveLayer::startCounting() {
   m_timer = schedule(
       *this, [this] { tick(); }, 1);
 }
@@ -92,12 +118,31 @@ void ReLiveLayer::confirm() {
   } else if (DataHelper::checkIfGoldEnough(Revive::kGoldPrice, kRechargeZ)) {
     requestRevival(RevivePayment::Gold);
   } else {
-    // There is time to recharge.
-    stopAction(m_timer);
-    m_layout->get(kNumber).setVisible(false);
+    waitForTheWayBack();
     return;
   }
   close();
+}
+
+// There is time to recharge. However the player comes back, by paying, by closing the screens or by saying
+// no, the countdown goes on from where it stood.
+void ReLiveLayer::waitForTheWayBack() {
+  if (m_watch) return;
+  m_backFor = 0;
+  stopAction(m_timer);
+  m_layout->get(kNumber).setVisible(false);
+  m_watch = schedule(
+      *this,
+      [this] {
+        m_backFor = isCovered() ? 0 : m_backFor + kFrameTime;
+        if (m_backFor < kBackFor) return;
+        stopAction(*m_watch);
+        m_watch.reset();
+        m_layout->get(kNumber).setVisible(true);
+        showCount();
+        startCounting();
+      },
+      0);
 }
 
 void ReLiveLayer::close() {

@@ -4,7 +4,8 @@
 
 namespace dusk {
 
-// The sign over a hero who is out of ammunition, with an arrow to the nearest supply point.
+// The sign over a hero who is out of ammunition, with an arrow to the nearest supply point. It stays on the
+// screen wherever he stands.
 class BulletLackMark : public Node {
  public:
   // To be added to `hero`.
@@ -15,7 +16,9 @@ class BulletLackMark : public Node {
 
  private:
   void pointFrom(Vec2 place);
+  void keepOnScreen();
 
+  Node* m_sign;
   Node* m_arrow;
 };
 

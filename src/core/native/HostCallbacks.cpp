@@ -72,7 +72,11 @@ void changeAccount(std::string_view report) {
 }
 
 void hostPayReturn(std::string_view result) {
-  if (wire::parseInteger(result) == 1) Data::getInstance().isPay = true;
+  if (wire::parseInteger(result) != 1) return;
+  Data& data = Data::getInstance();
+  if (!data.isPay) data.rmbGoldBeforePay = data.getUserData().RmbGold;
+  data.isPay = true;
+  data.payRefreshes = 0;
 }
 
 void hostCloseGame() { Director::getInstance().requestQuit(); }

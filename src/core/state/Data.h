@@ -97,7 +97,9 @@ class Data : public SessionData, public Tracked {
   PlatformLogin SdkList;
   int goBackTime = 0;  // seconds spent in the background that the countdown has yet to take off
   bool isRestart = false;
-  bool isPay = false;  // a payment succeeded while the app was away
+  bool isPay = false;  // a payment succeeded while the app was away, and no refresh has shown its gold yet
+  int rmbGoldBeforePay = 0;  // the gold bought so far when that payment came back
+  int payRefreshes = 0;      // made since, while the gold had not shown
   std::optional<LastPoint> LastPointList;
   Handle<Node> maxOrderLayer;  // the current scene's top node: dialogs, overlays and the toast go here
 

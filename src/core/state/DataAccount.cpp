@@ -1,4 +1,5 @@
 #include "core/Upcalls.h"
+#include "core/global/Timers.h"
 #include "core/request/socketInit.h"
 #include "core/state/Data.h"
 #include "core/state/Tables.h"
@@ -6,6 +7,9 @@
 
 namespace dusk {
 namespace {
+
+constexpr int kPayRefreshes = 5;
+constexpr Seconds kPayRefreshDelay = 2;
 
 int UserRecord::*capacityOf(GoodsType kind) {
   switch (kind) {
@@ -32,9 +36,13 @@ void Data::getUserHttp() {
   if (Status != GameStatus::Hub && Status != GameStatus::Battle) return;
   socketInit::create(GetUser{}, [](const GetUser::Reply& reply) {
     Data& data = getInstance();
-    // The payment is known now, and not before.
-    data.isPay = false;
     data.setUserData(reply.User);
+    // A refresh asked for before the payment, whose reply came late, does not show it: ask again a few times.
+    if (data.isPay && data.userList.RmbGold > data.rmbGoldBeforePay) data.isPay = false;
+    if (data.isPay && ++data.payRefreshes <= kPayRefreshes && data.mScene) {
+      performWithDelay(
+          data.mScene.get(), [] { getInstance().getUserHttp(); }, kPayRefreshDelay);
+    }
     upcalls().accountRefreshed.emit();
   });
 }

@@ -13,7 +13,9 @@
 namespace dusk::server {
 namespace {
 
-// A match draws among so many of the players whose scores lie nearest the player's.
+// Levels apart are counted in bands of this many.
+constexpr int kLevelBand = 5;
+// A match draws among so many of the nearest players.
 constexpr int kMatchPool = 5;
 // The rows of the season's ranking from which a player may be challenged without a match.
 constexpr int kChallengeableRanks = 10;
@@ -65,8 +67,9 @@ std::optional<ArenaRival> currentRival(Call& call) {
   return rivalRow(call, rival);
 }
 
-// Another player of the world who has come to the arena, whose season score and then level are near the
-// player's, and not the rival of now if another can be had.
+// Another player of the world who has come to the arena, of about the player's level and then of the nearest
+// season score, and not the rival of now if another can be had. Levels count in bands of five, so that a
+// fresh season's scores do not pair a newcomer with a veteran.
 int drawRival(Call& call) {
   const int self = call.uid();
   const int mine = scoreOf(call, self);
@@ -74,6 +77,7 @@ int drawRival(Call& call) {
   const int current = call.record<ArenaStanding>().Rival;
   struct Candidate {
     bool outsideArena;  // below the arena's level: only when nobody else is there
+    int levelBandsApart;
     int scoreApart;
     int levelsApart;
     int uid;
@@ -83,8 +87,9 @@ int drawRival(Call& call) {
   for (const int uid : town::players(call)) {
     if (uid == self || uid == current) continue;
     const Player other = call.player(uid);
-    candidates.push_back({!other.hasOpened(OPEN_LEVEL_TAG::PVP), std::abs(scoreOf(call, uid) - mine),
-                          std::abs(other.user().Lv - level), uid});
+    const int levelsApart = std::abs(other.user().Lv - level);
+    candidates.push_back({!other.hasOpened(OPEN_LEVEL_TAG::PVP), levelsApart / kLevelBand,
+                          std::abs(scoreOf(call, uid) - mine), levelsApart, uid});
   }
   if (candidates.empty()) return current;
   std::ranges::sort(candidates);

@@ -16,6 +16,7 @@ void RechargeOffer::open(std::optional<int> zOrder) {
   // Still below the queued dialogs, as every unqueued one is.
   dialog.setZOrder(Constant::clickLayer_LOrder::dialog - 1);
   dialog.moveToParent(*Data::getInstance().maxOrderLayer);
+  m_question = &dialog;
 }
 
 }  // namespace dusk

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "engine/base/Handle.h"
 #include "engine/base/Signal.h"
+#include "engine/scene/Node.h"
 
 namespace dusk {
 
@@ -12,9 +14,14 @@ struct RechargeOffer {
 
   // Shows it above whichever screen asked, even one on the scene's top node.
   void open(std::optional<int> zOrder);
+  // Until the player has answered it.
+  bool isOpen() const { return m_question && m_question->parent(); }
 
   // The player wants the recharge screen, at that z order if one was given.
   Signal<std::optional<int>> accepted;
+
+ private:
+  Handle<Node> m_question;
 };
 
 }  // namespace dusk

@@ -4,9 +4,11 @@
 #include "battle/hud/UIBattle.h"
 #include "battle/world/GameTools.h"
 #include "battle/world/Map.h"
+#include "battle/world/MonsterFactory.h"
 #include "engine/scene/Director.h"
 #include "pilot/Pilot.h"
 #include "pilot/fight/Fighter.h"
+#include "pilot/fight/Gunnery.h"
 #include "ui/dialog/NoticLayerWidgetMgr.h"
 
 namespace dusk::pilot {
@@ -28,7 +30,8 @@ Seconds secondsSince(Pilot& pilot, std::uint64_t frame) {
   return static_cast<double>(pilot.director().frameCount() - frame) * kFrameTime;
 }
 
-// How hard the hero was pressed, in percent of his full life.
+// How hard the hero was pressed: life in percent of his full life, how long the bosses stood, and how long
+// he had not a round left in any gun.
 class Wounds {
  public:
   void watch(const Hero* hero) {
@@ -37,19 +40,28 @@ class Wounds {
     m_lost += std::max(m_last.value_or(life) - life, 0.0);
     m_lowest = std::min(m_lowest, life);
     m_last = life;
+    const auto isBoss = [](const MonsterBase* unit) { return unit->monsterType == Monster_Type::Boss; };
+    if (std::ranges::any_of(MonsterFactory::getInstance().getMonsters(), isBoss)) m_bossTime += kFrameTime;
+    const auto& guns = hero->equipManager.weapons();
+    const auto isDry = [&](const GunBase& gun) { return Gunnery::roundsFor(*hero, gun) == 0; };
+    if (!guns.empty() && std::ranges::all_of(guns, isDry)) m_dryTime += kFrameTime;
   }
   int lost() const { return static_cast<int>(std::lround(m_lost)); }
   int lowest() const { return static_cast<int>(std::lround(m_lowest)); }
+  int bossSeconds() const { return static_cast<int>(std::lround(m_bossTime)); }
+  int drySeconds() const { return static_cast<int>(std::lround(m_dryTime)); }
 
  private:
   std::optional<double> m_last;
   double m_lost = 0;
   double m_lowest = 100;
+  Seconds m_bossTime = 0;
+  Seconds m_dryTime = 0;
 };
 
-const char* playOut(Pilot& pilot, Seconds limit, Wounds& wounds) {
+const char* playOut(Pilot& pilot, Seconds limit, const Handling& handling, Wounds& wounds) {
   const std::uint64_t start = pilot.director().frameCount();
-  Fighter fighter;
+  Fighter fighter(handling, static_cast<unsigned>(start));
   while (!outcome() && secondsSince(pilot, start) < limit) {
     if (NoticLayerWidgetMgr::getInstance().getIfNewGuideShowNow()) {
       fighter.letGo();
@@ -63,21 +75,25 @@ const char* playOut(Pilot& pilot, Seconds limit, Wounds& wounds) {
   return outcome();
 }
 
-// A loss is answered at the offer to revive, which is left to the caller.
+// A loss is answered at the offer to revive, which is left to the caller. `--novice` plays with a person's
+// first hand.
 Answer fight(Pilot& pilot, Arguments& arguments) {
+  const bool novice = arguments.flag("--novice");
   const Seconds limit = arguments.seconds(kUsualLimit);
   arguments.end();
   if (!UIBattle::current()) throw Failure("no battle is running");
 
   const std::uint64_t start = pilot.director().frameCount();
   Wounds wounds;
-  const char* result = playOut(pilot, limit, wounds);
+  const char* result = playOut(pilot, limit, novice ? Handling::novice() : Handling::practised(), wounds);
   const auto seconds = static_cast<int>(std::lround(secondsSince(pilot, start)));
   if (result) pilot.wait(kAftermath);
   return {{"result", result ? result : "timeout"},
           {"seconds", seconds},
           {"lifeLost", wounds.lost()},
-          {"lowestLife", wounds.lowest()}};
+          {"lowestLife", wounds.lowest()},
+          {"bossSeconds", wounds.bossSeconds()},
+          {"drySeconds", wounds.drySeconds()}};
 }
 
 }  // namespace

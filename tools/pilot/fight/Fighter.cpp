@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <glm/trigonometric.hpp>
 
 #include "battle/hero/Hero.h"
 #include "battle/monster/boss/MonsterMachine.h"
@@ -18,11 +20,12 @@
 namespace dusk::pilot {
 namespace {
 
-constexpr Seconds kTapPause = 0.25;
 constexpr std::array kHealingSkills{9, 18};
 constexpr int kFrenzySkill = 8;
-constexpr double kHealBelowPercent = 55;
-constexpr double kPotionBelowPercent = 30;
+// Where the decisions about the skill buttons are kept, and those about the big skill and the potion.
+constexpr std::size_t kSkillButtons = 4;
+constexpr std::size_t kBigSkill = kSkillButtons;
+constexpr std::size_t kPotion = kSkillButtons + 1;
 constexpr double kLowAmmunition = 0.25;  // of the gun's capacity
 
 constexpr float kComfort = 190;          // the least gap to an enemy's side
@@ -65,9 +68,21 @@ std::vector<Vec2> supplyPoints(bool filledOnly) {
   return places;
 }
 
+Vec2 turned(Vec2 direction, float degrees) {
+  if (degrees == 0) return direction;
+  const float radians = glm::radians(degrees);
+  const float cos = std::cos(radians), sin = std::sin(radians);
+  return {direction.x * cos - direction.y * sin, direction.x * sin + direction.y * cos};
+}
+
 }  // namespace
 
-Fighter::Fighter() : m_walker(m_hands, map()) {}
+Fighter::Fighter(Handling handling, unsigned seed)
+    : m_handling(handling),
+      m_walker(m_hands, map()),
+      m_decisions{Notice(handling.hesitation), Notice(handling.hesitation), Notice(handling.hesitation),
+                  Notice(handling.hesitation), Notice(handling.hesitation), Notice(handling.reaction)},
+      m_wander(handling.aimWander, seed) {}
 
 void Fighter::act() {
   const Hero* hero = GameTools::getInstance().getHero();
@@ -77,7 +92,7 @@ void Fighter::act() {
 
   m_untilNextTap -= kFrameTime;
   if (m_untilNextTap > 0 || map().door()) return;
-  m_untilNextTap = kTapPause;
+  m_untilNextTap = m_handling.tapPause;
   chooseGun(*hero);
   useSkillsAndItems(*hero, target != nullptr);
 }
@@ -90,13 +105,24 @@ const MonsterBase* Fighter::shoot(const Hero& hero) {
   MonsterFactory::Units inSight = enemies();
   std::erase_if(inSight, [&](const MonsterBase* enemy) { return !Gunnery::spotToHit(hero, *enemy); });
   const MonsterBase* target = nearestUnit(inSight, centre);
+  // A slow hand stays on what it has found, while that stays in sight.
+  if (m_handling.reaction > 0) {
+    const auto held = std::ranges::find(inSight, m_aimedAt, &MonsterBase::mId);
+    if (m_aimedAt != 0 && held != inSight.end()) target = *held;
+  }
   // A snake answers her wounds with a beam that must be jumped, so she is hurt only from where he can jump.
   if (target && isSnake(*target) && !m_walker.hasHeadroom(hero, kBeamClearance)) target = nullptr;
+  // A new target takes a moment to find, and the aim to come round to it.
+  const int aimedAt = target ? target->mId : 0;
+  m_aimingFor = aimedAt == m_aimedAt ? m_aimingFor + kFrameTime : 0;
+  m_aimedAt = aimedAt;
+  const float wander = m_wander.next(kFrameTime);
 
   std::optional<Vec2> shot;
-  if (target && !isHealedByHits(*target))
-    shot = Gunnery::aimAt(hero, *Gunnery::spotToHit(hero, *target), {target->getXSpeed() * PTM_RATIO, 0});
-  else if (playing(GameType::FlyingGoods) && !map().door())
+  if (target && !isHealedByHits(*target) && m_aimingFor >= m_handling.reaction) {
+    const Vec2 velocity = m_handling.leadsTargets ? Vec2(target->getXSpeed() * PTM_RATIO, 0) : Vec2(0, 0);
+    shot = turned(Gunnery::aimAt(hero, *Gunnery::spotToHit(hero, *target), velocity), wander);
+  } else if (playing(GameType::FlyingGoods) && !map().door())
     shot = Gunnery::safeShotAtCoin(hero);
 
   if (shot && !isUnarmed(hero))
@@ -116,17 +142,22 @@ void Fighter::chooseGun(const Hero& hero) {
 
 void Fighter::useSkillsAndItems(const Hero& hero, bool engaged) {
   const double hpPercent = hero.attr.getHpPercent();
-  int slot = 0;
+  std::size_t slot = 0;
   for (const BattleSkill& skill : hero.data->Skills) {
     const bool heals = std::ranges::count(kHealingSkills, skill.SkillId) > 0;
-    const bool wanted = heals ? hpPercent < kHealBelowPercent
+    const bool wanted = heals ? hpPercent < m_handling.healBelow
                               : engaged && (skill.SkillId == kFrenzySkill || !isUnarmed(hero));
-    if (++slot; wanted && m_hands.tap(fmt::format("Button_Skill{}", slot))) return;
+    const std::string button = fmt::format("Button_Skill{}", slot + 1);
+    if (tapWhenDecided(m_decisions[std::min(slot++, kSkillButtons - 1)], wanted, button)) return;
   }
-  if (hpPercent < kPotionBelowPercent && m_hands.tap("Image_BloodAddBg")) return;
+  if (tapWhenDecided(m_decisions[kPotion], hpPercent < m_handling.potionBelow, "Image_BloodAddBg")) return;
   if (!engaged) return;
-  if (hero.anger >= MaxAnger && m_hands.tap("Button_Skill4")) return;
+  if (tapWhenDecided(m_decisions[kBigSkill], hero.anger >= MaxAnger, "Button_Skill4")) return;
   if (isUnarmed(hero) && supplyPoints(true).empty()) m_hands.tap("Image_BulletAddBg");
+}
+
+bool Fighter::tapWhenDecided(Notice& decision, bool wanted, std::string_view control) {
+  return decision(wanted, m_handling.tapPause) && m_hands.tap(control);
 }
 
 // --- Moving
@@ -138,7 +169,7 @@ void Fighter::move(const Hero& hero, const MonsterBase* target) {
         way || !goalMet)
       return m_walker.run(hero, way.value_or(0));
   }
-  if (const auto step = m_evader.advise(hero)) {
+  if (const auto step = m_evader.advise(hero); m_peril(step.has_value(), kFrameTime)) {
     m_walker.runUpToObstacle(hero, step->direction);
     if (step->jump) m_hands.tap("Button_Jump");
     return;
@@ -152,7 +183,8 @@ void Fighter::move(const Hero& hero, const MonsterBase* target) {
   if (playing(GameType::BaseDefence) || playing(GameType::FlyingGoods))
     return m_walker.goTo(hero, map().getBirthPos(), kArrived);
 
-  if (keepDistance(hero) || collectLoot(hero, target ? kLootOnTheWay : kLootWorthAWalk)) return;
+  const bool lootOnlyOnTheWay = target && !m_handling.runsForLoot;
+  if (keepDistance(hero) || collectLoot(hero, lootOnlyOnTheWay ? kLootOnTheWay : kLootWorthAWalk)) return;
   std::vector<Vec2> places;
   for (const MonsterBase* enemy : enemies()) places.push_back(enemy->position());
   if (const auto prey = target ? std::nullopt : nearest(hero, places))
@@ -174,7 +206,7 @@ bool Fighter::keepDistance(const Hero& hero) {
              !Gunnery::spotToHit(hero, *enemy);
     });
     const MonsterBase* threat = nearestUnit(close, hero.position());
-    if (!threat) return false;
+    if (!m_threat(threat != nullptr, kFrameTime)) return false;
 
     const int away = threat->position().x > hero.position().x ? -1 : 1;
     const bool cornered = m_walker.roomAhead(hero, away) < kCornered;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "pilot/fight/Evader.h"
+#include "pilot/fight/Handling.h"
 #include "pilot/fight/Hands.h"
 #include "pilot/fight/Walker.h"
 
@@ -11,10 +14,11 @@ class MonsterBase;
 namespace dusk::pilot {
 
 // Plays the running battle as a sensible player would. It reads the battle, as a player reads the screen and
-// the minimap, and changes it only by touches. It spends potions and boxes when it must, and never gold.
+// the minimap, and changes it only by touches. It spends potions and boxes when it must, and never gold. How
+// quick and steady it is comes from its handling; `seed` varies a novice's hand between battles.
 class Fighter {
  public:
-  Fighter();
+  explicit Fighter(Handling handling = Handling::practised(), unsigned seed = 1);
 
   // Call it once before every frame.
   void act();
@@ -30,13 +34,24 @@ class Fighter {
   bool fetchAmmunition(const Hero& hero, bool engaged);
   bool collectLoot(const Hero& hero, float within);
   std::optional<Vec2> nearest(const Hero& hero, const std::vector<Vec2>& places) const;
+  // Whether he taps that control now that he wants to, and taps it.
+  bool tapWhenDecided(Notice& decision, bool wanted, std::string_view control);
 
+  Handling m_handling;
   Hands m_hands;
   Walker m_walker;
   Evader m_evader{m_walker};
   Seconds m_untilNextTap = 0;
   Seconds m_dashLeft = 0;
   int m_dashDir = 0;
+
+  // What he has noticed, and since when.
+  int m_aimedAt = 0;
+  Seconds m_aimingFor = 0;
+  Notice m_peril{m_handling.reaction};
+  Notice m_threat{m_handling.reaction};
+  std::array<Notice, 6> m_decisions;  // the skill buttons, the big skill and the potion
+  Wander m_wander;
 };
 
 }  // namespace dusk::pilot
