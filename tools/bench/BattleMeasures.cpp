@@ -114,7 +114,7 @@ Figures measureHeavyBattle() {
           {"physics_share_8x", eightTimes.physicsShare, {}},
           {"rejected_pairs", usual.rejectedPairs, {}},
           {"rejected_pairs_8x", eightTimes.rejectedPairs, {}},
-          {"rejected_kin_pairs_8x", eightTimes.rejectedKinPairs, {}},
+          {"rejected_kin_8x", eightTimes.rejectedKinPairs, {}},
           {"frame_ms_p99", frames.percentile(99), 16.7},
           {"frame_over_floor", frames.median() / floors.median(), 2}};
 }
