@@ -149,10 +149,15 @@ TEST_F(Physics, ShotsKeptApartUntilNearATargetMeetWhatTheyWouldHaveMet) {
     float lowest = 1000;
     for (const Body& shot : shots) lowest = std::min(lowest, shot.position().y);
     EXPECT_GT(lowest, 10);  // none slipped through the floor
-    return std::tuple(met, landed, world->spending().rejectedPairs);
+    return std::tuple(met, landed, world->spending().rejectedPairs, world->spending().rejectedKinPairs);
   };
-  const auto [metInTheBroadPhase, landedInTheBroadPhase, rejectedInTheBroadPhase] = fly(false);
-  const auto [met, landed, rejected] = fly(true);
+  const auto [metInTheBroadPhase, landedInTheBroadPhase, rejectedInTheBroadPhase, kinInTheBroadPhase] =
+      fly(false);
+  const auto [met, landed, rejected, kin] = fly(true);
+  // A crowd of shots in the broad phase pairs with itself; apart, shots meet only near their targets.
+  EXPECT_GT(kinInTheBroadPhase, 0u);
+  EXPECT_LE(kinInTheBroadPhase, rejectedInTheBroadPhase);
+  EXPECT_LT(kin, kinInTheBroadPhase);
   EXPECT_EQ(metInTheBroadPhase, kShots);
   EXPECT_EQ(landedInTheBroadPhase, kShots);
   EXPECT_EQ(met, kShots);

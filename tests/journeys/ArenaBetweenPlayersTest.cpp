@@ -16,21 +16,6 @@ namespace {
 
 using ArenaBetweenPlayers = TwoPlayers;
 
-void openArena(PilotProcess& player) {
-  for (int step = 0; step < 8 && !player.sees("npc_pvp"); ++step) player.play({"tap 40 200", "wait 2"});
-  player.play({"tap npc_pvp", "wait 6"});
-  if (!player.sees("enter_Panel")) player.play({"tap npc_pvp"});
-  player.play({"until enter_Panel 5", "wait 0.5", "tap enter_Panel", "until PvpLayer 5", "wait 4"});
-}
-
-// Matches, and matches again, until the rival is the player of that name.
-void matchWith(PilotProcess& player, const std::string& name) {
-  player.play({"tap match_Button", "wait 1.5"});
-  for (int tries = 0; tries < 30 && !player.sees(fmt::format("\"{}\"", name)); ++tries)
-    player.play({"tap reMatch_Button", "until confirm_Button 5", "tap confirm_Button", "wait 1.5"});
-  if (!player.sees(fmt::format("\"{}\"", name))) throw std::runtime_error("never matched with " + name);
-}
-
 // The opponent of each arena result that the player sent.
 std::vector<int> reportedOpponents(PilotProcess& player) {
   std::vector<int> opponents;

@@ -2,48 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 #include "pilot/Veteran.h"
 #include "server/dispatch/Call.h"
+#include "server/world/Calendar.h"
+#include "server/world/Scheduler.h"
 
 namespace dusk::test {
-
-namespace {
-
-struct Rect {
-  double x = 0, y = 0, w = 0, h = 0;
-  bool sharesRowWith(const Rect& other) const { return y < other.y + other.h && other.y < y + h; }
-};
-
-Rect rectOf(const wire::Value& node) {
-  const auto& box = *node["rect"].as<wire::Value::Array>();
-  const auto number = [&](int i) {
-    if (const auto* whole = box.at(i).as<std::int64_t>()) return static_cast<double>(*whole);
-    return *box.at(i).as<double>();
-  };
-  return {number(0), number(1), number(2), number(3)};
-}
-
-}  // namespace
-
-void tapInRowOf(PilotProcess& player, const std::string& name, std::string_view button) {
-  for (int scroll = 0; scroll < 8; ++scroll) {
-    const wire::Value tree = player.run("tree");
-    const auto& nodes = *tree["nodes"].as<wire::Value::Array>();
-    const auto row = std::ranges::find_if(
-        nodes, [&](const wire::Value& node) { return node["text"] == wire::Value(name); });
-    if (row != nodes.end()) {
-      const Rect place = rectOf(*row);
-      for (const wire::Value& node : nodes) {
-        if (node["name"] != wire::Value(std::string(button)) || !rectOf(node).sharesRowWith(place)) continue;
-        const Rect target = rectOf(node);
-        player.play({fmt::format("tap {} {}", target.x + target.w / 2, target.y + target.h / 2), "wait 1"});
-        return;
-      }
-    }
-    player.play({"down 1 480 150", "move 1 480 300", "move 1 480 450", "up 1", "wait 0.5"});
-  }
-  throw std::runtime_error(fmt::format("{} sees no row of {} with {}", player.name, name, button));
-}
 
 TwoPlayers::TwoPlayers()
     : m_server(std::make_unique<server::Server>(server::ServerOptions{
@@ -105,6 +72,19 @@ void TwoPlayers::edit(int player, const std::function<void(server::Call&)>& chan
   m_server->edit(kAccounts[player], change);
 }
 
+void TwoPlayers::setClock(const std::string& time) { m_server->setClock(server::Calendar::parse(time)); }
+
+void TwoPlayers::passTime(std::int64_t seconds) {
+  m_server->moveClock(seconds);
+  const std::int64_t now = m_server->now();
+  std::int64_t done = 0;
+  for (int look = 0; look < 200 && done < now; ++look) {
+    if (look) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    edit(0, [&](server::Call& call) { done = call.town<server::TownClock>().Done; });
+  }
+  if (done < now) throw std::runtime_error("the town never caught up with the clock");
+}
+
 int TwoPlayers::uidOf(int player) {
   int uid = 0;
   edit(player, [&](server::Call& call) { uid = call.uid(); });
@@ -115,6 +95,20 @@ std::string TwoPlayers::nameOf(int player) {
   std::string name;
   edit(player, [&](server::Call& call) { name = call.player().user().Name; });
   return name;
+}
+
+void openArena(PilotProcess& player) {
+  for (int step = 0; step < 8 && !player.sees("npc_pvp"); ++step) player.play({"tap 40 200", "wait 2"});
+  player.play({"tap npc_pvp", "wait 6"});
+  if (!player.sees("enter_Panel")) player.play({"tap npc_pvp"});
+  player.play({"until enter_Panel 5", "wait 0.5", "tap enter_Panel", "until PvpLayer 5", "wait 4"});
+}
+
+void matchWith(PilotProcess& player, const std::string& name) {
+  player.play({"tap match_Button", "wait 1.5"});
+  for (int tries = 0; tries < 30 && !player.sees(fmt::format("\"{}\"", name)); ++tries)
+    player.play({"tap reMatch_Button", "until confirm_Button 5", "tap confirm_Button", "wait 1.5"});
+  if (!player.sees(fmt::format("\"{}\"", name))) throw std::runtime_error("never matched with " + name);
 }
 
 }  // namespace dusk::test

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "journeys/ScreenReading.h"
 #include "server/Server.h"
 #include "support/PilotProcess.h"
 #include "support/TempDir.h"
@@ -41,6 +42,10 @@ class TwoPlayers : public testing::Test {
   int uidOf(int player);
   std::string nameOf(int player);
   void edit(int player, const std::function<void(server::Call&)>& change);
+  // Sets or moves the server's clock as its tools do; `passTime` returns once the town has caught up.
+  // The games learn the new time at their next login.
+  void setClock(const std::string& time);
+  void passTime(std::int64_t seconds);
 
   static constexpr const char* kAccounts[] = {"2000001", "2000002"};
 
@@ -54,7 +59,9 @@ class TwoPlayers : public testing::Test {
   std::vector<std::vector<std::string>> m_arguments;
 };
 
-// Taps the button of that name in the row that shows `name`, scrolling the list up until the row shows.
-void tapInRowOf(PilotProcess& player, const std::string& name, std::string_view button);
+// Walks a player's hero to the arena's keeper and opens the arena.
+void openArena(PilotProcess& player);
+// Matches, and matches again, until the rival is the player of that name.
+void matchWith(PilotProcess& player, const std::string& name);
 
 }  // namespace dusk::test

@@ -1,5 +1,6 @@
 #include "rules/protocol/commands/ArenaRanks.h"
 #include "rules/protocol/commands/Battle.h"
+#include "rules/protocol/commands/Hub.h"
 #include "server/model/Activeness.h"
 #include "server/storage/Store.h"
 #include "server/world/ArenaFights.h"
@@ -94,6 +95,23 @@ TEST_F(ArenaRanksTest, AResultIsScoredOnceForBothSidesAndLogged) {
     EXPECT_EQ(theirs.Fights, 2);
   });
   EXPECT_EQ(points(), activeness + 15) << "two arena fights fill their row of the day's activeness";
+}
+
+TEST_F(ArenaRanksTest, AChallengeFromAnotherLightsTheKeepersMarkUntilTheRecordsAreRead) {
+  const int rival = aRival();
+  setScores(1000, rival, 1000);
+  challenge(rival);
+  send(ReportArena{rival, 1});
+  EXPECT_EQ(send(SyncHub{}).ArenaState, 0) << "one's own challenge";
+
+  edit([&](Call& call) {
+    call.record<server::ArenaStanding>().Log.push_back(
+        {.Challenged = 1, .Rival = rival, .Won = 0, .Change = -5, .Time = call.now + 1});
+  });
+  EXPECT_EQ(send(SyncHub{}).ArenaState, 1);
+  EXPECT_EQ(send(SyncHub{}).ArenaState, 1) << "until the records are read";
+  send(GetArenaRecords{});
+  EXPECT_EQ(send(SyncHub{}).ArenaState, 0);
 }
 
 TEST_F(ArenaRanksTest, RanksArePagedByScoreWithTheOwnPlace) {

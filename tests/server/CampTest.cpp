@@ -214,6 +214,33 @@ TEST_F(CampTest, AnInstructorOpensAndDoublesForEachTraineeWithinHisCapacity) {
   EXPECT_EQ(tiesOf(free[1]).LeftInstructor, 0) << "a dismissed trainee need not wait";
 }
 
+// What an instructor opens counts by the day, but a training under way stays open: on the next day the one
+// trainee who holds it needs no second opening, and his instructor pays nothing for it.
+TEST_F(CampTest, ATrainingUnderWayStaysOpenOnTheNextDayWhereItsTraineeHoldsIt) {
+  setLevel(50);
+  const std::vector<int> free = freeTrainees();
+  ASSERT_GE(free.size(), 2u);
+  const int holder = free[0], other = free[1];
+  edit([&](Call& call) { call.record<server::CampTies>().Applicants = {holder, other}; });
+  send(AcceptTrainee{holder});
+  send(AcceptTrainee{other});
+  EXPECT_EQ(send(OpenTraining{4}).Gold, 95);
+  edit([&](Call& call) {
+    for (server::Training& training : call.records().get<server::CampTrainings>(holder).List)
+      if (training.TaskId == 4) training.State = static_cast<int>(TrainingState::InProgress);
+  });
+
+  now += server::Calendar::kDay;
+  const auto opened = [&] {
+    return task(send(GetTrainings{camp::kInstructorList}).List, 4).IfOpen.value_or(false);
+  };
+  EXPECT_FALSE(opened()) << "the other trainee's new set waits for it";
+  send(DismissTrainee{other});
+  EXPECT_TRUE(opened());
+  EXPECT_EQ(refusal(OpenTraining{4}), ErrorCode::TrainingOpen);
+  EXPECT_EQ(character().User.Gold, 95);
+}
+
 TEST_F(CampTest, SeededTraineesApplyToARealInstructor) {
   setLevel(60);
   edit([](Call& call) { call.record<server::CampTies>().TrainNum = 1000; });

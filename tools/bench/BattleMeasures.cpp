@@ -58,21 +58,24 @@ struct StepFigures {
   double p99 = 0;
   double physicsShare = 0;
   double rejectedPairs = 0;
+  double rejectedKinPairs = 0;
 };
 
 StepFigures timeSteps(HeavyBattle& battle) {
   Samples steps;
   Samples pairs;
+  Samples kinPairs;
   double total = 0;
   double inPhysics = 0;
   for (int i = 0; i < kTimedSteps; ++i) {
     const HeavyBattle::StepCost cost = battle.step();
     steps.add(cost.milliseconds);
     pairs.add(cost.rejectedPairs);
+    kinPairs.add(cost.rejectedKinPairs);
     total += cost.milliseconds;
     inPhysics += cost.inPhysics;
   }
-  return {steps.median(), steps.percentile(99), inPhysics / total, pairs.median()};
+  return {steps.median(), steps.percentile(99), inPhysics / total, pairs.median(), kinPairs.median()};
 }
 
 StepFigures stepsUnderLoad(int factor) {
@@ -111,6 +114,7 @@ Figures measureHeavyBattle() {
           {"physics_share_8x", eightTimes.physicsShare, {}},
           {"rejected_pairs", usual.rejectedPairs, {}},
           {"rejected_pairs_8x", eightTimes.rejectedPairs, {}},
+          {"rejected_kin_8x", eightTimes.rejectedKinPairs, {}},
           {"frame_ms_p99", frames.percentile(99), 16.7},
           {"frame_over_floor", frames.median() / floors.median(), 2}};
 }

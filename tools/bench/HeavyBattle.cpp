@@ -66,6 +66,7 @@ HeavyBattle::StepCost HeavyBattle::step() {
   const PhysicsWorld::Spending& after = BodyFactory::world().spending();
   cost.inPhysics = std::chrono::duration<double, std::milli>(after.time - before.time).count();
   cost.rejectedPairs = static_cast<double>(after.rejectedPairs - before.rejectedPairs);
+  cost.rejectedKinPairs = static_cast<double>(after.rejectedKinPairs - before.rejectedKinPairs);
   return cost;
 }
 

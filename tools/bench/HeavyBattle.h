@@ -24,6 +24,7 @@ class HeavyBattle {
     double milliseconds = 0;  // firing included
     double inPhysics = 0;     // milliseconds
     double rejectedPairs = 0;
+    double rejectedKinPairs = 0;  // of one category
   };
   StepCost step();
 

@@ -12,6 +12,7 @@ Commands allCommands() {
   addPlayerCommands(commands);
   addReportCommands(commands);
   addClockCommands(commands);
+  addLifeCommands(commands);
   return commands;
 }
 

@@ -31,5 +31,6 @@ void addMonkeyCommands(Commands& commands);
 void addPlayerCommands(Commands& commands);
 void addReportCommands(Commands& commands);
 void addClockCommands(Commands& commands);
+void addLifeCommands(Commands& commands);
 
 }  // namespace dusk::pilot

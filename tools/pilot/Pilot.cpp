@@ -87,6 +87,7 @@ void Pilot::step() {
   director().background().settle();
   m_clock->advance(kFrameTime);
   director().step();
+  if (m_frameWatcher) m_frameWatcher();
 }
 
 void Pilot::wait(Seconds duration) {

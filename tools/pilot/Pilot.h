@@ -56,6 +56,8 @@ class Pilot : public Tracked {
   // What the frame loop has trapped.
   const std::vector<std::string>& errors() const { return m_errors; }
   void forgetErrors() { m_errors.clear(); }
+  // Called after every frame, until it is replaced or cleared; for those who must not miss a moment.
+  void watchFrames(std::function<void()> watcher) { m_frameWatcher = std::move(watcher); }
   const std::vector<SentCommand>& sent() const { return m_sent; }
   void forgetSent() { m_sent.clear(); }
 
@@ -66,6 +68,7 @@ class Pilot : public Tracked {
 
   std::vector<std::string> m_errors;
   std::vector<SentCommand> m_sent;
+  std::function<void()> m_frameWatcher;
   Commands m_commands = allCommands();
   std::shared_ptr<ManualClock> m_clock;
   std::unique_ptr<Canvas> m_canvas;

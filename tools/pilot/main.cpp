@@ -26,7 +26,9 @@ with one line of JSON. NAME may be a path, such as list/cell#2/buy; places count
   account LEVEL                  open SCREEN (Pack, Skill, Point ...)
   shot FILE                      tree, state, sent
   follow [S]                     clock +26h|"2025-03-31 21:59" (the built-in server's, and the client's view)
+                                 on another server, a shift moves the client's view alone
   voice channels|history CHANNEL N   asks the voice service what the chat never asks (see state's voice.made)
+  live HOURS [DAY] [novice] [stop]   plays as a person would, a day being DAY hours of play (2)
 )";
 
 void serve(GameOptions options) {

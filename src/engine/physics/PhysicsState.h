@@ -61,7 +61,7 @@ struct Body::State {
 struct CountingFilter : b2ContactFilter {
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 
-  std::uint64_t* rejected = nullptr;
+  PhysicsWorld::Spending* spending = nullptr;
 };
 
 struct PhysicsWorld::State : b2ContactListener {

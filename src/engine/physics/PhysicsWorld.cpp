@@ -42,14 +42,17 @@ b2AABB boundsOf(const b2Fixture& fixture) {
 
 bool CountingFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   const bool touches = b2ContactFilter::ShouldCollide(a, b);
-  if (!touches) ++*rejected;
+  if (!touches) {
+    ++spending->rejectedPairs;
+    if (a->GetFilterData().categoryBits & b->GetFilterData().categoryBits) ++spending->rejectedKinPairs;
+  }
   return touches;
 }
 
 PhysicsWorld::State::State(Vec2 gravity, float pixelsPerMetre)
     : world({gravity.x, gravity.y}), scale(pixelsPerMetre) {
   world.SetContactListener(this);
-  filter.rejected = &spending.rejectedPairs;
+  filter.spending = &spending;
   world.SetContactFilter(&filter);
 }
 

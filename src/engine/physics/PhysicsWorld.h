@@ -58,6 +58,9 @@ class PhysicsWorld {
     std::chrono::steady_clock::duration time{};
     // Pairs of fixtures whose boxes met but whose categories and masks keep them apart.
     std::uint64_t rejectedPairs = 0;
+    // Those of them whose two fixtures share a category, such as two monsters. Box2D's broad phase looks at
+    // boxes alone, so a crowd of one kind keeps finding such pairs.
+    std::uint64_t rejectedKinPairs = 0;
   };
   const Spending& spending() const;
 

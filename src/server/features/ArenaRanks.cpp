@@ -56,7 +56,9 @@ GetArenaRanks::Reply getArenaRanks(Call& call, const GetArenaRanks& request) {
 
 GetArenaRecords::Reply getArenaRecords(Call& call, const GetArenaRecords&) {
   GetArenaRecords::Reply reply;
-  const auto& log = call.record<ArenaStanding>().Log;
+  ArenaStanding& standing = call.record<ArenaStanding>();
+  const auto& log = standing.Log;
+  if (!log.empty()) standing.RecordsSeen = std::max(standing.RecordsSeen, log.back().Time);
   for (auto fight = log.rbegin(); fight != log.rend(); ++fight) {
     reply.List.push_back({.Ty = fight->Challenged,
                           .RivalName = call.player(fight->Rival).user().Name,
@@ -87,6 +89,14 @@ void fightInTheArena(Bot& bot) {
 }
 
 }  // namespace
+
+// The arena keeper's mark: someone has challenged the player since he last read his records.
+void addArenaNotices(Call& call, NoticeStates& states) {
+  const ArenaStanding& standing = call.record<ArenaStanding>();
+  states.ArenaState = std::ranges::any_of(standing.Log, [&standing](const ArenaFight& fight) {
+    return fight.Challenged == 1 && fight.Time > standing.RecordsSeen;
+  });
+}
 
 void addArenaRanksFeature(Handlers& handlers) {
   handlers.add(reportArena);

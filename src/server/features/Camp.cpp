@@ -191,6 +191,25 @@ void forEachTrainee(Call& call, int taskId, Change change) {
   }
 }
 
+// Whether each of the instructor's trainees in training holds that training with the flag set already, as
+// one opened or doubled on an earlier day stays: doing it again today would buy them nothing.
+bool allTraineesHave(Call& call, int taskId, bool Training::*flag) {
+  bool any = false, all = true;
+  forEachTrainee(call, taskId, [&](Training& training) {
+    any = true;
+    all = all && training.*flag;
+  });
+  return any && all;
+}
+
+bool isOpenForTrainees(Call& call, const TrainRow& row) {
+  return isOpenedBy(call, call.uid(), row) || allTraineesHave(call, row.TaskId, &Training::IfOpen);
+}
+
+bool isDoubledForTrainees(Call& call, int taskId) {
+  return isDoubledBy(call, call.uid(), taskId) || allTraineesHave(call, taskId, &Training::IfDouble);
+}
+
 // Trainings of the instructor's ranking come before levels; equals keep the order of arrival.
 std::vector<int> instructorRanking(Call& call) {
   std::vector<int> instructors;
@@ -281,8 +300,8 @@ GetTrainings::Reply getTrainings(Call& call, const GetTrainings& request) {
     const TrainRow& row = instructorRow(call, taskId);
     reply.List.push_back({.Id = row.Id,
                           .TaskId = taskId,
-                          .IfOpen = isOpenedBy(call, call.uid(), row),
-                          .IfDouble = isDoubledBy(call, call.uid(), taskId)});
+                          .IfOpen = isOpenForTrainees(call, row),
+                          .IfDouble = isDoubledForTrainees(call, taskId)});
   }
   return reply;
 }
@@ -338,8 +357,8 @@ EmptyReply remindInstructor(Call& call, const RemindInstructor& request) {
 DoubleTraining::Reply doubleTraining(Call& call, const DoubleTraining& request) {
   trainingInstructor(call);
   const TrainRow& row = instructorRow(call, request.TaskId);
-  require(isOpenedBy(call, call.uid(), row), ErrorCode::TrainingClosed);
-  require(!isDoubledBy(call, call.uid(), request.TaskId), ErrorCode::TrainingDoubled);
+  require(isOpenForTrainees(call, row), ErrorCode::TrainingClosed);
+  require(!isDoubledForTrainees(call, request.TaskId), ErrorCode::TrainingDoubled);
   call.player().spend(item::kGold, camp::kTrainingGold);
   countActivity(call, Activity::GoldSpent);
   openingsOf(call, call.uid()).Doubled.push_back(request.TaskId);
@@ -350,7 +369,7 @@ DoubleTraining::Reply doubleTraining(Call& call, const DoubleTraining& request) 
 OpenTraining::Reply openTraining(Call& call, const OpenTraining& request) {
   trainingInstructor(call);
   const TrainRow& row = instructorRow(call, request.TaskId);
-  require(!isOpenedBy(call, call.uid(), row), ErrorCode::TrainingOpen);
+  require(!isOpenForTrainees(call, row), ErrorCode::TrainingOpen);
   call.player().spend(item::kGold, camp::kTrainingGold);
   countActivity(call, Activity::GoldSpent);
   openingsOf(call, call.uid()).Opened.push_back(request.TaskId);
@@ -466,9 +485,9 @@ void trainTrainees(Bot& bot) {
   if (bot.player().user().Gold < camp::kTrainingGold) return;
   const int taskId = bot.roll(1, camp::kTrainingsPerSet);
   const TrainRow& row = instructorRow(call, taskId);
-  if (!isOpenedBy(call, bot.uid(), row)) {
+  if (!isOpenForTrainees(call, row)) {
     bot.send(OpenTraining{taskId});
-  } else if (!isDoubledBy(call, bot.uid(), taskId) && bot.roll(0, 2) == 0) {
+  } else if (!isDoubledForTrainees(call, taskId) && bot.roll(0, 2) == 0) {
     bot.send(DoubleTraining{taskId});
   }
 }

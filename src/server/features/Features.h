@@ -39,6 +39,8 @@ void addBattleBots(Handlers& handlers);
 void addBoardsFeature(Handlers& handlers);
 void addArenaFeature(Handlers& handlers);
 void addArenaRanksFeature(Handlers& handlers);
+// The arena keeper's mark: a challenge from another player that the records have not shown yet.
+void addArenaNotices(Call& call, NoticeStates& states);
 
 void addArmyFeature(Handlers& handlers);
 // The army's marks: a request that waits for the commander, a reward that waits for the member.

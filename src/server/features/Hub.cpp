@@ -42,6 +42,7 @@ NoticeStates noticeStates(Call& call) {
   states.FriendReq = !call.record<Friendships>().Requests.empty();
   addChatNews(call, states);
   addArmyNotices(call, states);
+  addArenaNotices(call, states);
   return states;
 }
 

@@ -166,11 +166,12 @@ struct ArenaStanding {
   int Score = 0;
   int Wins = 0;
   int Fights = 0;
-  PeriodCount Challenges;       // used today; bought ones count against it
-  int Rival = 0;                // whom the last match found, 0 before the first
-  int Pending = 0;              // the opponent of the challenge begun, until its result is reported
-  std::vector<ArenaFight> Log;  // the latest fights, newest last
-  WIRE_FIELDS(Season, Score, Wins, Fights, Challenges, Rival, Pending, Log)
+  PeriodCount Challenges;        // used today; bought ones count against it
+  int Rival = 0;                 // whom the last match found, 0 before the first
+  int Pending = 0;               // the opponent of the challenge begun, until its result is reported
+  std::vector<ArenaFight> Log;   // the latest fights, newest last
+  std::int64_t RecordsSeen = 0;  // the time of the newest fight when the player last read his records
+  WIRE_FIELDS(Season, Score, Wins, Fights, Challenges, Rival, Pending, Log, RecordsSeen)
 
   int scoreIn(int season) const { return season == Season ? Score : 0; }
 };

@@ -38,13 +38,19 @@ std::string formatTime(std::int64_t moment) {
 }
 
 // Moves the built-in server's clock and the client's view of it together, by a shift or to a time of the
-// game's time zone. The client's own clock, which its timers run on, does not jump.
+// game's time zone. The client's own clock, which its timers run on, does not jump. On a server of its own,
+// which whoever runs it moves, a shift moves the client's view alone, as time passing would.
 Answer clock(Pilot& pilot, Arguments& arguments) {
   const std::string text = arguments.rest("a shift such as +26h, or a time such as 2025-03-31 21:59");
   server::Server* server = pilot.game().server();
-  if (!server) throw Failure("only the built-in server's clock can be moved");
+  const auto by = parseShift(text);
+  if (!server) {
+    if (!by) throw Failure("on another server the clock moves only by a shift, such as +5m");
+    ServerClock::getInstance().shift(*by);
+    return {{"time", formatTime(ServerClock::getInstance().now())}};
+  }
   std::int64_t shift = 0;
-  if (const auto by = parseShift(text)) {
+  if (by) {
     shift = *by;
   } else {
     try {

@@ -1,0 +1,32 @@
+// A new account lives in the game by touch for a while, moving the calendar on as it goes.
+
+#include "journeys/BackpackJourney.h"
+#include "player/PlayMgr.h"
+
+namespace dusk::test {
+namespace {
+
+using Array = wire::Value::Array;
+
+class Life : public BackpackJourney {};
+
+TEST_F(Life, AnHourAndAHalfFromANewAccountMeetsNoTrapNorDeadEndAndEndsEveryGuideThatStarted) {
+  options.seed = 7;
+  // Days of half an hour, so that the daily chores come round more than once.
+  const wire::Value life = play("live 1.5 0.5");
+  EXPECT_EQ(life["faults"], wire::Value(Array{}));
+  EXPECT_EQ(life["guidesUnfinished"], wire::Value(Array{}));
+  EXPECT_NE(life["guidesStarted"], wire::Value(Array{}));
+  EXPECT_GE(*life["days"].as<std::int64_t>(), 2);
+  EXPECT_GE(PlayMgr::getInstance().getPlayerLv(), 20);
+  EXPECT_FALSE(life["hoursToLevel"]["10"].isNull());
+  // What opens before level 20 is done by touch, not only tried.
+  for (const char* habit : {"fighting the next stage", "doing tasks", "wearing better gear", "opening boxes",
+                            "learning skills", "forging", "signing in", "claiming activity", "training"}) {
+    EXPECT_GT(*life["habitsDone"][habit].as<std::int64_t>(), 0) << habit;
+  }
+  expectSameAfterLogin();
+}
+
+}  // namespace
+}  // namespace dusk::test

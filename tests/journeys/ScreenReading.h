@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/PilotProcess.h"
+
+namespace dusk::test {
+
+// What a game shows, read from the pilot's tree of the nodes on screen.
+
+// The texts on the screen, in the tree's order; a chat row's indent of wide spaces, which leaves room for the
+// name before it, is dropped.
+std::vector<std::string> textsOf(PilotProcess& player);
+// How many nodes show exactly that text.
+int shown(PilotProcess& player, std::string_view text);
+// The text of the first node of that name, empty if none shows.
+std::string textOn(PilotProcess& player, std::string_view name);
+// How many nodes of that name show.
+int countNamed(PilotProcess& player, std::string_view name);
+// The texts of the named nodes in the first row where a node shows `text`, by name; empty if none shows it.
+std::map<std::string, std::string> rowShowing(PilotProcess& player, const std::string& text);
+// Taps the button of that name in the row that shows `name`, scrolling the list up until the row shows.
+void tapInRowOf(PilotProcess& player, const std::string& name, std::string_view button);
+
+}  // namespace dusk::test

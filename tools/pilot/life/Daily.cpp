@@ -1,0 +1,87 @@
+#include <fmt/format.h>
+
+#include "pilot/life/Habits.h"
+#include "pilot/life/Life.h"
+
+namespace dusk::pilot {
+namespace {
+
+constexpr int kFlowersADay = 5;
+constexpr int kMostMails = 20;
+constexpr int kActivityRewards = 4;
+constexpr const char* kTaskKinds[] = {"copyTask_Image", "findTreasureTask_Image", "catchBossTask_Image"};
+
+// The popup that shows what a claim gave.
+bool takeWhatItGave(Life& life) {
+  return life.play("until confirm_Button 5") && life.play({"tap confirm_Button", "wait 1"});
+}
+
+}  // namespace
+
+bool signIn(Life& life) {
+  if (!life.isFirstToday("sign in")) return false;
+  return life.play({"tap Button_qd", "until Button_get1 5", "wait 1", "tap Button_get1"}) &&
+         takeWhatItGave(life);
+}
+
+bool readMail(Life& life) {
+  if (!Life::sees("Button_mail/state") || !life.play({"tap Button_mail", "wait 1.5"})) return false;
+  for (int mail = 0; mail < kMostMails && Life::sees("mailBoxModelCell_Image"); ++mail) {
+    life.play({"tap mailBoxModelCell_Image", "wait 1"});
+    if (Life::sees("get_Button") && life.play({"tap get_Button", "wait 1"})) {
+      if (Life::sees("confirm_Button")) life.play({"tap confirm_Button", "wait 1"});
+    } else if (!life.play({"tap delete_Button", "wait 1"})) {
+      break;
+    }
+  }
+  return true;
+}
+
+// Claims a task done, or takes one and fights its stage; the board is visited again after the next battle.
+bool doTasks(Life& life) {
+  if (!visit(life, "task") || !life.play({"until TaskLayer 5", "wait 1.5"})) return false;
+  if (Life::sees("getAward_Button"))
+    return life.play({"tap getAward_Button", "wait 1"}) && takeWhatItGave(life);
+  // Each kind of task in turn, so that each kind of battle comes round.
+  const int first = life.nextTurn("tasks");
+  for (std::size_t kind = 0; kind < std::size(kTaskKinds) && !Life::sees("go_Button"); ++kind) {
+    const char* tab = kTaskKinds[(first + kind) % std::size(kTaskKinds)];
+    if (life.play({fmt::format("tap {}", tab), "wait 1"}) && Life::sees("accept_Button"))
+      life.play({"tap accept_Button", "wait 1"});
+  }
+  if (!life.play("tap go_Button")) return false;
+  enterAfterCheck(life);
+  if (!life.play("until Button_Pause 30")) return false;
+  if (fightOut(life, "a task's battle") && life.play("until getAward_Button 60"))
+    life.play({"tap getAward_Button", "wait 1"}) && takeWhatItGave(life);
+  return true;
+}
+
+// The points of the day's activity come with the chores: the player looks after each battle.
+bool claimActivity(Life& life) {
+  if (!Life::sees("Button_activity") || !life.play({"tap Button_activity", "until everyDay_ListView 5",
+                                                    "wait 1", "tap activityRewardBtn_Image", "wait 1"}))
+    return false;
+  bool claimed = false;
+  for (int reward = 1; reward <= kActivityRewards; ++reward) {
+    claimed |=
+        life.play(fmt::format(
+            "tap everyDayreward_ListView/activityGiftBagRewardModelCell_Image#{}/get_Button", reward)) &&
+        takeWhatItGave(life);
+  }
+  return claimed;
+}
+
+bool giveFlowers(Life& life) {
+  if (!life.isFirstToday("flowers") || !life.play({"tap Button_friend", "wait 1.5"})) return false;
+  if (!Life::sees("given_Button")) {
+    // Nobody to give to yet: ask a few players to be friends, and give tomorrow.
+    life.play({"tap addFriend_Image", "wait 1.5"});
+    for (int asked = 0; asked < 3; ++asked) life.play({"tap add_Button", "wait 1"});
+    return false;
+  }
+  for (int gift = 0; gift < kFlowersADay; ++gift) life.play({"tap given_Button", "wait 1"});
+  return true;
+}
+
+}  // namespace dusk::pilot

@@ -1,0 +1,227 @@
+#include "pilot/life/Life.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/state/Data.h"
+#include "engine/base/ContentPaths.h"
+#include "engine/scene/Director.h"
+#include "guide/GuideConfig.h"
+#include "guide/GuideSections.h"
+#include "pilot/Pilot.h"
+#include "pilot/Sight.h"
+#include "pilot/life/Habits.h"
+#include "player/PlayMgr.h"
+
+namespace dusk::pilot {
+namespace {
+
+constexpr Seconds kHour = 3600;
+constexpr Seconds kDay = 24 * kHour;
+// The levels whose hours the record gives.
+constexpr int kMilestones[] = {10, 20, 40, 60, 80};
+constexpr std::size_t kSlowestStages = 5;
+
+int level() { return PlayMgr::getInstance().getPlayerLv(); }
+
+double hours(Seconds seconds) { return std::round(seconds / kHour * 100) / 100; }
+
+}  // namespace
+
+Life::Life(Pilot& pilot, LifeOptions options)
+    : m_pilot(pilot), m_options(options), m_firstFrame(pilot.director().frameCount()) {
+  // A guide of a battle may start and end between two looks.
+  m_pilot.watchFrames([this] { lookAtGuides(); });
+}
+
+Life::~Life() { m_pilot.watchFrames({}); }
+
+Seconds Life::playedSeconds() const {
+  return static_cast<double>(m_pilot.director().frameCount() - m_firstFrame) * kFrameTime;
+}
+
+bool Life::play(std::initializer_list<std::string_view> lines) {
+  for (const std::string_view line : lines) {
+    if (m_pilot.run(line)["ok"] != wire::Value(true)) return false;
+  }
+  return true;
+}
+
+bool Life::sees(std::string_view name) { return findOnScreen(Arguments(name).target("a name")) != nullptr; }
+
+void Life::fault(std::string what) {
+  m_faults.push_back(fmt::format("{:.2f} h, level {}: {}", hours(playedSeconds()), level(), std::move(what)));
+  if (m_options.stopAtFault) throw Failure(m_faults.back());
+}
+
+void Life::spent() {
+  m_longestWithoutSpending = std::max(m_longestWithoutSpending, playedSeconds() - m_lastSpending);
+  m_lastSpending = playedSeconds();
+}
+
+void Life::fought(int stage, Seconds seconds, bool won) {
+  ++m_battles;
+  m_wins += won;
+  m_stageTime[stage] += seconds;
+  ++m_stageTries[stage];
+}
+
+void Life::lookAtGuides() {
+  if (GuideConfig::SECTION() != Guide::None) m_guidesSeen.insert(GuideConfig::SECTION());
+}
+
+bool Life::isFirstToday(std::string_view habit) {
+  const auto done = m_doneOnDay.find(habit);
+  if (done != m_doneOnDay.end() && done->second == m_day) return false;
+  m_doneOnDay.insert_or_assign(std::string(habit), m_day);
+  return true;
+}
+
+void Life::noteLevel() {
+  for (int reached = 1; reached <= level(); ++reached) m_reached.try_emplace(reached, playedSeconds());
+}
+
+void Life::noteErrors() {
+  const auto& errors = m_pilot.errors();
+  for (; m_knownErrors < errors.size(); ++m_knownErrors) fault("trapped: " + errors[m_knownErrors]);
+  for (const std::string& asset : ContentPaths::getInstance().missing()) {
+    if (m_missingAssets.insert(asset).second) fault("missing asset: " + asset);
+  }
+}
+
+void Life::nextDayIfDue() {
+  if (playedSeconds() - m_dayStart < m_options.dayOfPlay) return;
+  // The player comes back at the same hour of the next day.
+  const Seconds night = std::max(kHour, kDay - (playedSeconds() - m_dayStart));
+  play(fmt::format("clock +{}s", static_cast<long long>(night)));
+  m_dayStart = playedSeconds();
+  ++m_day;
+}
+
+void Life::round() {
+  struct Habit {
+    const char* name;
+    bool (*act)(Life&);
+  };
+  static constexpr Habit kHabits[] = {{"wearing better gear", wearBetterGear},
+                                      {"opening boxes", openBoxes},
+                                      {"fitting parts", fitParts},
+                                      {"learning skills", learnSkills},
+                                      {"forging", forge},
+                                      {"signing in", signIn},
+                                      {"reading mail", readMail},
+                                      {"doing tasks", doTasks},
+                                      {"claiming activity", claimActivity},
+                                      {"giving flowers", giveFlowers},
+                                      {"joining an army", joinArmy},
+                                      {"fighting in the arena", fightInArena},
+                                      {"training", train}};
+  for (const Habit& habit : kHabits) {
+    if (!settle(*this)) return;
+    if (Data::getInstance().Status == GameStatus::Battle) break;
+    m_habitsDone[habit.name] += habit.act(*this);
+    lookAtGuides();
+    backToStreet(*this, habit.name);
+    noteErrors();
+  }
+  if (!settle(*this)) return;
+  m_habitsDone["fighting the next stage"] += fightNextStage(*this);
+  noteErrors();
+  noteLevel();
+}
+
+// A new account starts at the title screen, names its hero and plays the tutorial's battle.
+void Life::comeIn() {
+  if (Data::getInstance().Status != GameStatus::Login) return;
+  play({"until Button_login 30", "wait 1"});
+  if (sees("hadKnow_Button")) play({"tap hadKnow_Button", "wait 0.5"});
+  play({"tap Button_login", "wait 1"});
+  if (play("until Button_ok 10")) play({"wait 0.5", "tap Button_ok"});
+  lookAtGuides();
+  play("follow");
+}
+
+Answer Life::live() {
+  m_knownErrors = m_pilot.errors().size();
+  m_missingAssets = ContentPaths::getInstance().missing();
+  comeIn();
+  noteLevel();
+  while (playedSeconds() < m_options.hours * kHour && level() < m_options.lastLevel) {
+    const std::size_t faults = m_faults.size();
+    round();
+    nextDayIfDue();
+    // A dead end ends the life: what follows would only repeat it.
+    if (m_faults.size() > faults && m_faults.back().find("dead end") != std::string::npos) break;
+  }
+  // The life ends on the street, where the next can begin.
+  if (settle(*this)) backToStreet(*this, "the last round");
+  spent();
+  return report();
+}
+
+Answer Life::report() const {
+  wire::Value::Object milestones;
+  for (const int milestone : kMilestones) {
+    const auto reached = m_reached.find(milestone);
+    milestones.emplace_back(std::to_string(milestone),
+                            reached == m_reached.end() ? wire::Value() : wire::Value(hours(reached->second)));
+  }
+
+  // How much longer each level took than the one before it, at worst.
+  double worstGrowth = 0;
+  int worstLevel = 0;
+  for (auto at = m_reached.begin(); at != m_reached.end(); ++at) {
+    const auto next = std::next(at);
+    if (at == m_reached.begin() || next == m_reached.end()) continue;
+    const Seconds before = at->second - std::prev(at)->second;
+    const Seconds taken = next->second - at->second;
+    if (before < 60) continue;  // levels gained in one battle say nothing of the curve
+    if (taken / before > worstGrowth) {
+      worstGrowth = taken / before;
+      worstLevel = next->first;
+    }
+  }
+
+  std::vector<std::pair<int, Seconds>> stages(m_stageTime.begin(), m_stageTime.end());
+  std::ranges::sort(stages, [](const auto& a, const auto& b) { return a.second > b.second; });
+  stages.resize(std::min(stages.size(), kSlowestStages));
+  wire::Value::Array slowest;
+  for (const auto& [stage, seconds] : stages) {
+    slowest.emplace_back(
+        fmt::format("{}: {:.0f} min in {} battles", stage, seconds / 60, m_stageTries.at(stage)));
+  }
+
+  wire::Value::Array started;
+  wire::Value::Array unfinished;
+  wire::Value::Array neverStarted;
+  for (int id = 1; id <= kGuideCount; ++id) {
+    const auto guide = static_cast<Guide>(id);
+    const bool done = GuideStep::isDone(guide);
+    const bool seen = m_guidesSeen.contains(guide);
+    if (done || seen) started.emplace_back(id);
+    if (!done && seen) unfinished.emplace_back(id);
+    if (!done && !seen && !GuideSections::of(guide).empty()) neverStarted.emplace_back(id);
+  }
+  wire::Value::Array faults(m_faults.begin(), m_faults.end());
+  wire::Value::Object habits;
+  for (const auto& [name, times] : m_habitsDone) habits.emplace_back(name, times);
+
+  return {{"level", level()},
+          {"hours", hours(playedSeconds())},
+          {"days", m_day},
+          {"battles", m_battles},
+          {"won", m_wins},
+          {"hoursToLevel", milestones},
+          {"slowestStages", slowest},
+          {"worstLevelGrowth", std::round(worstGrowth * 100) / 100},
+          {"worstLevel", worstLevel},
+          {"longestWithoutSpendingMinutes", std::round(m_longestWithoutSpending / 60)},
+          {"guidesStarted", started},
+          {"guidesUnfinished", unfinished},
+          {"guidesNeverStarted", neverStarted},
+          {"habitsDone", habits},
+          {"faults", faults}};
+}
+
+}  // namespace dusk::pilot
