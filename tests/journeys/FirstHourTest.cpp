@@ -5,6 +5,7 @@
 #include "battle/world/MonsterFactory.h"
 #include "engine/scene/Director.h"
 #include "pilot/Sight.h"
+#include "pilot/life/Bag.h"
 #include "player/DataHelper.h"
 #include "player/PlayMgr.h"
 #include "rules/protocol/commands/Guide.h"
@@ -45,10 +46,12 @@ class FirstHour : public NewcomerJourney {
   }
 
   void wearWhatIsBetter() {
-    const auto gun = betterGun();
+    const auto gun = pilot::betterGun();
     play({"tap Button_pack", "until BackpageLayer", "wait 1.5"});
     if (gun) {
-      pilot().tap(cellOf(*gun));
+      const Node* cell = pilot::weaponCellOf(*gun);
+      if (!cell) throw std::runtime_error("the best gun is not on the first page");
+      pilot().tap(*cell);
       play({"wait 1", "tap equip_Button"});
       awaitPowerRise();
       EXPECT_EQ(lead().useWeaponInfo[1], *gun);
@@ -166,26 +169,6 @@ class FirstHour : public NewcomerJourney {
     for (const GoodsRecord* gun : DataHelper::getGoodsListByType(GoodsType::WEAPON))
       if (gun->Id != first) most = std::max(most, powerOf(gun->Id));
     return most;
-  }
-
-  static std::optional<PackId> betterGun() {
-    PlayMgr& player = PlayMgr::getInstance();
-    const PackId held = lead().useWeaponInfo[1];
-    PackId best = held;
-    for (const GoodsRecord* gun : DataHelper::getGoodsListByType(GoodsType::WEAPON)) {
-      if (!gun->isInBag() || gun->Level > level()) continue;
-      if (player.getMilPowerById(gun->Id) > player.getMilPowerById(best)) best = gun->Id;
-    }
-    return best == held ? std::nullopt : std::optional(best);
-  }
-
-  static const Node& cellOf(PackId gun) {
-    for (const Node* node : pilot::shownNodes()) {
-      if (node->name().starts_with("weaponModelCell") && PackId{node->tag()} == gun &&
-          pilot::rectOnScreen(*node))
-        return *node;
-    }
-    throw std::runtime_error("the best gun is not on the first page");
   }
 };
 

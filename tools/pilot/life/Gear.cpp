@@ -4,6 +4,7 @@
 
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
+#include "pilot/life/Bag.h"
 #include "pilot/life/Habits.h"
 #include "pilot/life/Life.h"
 #include "player/DataHelper.h"
@@ -16,28 +17,7 @@ constexpr int kLeadHero = 1;
 constexpr int kPropCells = 10;
 constexpr const char* kBoxTiers[] = {"low_Image", "middle_Image", "high_Image"};
 
-int level() { return PlayMgr::getInstance().getPlayerLv(); }
 int power() { return PlayMgr::getInstance().getHeroIdData(kLeadHero)->MilPower; }
-
-// A gun in the bag that the lead hero may carry and that adds more power than the one he holds.
-std::optional<PackId> betterGun() {
-  PlayMgr& player = PlayMgr::getInstance();
-  const PackId held = player.getHeroIdData(kLeadHero)->useWeaponInfo[1];
-  PackId best = held;
-  for (const GoodsRecord* gun : DataHelper::getGoodsListByType(GoodsType::WEAPON)) {
-    if (!gun->isInBag() || gun->Level > level()) continue;
-    if (player.getMilPowerById(gun->Id) > player.getMilPowerById(best)) best = gun->Id;
-  }
-  return best == held ? std::nullopt : std::optional(best);
-}
-
-const Node* cellOf(PackId gun) {
-  for (const Node* node : shownNodes()) {
-    if (node->name().starts_with("weaponModelCell") && PackId{node->tag()} == gun && rectOnScreen(*node))
-      return node;
-  }
-  return nullptr;
-}
 
 bool awaitShield(Life& life) {
   life.play("wait 1");
@@ -52,7 +32,7 @@ bool wearBetterGear(Life& life) {
   const auto gun = betterGun();
   if (!life.play({"tap Button_pack", "until BackpageLayer", "wait 1.5"})) return false;
   const int before = power();
-  if (const Node* cell = gun ? cellOf(*gun) : nullptr) {
+  if (const Node* cell = gun ? weaponCellOf(*gun) : nullptr) {
     life.pilot().tap(*cell);
     if (life.play({"wait 1", "tap equip_Button"})) awaitShield(life);
   }
