@@ -44,6 +44,7 @@ struct StoredChat {
   std::string json;
 };
 class RecordCache;
+class Statements;
 
 struct RelayedChat {
   ChatAudience audience;
@@ -124,6 +125,8 @@ class Store {
   void prepare();
 
   std::unique_ptr<SQLite::Database> m_database;
+  std::unique_ptr<Statements>
+      m_statements;  // after the database, so that they are finalized before it closes
   std::unique_ptr<RecordCache> m_cache;
   int m_depth = 0;
 };
