@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "rules/protocol/commands/Login.h"
 #include "rules/protocol/wire/Codec.h"
 
@@ -18,6 +20,20 @@ struct Order {
   WIRE_FIELDS(Id, List, Time)
 };
 
+struct Shelf {
+  std::string Name;
+  WIRE_FIELDS(Name)
+};
+
+// A record that holds the others and extends one, as a player's record does.
+struct Stock : Shelf {
+  std::map<int, Order> Orders;
+  std::optional<Order> Next;
+  double Weight = 0;
+  Value Notes;
+  WIRE_EXTENDS(Shelf, Orders, Next, Weight, Notes)
+};
+
 template <class T>
 T decoded(std::string_view json, Mode mode = Mode::Lenient) {
   return wire::decode<T>(Value::parse(json), mode);
@@ -28,6 +44,30 @@ TEST(Wire, KeepsLargeIntegersExactAndLeavesOutWhatIsAbsent) {
   EXPECT_EQ(wire::encode(decoded<Order>(json, Mode::Strict)).dump(), json);
   EXPECT_EQ(wire::encode(Order{}).dump(), R"({"Id":0,"List":[]})");
   EXPECT_EQ(wire::encode(EmptyReply{}).dump(), "{}");
+}
+
+TEST(Wire, TwoRecordsAreTheSameExactlyWhenTheyEncodeAlike) {
+  const Stock stock = decoded<Stock>(
+      R"({"Name":"north","Orders":{"1":{"Id":3,"List":[1,2]},"4":{"Id":5,"List":[],"Time":6}},"Weight":2.5,)"
+      R"("Notes":{"a":[1]}})");
+  const std::pair<const char*, std::function<void(Stock&)>> changes[] = {
+      {"nothing", [](Stock&) {}},
+      {"a field of the base", [](Stock& s) { s.Name = "south"; }},
+      {"an item deep in a list", [](Stock& s) { s.Orders[1].List[1] = 7; }},
+      {"a list grown", [](Stock& s) { s.Orders[1].List.push_back(0); }},
+      {"an optional filled", [](Stock& s) { s.Next = Order{}; }},
+      {"an optional emptied", [](Stock& s) { s.Orders[4].Time.reset(); }},
+      {"a key of a map", [](Stock& s) { s.Orders[2] = s.Orders[1], s.Orders.erase(1); }},
+      {"an entry added", [](Stock& s) { s.Orders[9]; }},
+      {"a number", [](Stock& s) { s.Weight = 2.25; }},
+      {"a loose value", [](Stock& s) { s.Notes = Value::parse(R"({"a":[2]})"); }},
+      {"a change undone", [](Stock& s) { s.Orders[1].List.push_back(0), s.Orders[1].List.pop_back(); }},
+  };
+  for (const auto& [what, change] : changes) {
+    Stock changed = stock;
+    change(changed);
+    EXPECT_EQ(wire::same(stock, changed), wire::encode(stock) == wire::encode(changed)) << what;
+  }
 }
 
 TEST(Wire, StrictDecodingRefusesAnythingButTheDeclaredShape) {
