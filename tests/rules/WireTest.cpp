@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "rules/protocol/commands/Login.h"
 #include "rules/protocol/wire/Codec.h"
@@ -68,6 +69,23 @@ TEST(Wire, TwoRecordsAreTheSameExactlyWhenTheyEncodeAlike) {
     change(changed);
     EXPECT_EQ(wire::same(stock, changed), wire::encode(stock) == wire::encode(changed)) << what;
   }
+}
+
+TEST(Wire, WritesJsonAsItAlwaysHas) {
+  // Text that the server stored before must come out the same, byte for byte.
+  for (const char* json :
+       {R"({"Id":7,"List":[1,-2,9223372036854775807,-9223372036854775808],"Time":null})",
+        R"({"a":{},"b":[],"c":[[{}]],"d":true,"e":false,"f":"plain text / 1"})",
+        R"([2.5,0.1,3.0,-0.0,1e+300,1.7976931348623157e+308,5e-324])",
+        R"({"名字":"晚风小七","quote":"say \"hi\"\\","tab":"a\tb\n\r\b\f\u0001\u001f"})"}) {
+    EXPECT_EQ(Value::parse(json).dump(), json);
+  }
+  EXPECT_EQ(Value(std::string("\xff\x41")).dump(), "\"\xEF\xBF\xBD\x41\"");
+  EXPECT_EQ(Value(Value::Object{{"a", 1}, {"b", 2}, {"a", 3}}).dump(), R"({"a":3,"b":2})");
+  Value::Object many;
+  for (int n = 0; n < 40; ++n) many.emplace_back(std::to_string(n % 30), n);
+  EXPECT_TRUE(Value(many).dump().starts_with(R"({"0":30,"1":31,)"));
+  EXPECT_EQ(Value(std::numeric_limits<double>::quiet_NaN()).dump(), "null");
 }
 
 TEST(Wire, StrictDecodingRefusesAnythingButTheDeclaredShape) {
