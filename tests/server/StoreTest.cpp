@@ -39,5 +39,34 @@ TEST(Store, AStatementThatFailedServesTheNextUseAndUndoesOnlyItsOwnTransaction) 
   EXPECT_EQ(again.playerNamed("落日"), second);
 }
 
+// The log is copied into the database file beside the commands: a copy of both taken at any moment, as a
+// crash leaves them, holds every commit, and the file alone holds them all once the store has closed.
+TEST(Store, CommitsOutlastACrashAndAreAllInTheFileOnceItCloses) {
+  const TempDir folder;
+  const TempDir crashed;
+  const TempDir closed;
+  constexpr int kCommits = 3000;  // several times what wakes the copy
+  const std::string json = R"({"text":")" + std::string(2000, 'x') + R"("})";
+  const auto holdsAll = [&](const std::filesystem::path& where) {
+    server::Store store(where);
+    for (const int uid : {1, kCommits / 2, kCommits}) {
+      if (store.record(uid, "page") != json) return false;
+    }
+    return store.players(1).size() == kCommits;
+  };
+  {
+    server::Store store(folder.path());
+    for (int n = 1; n <= kCommits; ++n) {
+      store.transaction([&] { store.setRecord(store.addPlayer(std::nullopt, 1), "page", json); });
+    }
+    for (const char* name : {"accounts.sqlite", "accounts.sqlite-wal"}) {
+      std::filesystem::copy_file(folder.path() / name, crashed.path() / name);
+    }
+  }
+  std::filesystem::copy_file(folder.path() / "accounts.sqlite", closed.path() / "accounts.sqlite");
+  EXPECT_TRUE(holdsAll(crashed.path()));
+  EXPECT_TRUE(holdsAll(closed.path()));
+}
+
 }  // namespace
 }  // namespace dusk::test

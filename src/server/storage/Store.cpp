@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "server/storage/Checkpointer.h"
 #include "server/storage/RecordCache.h"
 #include "server/storage/Statements.h"
 
@@ -100,6 +101,7 @@ Store::Store(const std::filesystem::path& folder) : m_cache(std::make_unique<Rec
         file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
     m_statements = std::make_unique<Statements>(*m_database);
     prepare();
+    m_checkpoints = std::make_unique<Checkpointer>(file, *m_database);
   } catch (const SQLite::Exception& error) {
     const bool locked = error.getErrorCode() == SQLITE_BUSY || error.getErrorCode() == SQLITE_LOCKED;
     throw std::runtime_error(fmt::format("cannot use {}: {}. {}", file.string(), error.what(),

@@ -43,6 +43,7 @@ struct StoredChat {
   std::int64_t id = 0;
   std::string json;
 };
+class Checkpointer;
 class RecordCache;
 class Statements;
 
@@ -125,6 +126,8 @@ class Store {
   void prepare();
 
   std::unique_ptr<SQLite::Database> m_database;
+  std::unique_ptr<Checkpointer>
+      m_checkpoints;  // after the database, so that it is done with it before it closes
   std::unique_ptr<Statements>
       m_statements;  // after the database, so that they are finalized before it closes
   std::unique_ptr<RecordCache> m_cache;
