@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -9,6 +10,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <future>
+#include <latch>
 
 #include "rules/Defaults.h"
 #include "rules/protocol/Envelope.h"
@@ -16,6 +19,7 @@
 #include "rules/protocol/commands/Login.h"
 #include "rules/protocol/wire/Codec.h"
 #include "server/Server.h"
+#include "server/http/HttpListener.h"
 #include "support/TempDir.h"
 
 namespace dusk::test {
@@ -23,32 +27,35 @@ namespace {
 
 constexpr long kOk = 200;
 
+struct Answer {
+  long status = 0;
+  std::string body;
+};
+
+Answer exchangeWith(const std::string& address, const char* method = "POST", const std::string& body = "") {
+  Answer answer;
+  CURL* curl = curl_easy_init();
+  curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
+  curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
+  curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method);
+  if (std::string_view(method) == "POST") curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+  curl_easy_setopt(
+      curl, CURLOPT_WRITEFUNCTION, +[](char* bytes, std::size_t, std::size_t count, void* text) {
+        static_cast<std::string*>(text)->append(bytes, count);
+        return count;
+      });
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
+  EXPECT_EQ(curl_easy_perform(curl), CURLE_OK);
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
+  curl_easy_cleanup(curl);
+  return answer;
+}
+
 class Http : public testing::Test {
  protected:
-  struct Answer {
-    long status = 0;
-    std::string body;
-  };
-
   Answer exchange(const std::string& path, const char* method = "POST", const std::string& body = "") {
-    Answer answer;
-    CURL* curl = curl_easy_init();
-    const std::string address = server.url() + path;
-    curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
-    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method);
-    if (std::string_view(method) == "POST") curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-    curl_easy_setopt(
-        curl, CURLOPT_WRITEFUNCTION, +[](char* bytes, std::size_t, std::size_t count, void* text) {
-          static_cast<std::string*>(text)->append(bytes, count);
-          return count;
-        });
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
-    EXPECT_EQ(curl_easy_perform(curl), CURLE_OK);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
-    curl_easy_cleanup(curl);
-    return answer;
+    return exchangeWith(server.url() + path, method, body);
   }
 
   template <Command C>
@@ -134,6 +141,29 @@ TEST_F(Http, AFloodingAccountIsTurnedAwayAndTheOthersAreNot) {
   EXPECT_EQ(turnedAway, 20);
   EXPECT_LE(answered, 100 + 50 * seconds + 1);
   EXPECT_EQ(post(GetUser{}, other.User.UId.value(), other.Token).status, kOk);
+}
+
+// A request that waits long for its answer, as one does behind many others for the game's lock, must hold up
+// no other connection, even one that the same thread of the front serves.
+TEST(HttpFront, ARequestThatWaitsKeepsNoOtherConnectionWaiting) {
+  std::latch slowArrived(1);
+  std::promise<void> fastAnswered;
+  const std::shared_future<void> fastDone = fastAnswered.get_future().share();
+  const server::HttpListener listener(
+      "127.0.0.1", 0,
+      [&](const server::HttpRequest& request) {
+        if (request.path != "/slow") return server::HttpResponse{kOk, "fast"};
+        slowArrived.count_down();
+        const bool released = fastDone.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        return server::HttpResponse{kOk, released ? "after the fast one" : "alone"};
+      },
+      1);
+  const std::string address = fmt::format("http://127.0.0.1:{}", listener.port());
+  auto slow = std::async(std::launch::async, [&] { return exchangeWith(address + "/slow").body; });
+  slowArrived.wait();
+  EXPECT_EQ(exchangeWith(address + "/fast").body, "fast");
+  fastAnswered.set_value();
+  EXPECT_EQ(slow.get(), "after the fast one");
 }
 
 }  // namespace
