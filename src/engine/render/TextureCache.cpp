@@ -20,7 +20,11 @@ bool isWorthDecodingAhead(const Texture& texture) {
 TextureCache& TextureCache::getInstance() { return processContext().get<TextureCache>(); }
 
 TextureRef TextureCache::load(std::string_view name) {
-  if (TextureRef cached = find(name)) return cached;
+  if (TextureRef cached = find(name)) {
+    // One that was loaded ahead is drawn soon now: its pixels are unpacked meanwhile.
+    if (decodesAheadNow() && isWorthDecodingAhead(*cached)) cached->decodeAhead();
+    return cached;
+  }
   const auto file = ContentPaths::getInstance().find(name);
   const auto size = file ? readPngSize(*file) : std::nullopt;
   if (!size) {
@@ -35,7 +39,7 @@ TextureRef TextureCache::load(std::string_view name) {
   TextureRef texture = known.lock();
   if (!texture) {
     known = texture = std::make_shared<Texture>(*file, *size, m_defaultFormat);
-    if (m_decodesAhead && m_aheadScopes > 0 && isWorthDecodingAhead(*texture)) texture->decodeAhead();
+    if (decodesAheadNow() && isWorthDecodingAhead(*texture)) texture->decodeAhead();
   }
   return m_textures.emplace(name, std::move(texture)).first->second;
 }
@@ -43,7 +47,8 @@ TextureRef TextureCache::load(std::string_view name) {
 void TextureCache::loadAsync(std::string_view name, std::function<void(const TextureRef&)> done) {
   const bool isNew = m_known[std::string(name)].expired();
   TextureRef texture = load(name);
-  if (texture && isNew && m_decodesAhead && isWorthDecodingAhead(*texture)) texture->decodeAhead();
+  // What is loaded in the background may wait long before it is drawn, so it waits packed.
+  if (texture && isNew && m_decodesAhead && isWorthDecodingAhead(*texture)) texture->decodeAndPackAhead();
   // `done` waits for the decoding, so that a chain of loads holds one decoded file at a time.
   std::shared_future<void> decoded = texture ? texture->decoded() : std::shared_future<void>{};
   Director::getInstance().background().run(

@@ -17,7 +17,9 @@ class TextureCache {
 
   // The cached texture, else a new one in the default format. A missing file is reported and gives null.
   TextureRef load(std::string_view name);
-  // The same, with `done` run later on the main thread, once the decoding of a large file is done.
+  // The same, with `done` run later on the main thread, once the decoding of a large file is done. Its pixels
+  // are then kept packed until it is drawn, or unpacked ahead when `load` asks for it while a
+  // ScopedDecodingAhead lives.
   void loadAsync(std::string_view name, std::function<void(const TextureRef&)> done);
 
   // Null if it is not cached.
@@ -36,6 +38,8 @@ class TextureCache {
   void setDecodesAhead(bool decodes) { m_decodesAhead = decodes; }
 
  private:
+  bool decodesAheadNow() const { return m_decodesAhead && m_aheadScopes > 0; }
+
   std::map<std::string, TextureRef, std::less<>> m_textures;
   std::map<std::string, std::weak_ptr<Texture>> m_known;
   PixelFormat m_defaultFormat = PixelFormat::RGBA8888;
