@@ -2,7 +2,9 @@
 
 #include <zstd.h>
 
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace dusk {
 namespace {
@@ -14,14 +16,13 @@ constexpr int kLevel = 1;
 
 PackedPixels pack(const Pixels& pixels) {
   const std::size_t size = pixels.data.size() * sizeof(Pixels::Rgba);
-  PackedPixels packed{pixels.width, pixels.height, std::vector<std::byte>(ZSTD_compressBound(size))};
-  const std::size_t used =
-      ZSTD_compress(packed.data.data(), packed.data.size(), pixels.data.data(), size, kLevel);
+  // Left uninitialised, so that only the pages that the packed pixels fill are ever touched.
+  const std::size_t room = ZSTD_compressBound(size);
+  const std::unique_ptr<std::byte[]> buffer(new std::byte[room]);
+  const std::size_t used = ZSTD_compress(buffer.get(), room, pixels.data.data(), size, kLevel);
   if (ZSTD_isError(used))
     throw std::runtime_error(std::string("cannot pack pixels: ") + ZSTD_getErrorName(used));
-  packed.data.resize(used);
-  packed.data.shrink_to_fit();
-  return packed;
+  return {pixels.width, pixels.height, std::vector<std::byte>(buffer.get(), buffer.get() + used)};
 }
 
 Pixels unpack(const PackedPixels& packed) {
