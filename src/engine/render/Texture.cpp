@@ -29,7 +29,7 @@ Texture::Texture(std::filesystem::path file, PixelSize size, PixelFormat format)
 Texture::Texture(Pixels pixels) : m_size{pixels.width, pixels.height}, m_pixels(std::move(pixels)) {}
 
 void Texture::decodeAhead() {
-  if (m_pixels || m_decoding.valid() || m_file.empty()) return;
+  if (m_pixels || m_decoding.valid() || m_delivered || m_file.empty()) return;
   std::promise<void> finished;
   m_decoded = finished.get_future().share();
   m_decoding = std::async(std::launch::async, [file = m_file, packing = std::move(m_packing),
@@ -40,7 +40,7 @@ void Texture::decodeAhead() {
 }
 
 void Texture::decodeAndPackAhead() {
-  if (m_pixels || m_decoding.valid() || m_packing.valid() || m_file.empty()) return;
+  if (m_pixels || m_decoding.valid() || m_packing.valid() || m_delivered || m_file.empty()) return;
   std::promise<void> finished;
   m_decoded = finished.get_future().share();
   m_packing = std::async(std::launch::async, [file = m_file, finished = std::move(finished)]() mutable {
@@ -76,6 +76,9 @@ const Pixels& Texture::pixels() {
   return *m_pixels;
 }
 
-void Texture::dropDecoded() { m_pixels.reset(); }
+void Texture::dropDecoded() {
+  m_pixels.reset();
+  m_delivered = true;
+}
 
 }  // namespace dusk

@@ -66,6 +66,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::optional<Pixels> m_pixels;
   std::future<Pixels> m_decoding;
   std::future<PackedPixels> m_packing;  // until it is unpacked or drawn
+  bool m_delivered = false;             // a renderer has its pixels, so decoding ahead would be in vain
   std::shared_future<void> m_decoded;
   std::vector<Piece> m_pieces;
   std::size_t m_revision = 0;

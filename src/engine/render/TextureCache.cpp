@@ -21,8 +21,7 @@ TextureCache& TextureCache::getInstance() { return processContext().get<TextureC
 
 TextureRef TextureCache::load(std::string_view name) {
   if (TextureRef cached = find(name)) {
-    // One that was loaded ahead is drawn soon now: its pixels are unpacked meanwhile.
-    if (decodesAheadNow() && isWorthDecodingAhead(*cached)) cached->decodeAhead();
+    prepare(*cached);
     return cached;
   }
   const auto file = ContentPaths::getInstance().find(name);
@@ -39,7 +38,7 @@ TextureRef TextureCache::load(std::string_view name) {
   TextureRef texture = known.lock();
   if (!texture) {
     known = texture = std::make_shared<Texture>(*file, *size, m_defaultFormat);
-    if (decodesAheadNow() && isWorthDecodingAhead(*texture)) texture->decodeAhead();
+    prepare(*texture);
   }
   return m_textures.emplace(name, std::move(texture)).first->second;
 }
@@ -56,6 +55,10 @@ void TextureCache::loadAsync(std::string_view name, std::function<void(const Tex
         if (decoded.valid()) decoded.wait();
         return [texture = std::move(texture), done = std::move(done)] { done(texture); };
       });
+}
+
+void TextureCache::prepare(Texture& texture) const {
+  if (m_decodesAhead && m_aheadScopes > 0 && isWorthDecodingAhead(texture)) texture.decodeAhead();
 }
 
 TextureRef TextureCache::find(std::string_view name) const {

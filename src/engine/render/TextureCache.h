@@ -22,6 +22,10 @@ class TextureCache {
   // ScopedDecodingAhead lives.
   void loadAsync(std::string_view name, std::function<void(const TextureRef&)> done);
 
+  // For a texture that is to be drawn soon: while a ScopedDecodingAhead lives, a large one that is not
+  // decoded yet, or waits packed, is made ready on another thread meanwhile.
+  void prepare(Texture& texture) const;
+
   // Null if it is not cached.
   TextureRef find(std::string_view name) const;
   std::vector<std::string> names() const;
@@ -38,8 +42,6 @@ class TextureCache {
   void setDecodesAhead(bool decodes) { m_decodesAhead = decodes; }
 
  private:
-  bool decodesAheadNow() const { return m_decodesAhead && m_aheadScopes > 0; }
-
   std::map<std::string, TextureRef, std::less<>> m_textures;
   std::map<std::string, std::weak_ptr<Texture>> m_known;
   PixelFormat m_defaultFormat = PixelFormat::RGBA8888;
