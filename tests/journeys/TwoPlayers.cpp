@@ -104,9 +104,12 @@ void openArena(PilotProcess& player) {
   player.play({"until enter_Panel 5", "wait 0.5", "tap enter_Panel", "until PvpLayer 5", "wait 4"});
 }
 
+// A match draws among the five nearest players, so a rematch finds the one that is nearest of all only one
+// time in five: thirty tries miss him one time in a thousand, a hundred never in practice.
 void matchWith(PilotProcess& player, const std::string& name) {
+  constexpr int kRematches = 100;
   player.play({"tap match_Button", "wait 1.5"});
-  for (int tries = 0; tries < 30 && !player.sees(fmt::format("\"{}\"", name)); ++tries)
+  for (int tries = 0; tries < kRematches && !player.sees(fmt::format("\"{}\"", name)); ++tries)
     player.play({"tap reMatch_Button", "until confirm_Button 5", "tap confirm_Button", "wait 1.5"});
   if (!player.sees(fmt::format("\"{}\"", name))) throw std::runtime_error("never matched with " + name);
 }
