@@ -10,11 +10,17 @@ namespace dusk::HostSheet {
 
 namespace {
 
-// Each phone draws its system dialogs its own way.
-const char* layoutOfPlatform() {
+bool hasFields(const Content& content) { return content.input || content.asksSecret; }
+
+// Each phone draws its system dialogs its own way. On the desktop a sheet without fields is only as tall as
+// its message needs.
+const char* layoutOf(const Content& content) {
   if (isAndroid()) return "HostSheetAndroid.csb";
-  return isIos() ? "HostSheetIos.csb" : "HostSheet.csb";
+  if (isIos()) return "HostSheetIos.csb";
+  return hasFields(content) ? "HostSheet.csb" : "HostNotice.csb";
 }
+
+std::string textOf(const TextField* field) { return field ? field->text() : std::string(); }
 
 }  // namespace
 
@@ -30,19 +36,25 @@ bool isOpen() {
 }
 
 void ask(const Content& content, OnAnswered onAnswered) {
-  Layout& sheet = Data::getInstance().maxOrderLayer->addChild(make<Layout>(layoutOfPlatform()),
+  Layout& sheet = Data::getInstance().maxOrderLayer->addChild(make<Layout>(layoutOf(content)),
                                                               Constant::clickLayer_LOrder::cover + 1);
   sheet.setName("HostSheet");
   sheet.get<Text>("windowTitle_Text").setText(content.title);
   sheet.get<Text>("hostMessage_Text").setText(content.message);
-  sheet.get("hostInput_Image").setVisible(content.input.has_value());
-  auto& field = sheet.get<TextField>("hostAccount_TextField");
-  field.setText(content.input.value_or(""));
-  sheet.get("hostSecret_Image").setVisible(content.asksSecret);
-  sheet.get("hostKeep_Row").setVisible(content.asksSecret);
-  auto& secret = sheet.get<TextField>("hostSecret_TextField");
-  secret.setConcealed(true);
-  auto& keep = sheet.get<CheckBox>("hostKeep_CheckBox");
+  // A sheet without fields has none of these; the login shows those that it asks for.
+  TextField* field = nullptr;
+  TextField* secret = nullptr;
+  CheckBox* keep = nullptr;
+  if (hasFields(content)) {
+    sheet.get("hostInput_Image").setVisible(content.input.has_value());
+    field = &sheet.get<TextField>("hostAccount_TextField");
+    field->setText(content.input.value_or(""));
+    sheet.get("hostSecret_Image").setVisible(content.asksSecret);
+    sheet.get("hostKeep_Row").setVisible(content.asksSecret);
+    secret = &sheet.get<TextField>("hostSecret_TextField");
+    secret->setConcealed(true);
+    keep = &sheet.get<CheckBox>("hostKeep_CheckBox");
+  }
 
   const auto close = [&sheet, onAnswered = std::move(onAnswered)](const std::optional<Answer>& answer) {
     sheet.removeFromParent();
@@ -50,10 +62,11 @@ void ask(const Content& content, OnAnswered onAnswered) {
   };
   auto& confirm = sheet.get<Button>("hostConfirm_Button");
   confirm.setTitle(content.confirm);
-  confirm.onTap([close, &field, &secret, &keep, content] {
+  // The fields belong to the sheet, as does this button and its handler.
+  confirm.onTap([close, field, secret, keep, content] {
     const bool filled =
-        (!content.input || !field.text().empty()) && (!content.asksSecret || !secret.text().empty());
-    if (filled) close(Answer{field.text(), secret.text(), keep.isSelected()});
+        (!content.input || !textOf(field).empty()) && (!content.asksSecret || !textOf(secret).empty());
+    if (filled) close(Answer{textOf(field), textOf(secret), keep && keep->isSelected()});
   });
   sheet.get("hostCancel_Button").onTap([close] { close(std::nullopt); });
 }
