@@ -1,5 +1,7 @@
 #include "app/host/HostSheet.h"
 
+#include <fmt/format.h>
+
 #include "core/config/Constant.h"
 #include "core/config/Platform.h"
 #include "core/state/Data.h"
@@ -12,12 +14,11 @@ namespace {
 
 bool hasFields(const Content& content) { return content.input || content.asksSecret; }
 
-// Each phone draws its system dialogs its own way. On the desktop a sheet without fields is only as tall as
-// its message needs.
-const char* layoutOf(const Content& content) {
-  if (isAndroid()) return "HostSheetAndroid.csb";
-  if (isIos()) return "HostSheetIos.csb";
-  return hasFields(content) ? "HostSheet.csb" : "HostNotice.csb";
+// Each phone draws its system dialogs its own way. A sheet without fields is only as tall as its message
+// needs.
+std::string layoutOf(const Content& content) {
+  const char* platform = isAndroid() ? "Android" : isIos() ? "Ios" : "";
+  return fmt::format("{}{}.csb", hasFields(content) ? "HostSheet" : "HostNotice", platform);
 }
 
 std::string textOf(const TextField* field) { return field ? field->text() : std::string(); }
