@@ -23,15 +23,14 @@ class HostSheetTest : public GameTest, public testing::WithParamInterface<Platfo
   }
 };
 
-// An order to pay asks for nothing: its sheet shows no field, and its buttons follow the order's lines with
-// no band of empty room between. The login on the same phone keeps its fields.
-TEST_P(HostSheetTest, AnOrderIsAsTallAsItsLinesAndTheLoginKeepsItsFields) {
+// A sheet shows the fields that it asks for and no others. An order to pay asks for nothing, and its buttons
+// follow the order's lines with no band of empty room between.
+TEST_P(HostSheetTest, EachSheetShowsWhatItAsksForAndAnOrderIsAsTallAsItsLines) {
   HostSheet::open({.title = "平台支付",
                    .message = "商品：60黄金\n金额：6元\n订单：97-1-1122deaf（1区）",
                    .confirm = "支付"},
                   [](const auto&) {});
-  const auto fields = {"hostInput_Image", "hostSecret_Image", "hostKeep_Row"};
-  EXPECT_FALSE(showsAny(fields));
+  EXPECT_FALSE(showsAny({"hostInput_Image", "hostSecret_Image", "hostKeep_Row"}));
   const Rect message = sheet().get("hostMessage_Text").worldRect();
   const float band = message.y - sheet().get("hostConfirm_Button").worldRect().top();
   EXPECT_GT(band, 0);
@@ -39,13 +38,21 @@ TEST_P(HostSheetTest, AnOrderIsAsTallAsItsLinesAndTheLoginKeepsItsFields) {
   tap("hostCancel_Button");
   EXPECT_FALSE(shown("HostSheet"));
 
-  HostSheet::ask({.title = "平台账号登录",
-                  .message = "输入账号和密码。",
-                  .confirm = "登录",
-                  .input = "1000001",
-                  .asksSecret = true},
-                 [](const auto&) {});
-  for (const char* field : fields) EXPECT_TRUE(sheet().get(field).isVisible()) << field;
+  const auto login = [](bool secret) {
+    HostSheet::ask({.title = "平台账号登录",
+                    .message = "输入账号。",
+                    .confirm = "登录",
+                    .input = "1000001",
+                    .asksSecret = secret},
+                   [](const auto&) {});
+  };
+  login(false);
+  EXPECT_TRUE(sheet().get("hostInput_Image").isVisible());
+  EXPECT_FALSE(showsAny({"hostSecret_Image", "hostKeep_Row"}));
+  tap("hostCancel_Button");
+  login(true);
+  for (const char* field : {"hostInput_Image", "hostSecret_Image", "hostKeep_Row"})
+    EXPECT_TRUE(sheet().get(field).isVisible()) << field;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPlatform, HostSheetTest,

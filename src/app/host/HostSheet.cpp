@@ -12,13 +12,12 @@ namespace dusk::HostSheet {
 
 namespace {
 
-bool hasFields(const Content& content) { return content.input || content.asksSecret; }
-
-// Each phone draws its system dialogs its own way. A sheet without fields is only as tall as its message
-// needs.
+// Each phone draws its system dialogs its own way, in three forms: with the account and the password, with
+// the account alone, and without fields. Each is only as tall as what it holds.
 std::string layoutOf(const Content& content) {
+  const char* form = content.asksSecret ? "HostSheet" : content.input ? "HostAccount" : "HostNotice";
   const char* platform = isAndroid() ? "Android" : isIos() ? "Ios" : "";
-  return fmt::format("{}{}.csb", hasFields(content) ? "HostSheet" : "HostNotice", platform);
+  return fmt::format("{}{}.csb", form, platform);
 }
 
 std::string textOf(const TextField* field) { return field ? field->text() : std::string(); }
@@ -42,20 +41,15 @@ void ask(const Content& content, OnAnswered onAnswered) {
   sheet.setName("HostSheet");
   sheet.get<Text>("windowTitle_Text").setText(content.title);
   sheet.get<Text>("hostMessage_Text").setText(content.message);
-  // A sheet without fields has none of these; the login shows those that it asks for.
-  TextField* field = nullptr;
-  TextField* secret = nullptr;
-  CheckBox* keep = nullptr;
-  if (hasFields(content)) {
+  // A form has the fields that it asks for, and those alone.
+  auto* field = sheet.find<TextField>("hostAccount_TextField");
+  if (field) {
     sheet.get("hostInput_Image").setVisible(content.input.has_value());
-    field = &sheet.get<TextField>("hostAccount_TextField");
     field->setText(content.input.value_or(""));
-    sheet.get("hostSecret_Image").setVisible(content.asksSecret);
-    sheet.get("hostKeep_Row").setVisible(content.asksSecret);
-    secret = &sheet.get<TextField>("hostSecret_TextField");
-    secret->setConcealed(true);
-    keep = &sheet.get<CheckBox>("hostKeep_CheckBox");
   }
+  auto* secret = sheet.find<TextField>("hostSecret_TextField");
+  if (secret) secret->setConcealed(true);
+  auto* keep = sheet.find<CheckBox>("hostKeep_CheckBox");
 
   const auto close = [&sheet, onAnswered = std::move(onAnswered)](const std::optional<Answer>& answer) {
     sheet.removeFromParent();
