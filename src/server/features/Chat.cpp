@@ -1,5 +1,7 @@
 #include "rules/protocol/commands/Chat.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "server/dispatch/Handlers.h"
@@ -22,6 +24,8 @@ constexpr int kLongestRecording = 60'000;  // milliseconds
 // How long a seeded player takes to read a private message, in seconds.
 constexpr int kSoonest = 20;
 constexpr int kLatest = 90;
+// Beside whatever else he does, an online player has a word for the world in one turn of five.
+constexpr int kWorldChatPercent = 20;
 
 ChatReader readerOf(Call& call) { return {call.world, call.uid(), call.player().user().ArmyId}; }
 
@@ -64,6 +68,17 @@ void requireFit(const PostChat& request) {
   }
 }
 
+bool isQuestion(std::string_view text) {
+  return text.ends_with("？") || text.ends_with("?") || text.ends_with("吗");
+}
+
+// Somebody of the town reads a question put to the world soon, and may answer it.
+void letSomebodyRead(Call& call) {
+  const std::vector<int> others = call.store.rivals(call.world);
+  if (others.empty()) return;
+  town::nudge(call, others[call.roll(0, static_cast<int>(others.size()) - 1)], call.roll(kSoonest, kLatest));
+}
+
 PostChat::Reply postChat(Call& call, const PostChat& request) {
   requireFit(request);
   const UserRecord& sender = call.player().user();
@@ -81,7 +96,9 @@ PostChat::Reply postChat(Call& call, const PostChat& request) {
   }
   ChatAudience audience{.world = call.world, .channel = static_cast<int>(request.Ty), .sender = call.uid()};
   switch (request.Ty) {
-    case ChatChannel::World: break;
+    case ChatChannel::World:
+      if (request.ContentTy == ChatContentType::Text && isQuestion(request.Content)) letSomebodyRead(call);
+      break;
     case ChatChannel::Army:
       require(sender.ArmyId != 0, ErrorCode::ChatNeedsArmy);
       audience.army = sender.ArmyId;
@@ -105,9 +122,10 @@ PostChat::Reply postChat(Call& call, const PostChat& request) {
 
 // --- What the seeded players say. No client of theirs tells the others, so the voice service does.
 
+// What a player says of his day in the world's channel. {0} is his level.
 constexpr const char* kWorldLines[] = {"东门那边僵尸又多了，有人一起去吗？",
                                        "刚刷到一把紫色狙击枪，手感不错！",
-                                       "求组队打世界首领，今晚八点见。",
+                                       "求组队打世界首领，今晚六点见。",
                                        "新人报到，请多关照！",
                                        "有没有人知道零件怎么合成？",
                                        "天快黑了，大家守好防线。",
@@ -116,13 +134,46 @@ constexpr const char* kWorldLines[] = {"东门那边僵尸又多了，有人一�
                                        "谁有多余的花？送我一朵呗~",
                                        "今天的签到奖励领了吗？",
                                        "加油，再撑过一个晚上！",
-                                       "僵尸王的弱点是头，记住了。"};
+                                       "僵尸王的弱点是头，记住了。",
+                                       "{0}级了，下一章的怪血好厚。",
+                                       "终于{0}级了！",
+                                       "{0}级卡关中，有大佬指点一下吗？",
+                                       "强转石不够用，大家都去哪刷的？",
+                                       "空投银币那个任务，点屏幕也能打，别忘了。",
+                                       "陨石任务躲得我手都酸了。",
+                                       "坚守基地那关，守住门口就行。",
+                                       "今天竞技场连胜三场，舒服。",
+                                       "有军队收人吗？每天都在线。",
+                                       "训练营有教官带吗？",
+                                       "开了三个装备箱，全是蓝的……",
+                                       "狂暴技能没子弹的时候真好用。",
+                                       "刚被精英怪秒了，装备得升级了。",
+                                       "晚上好，兄弟们！",
+                                       "早啊，今天也来打僵尸。",
+                                       "第一次打过炼狱模式，激动！",
+                                       "谁知道载具怎么强化最划算？",
+                                       "伙伴的装备别忘了穿，我刚发现。"};
+// A word to somebody who asked; {0} is his name.
+constexpr const char* kReplies[] = {"@{0} 先把武器强化上去，再打就轻松了。",
+                                    "@{0} 我也卡过，多刷几次任务就升上去了。",
+                                    "@{0} 去军火库开箱子试试。",
+                                    "@{0} 零件合成一下，战力能涨不少。",
+                                    "@{0} 同问！",
+                                    "@{0} 技能也要升级，别光顾着枪。",
+                                    "@{0} 可以一起，加我好友。",
+                                    "@{0} 多爆头，伤害高很多。"};
 constexpr const char* kArmyLines[] = {"军队捐赠别忘了，大家一起升级！", "今晚军团战，全员集合！",
-                                      "新来的兄弟欢迎加入！", "城门口集合，我来带路。"};
+                                      "新来的兄弟欢迎加入！",           "城门口集合，我来带路。",
+                                      "今天捐了银币，大家也捐一点吧。", "谁还没领军队每日奖励？"};
 constexpr const char* kAnswers[] = {"你好呀！",       "收到，一会儿见。",
                                     "哈哈，好的。",   "我在打关卡，等下聊。",
                                     "要一起组队吗？", "谢谢，你也加油！"};
 constexpr int kMostUnread = 20;
+// A player does not say again what the channel has just shown, his own words or another's.
+constexpr int kRecentLines = 12;
+// A question in the world gets a word from one in two of those who come by while it is among the latest.
+constexpr int kAnswerOneIn = 2;
+constexpr int kTriesForSomethingNew = 3;
 
 // What a seeded player has read of the private messages to it.
 struct ChatReading {
@@ -141,7 +192,57 @@ void say(Bot& bot, const PostChat& post) {
   if (!stored.List.empty()) bot.call.store.relayChat(stored.List.front().Id);
 }
 
-void chatInTheWorld(Bot& bot) { say(bot, {.Ty = ChatChannel::World, .Content = anyOf(bot, kWorldLines)}); }
+// The latest messages of the world's channel, the newest last.
+std::vector<ChatMessageRecord> lastInTheWorld(Bot& bot) {
+  const ChatReader reader = readerOf(bot.call);
+  const auto channel = static_cast<int>(ChatChannel::World);
+  std::vector<ChatMessageRecord> lines;
+  // Ids rise across the channels, so the world's latest lie among the latest ids of all.
+  const std::int64_t after =
+      std::max<std::int64_t>(0, bot.call.store.newestChat(reader, channel) - 4 * kRecentLines);
+  for (const StoredChat& row : bot.call.store.chatMessages(reader, channel, after, 4 * kRecentLines))
+    lines.push_back(wire::decode<ChatMessageRecord>(wire::Value::parse(row.json)));
+  if (lines.size() > kRecentLines) lines.erase(lines.begin(), lines.end() - kRecentLines);
+  return lines;
+}
+
+// The latest question that somebody else put to the world and nobody has answered since.
+const ChatMessageRecord* openQuestion(Bot& bot, const std::vector<ChatMessageRecord>& recent) {
+  for (auto asked = recent.rbegin(); asked != recent.rend(); ++asked) {
+    const std::string answer = "@" + asked->Name;
+    const bool answered = std::any_of(recent.rbegin(), asked, [&](const ChatMessageRecord& later) {
+      return later.Content.starts_with(answer);
+    });
+    if (answered) return nullptr;
+    if (asked->Uid != bot.uid() && isQuestion(asked->Content)) return &*asked;
+  }
+  return nullptr;
+}
+
+// Answers a question put to the world now and then, or says something of his own that the channel has not
+// just shown.
+void chatInTheWorld(Bot& bot) {
+  const std::vector<ChatMessageRecord> recent = lastInTheWorld(bot);
+  std::string line;
+  if (const ChatMessageRecord* asked = openQuestion(bot, recent); asked && bot.roll(1, kAnswerOneIn) == 1) {
+    line = fmt::format(fmt::runtime(anyOf(bot, kReplies)), asked->Name);
+  } else {
+    const auto saidLately = [&](const std::string& text) {
+      return std::ranges::any_of(recent, [&](const ChatMessageRecord& said) { return said.Content == text; });
+    };
+    for (int tries = 0; tries < kTriesForSomethingNew && (line.empty() || saidLately(line)); ++tries)
+      line = fmt::format(fmt::runtime(anyOf(bot, kWorldLines)), bot.player().user().Lv);
+  }
+  say(bot, {.Ty = ChatChannel::World, .Content = line});
+}
+
+// Nudged, or online for another reason, a player who sees a question that nobody has answered answers it.
+void answerInTheWorld(Bot& bot) {
+  const std::vector<ChatMessageRecord> recent = lastInTheWorld(bot);
+  if (const ChatMessageRecord* asked = openQuestion(bot, recent))
+    say(bot,
+        {.Ty = ChatChannel::World, .Content = fmt::format(fmt::runtime(anyOf(bot, kReplies)), asked->Name)});
+}
 
 void chatInTheArmy(Bot& bot) {
   if (bot.player().user().ArmyId == 0) return;
@@ -175,10 +276,17 @@ void addChatNews(Call& call, NoticeStates& states) {
 void addChatFeature(Handlers& handlers) {
   handlers.add(getChat);
   handlers.add(postChat);
+  // A busy street talks: a word every few minutes in the evening, and more when somebody asks.
   handlers.addBehaviour({.name = "chat in the world", .act = chatInTheWorld});
+  handlers.addBehaviour({.name = "a word in the world between deeds",
+                         .kind = Behaviour::Kind::Aside,
+                         .weight = kWorldChatPercent,
+                         .act = chatInTheWorld});
   handlers.addBehaviour({.name = "chat in the army", .act = chatInTheArmy});
   handlers.addBehaviour(
       {.name = "answer private messages", .kind = Behaviour::Kind::Reaction, .act = answerPrivately});
+  handlers.addBehaviour(
+      {.name = "answer in the world", .kind = Behaviour::Kind::Reaction, .act = answerInTheWorld});
 }
 
 }  // namespace dusk::server
