@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
@@ -153,15 +155,27 @@ constexpr const char* kWorldLines[] = {"东门那边僵尸又多了，有人一�
                                        "第一次打过炼狱模式，激动！",
                                        "谁知道载具怎么强化最划算？",
                                        "伙伴的装备别忘了穿，我刚发现。"};
-// A word to somebody who asked; {0} is his name.
-constexpr const char* kReplies[] = {"@{0} 先把武器强化上去，再打就轻松了。",
-                                    "@{0} 我也卡过，多刷几次任务就升上去了。",
-                                    "@{0} 去军火库开箱子试试。",
-                                    "@{0} 零件合成一下，战力能涨不少。",
-                                    "@{0} 同问！",
-                                    "@{0} 技能也要升级，别光顾着枪。",
-                                    "@{0} 可以一起，加我好友。",
-                                    "@{0} 多爆头，伤害高很多。"};
+// What a player answers a question about, found by its words. A question of none of them gets a plain word.
+struct Topic {
+  std::array<std::string_view, 3> words;
+  std::array<const char*, 3> answers;
+};
+const Topic kTopics[] = {
+    {{"零件"}, {"零件合成一下，战力能涨不少。", "在零件界面点一键合成就行。", "拆解多余的枪能出零件。"}},
+    {{"载具"}, {"积分商店能换载具。", "载具先升级再强化，强化要血石。", "积云石留着升载具。"}},
+    {{"强转石", "银币"}, {"商城用银币就能买。", "清剿任务送不少。", "关卡里也会掉。"}},
+    {{"装备", "箱"}, {"军火库开装备箱试试。", "寻宝任务送装备箱。", "擒王任务掉的装备不错。"}},
+    {{"军队", "收人"}, {"来我们军队吧，每天都有人捐。", "军队那边申请一下就行。", "我们军队还有空位！"}},
+    {{"教官", "训练营", "徒弟"},
+     {"训练营里找50级以上的申请就行。", "我收徒弟，来训练营找我。", "教官带着升级快。"}},
+    {{"花"}, {"加好友，每天互送。", "我送你一朵！", "好友多了花就多。"}},
+    {{"签到"}, {"领了，今天送的不错。", "还没，马上去。", "领了领了。"}},
+    {{"一起", "组队", "切磋"}, {"可以一起，加我好友。", "算我一个！", "等我打完这关。"}},
+    {{"怎么打", "卡关", "指点"},
+     {"先把武器强化上去，再打就轻松了。", "多刷几次任务，升一级再去。", "多爆头，伤害高很多。"}},
+};
+constexpr const char* kPlainAnswers[] = {"同问！", "我也想知道。", "这个我也不太清楚……"};
+
 constexpr const char* kArmyLines[] = {"军队捐赠别忘了，大家一起升级！", "今晚军团战，全员集合！",
                                       "新来的兄弟欢迎加入！",           "城门口集合，我来带路。",
                                       "今天捐了银币，大家也捐一点吧。", "谁还没领军队每日奖励？"};
@@ -182,9 +196,21 @@ struct ChatReading {
   WIRE_FIELDS(LastRead)
 };
 
-template <std::size_t N>
-const char* anyOf(Bot& bot, const char* const (&lines)[N]) {
-  return lines[bot.roll(0, static_cast<int>(N) - 1)];
+template <class Lines>
+const char* anyOf(Bot& bot, const Lines& lines) {
+  return std::data(lines)[bot.roll(0, static_cast<int>(std::size(lines)) - 1)];
+}
+
+// "@asker " and an answer that fits the question.
+std::string answerTo(Bot& bot, const ChatMessageRecord& asked) {
+  for (const Topic& topic : kTopics) {
+    const auto mentions = [&](std::string_view word) {
+      return !word.empty() && asked.Content.find(word) != std::string::npos;
+    };
+    if (std::ranges::any_of(topic.words, mentions))
+      return fmt::format("@{} {}", asked.Name, anyOf(bot, topic.answers));
+  }
+  return fmt::format("@{} {}", asked.Name, anyOf(bot, kPlainAnswers));
 }
 
 void say(Bot& bot, const PostChat& post) {
@@ -225,7 +251,7 @@ void chatInTheWorld(Bot& bot) {
   const std::vector<ChatMessageRecord> recent = lastInTheWorld(bot);
   std::string line;
   if (const ChatMessageRecord* asked = openQuestion(bot, recent); asked && bot.roll(1, kAnswerOneIn) == 1) {
-    line = fmt::format(fmt::runtime(anyOf(bot, kReplies)), asked->Name);
+    line = answerTo(bot, *asked);
   } else {
     const auto saidLately = [&](const std::string& text) {
       return std::ranges::any_of(recent, [&](const ChatMessageRecord& said) { return said.Content == text; });
@@ -240,8 +266,7 @@ void chatInTheWorld(Bot& bot) {
 void answerInTheWorld(Bot& bot) {
   const std::vector<ChatMessageRecord> recent = lastInTheWorld(bot);
   if (const ChatMessageRecord* asked = openQuestion(bot, recent))
-    say(bot,
-        {.Ty = ChatChannel::World, .Content = fmt::format(fmt::runtime(anyOf(bot, kReplies)), asked->Name)});
+    say(bot, {.Ty = ChatChannel::World, .Content = answerTo(bot, *asked)});
 }
 
 void chatInTheArmy(Bot& bot) {
