@@ -20,8 +20,8 @@ constexpr std::pair<const char*, const char*> kTaskKinds[] = {
     {"catchBossTask_Image", "catchBosstask_ListView"}};
 constexpr int kTasksOfAKind = 4;
 
-// The popup that shows what a claim gave.
-// It takes no tap while it opens, and a player taps again if it stays.
+// The popup that shows what a claim gave. It takes no tap while it opens, and a player taps again if it
+// stays.
 bool takeWhatItGave(Life& life) {
   if (!life.play({"until confirm_Button 5", "wait 0.8"})) return false;
   for (int taps = 0; taps < 3 && Life::sees("confirm_Button"); ++taps)
