@@ -36,7 +36,8 @@ bool wearBetterGear(Life& life) {
     life.pilot().tap(*cell);
     if (life.play({"wait 1", "tap equip_Button"})) awaitShield(life);
   }
-  if (life.play({"tap equipBtn_Image", "wait 1.5", "tap equipsortMilPower_Button"})) awaitShield(life);
+  if (life.knowsEquipment() && life.play({"tap equipBtn_Image", "wait 1.5", "tap equipsortMilPower_Button"}))
+    awaitShield(life);
   if (power() <= before) return false;
   life.spent();
   return true;
