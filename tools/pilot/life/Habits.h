@@ -34,6 +34,7 @@ bool openBoxes(Life& life);
 bool fitParts(Life& life);
 bool learnSkills(Life& life);
 bool forge(Life& life);
+bool keepVehicle(Life& life);
 
 bool signIn(Life& life);
 bool readMail(Life& life);

@@ -109,6 +109,7 @@ void Life::round() {
                                       {"fitting parts", fitParts},
                                       {"learning skills", learnSkills},
                                       {"forging", forge},
+                                      {"keeping a vehicle", keepVehicle},
                                       {"signing in", signIn},
                                       {"reading mail", readMail},
                                       {"doing tasks", doTasks},
