@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/state/Data.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 #include "pilot/life/Bag.h"
@@ -134,12 +135,17 @@ bool openBoxes(Life& life) {
   return opened;
 }
 
+// Compounds every kind of part up to his level, which the break-downs feed, and fits the best of them.
 bool fitParts(Life& life) {
   if (!Life::sees("Button_part")) return false;
   const int before = power();
-  if (!life.play({"tap Button_part", "wait 2.5", "tap onekeyAssemble_Button", "wait 2"})) return false;
+  const int silverBefore = Data::getInstance().getCoinNum();
+  if (!life.play({"tap Button_part", "wait 2.5"})) return false;
+  if (life.play({"tap compound_Image", "wait 1", "tap compoundAll_Button", "wait 1", "tap confirm_Button"}))
+    awaitShield(life);
+  if (!life.play({"tap assemble_Image", "wait 1", "tap onekeyAssemble_Button", "wait 2"})) return false;
   if (Life::sees("RequestShield")) life.play({"tap RequestShield", "wait 1"});
-  if (power() <= before) return false;
+  if (power() <= before && Data::getInstance().getCoinNum() >= silverBefore) return false;
   life.spent();
   return true;
 }
