@@ -15,5 +15,16 @@ TEST_F(AllLayoutsTest, EveryBakedLayoutLoadsWithAllItsAssets) {
   EXPECT_GT(loaded, 0);
 }
 
+// Each simulated phone draws its sheet its own way; none may write its note across a button.
+TEST_F(AllLayoutsTest, EveryPlatformSheetKeepsItsNoteClearOfItsButtons) {
+  for (const char* file : {"HostSheet.csb", "HostSheetAndroid.csb", "HostSheetIos.csb"}) {
+    auto& sheet = scene().add<Layout>(file);
+    const Rect note = sheet.get("hostNote_Text").worldRect();
+    for (const char* button : {"hostCancel_Button", "hostConfirm_Button"})
+      EXPECT_FALSE(note.intersects(sheet.get(button).worldRect())) << file << ": " << button;
+    sheet.removeFromParent();
+  }
+}
+
 }  // namespace
 }  // namespace dusk::test
