@@ -41,12 +41,13 @@ std::optional<PackId> betterGun() {
   return best == held ? std::nullopt : std::optional(best);
 }
 
-const Node* weaponCellOf(PackId gun) {
+const Node* shownCell(std::string_view prefix, int tag) {
   for (const Node* node : shownNodes()) {
-    if (node->name().starts_with("weaponModelCell") && PackId{node->tag()} == gun && rectOnScreen(*node))
-      return node;
+    if (node->name().starts_with(prefix) && node->tag() == tag && rectOnScreen(*node)) return node;
   }
   return nullptr;
 }
+
+const Node* weaponCellOf(PackId gun) { return shownCell("weaponModelCell", raw(gun)); }
 
 }  // namespace dusk::pilot

@@ -76,12 +76,9 @@ void clearSpare(Life& life, GoodsType kind) {
 void unloadParts(Life& life, PackId gun) {
   const GoodsRecord* record = PlayMgr::getInstance().getEquipIdData(gun);
   if (!record || record->Part.empty() || !life.play({"tap Button_part", "wait 2.5"})) return;
-  for (const Node* cell : shownNodes()) {
-    if (cell->name() == "weaponModelCell_Image" && PackId{cell->tag()} == gun && rectOnScreen(*cell)) {
-      life.pilot().tap(*cell);
-      if (life.play({"wait 1", "tap onekeyUnLoad_Button"})) awaitShield(life);
-      break;
-    }
+  if (const Node* cell = weaponCellOf(gun)) {
+    life.pilot().tap(*cell);
+    if (life.play({"wait 1", "tap onekeyUnLoad_Button"})) awaitShield(life);
   }
   life.play({"tap Button_return", "wait 1"});
 }

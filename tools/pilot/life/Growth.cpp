@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
+#include "pilot/life/Bag.h"
 #include "pilot/life/Habits.h"
 #include "pilot/life/Life.h"
 #include "player/DataHelper.h"
@@ -56,13 +57,6 @@ std::optional<ItemId> vehicleToBuild() {
   return std::nullopt;
 }
 
-const Node* cellShowing(std::string_view prefix, int tag) {
-  for (const Node* node : shownNodes()) {
-    if (node->name().starts_with(prefix) && node->tag() == tag && rectOnScreen(*node)) return node;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 bool learnSkills(Life& life) {
@@ -110,7 +104,7 @@ bool keepVehicle(Life& life) {
   if (!life.play({"tap Button_zaiju", "wait 2"})) return false;
   bool grown = false;
   if (model) {
-    if (const Node* cell = cellShowing("carrierModelCell", raw(*model))) {
+    if (const Node* cell = shownCell("carrierModelCell", raw(*model))) {
       life.pilot().tap(*cell);
       grown |= upgrade(life, "handle_Button", 1);
     }
