@@ -36,7 +36,6 @@ void sendErrorHttp(std::string report);
 void removeBackpageLayer();
 void removeForgeLayer();
 void removeTitleLayer();
-void removeMunitionsLayer();
 
 // --- Parts of screens
 

@@ -54,6 +54,5 @@ void sendErrorHttp(std::string report) {
 void removeBackpageLayer() { removeScreen("BackpageLayer"); }
 void removeForgeLayer() { removeScreen("ForgeLayer"); }
 void removeTitleLayer() { removeScreen("TitleLayer"); }
-void removeMunitionsLayer() { removeScreen("MunitionsLayer"); }
 
 }  // namespace dusk::GameMgr
