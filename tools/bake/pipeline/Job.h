@@ -38,8 +38,7 @@ class Job {
 
   // Fails the bake at `where` unless some job writes "res/" + `name`.
   void requireFile(const std::string& name, const Where& where);
-  // Fails the bake at `where` unless some job draws a frame of that name or a loose image at that path under
-  // res/.
+  // Fails the bake at `where` unless some job draws that frame, or that loose image under res/.
   void requireImage(const std::string& name, const Where& where);
 
   // `path` is relative to the output folder: "res/sound/click.mp3", "src/json/Copy.json".
