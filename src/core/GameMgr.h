@@ -36,6 +36,7 @@ void sendErrorHttp(std::string report);
 void removeBackpageLayer();
 void removeForgeLayer();
 void removeTitleLayer();
+void removeMunitionsLayer();
 
 // --- Parts of screens
 

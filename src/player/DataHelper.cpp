@@ -14,6 +14,11 @@ namespace {
 
 const GoodsRecord* findGoods(PackId id) { return PlayMgr::getInstance().getEquipIdData(id); }
 
+ItemId itemOf(PackId id) {
+  const GoodsRecord* goods = findGoods(id);
+  return goods ? goods->ItemId : ItemId{};
+}
+
 bool isUnreleasedVehicle(const GoodsRecord& goods) {
   const CarryingRow* vehicle = goods.isVehicle() ? tables().Carrying.find(goods.ProId) : nullptr;
   return vehicle && vehicle->Open == 0;
@@ -76,6 +81,12 @@ bool ifWearEquipByHeroId(int heroId) {
   const HeroRecord* hero = PlayMgr::getInstance().getHeroIdData(heroId);
   if (!hero) print("have no hero by {}", heroId);
   return !hero || std::ranges::any_of(hero->fashionCloth, holdsGoods);
+}
+
+std::string getGoodsIconPathById(PackId id) { return DataJsonHelper::getGoodsIconPathByItemId(itemOf(id)); }
+
+std::string getQualityFramePathById(PackId id) {
+  return DataJsonHelper::getQualityFramePathByItemId(itemOf(id));
 }
 
 int checkIfWeaponBox() { return lowestGradeOwned(kWeaponBoxes); }

@@ -39,6 +39,8 @@ bool checkIfSameTypeById(PackId a, PackId b);
 bool isWeaponHavePartById(PackId id);
 // True for an unknown hero too.
 bool ifWearEquipByHeroId(int heroId);
+std::string getGoodsIconPathById(PackId id);
+std::string getQualityFramePathById(PackId id);
 
 // The lowest grade of box owned, 1 to 3; 0 for none.
 int checkIfWeaponBox();

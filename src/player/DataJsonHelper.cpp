@@ -40,6 +40,16 @@ GoodsType getGoodsTypeByItemId(ItemId item) {
   return row ? row->Type : GoodsType::INVALID;
 }
 
+int getGoodsQualityByItemId(ItemId item) {
+  const EquipRow* row = getGoodsInfoByItemId(item);
+  return row ? row->Quality : 1;
+}
+
+std::string getDescOfGoodsByItemId(ItemId item) {
+  const EquipRow* row = getGoodsInfoByItemId(item);
+  return row ? row->Des : "";
+}
+
 std::string getGoodsIconPathByItemId(ItemId item) {
   return frameOrLocked(fmt::format("s_{}.png", pictureNumber(item)));
 }
@@ -103,11 +113,19 @@ std::vector<const SuitIdRow*> getSuitListBySuitId(int suitId) {
   return steps;
 }
 
+const SuitIdRow* getSuitInfoListByIdAndOrderNum(int suitId, int order) {
+  return tables().SuitId.findIf([=](const SuitIdRow& row) { return row.Id == suitId && row.Order == order; });
+}
+
+int getMaxOrderNumById(int suitId) { return static_cast<int>(suitSteps(tables(), suitId).size()); }
+
 const PropertyRow* getPropertyListByProIdAndLevel(int proId, int level) {
   const PropertyRow* row = tables().Property.find(proId, level);
   if (!row) print("not this PropertyList {} {}", proId, level);
   return row;
 }
+
+const HeroBaseRow* getBasePropertyListById(int heroId) { return tables().Hero.find(heroId); }
 
 const WeaponCoeRow* getWeaponCoeListByWeaponType(GUN_TYPE type) {
   return tables().WeaponCoe.findIf(

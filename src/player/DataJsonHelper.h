@@ -19,6 +19,9 @@ namespace dusk::DataJsonHelper {
 
 const EquipRow* getGoodsInfoByItemId(ItemId item);
 GoodsType getGoodsTypeByItemId(ItemId item);
+// 1 for an unknown item.
+int getGoodsQualityByItemId(ItemId item);
+std::string getDescOfGoodsByItemId(ItemId item);
 
 // Frame names; "locked.png" where the picture is missing.
 std::string getGoodsIconPathByItemId(ItemId item);
@@ -38,9 +41,12 @@ const WeaponSlotRow* getNeedItemInfoByWeaponPos(int slot);
 std::map<EQUIP_TYPE, std::string> getSuitNameListByItemId(ItemId item);
 // The bonus steps, by ascending `Order`.
 std::vector<const SuitIdRow*> getSuitListBySuitId(int suitId);
+const SuitIdRow* getSuitInfoListByIdAndOrderNum(int suitId, int order);
+int getMaxOrderNumById(int suitId);
 
 // A vehicle's stats are the `Carrying` row of its property id instead, at every level.
 const PropertyRow* getPropertyListByProIdAndLevel(int proId, int level);
+const HeroBaseRow* getBasePropertyListById(int heroId);
 const WeaponCoeRow* getWeaponCoeListByWeaponType(GUN_TYPE type);
 const TitleRow* getTitleInfoListById(int titleId);
 const VipRow* getVipInfoListById(int level);

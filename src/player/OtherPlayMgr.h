@@ -38,7 +38,10 @@ class OtherPlayMgr {
   void parserOtherHeroInfo(const HeroRow& row);
   void setPvpGameOverData(ArenaSide myData, ArenaSide otherData);
 
+  // Only `Title` and `Vip` are known.
+  const UserRecord& getOtherUserInfo() const { return m_otherUserInfo; }
   const Goods& getOtherHadWeaponList() const { return m_otherHadWeaponInfoList; }
+  const Goods& getOtherHadEquipList() const { return m_otherHadEquipInfoList; }
   const OwnedHero& getHeroOtherInfo() const { return m_otherHeroInfo; }
   const std::optional<PvpGameOverData>& getPvpGameOverData() const { return m_pvpGameOverData; }
 
@@ -51,7 +54,7 @@ class OtherPlayMgr {
   void parserEquipOrWeapon(const PackRow& row);
   void setSuitList();
 
-  UserRecord m_otherUserInfo;  // only `Title` and `Vip` are known
+  UserRecord m_otherUserInfo;
   Goods m_otherHadWeaponInfoList;
   Goods m_otherHadEquipInfoList;
   OwnedHero m_otherHeroInfo;

@@ -46,7 +46,16 @@ void playMusic(std::string_view path, bool loop) {
 
 void playMusicById(MusicId id) { playMusic(MusicConfig::Music(id)); }
 
+void preloadMusic(std::string_view path) {
+  if (path.empty()) throw std::invalid_argument("audio.preloadMusic() - invalid filename");
+  traced("preloadMusic", path).preloadMusic(path);
+}
+
+void stopMusic() { traced("stopMusic").stopMusic(); }
 void pauseMusic() { traced("pauseMusic").pauseMusic(); }
+void resumeMusic() { traced("resumeMusic").resumeMusic(); }
+void rewindMusic() { traced("rewindMusic").rewindMusic(); }
+bool isMusicPlaying() { return Audio::getInstance().isMusicPlaying(); }
 float getMusicVolume() { return traced("getMusicVolume").musicVolume(); }
 void setMusicVolume(float volume) { traced("setMusicVolume").setMusicVolume(volume); }
 
@@ -76,11 +85,27 @@ void playSoundByDis(SoundId id, const Node* source) {
 
 void setListener(const Node* unit) { gameContext().get<Listener>().unit = unit; }
 
+void pauseSound(std::optional<SoundHandle> handle) {
+  if (accepted(handle.has_value(), "audio.pauseSound() - invalid handle")) {
+    traced("pauseSound").pauseEffect(*handle);
+  }
+}
+
+void resumeSound(std::optional<SoundHandle> handle) {
+  if (accepted(handle.has_value(), "audio.resumeSound() - invalid handle")) {
+    traced("resumeSound").resumeEffect(*handle);
+  }
+}
+
 void stopSound(std::optional<SoundHandle> handle) {
   if (accepted(handle.has_value(), "audio.stopSound() - invalid handle")) {
     traced("stopSound").stopEffect(*handle);
   }
 }
+
+void pauseAllSounds() { traced("pauseAllSounds").pauseAllEffects(); }
+void resumeAllSounds() { traced("resumeAllSounds").resumeAllEffects(); }
+void stopAllSounds() { traced("stopAllSounds").stopAllEffects(); }
 
 void preloadSound(std::string_view path) {
   if (accepted(!path.empty(), "audio.preloadSound() - invalid filename")) {
@@ -94,6 +119,7 @@ void unloadSound(std::string_view path) {
   }
 }
 
+float getSoundsVolume() { return Audio::getInstance().effectsVolume(); }
 void setSoundsVolume(float volume) { Audio::getInstance().setEffectsVolume(volume); }
 void applySoundsSwitch() { setSoundsVolume(FileHelper::Config().AudioStatus ? kSoundsVolume : 0); }
 

@@ -19,7 +19,12 @@ inline constexpr float kSoundsVolume = 100;
 // Throws std::invalid_argument for an empty path.
 void playMusic(std::string_view path, bool loop = true);
 void playMusicById(MusicId id);
+void preloadMusic(std::string_view path);
+void stopMusic();
 void pauseMusic();
+void resumeMusic();
+void rewindMusic();
+bool isMusicPlaying();
 float getMusicVolume();
 void setMusicVolume(float volume);
 
@@ -33,9 +38,15 @@ void playSoundByDis(SoundId id, const Node* source);
 // The unit that the player controls. While there is none, every sound is near.
 void setListener(const Node* unit);
 
+void pauseSound(std::optional<SoundHandle> handle);
+void resumeSound(std::optional<SoundHandle> handle);
 void stopSound(std::optional<SoundHandle> handle);
+void pauseAllSounds();
+void resumeAllSounds();
+void stopAllSounds();
 void preloadSound(std::string_view path);
 void unloadSound(std::string_view path);
+float getSoundsVolume();
 void setSoundsVolume(float volume);
 // Full volume while the settings have effects on, else none.
 void applySoundsSwitch();

@@ -14,15 +14,16 @@ namespace {
 struct Gun {
   std::string_view skinCode;
   std::string_view bulletFrame;
+  Constant::MuzzleGlow glow;
 };
 
 constexpr std::array<Gun, 6> kGuns{{
-    {"zdbq", "bullet_zdbq.png"},
-    {"jjq", "bullet_jjq.png"},
-    {"sdq", "bullet_sdq.png"},
-    {"hjt", "rocket_bullet.png"},
-    {"zlsq", "bullet_sq.png"},
-    {"jtljgq", "bullet_jtl.png"},
+    {"zdbq", "bullet_zdbq.png", {0, 0, "qiang"}},
+    {"jjq", "bullet_jjq.png", {0, 0, "qiang"}},
+    {"sdq", "bullet_sdq.png", {0, 0, "qiang"}},
+    {"hjt", "rocket_bullet.png", {30, 20, "hjt"}},
+    {"zlsq", "bullet_sq.png", {0, 0, "qiang"}},
+    {"jtljgq", "bullet_jtl.png", {0, 0, "qiang"}},
 }};
 
 constexpr std::pair<Monster_States, std::string_view> kStateActions[] = {
@@ -50,6 +51,8 @@ struct CameraAnchor {
 }  // namespace
 
 float ConstScreenWidth() { return Screen::width(); }
+float ConstScreenHeight() { return Screen::height(); }
+Vec2 ConstScreenMid() { return Screen::center(); }
 float ConstScreenScaleWidth() { return Screen::width() / GameScale; }
 float ConstScreenScaleHeight() { return Screen::height() / GameScale; }
 Vec2 ConstScreenScaleMid() { return Screen::center() / GameScale; }
@@ -98,5 +101,7 @@ std::span<const std::string_view> Constant::EquipSlotParts(EquipType kind) {
   const auto found = kSlots.find(kind);
   return found == kSlots.end() ? std::span<const std::string_view>() : found->second;
 }
+
+const Constant::MuzzleGlow& Constant::WeaponEffect(GunType gun) { return kGuns[indexOf(gun)].glow; }
 
 }  // namespace dusk

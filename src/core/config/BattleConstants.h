@@ -32,6 +32,8 @@ inline constexpr int AutoCreatePropTime = 10;  // seconds until an emptied suppl
 inline constexpr int MaxAnger = 1000;
 
 float ConstScreenWidth();
+float ConstScreenHeight();
+Vec2 ConstScreenMid();
 // The same in the units of the battle world.
 float ConstScreenScaleWidth();
 float ConstScreenScaleHeight();
@@ -109,6 +111,14 @@ constexpr EquipType equipTypeOf(GunType gun) {
 
 // The skeleton slots that an item of that kind replaces; none for any other number.
 std::span<const std::string_view> EquipSlotParts(EquipType kind);
+
+// Where a glow sits on a hero's gun.
+struct MuzzleGlow {
+  float addX;
+  float addY;
+  std::string_view bone;
+};
+const MuzzleGlow& WeaponEffect(GunType gun);
 
 }  // namespace Constant
 }  // namespace dusk

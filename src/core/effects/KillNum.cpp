@@ -36,6 +36,10 @@ void KillNum::setString(int number) {
   m_digits->setPositionX(-width * static_cast<float>(m_align) / 2);
 }
 
+void KillNum::runActionEx(const std::function<Action()>& makeAction) {
+  for (Node* digit : m_digits->children()) digit->runAction(makeAction());
+}
+
 void KillNum::reportMissingDigit(const std::string& frameName) const {
   constexpr std::array kAlignNames{"left", "center", "right"};
   GameMgr::sendErrorHttp(fmt::format("ActionUtil:createKillNum未找到uiNum:{}//{}{}{}{}", frameName,

@@ -16,6 +16,8 @@ class KillNum : public Node, public TextSource {
   KillNum(int number, std::string_view framePrefix, int digitWidth, HAlign align);
 
   void setString(int number);
+  // Runs a fresh action on every digit.
+  void runActionEx(const std::function<Action()>& makeAction);
 
   std::string shownText() const override { return m_text; }
 

@@ -39,6 +39,7 @@ std::string GreyAndFade() { return luma(0.2f); }
 
 struct SharedShaders {
   std::shared_ptr<Shader> grey = shaderOf(ShaderFrags::GreyScale());
+  std::shared_ptr<Shader> secondGrey = shaderOf(ShaderFrags::GreyScale());
   std::shared_ptr<Shader> greyAndFade = shaderOf(ShaderFrags::GreyAndFade());
 };
 
@@ -59,6 +60,10 @@ void ShaderEffects::setShaderEffect(Node& node, float wr, float wg, float wb, fl
 
 void ShaderEffects::setGreyEffect1(Node& node) { setShaderEffect(node, 0.4f, 0.4f, 0.2f, 1); }
 
+void ShaderEffects::setGreyEffect2(Node& node) { node.setShader(shared().secondGrey); }
+
+void ShaderEffects::setBtGreyEffect(Node&) { shared(); }
+
 void ShaderEffects::prepare() {
   const SharedShaders& shaders = shared();
   ProgramWarmup::getInstance().request({shaders.grey});
@@ -66,6 +71,10 @@ void ShaderEffects::prepare() {
 
 void GameMgr::setGreyEffect(Node* node) {
   if (node) ShaderEffects::setGreyEffect(*node);
+}
+
+void GameMgr::resetGLState(Node* node) {
+  if (node) ShaderEffects::resetGLState(*node);
 }
 
 }  // namespace dusk

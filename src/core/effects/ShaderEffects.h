@@ -16,6 +16,10 @@ void setGreyFadeEffect(Node& node);
 // A grey of these weights of red, green and blue, at `wa` of the alpha. Each call makes a shader of its own.
 void setShaderEffect(Node& node, float wr = 1, float wg = 1, float wb = 1, float wa = 1);
 void setGreyEffect1(Node& node);
+// The same picture as `setGreyEffect`, from a second shared shader.
+void setGreyEffect2(Node& node);
+// Only makes the shared grey shader.
+void setBtGreyEffect(Node& node);
 // Asks the renderer to make the shared grey shader ready, so that the first grey picture of a screen does not
 // hold up its frame. For a loading screen.
 void prepare();
@@ -26,5 +30,6 @@ void prepare();
 namespace dusk::GameMgr {
 
 void setGreyEffect(Node* node);
+void resetGLState(Node* node);
 
 }  // namespace dusk::GameMgr

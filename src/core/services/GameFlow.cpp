@@ -54,5 +54,6 @@ void sendErrorHttp(std::string report) {
 void removeBackpageLayer() { removeScreen("BackpageLayer"); }
 void removeForgeLayer() { removeScreen("ForgeLayer"); }
 void removeTitleLayer() { removeScreen("TitleLayer"); }
+void removeMunitionsLayer() { removeScreen("MunitionsLayer"); }
 
 }  // namespace dusk::GameMgr

@@ -128,6 +128,7 @@ class Data : public SessionData, public Tracked {
   const std::string& getPlayerName() const { return userList.Name; }
   int getCoinNum() const { return userList.Coin; }
   int getGoldNum() const { return userList.Gold; }
+  int getScoreNum() const { return userList.Score; }
   void updateUserCoinNum(int amount) { userList.Coin += amount; }
   void updateUserGoldNum(int amount) { userList.Gold += amount; }
   void updateUserScoreNum(int amount) { userList.Score += amount; }

@@ -70,6 +70,9 @@ bool Audio::openDevice() {
   return true;
 }
 
+// Music is streamed, so there is nothing to load ahead.
+void Audio::preloadMusic(std::string_view name) { soundFile(name); }
+
 void Audio::playMusic(std::string_view name, bool loop) {
   const auto file = soundFile(name);
   const std::string started(name);  // `name` may be the current music's, which stopping clears
@@ -90,6 +93,15 @@ void Audio::stopMusic() {
 void Audio::pauseMusic() {
   m_musicPaused = true;
   if (m_open) Mix_PauseMusic();
+}
+
+void Audio::resumeMusic() {
+  m_musicPaused = false;
+  if (m_open) Mix_ResumeMusic();
+}
+
+void Audio::rewindMusic() {
+  if (m_open) Mix_RewindMusic();
 }
 
 bool Audio::isMusicPlaying() const {
@@ -137,8 +149,28 @@ std::optional<int> Audio::channelOf(SoundHandle handle) const {
   return static_cast<int>(found - m_channels.begin());
 }
 
+void Audio::pauseEffect(SoundHandle handle) {
+  if (const auto channel = channelOf(handle)) Mix_Pause(*channel);
+}
+
+void Audio::resumeEffect(SoundHandle handle) {
+  if (const auto channel = channelOf(handle)) Mix_Resume(*channel);
+}
+
 void Audio::stopEffect(SoundHandle handle) {
   if (const auto channel = channelOf(handle)) Mix_HaltChannel(*channel);
+}
+
+void Audio::pauseAllEffects() {
+  if (m_open) Mix_Pause(kAllChannels);
+}
+
+void Audio::resumeAllEffects() {
+  if (m_open) Mix_Resume(kAllChannels);
+}
+
+void Audio::stopAllEffects() {
+  if (m_open) Mix_HaltChannel(kAllChannels);
 }
 
 void Audio::setMusicVolume(float volume) {

@@ -27,9 +27,12 @@ class Audio {
   // Logs the reason and stays silent if there is no sound device.
   bool openDevice();
 
+  void preloadMusic(std::string_view name);
   void playMusic(std::string_view name, bool loop = true);
   void stopMusic();
   void pauseMusic();
+  void resumeMusic();
+  void rewindMusic();
   // Started, and neither paused nor stopped.
   bool isMusicPlaying() const;
 
@@ -38,7 +41,12 @@ class Audio {
   bool isEffectLoaded(std::string_view name) const { return m_effects.contains(name); }
   // Nothing if the file is missing.
   std::optional<SoundHandle> playEffect(std::string_view name, bool loop = false);
+  void pauseEffect(SoundHandle handle);
+  void resumeEffect(SoundHandle handle);
   void stopEffect(SoundHandle handle);
+  void pauseAllEffects();
+  void resumeAllEffects();
+  void stopAllEffects();
   // The effect that was started last.
   const std::string& lastEffect() const { return m_lastEffect; }
 
@@ -51,6 +59,7 @@ class Audio {
   void setMusicVolume(float volume);
   float musicVolume() const { return m_musicVolume; }
   void setEffectsVolume(float volume);
+  float effectsVolume() const { return m_effectsVolume; }
 
  private:
   struct Music;

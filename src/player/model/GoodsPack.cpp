@@ -40,6 +40,8 @@ void GoodsPack::subPartPackNum(PackId id, std::optional<int> count) {
   }
 }
 
+void GoodsPack::removeEquipById(PackId id) { EquipList.erase(id); }
+
 GoodsRecord* GoodsPack::findGoods(PackId id) {
   const auto found = EquipList.find(id);
   return found == EquipList.end() ? nullptr : &found->second;

@@ -30,6 +30,9 @@ class GoodsPack {
   void subPackNum(PackId id, int count = 1);
   // Takes the whole stack unless told a count.
   void subPartPackNum(PackId id, std::optional<int> count = {});
+  // Leaves the heroes' slots alone.
+  void removeEquipById(PackId id);
+
   // The stacks of the two revive cards.
   std::map<ItemId, PackId> OtherPropItemById;
 

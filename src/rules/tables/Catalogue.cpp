@@ -118,9 +118,9 @@ std::vector<TableInfo> describeTables() {
   TABLE(Loading, COLUMN(Describe), COLUMN(Id));
   TABLE(LevelAward, COLUMN(AwardId), COLUMN(Id), COLUMN(Level));
   TABLE(Monster, COLUMN(Accuracy), COLUMN(Ammunition), COLUMN(ArmorHead), COLUMN(BulletBox),
-        COLUMN(BulletSpeed), COLUMN(BulletTime), COLUMN(DropId), COLUMN(Exp), COLUMN(Hurt), COLUMN(Id),
-        COLUMN(KreloadTime), COLUMN(Live), COLUMN(Lv), COLUMN(Name), COLUMN(PathId), COLUMN(ReLive),
-        COLUMN(ShootSpeed), COLUMN(Skill), COLUMN(Speed), COLUMN(Type));
+        COLUMN(BulletSpeed), COLUMN(BulletTime), COLUMN(DropId), COLUMN(Exp), COLUMN(Hatred), COLUMN(Hurt),
+        COLUMN(Id), COLUMN(KreloadTime), COLUMN(Live), COLUMN(Lv), COLUMN(Name), COLUMN(PathId),
+        COLUMN(ReLive), COLUMN(ShootSpeed), COLUMN(Skill), COLUMN(Speed), COLUMN(Type), COLUMN(WuType));
   TABLE(MilitaryRank, COLUMN(Id), COLUMN(Name), COLUMN(Rank));
   TABLE(Arena, COLUMN(Id), COLUMN(Award));
   TABLE(Npc, COLUMN(Id), COLUMN(Language1), COLUMN(Language2), COLUMN(Language3), COLUMN(Name),

@@ -39,6 +39,8 @@ struct MonsterRow {
   int DropId = 0;
   int Ammunition = 0;
   int BulletBox = 0;
+  int Hatred = 0;
+  int WuType = 0;
   double Hurt = 0;
   double Accuracy = 0;
   double ArmorHead = 0;

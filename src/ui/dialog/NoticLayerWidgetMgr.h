@@ -24,6 +24,7 @@ class NoticLayerWidgetMgr : public Tracked {
   // Drops the members that wait and resets the flags.
   void destoryInstance();
 
+  bool getIfNextCanShow() const { return m_flags.ifNextCanShow; }
   // The last member has left with nothing behind it.
   bool getNoticLayerWidgetOver() const { return m_flags.ifNoticLayerWidgetOver; }
 

@@ -24,6 +24,9 @@ class OverturnWidget {
   // Does nothing unless both faces are set.
   void openCard();
 
+  Widget* getFrontCard() const { return m_front.widget.get(); }
+  Widget* getBackCard() const { return m_back.widget.get(); }
+
  private:
   struct Turn {
     Handle<Widget> widget;
