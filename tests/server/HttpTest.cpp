@@ -1,7 +1,6 @@
 // The server's HTTP front against clients that do not play fair.
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -16,6 +15,7 @@
 #include "rules/protocol/commands/Login.h"
 #include "rules/protocol/wire/Codec.h"
 #include "server/Server.h"
+#include "support/HttpClient.h"
 #include "support/TempDir.h"
 
 namespace dusk::test {
@@ -25,41 +25,16 @@ constexpr long kOk = 200;
 
 class Http : public testing::Test {
  protected:
-  struct Answer {
-    long status = 0;
-    std::string body;
-  };
+  using Answer = HttpAnswer;
 
   Answer exchange(const std::string& path, const char* method = "POST", const std::string& body = "") {
-    Answer answer;
-    CURL* curl = curl_easy_init();
-    const std::string address = server.url() + path;
-    curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
-    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method);
-    if (std::string_view(method) == "POST") curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-    curl_easy_setopt(
-        curl, CURLOPT_WRITEFUNCTION, +[](char* bytes, std::size_t, std::size_t count, void* text) {
-          static_cast<std::string*>(text)->append(bytes, count);
-          return count;
-        });
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
-    EXPECT_EQ(curl_easy_perform(curl), CURLE_OK);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
-    curl_easy_cleanup(curl);
-    return answer;
+    return httpExchange(server.url() + path, method, body);
   }
 
   template <Command C>
   Answer post(const C& command, int uid = RequestEnvelope::kNoUser, const std::string& token = "") {
-    RequestEnvelope request{.c = C::kCommand,
-                            .p = wire::encode(command),
-                            .t = RequestEnvelope::stamp(std::time(nullptr), ++m_sent),
-                            .u = uid,
-                            .Tk = token};
-    request.sign(kDefaultSignKey);
-    return exchange(request.toPayload());
+    return exchange(
+        signedRequest(command, std::time(nullptr), ++m_sent, uid, token, kDefaultSignKey).toPayload());
   }
 
   EnterGameReply login(const std::string& account) {
