@@ -1,7 +1,6 @@
 // The server's HTTP front against clients that do not play fair.
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -20,6 +19,7 @@
 #include "rules/protocol/wire/Codec.h"
 #include "server/Server.h"
 #include "server/http/HttpListener.h"
+#include "support/HttpClient.h"
 #include "support/TempDir.h"
 
 namespace dusk::test {
@@ -27,46 +27,18 @@ namespace {
 
 constexpr long kOk = 200;
 
-struct Answer {
-  long status = 0;
-  std::string body;
-};
-
-Answer exchangeWith(const std::string& address, const char* method = "POST", const std::string& body = "") {
-  Answer answer;
-  CURL* curl = curl_easy_init();
-  curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
-  curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
-  curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method);
-  if (std::string_view(method) == "POST") curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-  curl_easy_setopt(
-      curl, CURLOPT_WRITEFUNCTION, +[](char* bytes, std::size_t, std::size_t count, void* text) {
-        static_cast<std::string*>(text)->append(bytes, count);
-        return count;
-      });
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
-  EXPECT_EQ(curl_easy_perform(curl), CURLE_OK);
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
-  curl_easy_cleanup(curl);
-  return answer;
-}
-
 class Http : public testing::Test {
  protected:
+  using Answer = HttpAnswer;
+
   Answer exchange(const std::string& path, const char* method = "POST", const std::string& body = "") {
-    return exchangeWith(server.url() + path, method, body);
+    return httpExchange(server.url() + path, method, body);
   }
 
   template <Command C>
   Answer post(const C& command, int uid = RequestEnvelope::kNoUser, const std::string& token = "") {
-    RequestEnvelope request{.c = C::kCommand,
-                            .p = wire::encode(command),
-                            .t = RequestEnvelope::stamp(std::time(nullptr), ++m_sent),
-                            .u = uid,
-                            .Tk = token};
-    request.sign(kDefaultSignKey);
-    return exchange(request.toPayload());
+    return exchange(
+        signedRequest(command, std::time(nullptr), ++m_sent, uid, token, kDefaultSignKey).toPayload());
   }
 
   EnterGameReply login(const std::string& account) {
@@ -159,9 +131,9 @@ TEST(HttpFront, ARequestThatWaitsKeepsNoOtherConnectionWaiting) {
       },
       1);
   const std::string address = fmt::format("http://127.0.0.1:{}", listener.port());
-  auto slow = std::async(std::launch::async, [&] { return exchangeWith(address + "/slow").body; });
+  auto slow = std::async(std::launch::async, [&] { return httpExchange(address + "/slow").body; });
   slowArrived.wait();
-  EXPECT_EQ(exchangeWith(address + "/fast").body, "fast");
+  EXPECT_EQ(httpExchange(address + "/fast").body, "fast");
   fastAnswered.set_value();
   EXPECT_EQ(slow.get(), "after the fast one");
 }
