@@ -70,7 +70,9 @@ TEST_F(SharedState, PowerIsWorkedOutAgainOnlyWhenTheArmyBonusOrTheVipLevelChange
                                        {R"({"Gold":1})", 0},
                                        {R"({"ArmyHurt":3})", 1},
                                        {R"({"Vip":3,"Gold":2})", 2},
-                                       {R"({"Vip":3})", 2}}) {
+                                       {R"({"Vip":3})", 2},
+                                       {R"({"ArmyLive":1})", 2},
+                                       {R"({"ArmyLive":4})", 3}}) {
     data().setUserData(patch(json));
     EXPECT_EQ(changes, expected) << json;
   }

@@ -173,6 +173,35 @@ TEST_F(Phone, APaymentStaysMarkedUntilARefreshHasBroughtIt) {
   EXPECT_EQ(data().getGoldNum(), 77);
 }
 
+// The refresh that a return to the game asks for dies with its scene; the game's own second asks again.
+TEST_F(Phone, APaymentIsFollowedUpThoughNoSceneAskedForItsRefresh) {
+  login();
+  editAccount([](server::Call& call) {
+    call.player().user().Gold = 77;
+    call.player().user().RmbGold += 60;
+  });
+  hostPayReturn("1");
+  data().Status = GameStatus::Hub;
+  wait(5);
+  EXPECT_FALSE(data().isPay);
+  EXPECT_EQ(std::ranges::count(sentCommands(), GetUser::kCommand), 1);
+  EXPECT_EQ(data().getGoldNum(), 77);
+
+  // Two payments come back before either is credited; the refresh that shows the first leaves the mark on.
+  hostPayReturn("1");
+  hostPayReturn("1");
+  editAccount([](server::Call& call) { call.player().user().RmbGold += 60; });
+  wait(3);
+  EXPECT_TRUE(data().isPay);
+  editAccount([](server::Call& call) {
+    call.player().user().Gold = 88;
+    call.player().user().RmbGold += 60;
+  });
+  wait(10);
+  EXPECT_FALSE(data().isPay);
+  EXPECT_EQ(data().getGoldNum(), 88);
+}
+
 TEST_F(Phone, ExitPromptClosesTheGameOnlyWhenConfirmed) {
   launchOn(Platform::Android);
   for (const bool confirms : {false, true}) {

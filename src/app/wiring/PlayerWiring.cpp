@@ -22,6 +22,7 @@ void recomputePower() {
 
 void countDown(int secondsAway) {
   PlayMgr::getInstance().ageGoods(secondsAway + 1);
+  Data::getInstance().followPayment();
   // A hero keeps its gear to the end of the battle in which it runs out.
   if (Data::getInstance().Status == GameStatus::Hub) PlayMgr::getInstance().takeOffExpiredGoods();
 }

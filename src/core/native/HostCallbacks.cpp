@@ -76,7 +76,9 @@ void hostPayReturn(std::string_view result) {
   Data& data = Data::getInstance();
   if (!data.isPay) data.rmbGoldBeforePay = data.getUserData().RmbGold;
   data.isPay = true;
+  ++data.paysAwaited;
   data.payRefreshes = 0;
+  data.paySecondsWaited = 0;
 }
 
 void hostCloseGame() { Director::getInstance().requestQuit(); }

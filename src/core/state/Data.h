@@ -98,8 +98,10 @@ class Data : public SessionData, public Tracked {
   int goBackTime = 0;  // seconds spent in the background that the countdown has yet to take off
   bool isRestart = false;
   bool isPay = false;  // a payment succeeded while the app was away, and no refresh has shown its gold yet
-  int rmbGoldBeforePay = 0;  // the gold bought so far when that payment came back
+  int rmbGoldBeforePay = 0;  // the gold bought so far when that payment came back, or as last shown since
+  int paysAwaited = 0;       // payments come back whose gold no refresh has shown yet
   int payRefreshes = 0;      // made since, while the gold had not shown
+  int paySecondsWaited = 0;  // since the last of them
   std::optional<LastPoint> LastPointList;
   Handle<Node> maxOrderLayer;  // the current scene's top node: dialogs, overlays and the toast go here
 
@@ -124,6 +126,9 @@ class Data : public SessionData, public Tracked {
   void setUserData(const Balances& balances) { setUserData(asPatch(balances)); }
   // Fetches the account anew; only in the hub.
   void getUserHttp();
+  // Called each second: while a payment has not shown, asks for a refresh now and then, further and further
+  // apart.
+  void followPayment();
   UserRecord& getUserData() { return userList; }
   const std::string& getPlayerName() const { return userList.Name; }
   int getCoinNum() const { return userList.Coin; }

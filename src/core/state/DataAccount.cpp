@@ -1,5 +1,6 @@
+#include <algorithm>
+
 #include "core/Upcalls.h"
-#include "core/global/Timers.h"
 #include "core/request/socketInit.h"
 #include "core/state/Data.h"
 #include "core/state/Tables.h"
@@ -8,8 +9,9 @@
 namespace dusk {
 namespace {
 
-constexpr int kPayRefreshes = 5;
-constexpr Seconds kPayRefreshDelay = 2;
+constexpr int kPayRefreshDelay = 2;    // seconds
+constexpr int kDoublings = 4;          // to half a minute
+constexpr int kMostPayRefreshes = 20;  // about ten minutes
 
 int UserRecord::*capacityOf(GoodsType kind) {
   switch (kind) {
@@ -25,7 +27,12 @@ int UserRecord::*capacityOf(GoodsType kind) {
 
 // Whatever reply brings a new VIP level or army bonus, combat power follows it at once.
 void Data::setUserData(const UserPatch& fields) {
-  const bool armyBonusChanged = fields.ArmyHurt && userList.ArmyHurt && fields.ArmyHurt != userList.ArmyHurt;
+  // The first value told (at login) comes before power is worked out at all.
+  const auto changed = [](const std::optional<double>& told, const std::optional<double>& held) {
+    return told && held && told != held;
+  };
+  const bool armyBonusChanged =
+      changed(fields.ArmyHurt, userList.ArmyHurt) || changed(fields.ArmyLive, userList.ArmyLive);
   const bool vipChanged = fields.Vip && *fields.Vip != userList.Vip;
   merge(userList, fields);
   if (armyBonusChanged || vipChanged) upcalls().powerBonusChanged.emit();
@@ -37,14 +44,27 @@ void Data::getUserHttp() {
   socketInit::create(GetUser{}, [](const GetUser::Reply& reply) {
     Data& data = getInstance();
     data.setUserData(reply.User);
-    // A refresh asked for before the payment, whose reply came late, does not show it: ask again a few times.
-    if (data.isPay && data.userList.RmbGold > data.rmbGoldBeforePay) data.isPay = false;
-    if (data.isPay && ++data.payRefreshes <= kPayRefreshes && data.mScene) {
-      performWithDelay(
-          data.mScene.get(), [] { getInstance().getUserHttp(); }, kPayRefreshDelay);
+    // A refresh asked for before the payment, whose reply came late, does not show it: `followPayment` asks
+    // again a few times.
+    // Each rise shows one payment at least; two paid in quick succession may show one refresh apart.
+    if (data.isPay && data.userList.RmbGold > data.rmbGoldBeforePay) {
+      data.rmbGoldBeforePay = data.userList.RmbGold;
+      data.isPay = --data.paysAwaited > 0;
     }
     upcalls().accountRefreshed.emit();
   });
+}
+
+void Data::followPayment() {
+  // Counted by the game's own second rather than by a scene's timer, which a change of scene would drop.
+  if (!isPay || payRefreshes >= kMostPayRefreshes) return;
+  if (Status != GameStatus::Hub && Status != GameStatus::Battle) return;
+  // The provider's notice may reach the server late: each wait is twice the last, up to a limit.
+  const int wait = kPayRefreshDelay << std::min(payRefreshes, kDoublings);
+  if (++paySecondsWaited < wait) return;
+  paySecondsWaited = 0;
+  ++payRefreshes;
+  getUserHttp();
 }
 
 const TitleRow* Data::getTitleTable() const { return tables().Title.find(userList.Title); }
