@@ -22,7 +22,8 @@ TEST_F(Life, AnHourAndAHalfFromANewAccountMeetsNoTrapNorDeadEndAndEndsEveryGuide
   EXPECT_FALSE(life["hoursToLevel"]["10"].isNull());
   // What opens before level 20 is done by touch, not only tried.
   for (const char* habit : {"fighting the next stage", "doing tasks", "wearing better gear", "opening boxes",
-                            "learning skills", "forging", "signing in", "claiming activity", "training"}) {
+                            "learning skills", "forging", "shopping", "signing in", "reading mail",
+                            "chatting", "claiming activity", "fighting the world boss", "training"}) {
     EXPECT_GT(*life["habitsDone"][habit].as<std::int64_t>(), 0) << habit;
   }
   expectSameAfterLogin();

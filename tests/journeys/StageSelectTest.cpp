@@ -48,6 +48,10 @@ TEST_F(StageSelect, TheSliderCheckMustBePassedBeforeTheBattle) {
   play({"open Point", "tap Button_start", "until Slider_bg"});
   slideToMarker(pilot(), -20);
   EXPECT_TRUE(sees("Slider_bg"));
+  // It has no way out but the pass: a tap on the screen beneath goes nowhere.
+  play({"tap Button_return", "wait 0.5"});
+  EXPECT_TRUE(sees("Slider_bg"));
+  EXPECT_TRUE(sees("Button_start"));
   slideToMarker(pilot(), -6);
   EXPECT_FALSE(sees("Slider_bg"));
   EXPECT_EQ(sent(PassSliderCheck::kCommand).size(), 1u);

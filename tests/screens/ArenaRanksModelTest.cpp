@@ -1,3 +1,4 @@
+#include "core/config/Screen.h"
 #include "screens/pvp/PvpGameOverLayer.h"
 #include "screens/pvp/PvpLayerDataParser.h"
 #include "support/GameTest.h"
@@ -54,6 +55,27 @@ TEST(ArenaResult, AChangeOfNoneIsAGainAndALossShowsItsSign) {
     EXPECT_EQ(change.text, one.text);
     EXPECT_EQ(change.up, one.up);
   }
+}
+
+// The result is laid out on the design area in the middle of any window: a taller one must not pull its
+// heading and its button apart.
+TEST_F(ArenaRanksModel, TheResultKeepsItsHeadingCardsAndButtonTogether) {
+  const auto spread = [this](Size window) {
+    Screen::setAutoScale(window);
+    auto& result = scene().add<PvpGameOverLayer>(ReportArena::Reply{});
+    const Rect cards = result.findByName("blackBg_Image")->worldRect();
+    const Rect button = result.findByName("left_Button")->worldRect();
+    const float middle = Screen::height() / 2;
+    result.removeFromParent();
+    return std::pair{cards.y - button.top(), cards.center().y - middle};
+  };
+  const auto [gap, offCentre] = spread({960, 640});
+  for (const Size window : {Size{1136, 640}, Size{1024, 768}}) {
+    const auto [otherGap, otherOffCentre] = spread(window);
+    EXPECT_FLOAT_EQ(otherGap, gap) << window.width << "x" << window.height;
+    EXPECT_FLOAT_EQ(otherOffCentre, offCentre) << window.width << "x" << window.height;
+  }
+  Screen::setAutoScale(Screen::kDesignSize);
 }
 
 }  // namespace

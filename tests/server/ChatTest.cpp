@@ -2,6 +2,7 @@
 #include "rules/protocol/commands/Hub.h"
 #include "server/dispatch/Call.h"
 #include "server/storage/Store.h"
+#include "server/world/Calendar.h"
 #include "support/ServerTest.h"
 
 namespace dusk::test {
@@ -106,6 +107,34 @@ TEST_F(ChatTest, SeededPlayersTalkAndAnswerAndTheVoiceServiceCarriesIt) {
     return relay.audience.sender == rival && relay.audience.addressee == uids[0];
   }));
   edit([&](server::Call& call) { EXPECT_TRUE(call.store.takeRelays().empty()) << "each is carried once"; });
+}
+
+// An evening in a busy town: a word in the world every few minutes, seldom the same twice in a row, and
+// some of them answers to a question put to the world.
+TEST_F(ChatTest, OfAnEveningTheWorldTalksEveryFewMinutesAndAnswersItsQuestions) {
+  now = server::Calendar(now).today(19) + server::Calendar::kDay;
+  while (!dispatcher->runTown()) {
+  }
+  login("ann");
+  const auto heard = send(GetChat{}).List;
+  const int before = heard.empty() ? 0 : heard.back().Id;
+  const std::string asker =
+      send(PostChat{.Ty = ChatChannel::World, .Content = "下一关怎么打啊？"}).List.at(0).Name;
+  now += 3600;
+  while (!dispatcher->runTown()) {
+  }
+  login("ann");
+  std::vector<ChatMessageRecord> hour;
+  for (const ChatMessageRecord& message : send(GetChat{.WchatId = before}).List) {
+    if (message.Ty == ChatChannel::World && message.Uid != uids[0]) hour.push_back(message);
+  }
+  EXPECT_GE(hour.size(), 10u) << "a busy street";
+  EXPECT_LE(hour.size(), 60u) << "not a flood";
+  for (std::size_t at = 1; at < hour.size(); ++at)
+    EXPECT_NE(hour[at].Content, hour[at - 1].Content) << "the same words twice in a row";
+  EXPECT_TRUE(std::ranges::any_of(hour, [&](const ChatMessageRecord& message) {
+    return message.Content.starts_with("@" + asker);
+  })) << "somebody answers the question";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include "engine/base/AssetError.h"
 #include "engine/input/Keyboard.h"
 #include "ui/UiTest.h"
+#include "ui/dialog/BrokenFileNotice.h"
 #include "ui/dialog/NoticLayerWidget.h"
 #include "ui/dialog/RuleLayer.h"
 
@@ -47,6 +49,19 @@ TEST_F(DialogContentTest, ShortTextsAreCentredAndLongOnesIndented) {
   confirm();
   EXPECT_THAT(events, ElementsAre("kept"));
   EXPECT_TRUE(kept);
+}
+
+// Both ways out of a notice about a broken file lead to the same place: it offers one, under its text.
+TEST_F(DialogContentTest, ABrokenFileNoticeHasOneButtonInTheMiddle) {
+  showBrokenFileNotice(AssetError("resource/IndexScene.csb", "cut short"), note("closed"));
+  wait(0.3);
+  EXPECT_EQ(shown("cancel_Button"), nullptr);
+  EXPECT_NEAR(widget<Button>("confirm_Button").worldRect().center().x,
+              widget("Notic_Text").worldRect().center().x, 1);
+  EXPECT_THAT(widget("Notic_Text").text(), testing::HasSubstr("resource/IndexScene.csb"));
+  confirm();
+  EXPECT_THAT(events, ElementsAre("closed"));
+  EXPECT_EQ(shown("confirm_Button"), nullptr);
 }
 
 TEST_F(DialogContentTest, TheShopChooserCountsWithinItsLimitsAndColoursThePrice) {

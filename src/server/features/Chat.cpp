@@ -1,6 +1,10 @@
 #include "rules/protocol/commands/Chat.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "server/dispatch/Handlers.h"
 #include "server/features/Features.h"
@@ -22,6 +26,8 @@ constexpr int kLongestRecording = 60'000;  // milliseconds
 // How long a seeded player takes to read a private message, in seconds.
 constexpr int kSoonest = 20;
 constexpr int kLatest = 90;
+// Beside whatever else he does, an online player has a word for the world in one turn of five.
+constexpr int kWorldChatPercent = 20;
 
 ChatReader readerOf(Call& call) { return {call.world, call.uid(), call.player().user().ArmyId}; }
 
@@ -64,6 +70,17 @@ void requireFit(const PostChat& request) {
   }
 }
 
+bool isQuestion(std::string_view text) {
+  return text.ends_with("？") || text.ends_with("?") || text.ends_with("吗");
+}
+
+// Somebody of the town reads a question put to the world soon, and may answer it.
+void letSomebodyRead(Call& call) {
+  const std::vector<int> others = call.store.rivals(call.world);
+  if (others.empty()) return;
+  town::nudge(call, others[call.roll(0, static_cast<int>(others.size()) - 1)], call.roll(kSoonest, kLatest));
+}
+
 PostChat::Reply postChat(Call& call, const PostChat& request) {
   requireFit(request);
   const UserRecord& sender = call.player().user();
@@ -81,7 +98,9 @@ PostChat::Reply postChat(Call& call, const PostChat& request) {
   }
   ChatAudience audience{.world = call.world, .channel = static_cast<int>(request.Ty), .sender = call.uid()};
   switch (request.Ty) {
-    case ChatChannel::World: break;
+    case ChatChannel::World:
+      if (request.ContentTy == ChatContentType::Text && isQuestion(request.Content)) letSomebodyRead(call);
+      break;
     case ChatChannel::Army:
       require(sender.ArmyId != 0, ErrorCode::ChatNeedsArmy);
       audience.army = sender.ArmyId;
@@ -105,9 +124,10 @@ PostChat::Reply postChat(Call& call, const PostChat& request) {
 
 // --- What the seeded players say. No client of theirs tells the others, so the voice service does.
 
+// What a player says of his day in the world's channel. {0} is his level.
 constexpr const char* kWorldLines[] = {"东门那边僵尸又多了，有人一起去吗？",
                                        "刚刷到一把紫色狙击枪，手感不错！",
-                                       "求组队打世界首领，今晚八点见。",
+                                       "求组队打世界首领，今晚六点见。",
                                        "新人报到，请多关照！",
                                        "有没有人知道零件怎么合成？",
                                        "天快黑了，大家守好防线。",
@@ -116,13 +136,58 @@ constexpr const char* kWorldLines[] = {"东门那边僵尸又多了，有人一�
                                        "谁有多余的花？送我一朵呗~",
                                        "今天的签到奖励领了吗？",
                                        "加油，再撑过一个晚上！",
-                                       "僵尸王的弱点是头，记住了。"};
+                                       "僵尸王的弱点是头，记住了。",
+                                       "{0}级了，下一章的怪血好厚。",
+                                       "终于{0}级了！",
+                                       "{0}级卡关中，有大佬指点一下吗？",
+                                       "强转石不够用，大家都去哪刷的？",
+                                       "空投银币那个任务，点屏幕也能打，别忘了。",
+                                       "陨石任务躲得我手都酸了。",
+                                       "坚守基地那关，守住门口就行。",
+                                       "今天竞技场连胜三场，舒服。",
+                                       "有军队收人吗？每天都在线。",
+                                       "训练营有教官带吗？",
+                                       "开了三个装备箱，全是蓝的……",
+                                       "狂暴技能没子弹的时候真好用。",
+                                       "刚被精英怪秒了，装备得升级了。",
+                                       "晚上好，兄弟们！",
+                                       "早啊，今天也来打僵尸。",
+                                       "第一次打过炼狱模式，激动！",
+                                       "谁知道载具怎么强化最划算？",
+                                       "伙伴的装备别忘了穿，我刚发现。"};
+// What a player answers a question about, found by its words. A question of none of them gets a plain word.
+struct Topic {
+  std::array<std::string_view, 3> words;
+  std::array<const char*, 3> answers;
+};
+const Topic kTopics[] = {
+    {{"零件"}, {"零件合成一下，战力能涨不少。", "在零件界面点一键合成就行。", "拆解多余的枪能出零件。"}},
+    {{"载具"}, {"积分商店能换载具。", "载具先升级再强化，强化要血石。", "积云石留着升载具。"}},
+    {{"强转石", "银币"}, {"商城用银币就能买。", "清剿任务送不少。", "关卡里也会掉。"}},
+    {{"装备", "箱"}, {"军火库开装备箱试试。", "寻宝任务送装备箱。", "擒王任务掉的装备不错。"}},
+    {{"军队", "收人"}, {"来我们军队吧，每天都有人捐。", "军队那边申请一下就行。", "我们军队还有空位！"}},
+    {{"教官", "训练营", "徒弟"},
+     {"训练营里找50级以上的申请就行。", "我收徒弟，来训练营找我。", "教官带着升级快。"}},
+    {{"花"}, {"加好友，每天互送。", "我送你一朵！", "好友多了花就多。"}},
+    {{"签到"}, {"领了，今天送的不错。", "还没，马上去。", "领了领了。"}},
+    {{"一起", "组队", "切磋"}, {"可以一起，加我好友。", "算我一个！", "等我打完这关。"}},
+    {{"怎么打", "卡关", "指点"},
+     {"先把武器强化上去，再打就轻松了。", "多刷几次任务，升一级再去。", "多爆头，伤害高很多。"}},
+};
+constexpr const char* kPlainAnswers[] = {"同问！", "我也想知道。", "这个我也不太清楚……"};
+
 constexpr const char* kArmyLines[] = {"军队捐赠别忘了，大家一起升级！", "今晚军团战，全员集合！",
-                                      "新来的兄弟欢迎加入！", "城门口集合，我来带路。"};
+                                      "新来的兄弟欢迎加入！",           "城门口集合，我来带路。",
+                                      "今天捐了银币，大家也捐一点吧。", "谁还没领军队每日奖励？"};
 constexpr const char* kAnswers[] = {"你好呀！",       "收到，一会儿见。",
                                     "哈哈，好的。",   "我在打关卡，等下聊。",
                                     "要一起组队吗？", "谢谢，你也加油！"};
 constexpr int kMostUnread = 20;
+// A player does not say again what the channel has just shown, his own words or another's.
+constexpr int kRecentLines = 12;
+// A question in the world gets a word from one in two of those who come by while it is among the latest.
+constexpr int kAnswerOneIn = 2;
+constexpr int kTriesForSomethingNew = 3;
 
 // What a seeded player has read of the private messages to it.
 struct ChatReading {
@@ -131,9 +196,21 @@ struct ChatReading {
   WIRE_FIELDS(LastRead)
 };
 
-template <std::size_t N>
-const char* anyOf(Bot& bot, const char* const (&lines)[N]) {
-  return lines[bot.roll(0, static_cast<int>(N) - 1)];
+template <class Lines>
+const char* anyOf(Bot& bot, const Lines& lines) {
+  return std::data(lines)[bot.roll(0, static_cast<int>(std::size(lines)) - 1)];
+}
+
+// "@asker " and an answer that fits the question.
+std::string answerTo(Bot& bot, const ChatMessageRecord& asked) {
+  for (const Topic& topic : kTopics) {
+    const auto mentions = [&](std::string_view word) {
+      return !word.empty() && asked.Content.find(word) != std::string::npos;
+    };
+    if (std::ranges::any_of(topic.words, mentions))
+      return fmt::format("@{} {}", asked.Name, anyOf(bot, topic.answers));
+  }
+  return fmt::format("@{} {}", asked.Name, anyOf(bot, kPlainAnswers));
 }
 
 void say(Bot& bot, const PostChat& post) {
@@ -141,7 +218,56 @@ void say(Bot& bot, const PostChat& post) {
   if (!stored.List.empty()) bot.call.store.relayChat(stored.List.front().Id);
 }
 
-void chatInTheWorld(Bot& bot) { say(bot, {.Ty = ChatChannel::World, .Content = anyOf(bot, kWorldLines)}); }
+// The latest messages of the world's channel, the newest last.
+std::vector<ChatMessageRecord> lastInTheWorld(Bot& bot) {
+  const ChatReader reader = readerOf(bot.call);
+  const auto channel = static_cast<int>(ChatChannel::World);
+  std::vector<ChatMessageRecord> lines;
+  // Ids rise across the channels, so the world's latest lie among the latest ids of all.
+  const std::int64_t after =
+      std::max<std::int64_t>(0, bot.call.store.newestChat(reader, channel) - 4 * kRecentLines);
+  for (const StoredChat& row : bot.call.store.chatMessages(reader, channel, after, 4 * kRecentLines))
+    lines.push_back(wire::decode<ChatMessageRecord>(wire::Value::parse(row.json)));
+  if (lines.size() > kRecentLines) lines.erase(lines.begin(), lines.end() - kRecentLines);
+  return lines;
+}
+
+// The latest question that somebody else put to the world and nobody has answered since.
+const ChatMessageRecord* openQuestion(Bot& bot, const std::vector<ChatMessageRecord>& recent) {
+  for (auto asked = recent.rbegin(); asked != recent.rend(); ++asked) {
+    const std::string answer = "@" + asked->Name;
+    const bool answered = std::any_of(recent.rbegin(), asked, [&](const ChatMessageRecord& later) {
+      return later.Content.starts_with(answer);
+    });
+    if (answered) return nullptr;
+    if (asked->Uid != bot.uid() && isQuestion(asked->Content)) return &*asked;
+  }
+  return nullptr;
+}
+
+// Answers a question put to the world now and then, or says something of his own that the channel has not
+// just shown.
+void chatInTheWorld(Bot& bot) {
+  const std::vector<ChatMessageRecord> recent = lastInTheWorld(bot);
+  std::string line;
+  if (const ChatMessageRecord* asked = openQuestion(bot, recent); asked && bot.roll(1, kAnswerOneIn) == 1) {
+    line = answerTo(bot, *asked);
+  } else {
+    const auto saidLately = [&](const std::string& text) {
+      return std::ranges::any_of(recent, [&](const ChatMessageRecord& said) { return said.Content == text; });
+    };
+    for (int tries = 0; tries < kTriesForSomethingNew && (line.empty() || saidLately(line)); ++tries)
+      line = fmt::format(fmt::runtime(anyOf(bot, kWorldLines)), bot.player().user().Lv);
+  }
+  say(bot, {.Ty = ChatChannel::World, .Content = line});
+}
+
+// Nudged, or online for another reason, a player who sees a question that nobody has answered answers it.
+void answerInTheWorld(Bot& bot) {
+  const std::vector<ChatMessageRecord> recent = lastInTheWorld(bot);
+  if (const ChatMessageRecord* asked = openQuestion(bot, recent))
+    say(bot, {.Ty = ChatChannel::World, .Content = answerTo(bot, *asked)});
+}
 
 void chatInTheArmy(Bot& bot) {
   if (bot.player().user().ArmyId == 0) return;
@@ -175,10 +301,17 @@ void addChatNews(Call& call, NoticeStates& states) {
 void addChatFeature(Handlers& handlers) {
   handlers.add(getChat);
   handlers.add(postChat);
+  // A busy street talks: a word every few minutes in the evening, and more when somebody asks.
   handlers.addBehaviour({.name = "chat in the world", .act = chatInTheWorld});
+  handlers.addBehaviour({.name = "a word in the world between deeds",
+                         .kind = Behaviour::Kind::Aside,
+                         .weight = kWorldChatPercent,
+                         .act = chatInTheWorld});
   handlers.addBehaviour({.name = "chat in the army", .act = chatInTheArmy});
   handlers.addBehaviour(
       {.name = "answer private messages", .kind = Behaviour::Kind::Reaction, .act = answerPrivately});
+  handlers.addBehaviour(
+      {.name = "answer in the world", .kind = Behaviour::Kind::Reaction, .act = answerInTheWorld});
 }
 
 }  // namespace dusk::server

@@ -40,6 +40,7 @@ struct Behaviour {
   enum class Kind {
     Routine,   // at each turn one routine is drawn, by weight
     Reaction,  // runs whenever the bot is nudged (`town::nudge`), such as when a request awaits its answer
+    Aside,     // runs after a turn's routine, in `weight` turns of a hundred, such as a word in the chat
   };
 
   std::string name;

@@ -136,8 +136,13 @@ void TownLife::act(Call& call, const Scheduler::Turn& turn) const {
     pick -= std::max(routine->weight, 0);
     if (pick <= 0) {
       perform(*routine, bot);
-      return;
+      break;
     }
+  }
+  constexpr int kPercent = 100;
+  for (const Behaviour& behaviour : m_handlers.behaviours()) {
+    if (behaviour.kind == Behaviour::Kind::Aside && call.roll(1, kPercent) <= behaviour.weight)
+      perform(behaviour, bot);
   }
 }
 

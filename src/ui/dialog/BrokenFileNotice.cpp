@@ -11,7 +11,7 @@ bool showBrokenFileNotice(const AssetError& error, const std::function<void()>& 
   bool shown = false;
   Director::getInstance().trap([&] {
     NoticLayerWidget::createPureText({brokenFileText(error) + "\n请重新安装游戏。"},
-                                     {.onConfirm = onClosed, .onCancel = onClosed});
+                                     {.onConfirm = onClosed, .withoutCancel = true});
     shown = true;
   });
   return shown;

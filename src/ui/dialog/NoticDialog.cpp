@@ -74,8 +74,15 @@ void NoticDialog::wireButtons(const NoticAnswers<>& answers) {
     else
       removeFromParent();
   });
-  if (auto* cancel = m_panelRoot.find("cancel_Button"))
-    cancel->onTap([this, onCancel = answers.onCancel] { releaseCall(onCancel); });
+  auto* cancel = m_panelRoot.find("cancel_Button");
+  if (!cancel) return;
+  if (answers.withoutCancel) {
+    cancel->setVisible(false);
+    if (Node* row = confirm.parent(); row == cancel->parent())
+      confirm.setPositionX(row->contentSize().width / 2);
+    return;
+  }
+  cancel->onTap([this, onCancel = answers.onCancel] { releaseCall(onCancel); });
 }
 
 Text& NoticDialog::setText(std::string_view name, const TextRun& run) {

@@ -31,6 +31,7 @@ struct NoticAnswers {
   std::function<void()> onCancel;
   NoticButtonStyle style = NoticButtonStyle::Confirm;
   bool keepOpenOnConfirm = false;  // the caller closes the dialog
+  bool withoutCancel = false;      // a notice with one way on: its confirm button stands alone, centred
 };
 
 // The sentences with blanks. Each names what its blanks take.

@@ -9,11 +9,24 @@ namespace {
 constexpr int kFlowersADay = 5;
 constexpr int kMostMails = 20;
 constexpr int kActivityRewards = 4;
-constexpr const char* kTaskKinds[] = {"copyTask_Image", "findTreasureTask_Image", "catchBossTask_Image"};
+constexpr const char* kLevelGift = "levelGiftBag_ListView/get_Button";
+constexpr int kLevelGifts = 7;
+constexpr int kGiftPages = 3;
+// The tab of each kind of task and its list. Each kind offers a few tasks a day, for the player's level.
+constexpr std::pair<const char*, const char*> kTaskKinds[] = {
+    {"everydayTask_Image", "everyDaytask_ListView"},
+    {"copyTask_Image", "copytask_ListView"},
+    {"findTreasureTask_Image", "findTreasuretask_ListView"},
+    {"catchBossTask_Image", "catchBosstask_ListView"}};
+constexpr int kTasksOfAKind = 4;
 
-// The popup that shows what a claim gave.
+// The popup that shows what a claim gave. It takes no tap while it opens, and a player taps again if it
+// stays.
 bool takeWhatItGave(Life& life) {
-  return life.play("until confirm_Button 5") && life.play({"tap confirm_Button", "wait 1"});
+  if (!life.play({"until confirm_Button 5", "wait 0.8"})) return false;
+  for (int taps = 0; taps < 3 && Life::sees("confirm_Button"); ++taps)
+    life.play({"tap confirm_Button", "wait 1"});
+  return true;
 }
 
 }  // namespace
@@ -24,8 +37,12 @@ bool signIn(Life& life) {
          takeWhatItGave(life);
 }
 
+// The player looks when the mark says that something came, and once a day all the same: the mark shows only
+// what the hub has heard of.
 bool readMail(Life& life) {
-  if (!Life::sees("Button_mail/state") || !life.play({"tap Button_mail", "wait 1.5"})) return false;
+  const bool marked = Life::sees("Button_mail/state");
+  if (!marked && !life.isFirstToday("mail")) return false;
+  if (!life.play({"tap Button_mail", "wait 1.5"})) return false;
   for (int mail = 0; mail < kMostMails && Life::sees("mailBoxModelCell_Image"); ++mail) {
     life.play({"tap mailBoxModelCell_Image", "wait 1"});
     if (Life::sees("get_Button") && life.play({"tap get_Button", "wait 1"})) {
@@ -42,12 +59,16 @@ bool doTasks(Life& life) {
   if (!visit(life, "task") || !life.play({"until TaskLayer 5", "wait 1.5"})) return false;
   if (Life::sees("getAward_Button"))
     return life.play({"tap getAward_Button", "wait 1"}) && takeWhatItGave(life);
-  // Each kind of task in turn, so that each kind of battle comes round.
-  const int first = life.nextTurn("tasks");
-  for (std::size_t kind = 0; kind < std::size(kTaskKinds) && !Life::sees("go_Button"); ++kind) {
-    const char* tab = kTaskKinds[(first + kind) % std::size(kTaskKinds)];
-    if (life.play({fmt::format("tap {}", tab), "wait 1"}) && Life::sees("accept_Button"))
-      life.play({"tap accept_Button", "wait 1"});
+  // Each kind of task in turn, and within a kind each task in turn, so that each kind of battle comes round.
+  const int turn = life.nextTurn("tasks");
+  const int kinds = static_cast<int>(std::size(kTaskKinds));
+  for (int kind = 0; kind < kinds && !Life::sees("go_Button"); ++kind) {
+    const auto [tab, list] = kTaskKinds[(turn + kind) % kinds];
+    // A task under way comes first and is chosen already.
+    if (!life.play({fmt::format("tap {}", tab), "wait 1"}) || Life::sees("go_Button")) continue;
+    const int task = turn / kinds % kTasksOfAKind + 1;
+    life.play({fmt::format("tap {}/taskModelCell_Panel#{}", list, task), "wait 1"});
+    if (Life::sees("accept_Button")) life.play({"tap accept_Button", "wait 1"});
   }
   if (!life.play("tap go_Button")) return false;
   enterAfterCheck(life);
@@ -68,6 +89,15 @@ bool claimActivity(Life& life) {
         life.play(fmt::format(
             "tap everyDayreward_ListView/activityGiftBagRewardModelCell_Image#{}/get_Button", reward)) &&
         takeWhatItGave(life);
+  }
+  // The gifts of the levels reached, which the list beside gives once each.
+  if (!life.play({"tap activityBtn_ListView/activityBtnModelCell_Button#2", "wait 1"})) return claimed;
+  for (int looks = 0; looks < kLevelGifts + kGiftPages; ++looks) {
+    if (Life::sees(kLevelGift)) {
+      claimed |= life.play(fmt::format("tap {}", kLevelGift)) && takeWhatItGave(life);
+    } else if (!scrollOn(life, "levelGiftBag_ListView")) {
+      break;
+    }
   }
   return claimed;
 }

@@ -15,6 +15,8 @@ class Pilot;
 bool settle(Life& life);
 // Leaves whatever screen is open; reports one that cannot be left.
 void backToStreet(Life& life, std::string_view habit);
+// Drags the list on by half its height, as a finger does to see what lies below; false if it did not move.
+bool scrollOn(Life& life, std::string_view list);
 // Walks the street to the figure of that key ("task", "pvp", "army", "training") and goes in.
 bool visit(Life& life, std::string_view figure);
 
@@ -33,15 +35,20 @@ bool wearBetterGear(Life& life);
 bool openBoxes(Life& life);
 bool fitParts(Life& life);
 bool learnSkills(Life& life);
+bool keepFrenzyAtHand(Life& life);
 bool forge(Life& life);
+bool shop(Life& life);
+bool keepVehicle(Life& life);
 
 bool signIn(Life& life);
 bool readMail(Life& life);
+bool chat(Life& life);
 bool doTasks(Life& life);
 bool claimActivity(Life& life);
 bool giveFlowers(Life& life);
 bool joinArmy(Life& life);
 bool fightInArena(Life& life);
+bool fightWorldBoss(Life& life);
 bool train(Life& life);
 
 }  // namespace dusk::pilot

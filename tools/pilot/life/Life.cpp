@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/state/Data.h"
+#include "core/state/ServerClock.h"
 #include "engine/base/ContentPaths.h"
 #include "engine/scene/Director.h"
 #include "guide/GuideConfig.h"
@@ -22,6 +23,10 @@ constexpr Seconds kDay = 24 * kHour;
 // The levels whose hours the record gives.
 constexpr int kMilestones[] = {10, 20, 40, 60, 80};
 constexpr std::size_t kSlowestStages = 5;
+// When the player sits down to play, day by day: mornings, afternoons and the evenings when the world boss
+// comes.
+constexpr int kSittings[] = {10, 18, 13, 19};
+constexpr Seconds kFindingTheEquipment = kHour;
 
 int level() { return PlayMgr::getInstance().getPlayerLv(); }
 
@@ -67,8 +72,18 @@ void Life::fought(int stage, Seconds seconds, bool won) {
   ++m_stageTries[stage];
 }
 
+bool Life::knowsEquipment() const {
+  return !m_options.novice || GuideStep::isDone(Guide::OPEN_BAG_AND_USE_EQUIP) ||
+         playedSeconds() >= kFindingTheEquipment;
+}
+
 void Life::lookAtGuides() {
   if (GuideConfig::SECTION() != Guide::None) m_guidesSeen.insert(GuideConfig::SECTION());
+}
+
+Seconds Life::lastDone(std::string_view habit) const {
+  const auto done = m_lastDone.find(habit);
+  return done == m_lastDone.end() ? 0 : done->second;
 }
 
 bool Life::isFirstToday(std::string_view habit) {
@@ -92,9 +107,15 @@ void Life::noteErrors() {
 
 void Life::nextDayIfDue() {
   if (playedSeconds() - m_dayStart < m_options.dayOfPlay) return;
-  // The player comes back at the same hour of the next day.
-  const Seconds night = std::max(kHour, kDay - (playedSeconds() - m_dayStart));
-  play(fmt::format("clock +{}s", static_cast<long long>(night)));
+  // The player comes back on the next day, at the hour of that day's sitting, after a night of at least an
+  // hour.
+  const std::int64_t now = ServerClock::getInstance().now();
+  const std::tm local = ServerClock::local(now);
+  const std::int64_t midnight = now - (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+  const int hour = kSittings[(m_day + 1) % std::size(kSittings)];
+  std::int64_t back = midnight + static_cast<std::int64_t>(kDay) + hour * 3600;
+  if (back - now < kHour) back += static_cast<std::int64_t>(kDay);
+  play(fmt::format("clock +{}s", back - now));
   m_dayStart = playedSeconds();
   ++m_day;
 }
@@ -108,14 +129,19 @@ void Life::round() {
                                       {"opening boxes", openBoxes},
                                       {"fitting parts", fitParts},
                                       {"learning skills", learnSkills},
+                                      {"keeping the frenzy at hand", keepFrenzyAtHand},
                                       {"forging", forge},
+                                      {"shopping", shop},
+                                      {"keeping a vehicle", keepVehicle},
                                       {"signing in", signIn},
                                       {"reading mail", readMail},
+                                      {"chatting", chat},
                                       {"doing tasks", doTasks},
                                       {"claiming activity", claimActivity},
                                       {"giving flowers", giveFlowers},
                                       {"joining an army", joinArmy},
                                       {"fighting in the arena", fightInArena},
+                                      {"fighting the world boss", fightWorldBoss},
                                       {"training", train}};
   for (const Habit& habit : kHabits) {
     if (!settle(*this)) return;

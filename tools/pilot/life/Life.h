@@ -46,10 +46,16 @@ class Life {
   void spent();
   void fought(int stage, Seconds seconds, bool won);
   Seconds playedSeconds() const;
+  // Whether the player thinks of wearing equipment: a newcomer only once the game has shown him, after a
+  // defeat, or once he has played a while and found the backpack's tab himself.
+  bool knowsEquipment() const;
   // Watches which guides run.
   void lookAtGuides();
   // Once each day of the game's calendar.
   bool isFirstToday(std::string_view habit);
+  // For a habit that comes round after a while of play: when it was last done, and that it is done now.
+  Seconds lastDone(std::string_view habit) const;
+  void markDone(std::string_view habit) { m_lastDone.insert_or_assign(std::string(habit), playedSeconds()); }
   // How often the habit has asked before: 0, 1, 2 ..., for one that takes turns among its choices.
   int nextTurn(std::string_view habit) { return m_turns[std::string(habit)]++; }
 
@@ -69,6 +75,7 @@ class Life {
   int m_day = 0;
   Seconds m_dayStart = 0;
   std::map<std::string, int, std::less<>> m_doneOnDay;
+  std::map<std::string, Seconds, std::less<>> m_lastDone;
   std::vector<std::string> m_faults;
   std::map<std::string, int> m_habitsDone;
   std::map<std::string, int> m_turns;

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
 #include "core/state/Data.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/widget/ScrollView.h"
 #include "guide/GuideConfig.h"
 #include "hub/scene/IndexScene.h"
 #include "pilot/Pilot.h"
@@ -15,17 +18,16 @@ namespace {
 constexpr int kMostLooks = 40;
 constexpr int kMostCloses = 8;
 constexpr int kMostStrides = 8;
+// A finger that scrolls a list moves a few steps, and lifts after half the list's height.
+constexpr int kDragSteps = 6;
+constexpr float kDragShare = 0.5f;
 
 // What closes a popup or a screen, the innermost first.
-constexpr const char* kClosers[] = {"NewPartnerLayer/confirm_Button",
-                                    "OpenLevelLayer/close_Button",
-                                    "get_Panel/confirm_Button",
-                                    "NoticLayerWidget/confirm_Button",
-                                    "SimpleNoticLayerWidget/confirm_Button",
-                                    "ReLiveLayer/cancel_Button",
-                                    "close_Button",
-                                    "Button_close",
-                                    "Button_return"};
+constexpr const char* kClosers[] = {
+    "NewPartnerLayer/confirm_Button", "OpenLevelLayer/close_Button", "get_Panel/confirm_Button",
+    "NoticLayerWidget/confirm_Button", "SimpleNoticLayerWidget/confirm_Button", "ReLiveLayer/cancel_Button",
+    // A request that found no answer in time is sent again.
+    "RetryLayer/Button_retry", "close_Button", "Button_close", "Button_return"};
 
 bool closeSomething(Life& life) {
   for (const char* closer : kClosers) {
@@ -77,6 +79,27 @@ void backToStreet(Life& life, std::string_view habit) {
     life.play("wait 1");
   }
   if (!isStreetFree()) life.fault(fmt::format("after {}: {} cannot be left", habit, frontmost()));
+}
+
+bool scrollOn(Life& life, std::string_view list) {
+  const auto shown = [&] {
+    return dynamic_cast<const ScrollView*>(findOnScreen(Arguments(list).target("a name")));
+  };
+  const ScrollView* view = shown();
+  const auto seen = view ? rectOnScreen(*view) : std::nullopt;
+  if (!seen) return false;
+  const float before = view->scrollOffset();
+  TouchDispatcher& touches = life.pilot().director().touches();
+  const Vec2 from = seen->center();
+  touches.down(1, from);
+  for (int step = 1; step <= kDragSteps; ++step) {
+    life.pilot().wait(kFrameTime);
+    touches.move(1, from + Vec2(0, seen->height * kDragShare * static_cast<float>(step) / kDragSteps));
+  }
+  touches.up(1);
+  life.play("wait 1");
+  view = shown();
+  return view && view->scrollOffset() != before;
 }
 
 bool visit(Life& life, std::string_view figure) {
