@@ -9,6 +9,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/GlWindow.h"
 #include "engine/scene/Director.h"
+#include "pilot/PatientNetwork.h"
 #include "pilot/Sight.h"
 
 namespace dusk::pilot {
@@ -31,6 +32,11 @@ std::shared_ptr<ManualClock> resumeClock(const std::filesystem::path& dataDir) {
 GameOptions simulated(GameOptions options, std::shared_ptr<Clock> clock) {
   options.clock = std::move(clock);
   options.seed = options.seed.value_or(1);
+  // Next to the real network, under whatever the caller puts between it and the game.
+  options.wrapTransport = [outer = std::move(options.wrapTransport)](std::unique_ptr<HttpTransport> real) {
+    auto patient = std::make_unique<PatientNetwork>(std::move(real));
+    return outer ? outer(std::move(patient)) : std::move(patient);
+  };
   return options;
 }
 
