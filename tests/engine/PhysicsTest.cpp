@@ -181,6 +181,27 @@ TEST_F(Physics, AShotKeptApartMeetsAStaticWallPlacedInItsWay) {
   EXPECT_EQ(met, 1);
 }
 
+// The index follows each moving target, also after others have left it.
+TEST_F(Physics, AShotKeptApartMeetsATargetThatMovesIntoItsWay) {
+  constexpr int kShot = 4, kTarget = 8;
+  std::vector<Body> targets;
+  for (int i = 0; i < 3; ++i) {
+    targets.push_back(world->createBody({.position = {300, 1000.f + 200 * i}, .gravity = false}));
+    targets.back().addFixture(
+        {.shape = BoxShape{20, 100}, .isSensor = true, .categoryBits = kTarget, .maskBits = kShot});
+  }
+  Body shot = world->createBody({.position = {0, 200}, .gravity = false, .pairsOnlyNearTargets = true});
+  shot.addFixture({.shape = BoxShape{10, 4}, .isSensor = true, .categoryBits = kShot, .maskBits = kTarget});
+  int met = 0;
+  world->setContactHandlers([&](const Contact&) { ++met; }, {});
+  targets[0].reset();
+  // Both reach the crossing after a second.
+  targets[2].setVelocity({0, -37.5});
+  shot.setVelocity({9.375, 0});
+  steps(90);
+  EXPECT_EQ(met, 1);
+}
+
 TEST_F(Physics, APolygonWithoutAreaIsRefused) {
   EXPECT_THROW(floor.addFixture({.shape = PolygonShape{{{0, 0}, {10, 10}, {20, 20}}}}),
                std::invalid_argument);

@@ -99,6 +99,23 @@ TEST_F(Scene, SiblingsKeepTheirOrderThroughRemovalsAndArrivals) {
   EXPECT_THAT(parent.children(), ElementsAre(made[5], &late, made[6], made[9], made[10], made[2], &last));
 }
 
+TEST_F(Scene, ACrowdThatIsNeverDrawnLosesTheRightChildrenOneByOne) {
+  Node& parent = scene().add();
+  std::vector<Handle<Node>> made;
+  for (int i = 0; i < 60; ++i) made.emplace_back(&parent.add());
+  std::vector<Node*> kept;
+  for (int i = 0; i < 60; ++i) {
+    if (i % 5 == 4) {
+      kept.push_back(made[i].get());
+      continue;
+    }
+    made[i]->removeFromParent();
+    EXPECT_FALSE(made[i]) << i;
+    EXPECT_EQ(parent.childCount(), 59 - i + static_cast<int>(kept.size())) << i;
+  }
+  EXPECT_THAT(parent.children(), testing::ElementsAreArray(kept));
+}
+
 TEST_F(Scene, WorldRectanglesFollowAnchorScaleAndClockwiseRotation) {
   Node& parent = scene().add();
   parent.setPosition(100, 100);

@@ -56,6 +56,7 @@ double floorOfFrame(Run& run) {
 struct StepFigures {
   double median = 0;
   double p99 = 0;
+  double cpuMedian = 0;
   double physicsShare = 0;
   double rejectedPairs = 0;
   double rejectedKinPairs = 0;
@@ -63,6 +64,7 @@ struct StepFigures {
 
 StepFigures timeSteps(HeavyBattle& battle) {
   Samples steps;
+  Samples cpu;
   Samples pairs;
   Samples kinPairs;
   double total = 0;
@@ -70,12 +72,14 @@ StepFigures timeSteps(HeavyBattle& battle) {
   for (int i = 0; i < kTimedSteps; ++i) {
     const HeavyBattle::StepCost cost = battle.step();
     steps.add(cost.milliseconds);
+    cpu.add(cost.cpuMilliseconds);
     pairs.add(cost.rejectedPairs);
     kinPairs.add(cost.rejectedKinPairs);
     total += cost.milliseconds;
     inPhysics += cost.inPhysics;
   }
-  return {steps.median(), steps.percentile(99), inPhysics / total, pairs.median(), kinPairs.median()};
+  return {steps.median(),    steps.percentile(99), cpu.median(),
+          inPhysics / total, pairs.median(),       kinPairs.median()};
 }
 
 StepFigures stepsUnderLoad(int factor) {
@@ -110,6 +114,10 @@ Figures measureHeavyBattle() {
           {"growth_2x", twice.median / usual.median, 2.1},
           {"growth_4x", fourTimes.median / usual.median, 4.4},
           {"growth_8x", eightTimes.median / usual.median, 9},
+          // The same in the thread's own time, which holds on a machine that others keep busy.
+          {"cpu_growth_2x", twice.cpuMedian / usual.cpuMedian, 2.1},
+          {"cpu_growth_4x", fourTimes.cpuMedian / usual.cpuMedian, 4.4},
+          {"cpu_growth_8x", eightTimes.cpuMedian / usual.cpuMedian, 9},
           {"physics_share", usual.physicsShare, {}},
           {"physics_share_8x", eightTimes.physicsShare, {}},
           {"rejected_pairs", usual.rejectedPairs, {}},

@@ -59,10 +59,12 @@ HeavyBattle::StepCost HeavyBattle::step() {
   const Load present = census();
   const PhysicsWorld::Spending before = BodyFactory::world().spending();
   StepCost cost;
+  const double cpuStart = threadMilliseconds();
   cost.milliseconds = millisecondsOf([&] {
     fire(present);
     m_run.pilot().step();
   });
+  cost.cpuMilliseconds = threadMilliseconds() - cpuStart;
   const PhysicsWorld::Spending& after = BodyFactory::world().spending();
   cost.inPhysics = std::chrono::duration<double, std::milli>(after.time - before.time).count();
   cost.rejectedPairs = static_cast<double>(after.rejectedPairs - before.rejectedPairs);

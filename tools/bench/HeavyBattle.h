@@ -21,8 +21,9 @@ class HeavyBattle {
   HeavyBattle(Run& run, Load load);
 
   struct StepCost {
-    double milliseconds = 0;  // firing included
-    double inPhysics = 0;     // milliseconds
+    double milliseconds = 0;     // firing included
+    double cpuMilliseconds = 0;  // of this thread, the same
+    double inPhysics = 0;        // milliseconds
     double rejectedPairs = 0;
     double rejectedKinPairs = 0;  // of one category
   };

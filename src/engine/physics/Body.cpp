@@ -147,6 +147,9 @@ void Body::setTransform(Vec2 position, float angle) {
   body->SetTransform(m_state->world->toMetres(position), angle * kRadiansPerDegree);
   body->SetAwake(true);
   m_state->world->reindexStatic(*body);
+  for (const auto& fixture : m_state->fixtures) {
+    if (fixture->fixture) m_state->world->targets.placed(*fixture->fixture, fixture->targets);
+  }
 }
 
 Vec2 Body::velocity() const {

@@ -84,7 +84,6 @@ struct PhysicsWorld::State : b2ContactListener {
   // The index of what bodies that pair only near their targets look for.
   void indexTarget(Fixture::State& fixture);
   void unindexTarget(Fixture::State& fixture);
-  void followTargets(float seconds);
 
   static Contact describe(b2Contact& contact, Vec2 normal);
   static Vec2 normalOf(b2Contact& contact);

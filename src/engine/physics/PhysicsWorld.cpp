@@ -112,17 +112,6 @@ void PhysicsWorld::State::unindexTarget(Fixture::State& fixture) {
   if (fixture.targets.indexed) targets.remove(fixture.targets);
 }
 
-void PhysicsWorld::State::followTargets(float seconds) {
-  for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
-    auto* state = reinterpret_cast<Body::State*>(body->GetUserData().pointer);
-    if (!state || state->pairsOnlyNearTargets) continue;
-    for (const auto& fixture : state->fixtures) {
-      if (fixture->targets.indexed)
-        targets.follow(*fixture->fixture, fixture->targets, seconds * body->GetLinearVelocity());
-    }
-  }
-}
-
 Contact PhysicsWorld::State::describe(b2Contact& contact, Vec2 normal) {
   const auto side = [](b2Fixture& fixture) {
     ContactSide result;
@@ -212,7 +201,7 @@ void PhysicsWorld::setContactHandlers(ContactHandler begin, ContactHandler end) 
 void PhysicsWorld::step(float seconds, int velocityIterations, int positionIterations) {
   const auto start = std::chrono::steady_clock::now();
   m_state->destroyDoomed();
-  m_state->followTargets(seconds);
+  m_state->targets.followAll(seconds);
   for (b2Body* body = m_state->world.GetBodyList(); body; body = body->GetNext()) {
     auto* state = reinterpret_cast<Body::State*>(body->GetUserData().pointer);
     if (state && state->pairsOnlyNearTargets) state->settle(seconds, m_state->scratchFilters);

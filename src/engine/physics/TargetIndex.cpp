@@ -1,5 +1,7 @@
 #include "engine/physics/TargetIndex.h"
 
+#include <utility>
+
 namespace dusk {
 namespace {
 
@@ -45,21 +47,47 @@ void TargetIndex::add(b2Fixture& fixture, FixtureTargets& proxies) {
     if (categories & (1 << bit)) proxies.proxies[bit] = m_trees[bit].CreateProxy(bounds, &fixture);
   }
   proxies.indexed = true;
+  if (fixture.GetBody()->GetType() != b2_staticBody) {
+    proxies.moving = static_cast<int>(m_moving.size());
+    m_moving.push_back({&fixture, &proxies});
+  }
 }
 
 void TargetIndex::remove(FixtureTargets& proxies) {
   for (int bit = 0; bit < kCategories; ++bit) {
     if (proxies.proxies[bit] != b2_nullNode) m_trees[bit].DestroyProxy(proxies.proxies[bit]);
   }
+  if (proxies.moving >= 0) {
+    m_moving[proxies.moving] = m_moving.back();
+    m_moving[proxies.moving].proxies->moving = proxies.moving;
+    m_moving.pop_back();
+  }
+  if (proxies.placed)
+    std::erase_if(m_placed, [&](const Followed& placed) { return placed.proxies == &proxies; });
   proxies = {};
 }
 
-void TargetIndex::follow(b2Fixture& fixture, FixtureTargets& proxies, b2Vec2 displacement) {
-  const b2AABB bounds = boundsOf(fixture);
+void TargetIndex::placed(b2Fixture& fixture, FixtureTargets& proxies) {
+  if (!proxies.indexed || proxies.moving >= 0 || std::exchange(proxies.placed, true)) return;
+  m_placed.push_back({&fixture, &proxies});
+}
+
+void TargetIndex::follow(const Followed& followed, b2Vec2 displacement) {
+  const b2AABB bounds = boundsOf(*followed.fixture);
   for (int bit = 0; bit < kCategories; ++bit) {
-    if (proxies.proxies[bit] != b2_nullNode)
-      m_trees[bit].MoveProxy(proxies.proxies[bit], bounds, displacement);
+    if (followed.proxies->proxies[bit] != b2_nullNode)
+      m_trees[bit].MoveProxy(followed.proxies->proxies[bit], bounds, displacement);
   }
+}
+
+void TargetIndex::followAll(float seconds) {
+  for (const Followed& moving : m_moving)
+    follow(moving, seconds * moving.fixture->GetBody()->GetLinearVelocity());
+  for (const Followed& placed : m_placed) {
+    follow(placed, {0, 0});
+    placed.proxies->placed = false;
+  }
+  m_placed.clear();
 }
 
 bool TargetIndex::anyTouchable(const b2Body& self, std::span<const b2Filter> filters,

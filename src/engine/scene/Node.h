@@ -189,6 +189,7 @@ class Node : public Tracked {
   friend struct RetireNode;
 
   void adopt(Owned<Node> child);
+  void closeGaps() const;
   // Closes the gaps that removals left and puts the children in drawing order.
   void sortChildren() const;
   void enter();
@@ -199,7 +200,8 @@ class Node : public Tracked {
 
   Node* m_parent = nullptr;
   // A removed child leaves an empty place, so that a crowd of siblings need not close ranks at each removal;
-  // `sortChildren` closes the gaps. Each child knows its place in the list.
+  // `sortChildren` closes the gaps, as does a removal that leaves more gaps than children. Each child knows
+  // its place in the list.
   mutable std::vector<Owned<Node>> m_children;
   mutable int m_holes = 0;
   std::size_t m_place = 0;  // in the parent's list

@@ -41,7 +41,10 @@ Owned<Node> Node::detach() {
   if (!m_parent) return nullptr;
   Node& parent = *std::exchange(m_parent, nullptr);
   Owned<Node> self = std::move(parent.m_children[m_place]);
-  ++parent.m_holes;
+  // A node that is never drawn or listed closes its gaps here, once they are half of its list.
+  constexpr int kFewHoles = 16;
+  if (++parent.m_holes > kFewHoles && parent.m_holes * std::size_t{2} > parent.m_children.size())
+    parent.closeGaps();
   exit();
   return self;
 }
@@ -66,14 +69,17 @@ void Node::setZOrder(int zOrder) {
   m_parent->m_childrenSorted = false;
 }
 
-void Node::sortChildren() const {
-  if (m_holes == 0 && m_childrenSorted) return;
+void Node::closeGaps() const {
   std::erase(m_children, nullptr);
   m_holes = 0;
-  if (!std::exchange(m_childrenSorted, true)) {
-    std::ranges::sort(m_children, {},
-                      [](const auto& child) { return std::pair(child->m_zOrder, child->m_arrival); });
-  }
+  for (std::size_t place = 0; place < m_children.size(); ++place) m_children[place]->m_place = place;
+}
+
+void Node::sortChildren() const {
+  if (m_holes > 0) closeGaps();
+  if (std::exchange(m_childrenSorted, true)) return;
+  std::ranges::sort(m_children, {},
+                    [](const auto& child) { return std::pair(child->m_zOrder, child->m_arrival); });
   for (std::size_t place = 0; place < m_children.size(); ++place) m_children[place]->m_place = place;
 }
 
