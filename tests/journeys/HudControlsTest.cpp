@@ -156,6 +156,8 @@ TEST_F(HudControls, TheGunSwitchShowsWhatItWouldChangeTo) {
   const ItemId first = hero().equipManager.weapons()[0].item;
   EXPECT_TRUE(icon.isVisible());
   EXPECT_EQ(icon.imageName(), DataJsonHelper::getGoodsIconPathByItemId(kSecondGun));
+  const Rect box = widget<Widget>("Button_ChangeGunBg").worldRect();
+  EXPECT_EQ(icon.worldRect().intersection(box), icon.worldRect()) << "the icon keeps within its box";
   pressKey("q");
   EXPECT_EQ(icon.imageName(), DataJsonHelper::getGoodsIconPathByItemId(first));
 
