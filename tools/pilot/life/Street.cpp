@@ -22,8 +22,10 @@ constexpr int kMostStrides = 8;
 constexpr int kDragSteps = 6;
 constexpr float kDragShare = 0.5f;
 
-// What closes a popup or a screen, the innermost first.
-constexpr const char* kClosers[] = {"NewPartnerLayer/confirm_Button",
+// What closes a popup or a screen, the innermost first. A request that got no answer waits for a tap that
+// sends it again.
+constexpr const char* kClosers[] = {"RetryLayer/Button_retry",
+                                    "NewPartnerLayer/confirm_Button",
                                     "OpenLevelLayer/close_Button",
                                     "get_Panel/confirm_Button",
                                     "NoticLayerWidget/confirm_Button",
