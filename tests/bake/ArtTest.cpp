@@ -91,6 +91,28 @@ TEST_F(ArtTest, AnEditToASharedColourRedrawsOnlyThePicturesThatUseIt) {
   EXPECT_THAT(run().baked, ElementsAre("art b.plist"));
 }
 
+// A picture depends on every style that it reaches: the one it calls, the one that calls it through `is=`,
+// and those that a style of its own file draws inside.
+TEST_F(ArtTest, AnEditToASharedStyleRedrawsEveryPictureThatReachesIt) {
+  const auto shared = [&](const std::string& fill) {
+    art("shared/styles",
+        fmt::format(R"(<style id="ground" fill="{}" size="4"><rect box="0 0 4 4" fill="{{fill}}"/></style>
+      <style id="plate" is="ground"/>)",
+                    fill));
+  };
+  shared("#f00");
+  art("pictures", R"(<style id="bar" size="4"><plate/></style>
+    <sheet name="direct"><ground name="direct.png"/></sheet>
+    <sheet name="heir"><plate name="heir.png"/></sheet>
+    <sheet name="nested"><bar name="nested.png"/></sheet>
+    <sheet name="apart"><image name="apart.png" size="4"><rect box="0 0 4 4" fill="#00f"/></image></sheet>)");
+  ASSERT_THAT(run().errors, IsEmpty());
+  shared("#0f0");
+  EXPECT_THAT(run().baked, ElementsAre("art direct.plist", "art heir.plist", "art nested.plist"));
+  for (const char* sheet : {"direct", "heir", "nested"})
+    EXPECT_EQ(pixel(fmt::format("res/{}.png", sheet), 1, 1), "00ff00ff") << sheet;
+}
+
 TEST_F(ArtTest, TheSameSourcesGiveTheSameBytesOnAnyNumberOfThreads) {
   art("many", R"x(<repeat s="6"><sheet name="s{s}"><image name="e{s}_%d.png" size="40" cycle="9">
     <circle c="20 20 {4+rand(f+s)*14}" fill="radial #fff #f80/0"/><text y="20">暮{f}</text></image></sheet></repeat>)x");

@@ -190,16 +190,16 @@ TEST_F(Damage, AFallenPartnerLiesWithoutABodyUntilRevivedThere) {
 }
 
 // Hits that land on one spot together stand apart, so that each number can be read: a shotgun's pellets in
-// one frame, and a rifle's stream of ten a second. A lone number is where it was meant to be.
+// one frame, and a rifle's stream of ten a second, whose hits wander a little. A lone number is where it
+// was meant to be. The second spot lies on a corner of the squares in which the layer files its numbers.
 TEST_F(Damage, NumbersThatLandTogetherStandApart) {
   start();
-  const Vec2 spot{600, 300};
   // Whether two numbers overlap while they can be read, that is before they start to go, 0.6 s after they
   // appear. The numbers of this test are told apart by their values.
   std::map<std::string, double> born;
   double clock = 0;
-  const auto show = [&](int value) {
-    UIGameEffect::createEffectNum(value, spot, Num_Type::normal);
+  const auto show = [&](int value, Vec2 place) {
+    UIGameEffect::createEffectNum(value, place, Num_Type::normal);
     born["-" + std::to_string(value)] = clock;
   };
   const auto pass = [&](double seconds) {
@@ -215,19 +215,22 @@ TEST_F(Damage, NumbersThatLandTogetherStandApart) {
         if (drawn[a].intersects(drawn[b])) return true;
     return false;
   };
-  for (int i = 0; i < 4; ++i) show(100 + i);
-  pass(0.3);
-  EXPECT_FALSE(overlapping());
-  pass(1);
-  for (int i = 0; i < 10; ++i) {
-    show(200 + i);
-    pass(0.1);
-    EXPECT_FALSE(overlapping()) << i;
+  for (const Vec2& spot : {Vec2{600, 300}, Vec2{640, 256}}) {
+    for (int i = 0; i < 4; ++i) show(100 + i, spot);
+    pass(0.3);
+    EXPECT_FALSE(overlapping()) << spot.x;
+    pass(1);
+    for (int i = 0; i < 10; ++i) {
+      show(200 + i, spot + (i % 2 == 0 ? Vec2{} : Vec2{-3, -3}));
+      pass(0.1);
+      EXPECT_FALSE(overlapping()) << spot.x << " " << i;
+    }
+    pass(1);
+    UIGameEffect::createEffectNum(5, spot, Num_Type::normal);
+    ASSERT_EQ(all<AtlasLabel>().size(), 1u);
+    EXPECT_EQ(all<AtlasLabel>()[0]->position(), spot);
+    pass(1);
   }
-  pass(1);
-  UIGameEffect::createEffectNum(5, spot, Num_Type::normal);
-  ASSERT_EQ(all<AtlasLabel>().size(), 1u);
-  EXPECT_EQ(all<AtlasLabel>()[0]->position(), spot);
 }
 
 TEST_F(Damage, TheBossBannerComesAndGoes) {

@@ -78,6 +78,42 @@ TEST_F(ImageCacheTest, LargeImagesOfAnOpeningScreenAreDecodedAheadAndABadOneIsSt
   EXPECT_THAT(takeMissing(), ElementsAre(testing::EndsWith("cut.png")));
 }
 
+// A sheet that the loading screen decodes waits packed, and is drawn as its file is: colour, clear parts and
+// all, whether a screen unpacks it ahead or its first draw does.
+TEST_F(ImageCacheTest, BackgroundLoadsWaitPackedAndAreDrawnAsTheirFiles) {
+  Pixels sheet(1024, 512, {255, 0, 0, 255});
+  for (int y = 0; y < sheet.height; ++y) {
+    for (int x = sheet.width / 2; x < sheet.width; ++x)
+      sheet.at(x, y) = y < sheet.height / 2 ? Pixels::Rgba{} : Pixels::Rgba{0, 0, 255, 255};
+  }
+  writeAsset("cut.png", std::string_view("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x04\0\0\0\x02\0", 24));
+  textures.setDecodesAhead(true);
+  int loaded = 0;
+  for (const char* name : {"drawn.png", "opened.png", "cut.png"}) {
+    if (name != std::string_view("cut.png")) writeImage(name, sheet);
+    textures.loadAsync(name, [&](const TextureRef&) { ++loaded; });
+  }
+  frames(1);
+  ASSERT_EQ(loaded, 3);
+  {
+    const ScopedDecodingAhead opening;
+    textures.load("opened.png");
+  }
+  for (const char* name : {"drawn.png", "opened.png", "cut.png"}) {
+    SCOPED_TRACE(name);
+    scene().removeAllChildren();
+    Sprite& sprite = scene().add<Sprite>(name);
+    sprite.setAnchor({0, 0});
+    sprite.setScale(kScreen.width / sheet.width);
+    draw();
+    if (name == std::string_view("cut.png")) continue;
+    EXPECT_THAT(colorAt({50, 25}), isColor(0xff0000));
+    EXPECT_THAT(colorAt({150, 25}), isColor(0x0000ff));
+    EXPECT_THAT(colorAt({150, 75}), isColor(0x000000));
+  }
+  EXPECT_THAT(takeMissing(), ElementsAre(testing::EndsWith("cut.png")));
+}
+
 TEST_F(ImageCacheTest, BadFilesAreReportedAndTheGameGoesOn) {
   writeAsset("text.png", "this is no picture, whatever its name");
   writeAsset("cut.png", std::string_view("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x08\0\0\0\x08", 24));

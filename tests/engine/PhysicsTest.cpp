@@ -165,6 +165,22 @@ TEST_F(Physics, ShotsKeptApartUntilNearATargetMeetWhatTheyWouldHaveMet) {
   EXPECT_GT(rejectedInTheBroadPhase, 4 * rejected) << rejected;
 }
 
+// A shot out of the broad phase looks for a static wall where the wall was last placed.
+TEST_F(Physics, AShotKeptApartMeetsAStaticWallPlacedInItsWay) {
+  constexpr int kShot = 4, kWall = 8;
+  Body wall = world->createBody({.type = BodyType::Static, .position = {300, 2000}});
+  wall.addFixture({.shape = BoxShape{20, 200}, .categoryBits = kWall, .maskBits = kShot});
+  Body shot = world->createBody({.position = {0, 200}, .gravity = false, .pairsOnlyNearTargets = true});
+  shot.addFixture({.shape = BoxShape{10, 4}, .isSensor = true, .categoryBits = kShot, .maskBits = kWall});
+  shot.setVelocity({10, 0});
+  int met = 0;
+  world->setContactHandlers([&](const Contact&) { ++met; }, {});
+  steps(10);
+  wall.setTransform({300, 200}, 0);
+  steps(60);
+  EXPECT_EQ(met, 1);
+}
+
 TEST_F(Physics, APolygonWithoutAreaIsRefused) {
   EXPECT_THROW(floor.addFixture({.shape = PolygonShape{{{0, 0}, {10, 10}, {20, 20}}}}),
                std::invalid_argument);

@@ -73,6 +73,32 @@ TEST_F(Scene, ChildrenAreOrderedByZThenByArrival) {
   EXPECT_THAT(scene().children(), ElementsAre(&a, &c, &b));
 }
 
+// Removals leave places empty until the list is next read in order; the rest must not notice.
+TEST_F(Scene, SiblingsKeepTheirOrderThroughRemovalsAndArrivals) {
+  Node& parent = scene().add();
+  std::vector<Node*> made;
+  for (int i = 0; i < 12; ++i) {
+    made.push_back(&parent.addChild(make<Node>(), i % 3));
+    made.back()->setTag(i);
+  }
+  for (int gone : {0, 4, 11}) made[gone]->removeFromParent();
+  Node& late = parent.addChild(make<Node>(), -1);
+  made[5]->setZOrder(-2);
+  made[7]->removeFromParent();
+  EXPECT_EQ(parent.childCount(), 9);
+  EXPECT_EQ(parent.childByTag(4), nullptr);
+  EXPECT_EQ(parent.childByTag(9), made[9]);
+  EXPECT_THAT(parent.children(),
+              ElementsAre(made[5], &late, made[3], made[6], made[9], made[1], made[10], made[2], made[8]));
+
+  made[1]->removeFromParent();
+  made[8]->removeFromParent();
+  Node& last = parent.addChild(make<Node>(), 2);
+  made[3]->moveToParent(scene());
+  EXPECT_EQ(parent.childCount(), 7);
+  EXPECT_THAT(parent.children(), ElementsAre(made[5], &late, made[6], made[9], made[10], made[2], &last));
+}
+
 TEST_F(Scene, WorldRectanglesFollowAnchorScaleAndClockwiseRotation) {
   Node& parent = scene().add();
   parent.setPosition(100, 100);

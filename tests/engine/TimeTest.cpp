@@ -37,14 +37,16 @@ TEST_F(Time, AFiniteSequenceCatchesUpAndDelaysFireInTheOrderOfTheirTimes) {
   frames(1);
   EXPECT_EQ(trace, "rrrr");
 
+  // One that ends with the frame comes after those that end within it, though it was started first.
   trace.clear();
+  scene().runAction(act::sequence(act::delay(13 * kFrameTime), note("z")));
   scene().runAction(act::sequence(act::delay(0.21), note("c")));
   scene().runAction(act::sequence(act::delay(0.205), note("a")));
   scene().runAction(act::sequence(act::delay(0.205), note("b")));
   frames(12);
   EXPECT_EQ(trace, "");
   frames(1);
-  EXPECT_EQ(trace, "abc");
+  EXPECT_EQ(trace, "abcz");
 }
 
 TEST_F(Time, AnActionStartedByAnotherWaitsForTheNextFrame) {

@@ -37,12 +37,12 @@ TEST_F(CampBetweenPlayers, ARealInstructorTakesARealTraineeAndOpensHimATraining)
   // Logged in anew, each sees the other where the server has him.
   restart(1);
   second().play({"open TrainingCamp", "wait 2.5", "tap Relationship_Image", "wait 1.5"});
-  EXPECT_TRUE(second().sees(fmt::format("\"{}\"", instructor)));
+  EXPECT_TRUE(second().sees(inQuotes(instructor)));
   second().play({"tap Task_Image", "wait 1.5", "tap content_ListView/taskModelCell_Panel#4", "wait 1"});
   EXPECT_TRUE(second().sees("accept_Button")) << "the training the instructor opened";
   restart(0);
   first().play({"open TrainingCamp", "wait 2.5", "tap Relationship_Image", "wait 1.5"});
-  EXPECT_TRUE(first().sees(fmt::format("\"{}\"", trainee)));
+  EXPECT_TRUE(first().sees(inQuotes(trainee)));
   for (PilotProcess* player : {&first(), &second()}) EXPECT_EQ(player->run("state")["errors"].dump(), "[]");
 }
 

@@ -11,13 +11,6 @@ namespace {
 
 using ChatJourney = TwoPlayers;
 
-std::string inQuotes(std::string_view text) { return fmt::format("\"{}\"", text); }
-
-// Writes a text in the open chat window.
-void say(PilotProcess& player, std::string_view text) {
-  player.play({"tap TextField_content", fmt::format("type {}", text), "tap Button_send", "wait 0.5"});
-}
-
 int played(PilotProcess& player) {
   return static_cast<int>(*player.run("state")["voice"]["played"].as<std::int64_t>());
 }

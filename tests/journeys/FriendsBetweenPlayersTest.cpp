@@ -39,7 +39,7 @@ TEST_F(FriendsBetweenPlayers, TwoPlayersBecomeFriendsGiveFlowersAndSeeEachOthers
 
   second().play({"tap givenRecord_Image", "wait 1"});
   EXPECT_TRUE(second().sees("\"给您赠送了\""));
-  EXPECT_TRUE(second().sees(fmt::format("\"{}\"", firstName)));
+  EXPECT_TRUE(second().sees(inQuotes(firstName)));
   int received = 0;
   edit(1, [&](server::Call& call) { received = call.record<server::Flowers>().Received; });
   EXPECT_EQ(received, kFreeFlowersPerDay + 1);
@@ -65,7 +65,7 @@ TEST_F(FriendsBetweenPlayers, TwoPlayersBecomeFriendsGiveFlowersAndSeeEachOthers
     restart(player);
     PilotProcess& game = player == 0 ? first() : second();
     game.play({"tap Button_friend", "wait 1.5"});
-    EXPECT_TRUE(game.sees(fmt::format("\"{}\"", player == 0 ? secondName : firstName))) << game.name;
+    EXPECT_TRUE(game.sees(inQuotes(player == 0 ? secondName : firstName))) << game.name;
     EXPECT_TRUE(game.sees("\"1/20\"")) << game.name;
   }
   EXPECT_EQ(silverOf(first()), silver - kFlowerSilver);
@@ -79,7 +79,7 @@ TEST_F(FriendsBetweenPlayers, TheChatsNameCardOpensTheProfile) {
   first().play({"tap Button_chat", "until ListView_content", "wait 1",
                 fmt::format("tap \"[{}]：\"", nameOf(1)), "until Image_sl_bg", "tap Button_sl_1", "wait 1"});
   EXPECT_TRUE(first().sees("FriendInfoLayer"));
-  EXPECT_TRUE(first().sees(fmt::format("\"{}\"", nameOf(1))));
+  EXPECT_TRUE(first().sees(inQuotes(nameOf(1))));
   first().play({"tap close_Button", "wait 0.5"});
   EXPECT_FALSE(first().sees("FriendInfoLayer"));
 }

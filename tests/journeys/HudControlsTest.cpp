@@ -143,7 +143,7 @@ TEST_F(HudControls, ARideEndsInTimeOrWithTheVehicleAndLeavesTheRiderAtRest) {
   EXPECT_TRUE(hero().alive && !hero().isCard);
 }
 
-// The switch shows the gun that a press would give, and nothing while there is only one.
+// The switch shows the gun that a press would give: with only one, the gun in hand.
 TEST_F(HudControls, TheGunSwitchShowsWhatItWouldChangeTo) {
   constexpr ItemId kSecondGun{21400001};
   arrive(10, [](server::Call& call) {
@@ -167,8 +167,9 @@ TEST_F(HudControls, TheGunSwitchShowsWhatItWouldChangeTo) {
   });
   loginAgain();
   enterQuietField();
-  EXPECT_EQ(hero().equipManager.weapons().size(), 1u);
-  EXPECT_FALSE(widget<ImageView>("Image_GunIcon").isVisible());
+  ASSERT_EQ(hero().equipManager.weapons().size(), 1u);
+  EXPECT_TRUE(widget<ImageView>("Image_GunIcon").isVisible());
+  EXPECT_EQ(widget<ImageView>("Image_GunIcon").imageName(), DataJsonHelper::getGoodsIconPathByItemId(first));
 }
 
 TEST_F(HudControls, TheFallenPressNothing) {

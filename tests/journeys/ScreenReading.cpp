@@ -61,6 +61,8 @@ std::map<std::string, std::string> rowShowing(PilotProcess& player, const std::s
   return texts;
 }
 
+std::string inQuotes(std::string_view text) { return fmt::format("\"{}\"", text); }
+
 std::vector<std::string> textsOf(PilotProcess& player) {
   constexpr std::string_view kIndent = "\u3000";
   std::vector<std::string> texts;

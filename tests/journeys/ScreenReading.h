@@ -11,6 +11,8 @@ namespace dusk::test {
 
 // What a game shows, read from the pilot's tree of the nodes on screen.
 
+// A text as `sees` and `until` look for it: in double quotes, to tell it from a node's name.
+std::string inQuotes(std::string_view text);
 // The texts on the screen, in the tree's order; a chat row's indent of wide spaces, which leaves room for the
 // name before it, is dropped.
 std::vector<std::string> textsOf(PilotProcess& player);

@@ -97,6 +97,10 @@ std::string TwoPlayers::nameOf(int player) {
   return name;
 }
 
+void say(PilotProcess& player, std::string_view text) {
+  player.play({"tap TextField_content", fmt::format("type {}", text), "tap Button_send", "wait 0.5"});
+}
+
 void openArena(PilotProcess& player) {
   for (int step = 0; step < 8 && !player.sees("npc_pvp"); ++step) player.play({"tap 40 200", "wait 2"});
   player.play({"tap npc_pvp", "wait 6"});
@@ -104,11 +108,14 @@ void openArena(PilotProcess& player) {
   player.play({"until enter_Panel 5", "wait 0.5", "tap enter_Panel", "until PvpLayer 5", "wait 4"});
 }
 
+// A match draws among the five nearest players, so a rematch finds the one that is nearest of all only one
+// time in five: thirty tries miss him one time in a thousand, a hundred never in practice.
 void matchWith(PilotProcess& player, const std::string& name) {
+  constexpr int kRematches = 100;
   player.play({"tap match_Button", "wait 1.5"});
-  for (int tries = 0; tries < 30 && !player.sees(fmt::format("\"{}\"", name)); ++tries)
+  for (int tries = 0; tries < kRematches && !player.sees(inQuotes(name)); ++tries)
     player.play({"tap reMatch_Button", "until confirm_Button 5", "tap confirm_Button", "wait 1.5"});
-  if (!player.sees(fmt::format("\"{}\"", name))) throw std::runtime_error("never matched with " + name);
+  if (!player.sees(inQuotes(name))) throw std::runtime_error("never matched with " + name);
 }
 
 }  // namespace dusk::test

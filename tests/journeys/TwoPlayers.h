@@ -59,6 +59,8 @@ class TwoPlayers : public testing::Test {
   std::vector<std::vector<std::string>> m_arguments;
 };
 
+// Writes a text in the open chat window and sends it.
+void say(PilotProcess& player, std::string_view text);
 // Walks a player's hero to the arena's keeper and opens the arena.
 void openArena(PilotProcess& player);
 // Matches, and matches again, until the rival is the player of that name.

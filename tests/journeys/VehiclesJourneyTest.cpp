@@ -23,7 +23,7 @@ class VehiclesJourney : public BackpackJourney {
 TEST_F(VehiclesJourney, BuildsImprovesWearsAndDrivesAVehicle) {
   PackId old{};
   enterHub(kLevel, [&](Call& call) {
-    give(call, kRaiderParts, 90);
+    give(call, kRaiderParts, call.tables.Carrying.at(1).ItemNum);
     give(call, item::kVehicleStone, 500);
     give(call, item::kIntensifyStone, 10);
     old = give(call, kVehicleItem);

@@ -72,8 +72,9 @@ TEST_F(GameTablesTest, TheCurvesPassThroughTheirFixedPoints) {
   EXPECT_THAT(cost(t.ItemCast.at(20)), ElementsAre(6, 31, 48));
   EXPECT_THAT(cost(t.ItemCast.at(21)), ElementsAre(6, 33, 78));
   EXPECT_THAT(cost(t.ItemCast.at(80)), ElementsAre(6, 154, 8263));
-  EXPECT_THAT(cost(t.CarryingUpdate.at(5)), ElementsAre(18, 12, 5418));
+  EXPECT_THAT(cost(t.CarryingUpdate.at(2)), ElementsAre(18, 4, 2070));
   EXPECT_THAT(cost(t.CarryingUpdate.at(79)), ElementsAre(18, 304, 98289));
+  EXPECT_THAT(cost(t.CarryingUpdate.at(80)), ElementsAre(-1, 308, 99596));
   EXPECT_THAT(cost(t.CarryingCast.at(10)), ElementsAre(19, 42, 11220));
   EXPECT_EQ(t.Component.at(12).Silver, 56);
   EXPECT_EQ(t.Army.at(9).Exp, 22680);

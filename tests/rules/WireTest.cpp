@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "rules/protocol/commands/Login.h"
 #include "rules/protocol/wire/Codec.h"
 
@@ -18,6 +21,20 @@ struct Order {
   WIRE_FIELDS(Id, List, Time)
 };
 
+struct Shelf {
+  std::string Name;
+  WIRE_FIELDS(Name)
+};
+
+// A record that holds the others and extends one, as a player's record does.
+struct Stock : Shelf {
+  std::map<int, Order> Orders;
+  std::optional<Order> Next;
+  double Weight = 0;
+  Value Notes;
+  WIRE_EXTENDS(Shelf, Orders, Next, Weight, Notes)
+};
+
 template <class T>
 T decoded(std::string_view json, Mode mode = Mode::Lenient) {
   return wire::decode<T>(Value::parse(json), mode);
@@ -28,6 +45,47 @@ TEST(Wire, KeepsLargeIntegersExactAndLeavesOutWhatIsAbsent) {
   EXPECT_EQ(wire::encode(decoded<Order>(json, Mode::Strict)).dump(), json);
   EXPECT_EQ(wire::encode(Order{}).dump(), R"({"Id":0,"List":[]})");
   EXPECT_EQ(wire::encode(EmptyReply{}).dump(), "{}");
+}
+
+TEST(Wire, TwoRecordsAreTheSameExactlyWhenTheyEncodeAlike) {
+  const Stock stock = decoded<Stock>(
+      R"({"Name":"north","Orders":{"1":{"Id":3,"List":[1,2]},"4":{"Id":5,"List":[],"Time":6}},"Weight":2.5,)"
+      R"("Notes":{"a":[1]}})");
+  const std::pair<const char*, std::function<void(Stock&)>> changes[] = {
+      {"nothing", [](Stock&) {}},
+      {"a field of the base", [](Stock& s) { s.Name = "south"; }},
+      {"an item deep in a list", [](Stock& s) { s.Orders[1].List[1] = 7; }},
+      {"a list grown", [](Stock& s) { s.Orders[1].List.push_back(0); }},
+      {"an optional filled", [](Stock& s) { s.Next = Order{}; }},
+      {"an optional emptied", [](Stock& s) { s.Orders[4].Time.reset(); }},
+      {"a key of a map", [](Stock& s) { s.Orders[2] = s.Orders[1], s.Orders.erase(1); }},
+      {"an entry added", [](Stock& s) { s.Orders[9]; }},
+      {"a number", [](Stock& s) { s.Weight = 2.25; }},
+      {"a loose value", [](Stock& s) { s.Notes = Value::parse(R"({"a":[2]})"); }},
+      {"a change undone", [](Stock& s) { s.Orders[1].List.push_back(0), s.Orders[1].List.pop_back(); }},
+  };
+  for (const auto& [what, change] : changes) {
+    Stock changed = stock;
+    change(changed);
+    EXPECT_EQ(wire::same(stock, changed), wire::encode(stock) == wire::encode(changed)) << what;
+  }
+}
+
+TEST(Wire, WritesJsonAsItAlwaysHas) {
+  // Text that the server stored before must come out the same, byte for byte.
+  for (const char* json :
+       {R"({"Id":7,"List":[1,-2,9223372036854775807,-9223372036854775808],"Time":null})",
+        R"({"a":{},"b":[],"c":[[{}]],"d":true,"e":false,"f":"plain text / 1"})",
+        R"([2.5,0.1,3.0,-0.0,1e+300,1.7976931348623157e+308,5e-324])",
+        R"({"名字":"晚风小七","quote":"say \"hi\"\\","tab":"a\tb\n\r\b\f\u0001\u001f"})"}) {
+    EXPECT_EQ(Value::parse(json).dump(), json);
+  }
+  EXPECT_EQ(Value(std::string("\xff\x41")).dump(), "\"\xEF\xBF\xBD\x41\"");
+  EXPECT_EQ(Value(Value::Object{{"a", 1}, {"b", 2}, {"a", 3}}).dump(), R"({"a":3,"b":2})");
+  Value::Object many;
+  for (int n = 0; n < 40; ++n) many.emplace_back(std::to_string(n % 30), n);
+  EXPECT_TRUE(Value(many).dump().starts_with(R"({"0":30,"1":31,)"));
+  EXPECT_EQ(Value(std::numeric_limits<double>::quiet_NaN()).dump(), "null");
 }
 
 TEST(Wire, StrictDecodingRefusesAnythingButTheDeclaredShape) {

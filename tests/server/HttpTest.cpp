@@ -1,7 +1,7 @@
 // The server's HTTP front against clients that do not play fair.
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <future>
+#include <latch>
 
 #include "rules/Defaults.h"
 #include "rules/protocol/Envelope.h"
@@ -16,6 +18,8 @@
 #include "rules/protocol/commands/Login.h"
 #include "rules/protocol/wire/Codec.h"
 #include "server/Server.h"
+#include "server/http/HttpListener.h"
+#include "support/HttpClient.h"
 #include "support/TempDir.h"
 
 namespace dusk::test {
@@ -25,41 +29,16 @@ constexpr long kOk = 200;
 
 class Http : public testing::Test {
  protected:
-  struct Answer {
-    long status = 0;
-    std::string body;
-  };
+  using Answer = HttpAnswer;
 
   Answer exchange(const std::string& path, const char* method = "POST", const std::string& body = "") {
-    Answer answer;
-    CURL* curl = curl_easy_init();
-    const std::string address = server.url() + path;
-    curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
-    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method);
-    if (std::string_view(method) == "POST") curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-    curl_easy_setopt(
-        curl, CURLOPT_WRITEFUNCTION, +[](char* bytes, std::size_t, std::size_t count, void* text) {
-          static_cast<std::string*>(text)->append(bytes, count);
-          return count;
-        });
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
-    EXPECT_EQ(curl_easy_perform(curl), CURLE_OK);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
-    curl_easy_cleanup(curl);
-    return answer;
+    return httpExchange(server.url() + path, method, body);
   }
 
   template <Command C>
   Answer post(const C& command, int uid = RequestEnvelope::kNoUser, const std::string& token = "") {
-    RequestEnvelope request{.c = C::kCommand,
-                            .p = wire::encode(command),
-                            .t = RequestEnvelope::stamp(std::time(nullptr), ++m_sent),
-                            .u = uid,
-                            .Tk = token};
-    request.sign(kDefaultSignKey);
-    return exchange(request.toPayload());
+    return exchange(
+        signedRequest(command, std::time(nullptr), ++m_sent, uid, token, kDefaultSignKey).toPayload());
   }
 
   EnterGameReply login(const std::string& account) {
@@ -134,6 +113,29 @@ TEST_F(Http, AFloodingAccountIsTurnedAwayAndTheOthersAreNot) {
   EXPECT_EQ(turnedAway, 20);
   EXPECT_LE(answered, 100 + 50 * seconds + 1);
   EXPECT_EQ(post(GetUser{}, other.User.UId.value(), other.Token).status, kOk);
+}
+
+// A request that waits long for its answer, as one does behind many others for the game's lock, must hold up
+// no other connection, even one that the same thread of the front serves.
+TEST(HttpFront, ARequestThatWaitsKeepsNoOtherConnectionWaiting) {
+  std::latch slowArrived(1);
+  std::promise<void> fastAnswered;
+  const std::shared_future<void> fastDone = fastAnswered.get_future().share();
+  const server::HttpListener listener(
+      "127.0.0.1", 0,
+      [&](const server::HttpRequest& request) {
+        if (request.path != "/slow") return server::HttpResponse{kOk, "fast"};
+        slowArrived.count_down();
+        const bool released = fastDone.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        return server::HttpResponse{kOk, released ? "after the fast one" : "alone"};
+      },
+      1);
+  const std::string address = fmt::format("http://127.0.0.1:{}", listener.port());
+  auto slow = std::async(std::launch::async, [&] { return httpExchange(address + "/slow").body; });
+  slowArrived.wait();
+  EXPECT_EQ(httpExchange(address + "/fast").body, "fast");
+  fastAnswered.set_value();
+  EXPECT_EQ(slow.get(), "after the fast one");
 }
 
 }  // namespace

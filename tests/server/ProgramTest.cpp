@@ -1,4 +1,3 @@
-#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +11,7 @@
 #include "rules/protocol/wire/Codec.h"
 #include "server/storage/Store.h"
 #include "server/world/PostOffice.h"
+#include "support/HttpClient.h"
 #include "support/TempDir.h"
 
 namespace dusk::test {
@@ -39,26 +39,8 @@ class ServerProcess {
 
   template <Command C>
   ReplyEnvelope post(const C& command, int uid = RequestEnvelope::kNoUser, const std::string& token = "") {
-    RequestEnvelope request{.c = C::kCommand,
-                            .p = wire::encode(command),
-                            .t = RequestEnvelope::stamp(std::time(nullptr), ++m_sent),
-                            .u = uid,
-                            .Tk = token};
-    request.sign(kKey);
-    const curl_write_callback append = [](char* bytes, std::size_t, std::size_t count, void* body) {
-      static_cast<std::string*>(body)->append(bytes, count);
-      return count;
-    };
-    std::string body;
-    CURL* curl = curl_easy_init();
-    curl_easy_setopt(curl, CURLOPT_URL, (m_url + request.toPayload()).c_str());
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, "");
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    EXPECT_EQ(curl_easy_perform(curl), CURLE_OK);
-    curl_easy_cleanup(curl);
-    return ReplyEnvelope::fromBody(body);
+    const RequestEnvelope request = signedRequest(command, std::time(nullptr), ++m_sent, uid, token, kKey);
+    return ReplyEnvelope::fromBody(httpExchange(m_url + request.toPayload()).body);
   }
 
  private:

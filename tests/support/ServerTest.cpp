@@ -1,5 +1,7 @@
 #include "support/ServerTest.h"
 
+#include "support/HttpClient.h"
+
 namespace dusk::test {
 
 ServerTest::ServerTest() {
@@ -19,13 +21,7 @@ void ServerTest::restartServer() {
 }
 
 RequestEnvelope ServerTest::envelope(int command, wire::Value parameters) {
-  RequestEnvelope request{.c = command,
-                          .p = std::move(parameters),
-                          .t = RequestEnvelope::stamp(now, m_sent++),
-                          .u = m_uid,
-                          .Tk = m_token};
-  request.sign(kDefaultSignKey);
-  return request;
+  return signedRequest(command, std::move(parameters), now, m_sent++, m_uid, m_token, kDefaultSignKey);
 }
 
 ReplyEnvelope ServerTest::exchange(const RequestEnvelope& request) {

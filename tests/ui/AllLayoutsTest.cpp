@@ -17,12 +17,15 @@ TEST_F(AllLayoutsTest, EveryBakedLayoutLoadsWithAllItsAssets) {
 
 // Each simulated phone draws its sheet its own way; none may write its note across a button.
 TEST_F(AllLayoutsTest, EveryPlatformSheetKeepsItsNoteClearOfItsButtons) {
-  for (const char* file : {"HostSheet.csb", "HostSheetAndroid.csb", "HostSheetIos.csb"}) {
-    auto& sheet = scene().add<Layout>(file);
-    const Rect note = sheet.get("hostNote_Text").worldRect();
-    for (const char* button : {"hostCancel_Button", "hostConfirm_Button"})
-      EXPECT_FALSE(note.intersects(sheet.get(button).worldRect())) << file << ": " << button;
-    sheet.removeFromParent();
+  for (const std::string form : {"HostSheet", "HostAccount", "HostNotice"}) {
+    for (const std::string platform : {"", "Android", "Ios"}) {
+      const std::string file = form + platform + ".csb";
+      auto& sheet = scene().add<Layout>(file);
+      const Rect note = sheet.get("hostNote_Text").worldRect();
+      for (const char* button : {"hostCancel_Button", "hostConfirm_Button"})
+        EXPECT_FALSE(note.intersects(sheet.get(button).worldRect())) << file << ": " << button;
+      sheet.removeFromParent();
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #include "app/host/HostSheet.h"
 
+#include <fmt/format.h>
+
 #include "core/config/Constant.h"
 #include "core/config/Platform.h"
 #include "core/state/Data.h"
@@ -10,11 +12,15 @@ namespace dusk::HostSheet {
 
 namespace {
 
-// Each phone draws its system dialogs its own way.
-const char* layoutOfPlatform() {
-  if (isAndroid()) return "HostSheetAndroid.csb";
-  return isIos() ? "HostSheetIos.csb" : "HostSheet.csb";
+// Each phone draws its system dialogs its own way, in three forms: with the account and the password, with
+// the account alone, and without fields. Each is only as tall as what it holds.
+std::string layoutOf(const Content& content) {
+  const char* form = content.asksSecret ? "HostSheet" : content.input ? "HostAccount" : "HostNotice";
+  const char* platform = isAndroid() ? "Android" : isIos() ? "Ios" : "";
+  return fmt::format("{}{}.csb", form, platform);
 }
+
+std::string textOf(const TextField* field) { return field ? field->text() : std::string(); }
 
 }  // namespace
 
@@ -30,19 +36,20 @@ bool isOpen() {
 }
 
 void ask(const Content& content, OnAnswered onAnswered) {
-  Layout& sheet = Data::getInstance().maxOrderLayer->addChild(make<Layout>(layoutOfPlatform()),
+  Layout& sheet = Data::getInstance().maxOrderLayer->addChild(make<Layout>(layoutOf(content)),
                                                               Constant::clickLayer_LOrder::cover + 1);
   sheet.setName("HostSheet");
   sheet.get<Text>("windowTitle_Text").setText(content.title);
   sheet.get<Text>("hostMessage_Text").setText(content.message);
-  sheet.get("hostInput_Image").setVisible(content.input.has_value());
-  auto& field = sheet.get<TextField>("hostAccount_TextField");
-  field.setText(content.input.value_or(""));
-  sheet.get("hostSecret_Image").setVisible(content.asksSecret);
-  sheet.get("hostKeep_Row").setVisible(content.asksSecret);
-  auto& secret = sheet.get<TextField>("hostSecret_TextField");
-  secret.setConcealed(true);
-  auto& keep = sheet.get<CheckBox>("hostKeep_CheckBox");
+  // A form has the fields that it asks for, and those alone.
+  auto* field = sheet.find<TextField>("hostAccount_TextField");
+  if (field) {
+    sheet.get("hostInput_Image").setVisible(content.input.has_value());
+    field->setText(content.input.value_or(""));
+  }
+  auto* secret = sheet.find<TextField>("hostSecret_TextField");
+  if (secret) secret->setConcealed(true);
+  auto* keep = sheet.find<CheckBox>("hostKeep_CheckBox");
 
   const auto close = [&sheet, onAnswered = std::move(onAnswered)](const std::optional<Answer>& answer) {
     sheet.removeFromParent();
@@ -50,10 +57,11 @@ void ask(const Content& content, OnAnswered onAnswered) {
   };
   auto& confirm = sheet.get<Button>("hostConfirm_Button");
   confirm.setTitle(content.confirm);
-  confirm.onTap([close, &field, &secret, &keep, content] {
+  // The fields belong to the sheet, as does this button and its handler.
+  confirm.onTap([close, field, secret, keep, content] {
     const bool filled =
-        (!content.input || !field.text().empty()) && (!content.asksSecret || !secret.text().empty());
-    if (filled) close(Answer{field.text(), secret.text(), keep.isSelected()});
+        (!content.input || !textOf(field).empty()) && (!content.asksSecret || !textOf(secret).empty());
+    if (filled) close(Answer{textOf(field), textOf(secret), keep && keep->isSelected()});
   });
   sheet.get("hostCancel_Button").onTap([close] { close(std::nullopt); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -22,7 +23,14 @@ class NumberLayer : public Node {
     int lane;
   };
 
-  std::vector<Landed> m_recent;
+  // The recent numbers by the square of the layer in which they landed, so that a crowd's numbers are not
+  // all looked at for each new one. A square is larger than a spot, so a spot reaches no further than the
+  // squares around its own.
+  static std::int64_t squareOf(std::int64_t column, std::int64_t row);
+  void forget(std::uint64_t frame);
+
+  std::unordered_map<std::int64_t, std::vector<Landed>> m_recent;
+  std::uint64_t m_lastForgotten = 0;
 };
 
 }  // namespace dusk

@@ -39,8 +39,6 @@ enum class ServerKind { Test = 1, Release = 2 };
 
 // The developer's switches.
 struct TestSwitches {
-  static constexpr int kPassStageAtOnce = 100;
-
   std::string Puid = "-1";  // the desktop account
   int Debug = 0;
   int versionTag = 0;                  // 2 chooses the release server, as the user default does

@@ -58,7 +58,6 @@ inline constexpr const char* weapon = "武器背包已满";
 
 namespace ChatContent {
 inline constexpr const char* recognitionFailed = "语音识别失败";
-inline constexpr const char* nothingRecognized = "";
 inline constexpr const char* channelSwitchFailed = "频道切换识别，请重试";
 inline constexpr const char* noReceiver = "请选择私聊对象";
 }  // namespace ChatContent

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -20,24 +21,36 @@ void ActionRunner::advance(Seconds time) {
     return !running.over && running.run.node.isActive();
   };
 
-  // Due times are rounded, so that timers meant to coincide keep the order in which they were started.
-  std::vector<std::pair<long, RunningAction*>> snapshot;
-  snapshot.reserve(m_actions.size());
+  // Due times are rounded, so that timers meant to coincide keep the order in which they were started. Those
+  // that are not due before the frame's end keep that order too, and are most of them: only the others are
+  // sorted. An action that runs the runner again finds these lists taken and makes its own.
+  auto early = std::exchange(m_dueEarly, {});
+  auto late = std::exchange(m_dueLate, {});
+  early.clear();
+  late.clear();
+  const long frameEnd = std::lround(time / kTimeSlack);
   for (const auto& running : m_actions) {
     if (!isLive(*running)) continue;
-    const Seconds due = std::clamp(running->action->untilDue(), 0.0, time);
-    snapshot.emplace_back(std::lround(due / kTimeSlack), running.get());
+    const long due = std::lround(std::clamp(running->action->untilDue(), 0.0, time) / kTimeSlack);
+    if (due < frameEnd) {
+      early.emplace_back(due, running.get());
+    } else {
+      late.push_back(running.get());
+    }
   }
-  std::stable_sort(snapshot.begin(), snapshot.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::ranges::stable_sort(early, {}, &std::pair<long, RunningAction*>::first);
 
   Director& director = Director::getInstance();
-  for (const auto& [due, running] : snapshot) {
-    if (!isLive(*running)) continue;
+  const auto advanceOne = [&](RunningAction* running) {
+    if (!isLive(*running)) return;
     bool goesOn = false;
-    director.trap([&, running = running] { goesOn = !running->action->advance(running->run, time); });
+    director.trap([&] { goesOn = !running->action->advance(running->run, time); });
     if (!goesOn) running->over = true;
-  }
+  };
+  for (const auto& [due, running] : early) advanceOne(running);
+  for (RunningAction* running : late) advanceOne(running);
+  m_dueEarly = std::move(early);
+  m_dueLate = std::move(late);
 }
 
 void ActionRunner::sweep() {

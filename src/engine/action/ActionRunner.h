@@ -27,6 +27,10 @@ class ActionRunner {
  private:
   std::vector<std::shared_ptr<RunningAction>> m_actions;
   int m_lastId = 0;
+  // Room for `advance` to work in, kept from frame to frame: those that fall due within the frame, with their
+  // rounded due times, and the others.
+  std::vector<std::pair<long, RunningAction*>> m_dueEarly;
+  std::vector<RunningAction*> m_dueLate;
 };
 
 }  // namespace dusk

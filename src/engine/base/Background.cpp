@@ -27,8 +27,6 @@ void Background::run(Work work) {
   });
 }
 
-bool Background::isIdle() const { return m_jobs.empty(); }
-
 void Background::settle() {
   for (Job& job : m_jobs) {
     if (job.thread.joinable()) job.thread.join();

@@ -19,7 +19,6 @@ class Background {
   ~Background();
 
   void run(Work work);
-  bool isIdle() const;
 
   // Waits for all work, so that the next frame delivers it. This makes simulated time repeatable.
   void settle();

@@ -97,6 +97,8 @@ void DrawQueue::beginFrame(Size visibleSize) {
   m_stats = {};
   m_waiting = 0;
   m_alphaThreshold.reset();
+  // Before anything new is uploaded, so that a new scene's textures are not held beside the old one's.
+  m_store.freeUnused();
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const GLuint attribute : {GpuStore::kPosition, GpuStore::kTexCoord, GpuStore::kColor}) {
     glEnableVertexAttribArray(attribute);
@@ -106,7 +108,6 @@ void DrawQueue::beginFrame(Size visibleSize) {
 FrameStats DrawQueue::endFrame() {
   flush();
   m_page.tidy();
-  m_store.freeUnused();
   return m_stats;
 }
 

@@ -78,7 +78,9 @@ FrameRef FrameCache::find(std::string_view name) {
     if (const auto sheet = sheets.find(name); sheet != sheets.end()) addSheet(sheet->second);
   }
   const auto found = m_frames.find(name);
-  return found == m_frames.end() ? nullptr : found->second;
+  if (found == m_frames.end()) return nullptr;
+  TextureCache::getInstance().prepare(*found->second->texture);
+  return found->second;
 }
 
 FrameRef FrameCache::findImage(std::string_view name) {

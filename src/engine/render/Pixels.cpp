@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -45,20 +46,29 @@ std::optional<PixelSize> readPngSize(const std::filesystem::path& file) {
   return PixelSize{static_cast<int>(sides[0]), static_cast<int>(sides[1])};
 }
 
+// Straight into the pixels that it returns, so that a large image is never held twice while it is read.
 Pixels readPng(const std::filesystem::path& file) {
-  loadDecoder();
-  Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  const std::unique_ptr<png_image, decltype(&png_image_free)> end(&image, png_image_free);
+  const auto fail = [&] {
+    return std::runtime_error(fmt::format("cannot read {}: {}", file.string(), image.message));
+  };
+  if (!png_image_begin_read_from_file(&image, file.c_str())) throw fail();
+  if (image.width == 0 || image.height == 0 ||
+      std::max(image.width, image.height) > png_uint_32{kLargestSide}) {
+    throw std::runtime_error(
+        fmt::format("cannot read {}: it is {}x{} pixels", file.string(), image.width, image.height));
   }
-  if (!surface) throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), SDL_GetError()));
+  image.format = PNG_FORMAT_RGBA;
+  Pixels pixels(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (!png_image_finish_read(&image, nullptr, pixels.data.data(), 0, nullptr)) throw fail();
 
-  Pixels pixels(surface->w, surface->h);
   // SDL offers this for ARGB words only, whose alpha is the last byte here too; the other three are treated
   // alike.
   static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-  SDL_PremultiplyAlpha(pixels.width, pixels.height, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
-                       SDL_PIXELFORMAT_ARGB8888, pixels.data.data(), pixels.width * 4);
+  SDL_PremultiplyAlpha(pixels.width, pixels.height, SDL_PIXELFORMAT_ARGB8888, pixels.data.data(),
+                       pixels.width * 4, SDL_PIXELFORMAT_ARGB8888, pixels.data.data(), pixels.width * 4);
   return pixels;
 }
 

@@ -29,12 +29,23 @@ Texture::Texture(std::filesystem::path file, PixelSize size, PixelFormat format)
 Texture::Texture(Pixels pixels) : m_size{pixels.width, pixels.height}, m_pixels(std::move(pixels)) {}
 
 void Texture::decodeAhead() {
-  if (m_pixels || m_decoding.valid() || m_file.empty()) return;
+  if (m_pixels || m_decoding.valid() || m_delivered || m_file.empty()) return;
   std::promise<void> finished;
   m_decoded = finished.get_future().share();
-  m_decoding = std::async(std::launch::async, [file = m_file, finished = std::move(finished)]() mutable {
+  m_decoding = std::async(std::launch::async, [file = m_file, packing = std::move(m_packing),
+                                               finished = std::move(finished)]() mutable {
     const DecodingEnd end{finished};
-    return readPng(file);
+    return packing.valid() ? unpack(packing.get()) : readPng(file);
+  });
+}
+
+void Texture::decodeAndPackAhead() {
+  if (m_pixels || m_decoding.valid() || m_packing.valid() || m_delivered || m_file.empty()) return;
+  std::promise<void> finished;
+  m_decoded = finished.get_future().share();
+  m_packing = std::async(std::launch::async, [file = m_file, finished = std::move(finished)]() mutable {
+    const DecodingEnd end{finished};
+    return pack(readPng(file));
   });
 }
 
@@ -51,7 +62,13 @@ const Pixels& Texture::pixels() {
   if (m_file.empty()) return m_pixels.emplace(width(), height());  // a second renderer gets it clear
   try {
     m_decoded = {};
-    m_pixels = m_decoding.valid() ? m_decoding.get() : readPng(m_file);
+    if (m_decoding.valid()) {
+      m_pixels = m_decoding.get();
+    } else if (m_packing.valid()) {
+      m_pixels = unpack(m_packing.get());
+    } else {
+      m_pixels = readPng(m_file);
+    }
   } catch (const std::runtime_error& error) {
     m_pixels = Pixels(1, 1);
     reportDamagedAsset(AssetError(ContentPaths::getInstance().nameOf(m_file), error.what()));
@@ -59,6 +76,9 @@ const Pixels& Texture::pixels() {
   return *m_pixels;
 }
 
-void Texture::dropDecoded() { m_pixels.reset(); }
+void Texture::dropDecoded() {
+  m_pixels.reset();
+  m_delivered = true;
+}
 
 }  // namespace dusk

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/Pixels.h"
+#include "engine/render/PackedPixels.h"
 
 namespace dusk {
 
@@ -33,8 +33,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool isRepeating() const { return m_repeating; }
 
   // Decodes the file on another thread from now on. The first draw takes the pixels, waiting if need be.
+  // Pixels that were packed ahead are unpacked the same way.
   void decodeAhead();
-  // Valid while the file is decoded ahead, and ready once that is done. Any thread may wait for it.
+  // The same, for a texture that may wait long before it is drawn: its pixels are kept packed until then.
+  void decodeAndPackAhead();
+  // Valid while the file is decoded or packed ahead, and ready once that is done. Any thread may wait for it.
   const std::shared_future<void>& decoded() const { return m_decoded; }
   void paste(const Pixels& piece, int x, int y);
 
@@ -62,6 +65,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool m_repeating = false;
   std::optional<Pixels> m_pixels;
   std::future<Pixels> m_decoding;
+  std::future<PackedPixels> m_packing;  // until it is unpacked or drawn
+  bool m_delivered = false;             // a renderer has its pixels, so decoding ahead would be in vain
   std::shared_future<void> m_decoded;
   std::vector<Piece> m_pieces;
   std::size_t m_revision = 0;

@@ -20,7 +20,10 @@ bool isWorthDecodingAhead(const Texture& texture) {
 TextureCache& TextureCache::getInstance() { return processContext().get<TextureCache>(); }
 
 TextureRef TextureCache::load(std::string_view name) {
-  if (TextureRef cached = find(name)) return cached;
+  if (TextureRef cached = find(name)) {
+    prepare(*cached);
+    return cached;
+  }
   const auto file = ContentPaths::getInstance().find(name);
   const auto size = file ? readPngSize(*file) : std::nullopt;
   if (!size) {
@@ -35,7 +38,7 @@ TextureRef TextureCache::load(std::string_view name) {
   TextureRef texture = known.lock();
   if (!texture) {
     known = texture = std::make_shared<Texture>(*file, *size, m_defaultFormat);
-    if (m_decodesAhead && m_aheadScopes > 0 && isWorthDecodingAhead(*texture)) texture->decodeAhead();
+    prepare(*texture);
   }
   return m_textures.emplace(name, std::move(texture)).first->second;
 }
@@ -43,7 +46,8 @@ TextureRef TextureCache::load(std::string_view name) {
 void TextureCache::loadAsync(std::string_view name, std::function<void(const TextureRef&)> done) {
   const bool isNew = m_known[std::string(name)].expired();
   TextureRef texture = load(name);
-  if (texture && isNew && m_decodesAhead && isWorthDecodingAhead(*texture)) texture->decodeAhead();
+  // What is loaded in the background may wait long before it is drawn, so it waits packed.
+  if (texture && isNew && m_decodesAhead && isWorthDecodingAhead(*texture)) texture->decodeAndPackAhead();
   // `done` waits for the decoding, so that a chain of loads holds one decoded file at a time.
   std::shared_future<void> decoded = texture ? texture->decoded() : std::shared_future<void>{};
   Director::getInstance().background().run(
@@ -51,6 +55,10 @@ void TextureCache::loadAsync(std::string_view name, std::function<void(const Tex
         if (decoded.valid()) decoded.wait();
         return [texture = std::move(texture), done = std::move(done)] { done(texture); };
       });
+}
+
+void TextureCache::prepare(Texture& texture) const {
+  if (m_decodesAhead && m_aheadScopes > 0 && isWorthDecodingAhead(texture)) texture.decodeAhead();
 }
 
 TextureRef TextureCache::find(std::string_view name) const {

@@ -17,8 +17,14 @@ class TextureCache {
 
   // The cached texture, else a new one in the default format. A missing file is reported and gives null.
   TextureRef load(std::string_view name);
-  // The same, with `done` run later on the main thread, once the decoding of a large file is done.
+  // The same, with `done` run later on the main thread, once the decoding of a large file is done. Its pixels
+  // are then kept packed until it is drawn, or unpacked ahead when `load` asks for it while a
+  // ScopedDecodingAhead lives.
   void loadAsync(std::string_view name, std::function<void(const TextureRef&)> done);
+
+  // For a texture that is to be drawn soon: while a ScopedDecodingAhead lives, a large one that is not
+  // decoded yet, or waits packed, is made ready on another thread meanwhile.
+  void prepare(Texture& texture) const;
 
   // Null if it is not cached.
   TextureRef find(std::string_view name) const;

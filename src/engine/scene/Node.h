@@ -65,7 +65,7 @@ class Node : public Tracked {
   Node* parent() const { return m_parent; }
   // A snapshot, back to front.
   std::vector<Node*> children() const;
-  int childCount() const { return static_cast<int>(m_children.size()); }
+  int childCount() const { return static_cast<int>(m_children.size()) - m_holes; }
   Node* childByName(std::string_view name) const;
   Node* childByTag(int tag) const;
   // The first of that name in this subtree, this node included; direct children come before deeper ones.
@@ -189,6 +189,7 @@ class Node : public Tracked {
   friend struct RetireNode;
 
   void adopt(Owned<Node> child);
+  // Closes the gaps that removals left and puts the children in drawing order.
   void sortChildren() const;
   void enter();
   void exit();
@@ -197,7 +198,11 @@ class Node : public Tracked {
   void endActions();
 
   Node* m_parent = nullptr;
+  // A removed child leaves an empty place, so that a crowd of siblings need not close ranks at each removal;
+  // `sortChildren` closes the gaps. Each child knows its place in the list.
   mutable std::vector<Owned<Node>> m_children;
+  mutable int m_holes = 0;
+  std::size_t m_place = 0;  // in the parent's list
   mutable bool m_childrenSorted = true;
   int m_arrivals = 0;
   int m_arrival = 0;

@@ -38,7 +38,9 @@ int Node::runningActionCount() const {
 
 void Node::setSubtreePaused(bool paused) {
   m_paused = paused;
-  for (const auto& child : m_children) child->setSubtreePaused(paused);
+  for (const auto& child : m_children) {
+    if (child) child->setSubtreePaused(paused);
+  }
 }
 
 void Node::enableFrameUpdates() {

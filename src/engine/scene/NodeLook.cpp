@@ -40,11 +40,15 @@ void Node::drawSubtree(Renderer& renderer, const DrawState& state) {
   const Color passed =
       (m_cascadeColor ? state.color : kWhite).withAlpha(m_cascadeOpacity ? state.color.a : 255);
   const DrawState forChildren{state.transform, passed};
+  // A child that removes a sibling while drawing leaves a gap here.
   std::size_t i = 0;
-  for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i)
-    m_children[i]->visit(renderer, forChildren);
+  for (; i < m_children.size() && (!m_children[i] || m_children[i]->m_zOrder < 0); ++i) {
+    if (m_children[i]) m_children[i]->visit(renderer, forChildren);
+  }
   draw(renderer, state);
-  for (; i < m_children.size(); ++i) m_children[i]->visit(renderer, forChildren);
+  for (; i < m_children.size(); ++i) {
+    if (m_children[i]) m_children[i]->visit(renderer, forChildren);
+  }
 }
 
 void Node::copyPropertiesFrom(const Node& other) {

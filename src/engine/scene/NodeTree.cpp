@@ -17,14 +17,21 @@ Node::Node() = default;
 Node::~Node() {
   expire();
   endActions();
-  for (const auto& child : m_children) child->m_parent = nullptr;
+  for (const auto& child : m_children) {
+    if (child) child->m_parent = nullptr;
+  }
 }
 
 void Node::adopt(Owned<Node> child) {
   Node& added = *child;
   added.m_parent = this;
   added.m_arrival = ++m_arrivals;
+  while (!m_children.empty() && !m_children.back()) {
+    m_children.pop_back();
+    --m_holes;
+  }
   if (!m_children.empty() && m_children.back()->m_zOrder > added.m_zOrder) m_childrenSorted = false;
+  added.m_place = m_children.size();
   m_children.push_back(std::move(child));
   if (m_cleanedUp) added.cleanup();
   if (m_running) added.enter();
@@ -32,10 +39,9 @@ void Node::adopt(Owned<Node> child) {
 
 Owned<Node> Node::detach() {
   if (!m_parent) return nullptr;
-  auto& siblings = std::exchange(m_parent, nullptr)->m_children;
-  const auto place = std::ranges::find(siblings, this, &Owned<Node>::get);
-  Owned<Node> self = std::move(*place);
-  siblings.erase(place);
+  Node& parent = *std::exchange(m_parent, nullptr);
+  Owned<Node> self = std::move(parent.m_children[m_place]);
+  ++parent.m_holes;
   exit();
   return self;
 }
@@ -61,9 +67,14 @@ void Node::setZOrder(int zOrder) {
 }
 
 void Node::sortChildren() const {
-  if (std::exchange(m_childrenSorted, true)) return;
-  std::ranges::sort(m_children, {},
-                    [](const auto& child) { return std::pair(child->m_zOrder, child->m_arrival); });
+  if (m_holes == 0 && m_childrenSorted) return;
+  std::erase(m_children, nullptr);
+  m_holes = 0;
+  if (!std::exchange(m_childrenSorted, true)) {
+    std::ranges::sort(m_children, {},
+                      [](const auto& child) { return std::pair(child->m_zOrder, child->m_arrival); });
+  }
+  for (std::size_t place = 0; place < m_children.size(); ++place) m_children[place]->m_place = place;
 }
 
 std::vector<Node*> Node::children() const {
@@ -75,12 +86,13 @@ std::vector<Node*> Node::children() const {
 
 Node* Node::childByName(std::string_view name) const {
   const auto found =
-      std::ranges::find_if(m_children, [&](const auto& child) { return child->m_name == name; });
+      std::ranges::find_if(m_children, [&](const auto& child) { return child && child->m_name == name; });
   return found == m_children.end() ? nullptr : found->get();
 }
 
 Node* Node::childByTag(int tag) const {
-  const auto found = std::ranges::find_if(m_children, [&](const auto& child) { return child->m_tag == tag; });
+  const auto found =
+      std::ranges::find_if(m_children, [&](const auto& child) { return child && child->m_tag == tag; });
   return found == m_children.end() ? nullptr : found->get();
 }
 
@@ -88,7 +100,7 @@ Node* Node::findByName(std::string_view name) {
   if (m_name == name) return this;
   if (Node* child = childByName(name)) return child;
   for (const auto& child : m_children) {
-    if (Node* found = child->findByName(name)) return found;
+    if (Node* found = child ? child->findByName(name) : nullptr) return found;
   }
   return nullptr;
 }

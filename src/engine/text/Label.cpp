@@ -28,26 +28,6 @@ void Label::setFontSize(float size) {
   setStyle(changed);
 }
 
-void Label::setTextColor(Color color) {
-  TextStyle changed = style();
-  changed.color = color;
-  setStyle(changed);
-}
-
-void Label::setOutline(Color color, float width) {
-  TextStyle changed = style();
-  changed.outlineColor = color;
-  changed.outline = width;
-  setStyle(changed);
-}
-
-void Label::setAlignment(HAlign align, VAlign verticalAlign) {
-  TextStyle changed = style();
-  changed.align = align;
-  changed.verticalAlign = verticalAlign;
-  setStyle(changed);
-}
-
 void Label::draw(Renderer& renderer, const DrawState& state) {
   m_block.draw(renderer, state, {0, 0}, shader().get());
 }

@@ -16,10 +16,6 @@ class Label : public Node, public TextSource {
   const TextStyle& style() const { return m_block.style(); }
   void setStyle(const TextStyle& style);
   void setFontSize(float size);
-  // The colour of the characters alone; `setColor` tints the outline too.
-  void setTextColor(Color color);
-  void setOutline(Color color, float width);
-  void setAlignment(HAlign align, VAlign verticalAlign = VAlign::Top);
   // Wraps at that width and aligns in the box. A side of 0 follows the text.
   void setBox(Size box);
 

@@ -22,19 +22,8 @@ void RichText::addText(std::string_view text, const TextStyle& style) {
   arrange();
 }
 
-void RichText::clear() {
-  for (const auto& run : std::exchange(m_runs, {}))
-    if (run.node) run.node->removeFromParent();
-  arrange();
-}
-
 void RichText::setBox(Size box) {
   m_box = box;
-  arrange();
-}
-
-void RichText::setAlignment(HAlign align, VAlign verticalAlign) {
-  m_alignment = Vec2{static_cast<float>(align), static_cast<float>(verticalAlign)} / 2.f;
   arrange();
 }
 
@@ -95,9 +84,10 @@ void RichText::place(const std::vector<Line>& lines) {
   const Size size = boxOrTextSize();
   setContentSize(size);
 
-  float top = size.height - (size.height - m_textSize.height) * m_alignment.y;
+  // The lines start at the top left.
+  float top = size.height;
   for (const auto& line : lines) {
-    float left = (size.width - line.size.width) * m_alignment.x;
+    float left = 0;
     for (Node* node : line.nodes) {
       const Rect box = node->boundingBox();
       const Vec2 corner{left, top - (line.size.height + box.height) / 2};
@@ -111,7 +101,6 @@ void RichText::place(const std::vector<Line>& lines) {
 Owned<Widget> RichText::duplicate() const {
   auto copy = make<RichText>();
   copy->m_box = m_box;
-  copy->m_alignment = m_alignment;
   for (const auto& run : m_runs) {
     if (const auto* widget = dynamic_cast<const Widget*>(run.node.get()))
       copy->addNode(widget->cloneWidget());

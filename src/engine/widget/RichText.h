@@ -20,11 +20,9 @@ class RichText : public Widget, public TextSource {
     arrange();
     return added;
   }
-  void clear();
 
   // A height of 0 follows the lines; a width of 0 too returns to one line.
   void setBox(Size box);
-  void setAlignment(HAlign align, VAlign verticalAlign = VAlign::Top);
   int lineCount() const { return m_lineCount; }
   // What the lines take up, whatever the box.
   Size textSize() const { return m_textSize; }
@@ -56,7 +54,6 @@ class RichText : public Widget, public TextSource {
   std::vector<Handle<Node>> m_fragments;
   Size m_box;
   Size m_textSize;
-  Vec2 m_alignment{0, 0};  // From the left and from the top.
   int m_lineCount = 0;
 };
 

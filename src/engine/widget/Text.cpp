@@ -15,16 +15,6 @@ void Text::setText(std::string_view text) {
   refit();
 }
 
-void Text::setStyle(const TextStyle& style) {
-  m_style = style;
-  refit();
-}
-
-void Text::setFontSize(float size) {
-  m_style.size = size;
-  refit();
-}
-
 void Text::setTextColor(Color color) {
   m_style.color = color;
   refit();

@@ -17,8 +17,6 @@ class Text : public Widget, public TextSource {
   void setNumber(std::int64_t number) { setText(std::to_string(number)); }
 
   const TextStyle& style() const { return m_style; }
-  void setStyle(const TextStyle& style);
-  void setFontSize(float size);
   // The colour of the characters alone; `setColor` tints the outline and the children too.
   void setTextColor(Color color);
   Color textColor() const { return m_style.color; }

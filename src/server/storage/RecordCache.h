@@ -5,8 +5,6 @@
 #include <string>
 #include <tuple>
 
-#include "rules/protocol/wire/Value.h"
-
 namespace dusk::server {
 
 // The records last read or written, each with the text that it was stored as and what that text decoded to.
@@ -18,7 +16,6 @@ class RecordCache {
   struct Entry {
     std::string json;
     std::shared_ptr<const void> record;
-    wire::Value encoded;
   };
 
   const Entry* find(const Key& key, const std::string& json) const {

@@ -38,19 +38,19 @@ void Records::fail(const Key& key, const wire::Error& error) {
                                   scope == Scope::Player ? "player" : "world", id, error.what()));
 }
 
+// Only the records that changed are encoded: a command opens many that it only reads.
 void Records::save() {
-  for (const auto& [key, open] : m_open) {
-    if (!open.record) continue;
-    const wire::Value now = open.encode();
-    if (now == open.asRead) continue;
+  for (auto& [key, open] : m_open) {
+    if (!open.record || !open.changed()) continue;
     const auto& [scope, id, kind] = key;
-    std::string json = now.dump();
+    std::string json = open.encode().dump();
     if (scope == Scope::Player) {
       m_store.setRecord(id, kind, json);
     } else {
       m_store.setWorldRecord(id, kind, json);
     }
-    cache().keep(cacheKey(key), {std::move(json), open.snapshot(), now});
+    open.asRead = open.snapshot();
+    cache().keep(cacheKey(key), {std::move(json), open.asRead});
   }
 }
 

@@ -46,9 +46,10 @@ class Records {
   using Key = std::tuple<Scope, int, std::string_view>;
   struct Open {
     std::shared_ptr<void> record;
+    std::shared_ptr<const void> asRead;  // what the record was when it was opened or last saved
+    std::function<bool()> changed;       // whether it would now be stored otherwise
     std::function<wire::Value()> encode;
     std::function<std::shared_ptr<const void>()> snapshot;
-    wire::Value asRead;
   };
 
   template <class T>
@@ -60,7 +61,7 @@ class Records {
     const std::optional<std::string> json = text(key);
     if (const RecordCache::Entry* known = json ? cache().find(cacheKey(key), *json) : nullptr) {
       *record = *static_cast<const T*>(known->record.get());
-      open.asRead = known->encoded;
+      open.asRead = known->record;
     } else {
       const wire::Value stored = parse(key, json, wire::encode(T{}));
       try {
@@ -68,10 +69,13 @@ class Records {
       } catch (const wire::Error& error) {
         fail(key, error);
       }
-      open.asRead = wire::encode(*record);
-      if (json) cache().keep(cacheKey(key), {*json, std::make_shared<const T>(*record), open.asRead});
+      open.asRead = std::make_shared<const T>(*record);
+      if (json) cache().keep(cacheKey(key), {*json, open.asRead});
     }
     open.record = record;
+    open.changed = [record, &asRead = open.asRead] {
+      return !wire::same(*record, *static_cast<const T*>(asRead.get()));
+    };
     open.encode = [record] { return wire::encode(*record); };
     open.snapshot = [record] { return std::make_shared<const T>(*record); };
     return *record;

@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "server/storage/Checkpointer.h"
 #include "server/storage/RecordCache.h"
+#include "server/storage/Statements.h"
 
 namespace dusk::server {
 namespace {
@@ -59,30 +61,30 @@ constexpr const char* kReadable =
 
 // The first column of every row of a statement.
 template <class T, class... Args>
-std::vector<T> query(SQLite::Database& database, const char* sql, const Args&... args) {
-  SQLite::Statement statement(database, sql);
+std::vector<T> query(Statements& statements, std::string_view sql, const Args&... args) {
+  const Statements::Use statement = statements.use(sql);
   [[maybe_unused]] int index = 0;
-  (statement.bind(++index, args), ...);
+  (statement->bind(++index, args), ...);
   std::vector<T> values;
-  while (statement.executeStep()) {
+  while (statement->executeStep()) {
     if constexpr (std::same_as<T, int>) {
-      values.push_back(statement.getColumn(0).getInt());
+      values.push_back(statement->getColumn(0).getInt());
     } else {
-      values.push_back(statement.getColumn(0).getString());
+      values.push_back(statement->getColumn(0).getString());
     }
   }
   return values;
 }
 
 template <class T, class... Args>
-std::optional<T> queryOne(SQLite::Database& database, const char* sql, const Args&... args) {
-  std::vector<T> values = query<T>(database, sql, args...);
+std::optional<T> queryOne(Statements& statements, std::string_view sql, const Args&... args) {
+  std::vector<T> values = query<T>(statements, sql, args...);
   return values.empty() ? std::nullopt : std::optional(std::move(values.front()));
 }
 
 template <class... Args>
-void run(SQLite::Database& database, const char* sql, const Args&... args) {
-  query<int>(database, sql, args...);
+void run(Statements& statements, std::string_view sql, const Args&... args) {
+  query<int>(statements, sql, args...);
 }
 
 }  // namespace
@@ -97,7 +99,9 @@ Store::Store(const std::filesystem::path& folder) : m_cache(std::make_unique<Rec
     }
     m_database = std::make_unique<SQLite::Database>(
         file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
+    m_statements = std::make_unique<Statements>(*m_database);
     prepare();
+    m_checkpoints = std::make_unique<Checkpointer>(file, *m_database);
   } catch (const SQLite::Exception& error) {
     const bool locked = error.getErrorCode() == SQLITE_BUSY || error.getErrorCode() == SQLITE_LOCKED;
     throw std::runtime_error(fmt::format("cannot use {}: {}. {}", file.string(), error.what(),
@@ -110,13 +114,13 @@ Store::Store(const std::filesystem::path& folder) : m_cache(std::make_unique<Rec
 Store::~Store() = default;
 
 void Store::prepare() {
-  if (queryOne<std::string>(*m_database, "PRAGMA quick_check(1)") != "ok") {
+  if (queryOne<std::string>(*m_statements, "PRAGMA quick_check(1)") != "ok") {
     throw std::runtime_error("the database is damaged");
   }
   // With a write-ahead log, a commit outlasts the process however that ends.
   m_database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
   transaction([&] {
-    const int version = *queryOne<int>(*m_database, "PRAGMA user_version");
+    const int version = *queryOne<int>(*m_statements, "PRAGMA user_version");
     if (version > kSchemaVersion) throw std::runtime_error("it was written by a newer version of the game");
     if (version == 0) {
       m_database->exec(kSchema);
@@ -131,11 +135,11 @@ void Store::prepare() {
 
 void Store::transaction(const std::function<void()>& work) {
   const bool outermost = m_depth == 0;
-  m_database->exec(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
+  m_statements->use(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested")->exec();
   ++m_depth;
   try {
     work();
-    m_database->exec(outermost ? "COMMIT" : "RELEASE nested");
+    m_statements->use(outermost ? "COMMIT" : "RELEASE nested")->exec();
   } catch (...) {
     --m_depth;
     m_database->tryExec(outermost ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested");
@@ -145,56 +149,57 @@ void Store::transaction(const std::function<void()>& work) {
 }
 
 int Store::addPlayer(const std::optional<std::string>& account, int world) {
-  run(*m_database, "INSERT INTO players (account, world) VALUES (NULLIF(?, ''), ?)", account.value_or(""),
+  run(*m_statements, "INSERT INTO players (account, world) VALUES (NULLIF(?, ''), ?)", account.value_or(""),
       world);
   return static_cast<int>(m_database->getLastInsertRowid());
 }
 
 std::optional<int> Store::findPlayer(const std::string& account, int world) {
-  return queryOne<int>(*m_database, "SELECT uid FROM players WHERE account = ? AND world = ?", account,
+  return queryOne<int>(*m_statements, "SELECT uid FROM players WHERE account = ? AND world = ?", account,
                        world);
 }
 
 std::vector<int> Store::rivals(int world) {
-  return query<int>(*m_database, "SELECT uid FROM players WHERE account IS NULL AND world = ? ORDER BY uid",
+  return query<int>(*m_statements, "SELECT uid FROM players WHERE account IS NULL AND world = ? ORDER BY uid",
                     world);
 }
 
 std::vector<int> Store::players(int world) {
-  return query<int>(*m_database, "SELECT uid FROM players WHERE world = ? ORDER BY uid", world);
+  return query<int>(*m_statements, "SELECT uid FROM players WHERE world = ? ORDER BY uid", world);
 }
 
 std::optional<int> Store::worldOf(int uid) {
-  return queryOne<int>(*m_database, "SELECT world FROM players WHERE uid = ?", uid);
+  return queryOne<int>(*m_statements, "SELECT world FROM players WHERE uid = ?", uid);
 }
 
 bool Store::isRival(int uid) {
-  return queryOne<int>(*m_database, "SELECT 1 FROM players WHERE uid = ? AND account IS NULL", uid)
+  return queryOne<int>(*m_statements, "SELECT 1 FROM players WHERE uid = ? AND account IS NULL", uid)
       .has_value();
 }
 
 std::optional<int> Store::playerNamed(const std::string& name) {
-  return queryOne<int>(*m_database, "SELECT uid FROM players WHERE name = ?", name);
+  return queryOne<int>(*m_statements, "SELECT uid FROM players WHERE name = ?", name);
 }
 
 void Store::setName(int uid, const std::string& name) {
-  run(*m_database, "UPDATE players SET name = ? WHERE uid = ?", name, uid);
+  run(*m_statements, "UPDATE players SET name = ? WHERE uid = ?", name, uid);
 }
 
 void Store::setTokenHash(int uid, const std::string& hash, std::int64_t now) {
-  run(*m_database, "UPDATE players SET token_hash = ?, token_used = ?, last_stamp = '' WHERE uid = ?", hash,
+  run(*m_statements, "UPDATE players SET token_hash = ?, token_used = ?, last_stamp = '' WHERE uid = ?", hash,
       now, uid);
-  run(*m_database, "DELETE FROM replies WHERE uid = ?", uid);
+  run(*m_statements, "DELETE FROM replies WHERE uid = ?", uid);
 }
 
 bool Store::useToken(int uid, const std::string& hash, std::int64_t now, std::int64_t lifetime) {
   const bool live =
-      queryOne<int>(*m_database, "SELECT 1 FROM players WHERE uid = ? AND token_hash = ? AND token_used >= ?",
-                    uid, hash, now - lifetime)
+      queryOne<int>(*m_statements,
+                    "SELECT 1 FROM players WHERE uid = ? AND token_hash = ? AND token_used >= ?", uid, hash,
+                    now - lifetime)
           .has_value();
   // Once a minute is close enough for a lifetime of a day, and spares most requests a write.
   if (live) {
-    run(*m_database, "UPDATE players SET token_used = ?1 WHERE uid = ?2 AND token_used < ?1 - ?3", now, uid,
+    run(*m_statements, "UPDATE players SET token_used = ?1 WHERE uid = ?2 AND token_used < ?1 - ?3", now, uid,
         kTokenUseGrain);
   }
   return live;
@@ -202,95 +207,96 @@ bool Store::useToken(int uid, const std::string& hash, std::int64_t now, std::in
 
 bool Store::hasLiveToken(const std::string& account, const std::string& hash, std::int64_t now,
                          std::int64_t lifetime) {
-  return queryOne<int>(*m_database,
+  return queryOne<int>(*m_statements,
                        "SELECT 1 FROM players WHERE account = ? AND token_hash = ? AND token_used >= ?",
                        account, hash, now - lifetime)
       .has_value();
 }
 
 std::string Store::lastStamp(int uid) {
-  return queryOne<std::string>(*m_database, "SELECT last_stamp FROM players WHERE uid = ?", uid).value_or("");
+  return queryOne<std::string>(*m_statements, "SELECT last_stamp FROM players WHERE uid = ?", uid)
+      .value_or("");
 }
 
 void Store::setLastStamp(int uid, const std::string& stamp) {
-  run(*m_database, "UPDATE players SET last_stamp = ? WHERE uid = ?", stamp, uid);
+  run(*m_statements, "UPDATE players SET last_stamp = ? WHERE uid = ?", stamp, uid);
 }
 
 std::optional<Credential> Store::credential(const std::string& account) {
-  SQLite::Statement statement(*m_database,
-                              "SELECT salt, hash, failures, retry_after FROM accounts WHERE account = ?");
-  statement.bind(1, account);
-  if (!statement.executeStep()) return std::nullopt;
-  return Credential{statement.getColumn(0).getString(), statement.getColumn(1).getString(),
-                    statement.getColumn(2).getInt(), statement.getColumn(3).getInt64()};
+  const Statements::Use statement =
+      m_statements->use("SELECT salt, hash, failures, retry_after FROM accounts WHERE account = ?");
+  statement->bind(1, account);
+  if (!statement->executeStep()) return std::nullopt;
+  return Credential{statement->getColumn(0).getString(), statement->getColumn(1).getString(),
+                    statement->getColumn(2).getInt(), statement->getColumn(3).getInt64()};
 }
 
 void Store::setCredential(const std::string& account, const std::string& salt, const std::string& hash) {
-  run(*m_database,
+  run(*m_statements,
       "INSERT INTO accounts (account, salt, hash) VALUES (?1, ?2, ?3) ON CONFLICT (account) DO UPDATE "
       "SET salt = ?2, hash = ?3, failures = 0, retry_after = 0, ticket_hash = NULL",
       account, salt, hash);
 }
 
 void Store::setLoginFailures(const std::string& account, int failures, std::int64_t retryAfter) {
-  run(*m_database, "UPDATE accounts SET failures = ?, retry_after = ? WHERE account = ?", failures,
+  run(*m_statements, "UPDATE accounts SET failures = ?, retry_after = ? WHERE account = ?", failures,
       retryAfter, account);
 }
 
 void Store::setTicket(const std::string& account, const std::string& hash, std::int64_t expiry) {
-  run(*m_database, "UPDATE accounts SET ticket_hash = ?, ticket_expiry = ? WHERE account = ?", hash, expiry,
+  run(*m_statements, "UPDATE accounts SET ticket_hash = ?, ticket_expiry = ? WHERE account = ?", hash, expiry,
       account);
 }
 
 bool Store::hasTicket(const std::string& account, const std::string& hash, std::int64_t now) {
-  return queryOne<int>(*m_database,
+  return queryOne<int>(*m_statements,
                        "SELECT 1 FROM accounts WHERE account = ? AND ticket_hash = ? AND ticket_expiry >= ?",
                        account, hash, now)
       .has_value();
 }
 
 std::optional<std::string> Store::record(int uid, std::string_view kind) {
-  return queryOne<std::string>(*m_database, "SELECT json FROM records WHERE uid = ? AND kind = ?", uid,
+  return queryOne<std::string>(*m_statements, "SELECT json FROM records WHERE uid = ? AND kind = ?", uid,
                                std::string(kind));
 }
 
 void Store::setRecord(int uid, std::string_view kind, const std::string& json) {
-  run(*m_database, "INSERT OR REPLACE INTO records VALUES (?, ?, ?)", uid, std::string(kind), json);
+  run(*m_statements, "INSERT OR REPLACE INTO records VALUES (?, ?, ?)", uid, std::string(kind), json);
 }
 
 std::optional<std::string> Store::worldRecord(int world, std::string_view kind) {
-  return queryOne<std::string>(*m_database, "SELECT json FROM world_records WHERE world = ? AND kind = ?",
+  return queryOne<std::string>(*m_statements, "SELECT json FROM world_records WHERE world = ? AND kind = ?",
                                world, std::string(kind));
 }
 
 void Store::setWorldRecord(int world, std::string_view kind, const std::string& json) {
-  run(*m_database, "INSERT OR REPLACE INTO world_records VALUES (?, ?, ?)", world, std::string(kind), json);
+  run(*m_statements, "INSERT OR REPLACE INTO world_records VALUES (?, ?, ?)", world, std::string(kind), json);
 }
 
 std::optional<std::string> Store::reply(int uid, const std::string& request) {
-  return queryOne<std::string>(*m_database, "SELECT body FROM replies WHERE uid = ? AND request = ?", uid,
+  return queryOne<std::string>(*m_statements, "SELECT body FROM replies WHERE uid = ? AND request = ?", uid,
                                request);
 }
 
 void Store::addReply(int uid, const std::string& request, const std::string& body) {
-  run(*m_database, "INSERT INTO replies (uid, request, body) VALUES (?, ?, ?)", uid, request, body);
-  run(*m_database,
+  run(*m_statements, "INSERT INTO replies (uid, request, body) VALUES (?, ?, ?)", uid, request, body);
+  run(*m_statements,
       "DELETE FROM replies WHERE uid = ?1 AND id NOT IN "
       "(SELECT id FROM replies WHERE uid = ?1 ORDER BY id DESC LIMIT ?2)",
       uid, kRepliesKept);
 }
 
 void Store::addErrorReport(std::int64_t time, const std::string& text) {
-  run(*m_database, "INSERT INTO error_reports (time, text) VALUES (?, ?)", time, text);
-  run(*m_database, "DELETE FROM error_reports WHERE id <= last_insert_rowid() - ?", kReportsKept);
+  run(*m_statements, "INSERT INTO error_reports (time, text) VALUES (?, ?)", time, text);
+  run(*m_statements, "DELETE FROM error_reports WHERE id <= last_insert_rowid() - ?", kReportsKept);
 }
 
 std::vector<std::string> Store::errorReports() {
-  return query<std::string>(*m_database, "SELECT text FROM error_reports ORDER BY id");
+  return query<std::string>(*m_statements, "SELECT text FROM error_reports ORDER BY id");
 }
 
 std::int64_t Store::addChatMessage(const ChatAudience& audience, const std::string& json) {
-  run(*m_database,
+  run(*m_statements,
       "INSERT INTO chat (world, channel, army, sender, addressee, json) VALUES (?, ?, ?, ?, ?, ?)",
       audience.world, audience.channel, audience.army, audience.sender, audience.addressee, json);
   return m_database->getLastInsertRowid();
@@ -298,10 +304,11 @@ std::int64_t Store::addChatMessage(const ChatAudience& audience, const std::stri
 
 std::vector<StoredChat> Store::chatMessages(const ChatReader& reader, int channel, std::int64_t after,
                                             int limit) {
-  SQLite::Statement statement(
-      *m_database, fmt::format("SELECT id, json FROM (SELECT id, json FROM chat WHERE {} AND id > ?5 "
-                               "ORDER BY id DESC LIMIT ?6) ORDER BY id",
-                               kReadable));
+  const Statements::Use use =
+      m_statements->use(fmt::format("SELECT id, json FROM (SELECT id, json FROM chat WHERE {} AND id > ?5 "
+                                    "ORDER BY id DESC LIMIT ?6) ORDER BY id",
+                                    kReadable));
+  SQLite::Statement& statement = *use;
   for (int index = 1; const std::int64_t value :
                       {std::int64_t{reader.world}, std::int64_t{channel}, std::int64_t{reader.uid},
                        std::int64_t{reader.army}, after, std::int64_t{limit}}) {
@@ -315,15 +322,17 @@ std::vector<StoredChat> Store::chatMessages(const ChatReader& reader, int channe
 }
 
 void Store::relayChat(std::int64_t id) {
-  SQLite::Statement statement(*m_database, "INSERT OR IGNORE INTO chat_relay VALUES (?)");
+  const Statements::Use use = m_statements->use("INSERT OR IGNORE INTO chat_relay VALUES (?)");
+  SQLite::Statement& statement = *use;
   statement.bind(1, id);
   statement.exec();
 }
 
 std::vector<RelayedChat> Store::takeRelays() {
-  SQLite::Statement statement(*m_database,
-                              "SELECT chat.id, world, channel, army, sender, addressee, json FROM chat_relay "
-                              "JOIN chat ON chat.id = chat_relay.id ORDER BY chat.id");
+  const Statements::Use use = m_statements->use(
+      "SELECT chat.id, world, channel, army, sender, addressee, json FROM chat_relay "
+      "JOIN chat ON chat.id = chat_relay.id ORDER BY chat.id");
+  SQLite::Statement& statement = *use;
   std::vector<RelayedChat> relays;
   while (statement.executeStep()) {
     relays.push_back(
@@ -331,13 +340,14 @@ std::vector<RelayedChat> Store::takeRelays() {
           statement.getColumn(4).getInt(), statement.getColumn(5).getInt()},
          {statement.getColumn(0).getInt64(), statement.getColumn(6).getString()}});
   }
-  m_database->exec("DELETE FROM chat_relay");
+  m_statements->use("DELETE FROM chat_relay")->exec();
   return relays;
 }
 
 std::int64_t Store::newestChat(const ChatReader& reader, int channel) {
-  SQLite::Statement statement(*m_database,
-                              fmt::format("SELECT COALESCE(MAX(id), 0) FROM chat WHERE {}", kReadable));
+  const Statements::Use use =
+      m_statements->use(fmt::format("SELECT COALESCE(MAX(id), 0) FROM chat WHERE {}", kReadable));
+  SQLite::Statement& statement = *use;
   statement.bind(1, reader.world);
   statement.bind(2, channel);
   statement.bind(3, reader.uid);

@@ -43,7 +43,9 @@ struct StoredChat {
   std::int64_t id = 0;
   std::string json;
 };
+class Checkpointer;
 class RecordCache;
+class Statements;
 
 struct RelayedChat {
   ChatAudience audience;
@@ -124,6 +126,10 @@ class Store {
   void prepare();
 
   std::unique_ptr<SQLite::Database> m_database;
+  std::unique_ptr<Checkpointer>
+      m_checkpoints;  // after the database, so that it is done with it before it closes
+  std::unique_ptr<Statements>
+      m_statements;  // after the database, so that they are finalized before it closes
   std::unique_ptr<RecordCache> m_cache;
   int m_depth = 0;
 };

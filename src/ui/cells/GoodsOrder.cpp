@@ -27,8 +27,6 @@ Rank rankOf(PackId id) {
 
 }  // namespace
 
-bool isStronger(PackId a, PackId b) { return rankOf(a) > rankOf(b); }
-
 // Each rank is worked out once, since valuing a weapon is not cheap.
 void sortStrongestFirst(std::vector<PackId>& ids) {
   std::vector<Rank> ranks;

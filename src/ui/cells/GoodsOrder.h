@@ -11,7 +11,6 @@ namespace dusk {
 // in the lead hero's hands; goods that the pack lacks count 0 in every key and so come last.
 namespace GoodsOrder {
 
-bool isStronger(PackId a, PackId b);
 void sortStrongestFirst(std::vector<PackId>& ids);
 
 }  // namespace GoodsOrder

@@ -95,8 +95,6 @@ void PagedGrid::showFirstPage() {
   reportPage(1);
 }
 
-int PagedGrid::currentPage() const { return m_view->currentPage() + 1; }
-
 void PagedGrid::reportPage(int page) {
   if (m_dots) m_dots->setPageIndexState(page);
   if (m_callbacks.onPage) m_callbacks.onPage(page);

@@ -57,7 +57,6 @@ class PagedGrid {
   ImageView* cellAt(int position) const;
   void redraw(int position);
   void showFirstPage();
-  int currentPage() const;
   PageView& view() const { return *m_view; }
 
  private:

@@ -15,7 +15,6 @@ namespace dusk {
 class ActivenessNotice {
  public:
   void earned() { m_earned = true; }
-  bool hasEarned() const { return m_earned; }
   void send() {
     if (std::exchange(m_earned, false))
       ListenerEvent::dispatchCustomEvent(ListenerEvent::UPDATE_ACTIVITY_SELF);

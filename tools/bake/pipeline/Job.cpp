@@ -8,7 +8,7 @@
 
 namespace dusk::bake {
 
-// An input is one of "file:PATH", "list:FOLDER*ENDING" and "image:NAME".
+// An input is "file:PATH" or "list:FOLDER*ENDING".
 Hash Job::currentHash(const Plan& plan, const std::string& input) {
   const std::string subject = input.substr(input.find(':') + 1);
   if (input.starts_with("file:")) {
@@ -20,9 +20,7 @@ Hash Job::currentHash(const Plan& plan, const std::string& input) {
     const auto paths = plan.sources().list(subject.substr(0, star), subject.substr(star + 1));
     return hashOf(fmt::to_string(fmt::join(paths, "\n")));
   }
-  const ImageInfo* image = plan.findImage(subject);
-  if (!image) return 0;
-  return hashOf(fmt::format("{} {} {} {}", image->sheet, image->width, image->height, image->sliceText()));
+  return 0;
 }
 
 void Job::note(const std::string& input) {
@@ -46,11 +44,6 @@ bool Job::exists(const std::string& source) {
 std::vector<std::string> Job::list(const std::string& folder, const std::string& ending) {
   note("list:" + folder + "*" + ending);
   return m_plan.sources().list(folder, ending);
-}
-
-const ImageInfo* Job::findImage(const std::string& name) {
-  note("image:" + name);
-  return m_plan.findImage(name);
 }
 
 void Job::requireFile(const std::string& name, const Where& where) {

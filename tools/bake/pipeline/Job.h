@@ -36,12 +36,9 @@ class Job {
   // The sources at any depth under `folder` whose names end in `ending`, sorted.
   std::vector<std::string> list(const std::string& folder, const std::string& ending);
 
-  // A frame by its name or a loose image by its path under res/; null when nobody draws it.
-  const ImageInfo* findImage(const std::string& name);
-
   // Fails the bake at `where` unless some job writes "res/" + `name`.
   void requireFile(const std::string& name, const Where& where);
-  // Fails the bake at `where` unless findImage(name) would find it.
+  // Fails the bake at `where` unless some job draws that frame, or that loose image under res/.
   void requireImage(const std::string& name, const Where& where);
 
   // `path` is relative to the output folder: "res/sound/click.mp3", "src/json/Copy.json".

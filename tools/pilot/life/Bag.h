@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "rules/Ids.h"
 
@@ -10,9 +11,14 @@ class Node;
 
 namespace dusk::pilot {
 
-// A gun in the bag that the lead hero may carry and that adds more power than the one he holds.
+// A gun's power for the lead hero once its parts are taken out.
+int powerWithoutParts(PackId gun);
+// A gun in the bag that the lead hero may carry and that adds more power than the one he holds, once the
+// parts of that one are moved over.
 std::optional<PackId> betterGun();
-// The backpack's cell of that gun on the page on show, or null.
+// A cell on show whose name begins so and that holds the goods of that tag, or null.
+const Node* shownCell(std::string_view prefix, int tag);
+// The cell of that gun on the page on show, in the backpack or the parts screen, or null.
 const Node* weaponCellOf(PackId gun);
 
 }  // namespace dusk::pilot

@@ -15,6 +15,7 @@ namespace dusk::pilot {
 namespace {
 
 constexpr Seconds kLongestBattle = 600;
+constexpr int kMostRetries = 3;
 
 // The stage that the game asked to enter last, or 0.
 int lastStageEntered(Pilot& pilot) {
@@ -26,12 +27,24 @@ int lastStageEntered(Pilot& pilot) {
   return 0;
 }
 
+// Waits for the widget; a request that found no answer in time is sent again, as a player taps the overlay.
+bool awaitAnswer(Life& life, const char* name, Seconds limit) {
+  for (int tries = 0; tries < kMostRetries; ++tries) {
+    const auto answered = [name] { return Life::sees(name) || Life::sees("RetryLayer"); };
+    if (!life.pilot().waitUntil(answered, limit)) return false;
+    if (Life::sees(name)) return true;
+    life.play({"tap RetryLayer/Button_retry", "wait 1"});
+  }
+  return false;
+}
+
 bool enterOfferedStage(Life& life) {
   life.pilot().forgetSent();
-  if (!life.play({"tap Button_gobattle", "until Button_start 20", "wait 1", "tap Button_start"}))
+  if (!life.play("tap Button_gobattle") || !awaitAnswer(life, "Button_start", 20) ||
+      !life.play({"wait 1", "tap Button_start"}))
     return false;
   enterAfterCheck(life);
-  return life.play("until Button_Pause 30");
+  return awaitAnswer(life, "Button_Pause", 30);
 }
 
 }  // namespace

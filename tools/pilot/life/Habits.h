@@ -38,6 +38,7 @@ bool learnSkills(Life& life);
 bool keepFrenzyAtHand(Life& life);
 bool forge(Life& life);
 bool shop(Life& life);
+bool keepVehicle(Life& life);
 
 bool signIn(Life& life);
 bool readMail(Life& life);

@@ -132,6 +132,7 @@ void Life::round() {
                                       {"keeping the frenzy at hand", keepFrenzyAtHand},
                                       {"forging", forge},
                                       {"shopping", shop},
+                                      {"keeping a vehicle", keepVehicle},
                                       {"signing in", signIn},
                                       {"reading mail", readMail},
                                       {"chatting", chat},

@@ -22,18 +22,12 @@ constexpr int kMostStrides = 8;
 constexpr int kDragSteps = 6;
 constexpr float kDragShare = 0.5f;
 
-// What closes a popup or a screen, the innermost first. A request that got no answer waits for a tap that
-// sends it again.
-constexpr const char* kClosers[] = {"RetryLayer/Button_retry",
-                                    "NewPartnerLayer/confirm_Button",
-                                    "OpenLevelLayer/close_Button",
-                                    "get_Panel/confirm_Button",
-                                    "NoticLayerWidget/confirm_Button",
-                                    "SimpleNoticLayerWidget/confirm_Button",
-                                    "ReLiveLayer/cancel_Button",
-                                    "close_Button",
-                                    "Button_close",
-                                    "Button_return"};
+// What closes a popup or a screen, the innermost first.
+constexpr const char* kClosers[] = {
+    "NewPartnerLayer/confirm_Button", "OpenLevelLayer/close_Button", "get_Panel/confirm_Button",
+    "NoticLayerWidget/confirm_Button", "SimpleNoticLayerWidget/confirm_Button", "ReLiveLayer/cancel_Button",
+    // A request that found no answer in time is sent again.
+    "RetryLayer/Button_retry", "close_Button", "Button_close", "Button_return"};
 
 bool closeSomething(Life& life) {
   for (const char* closer : kClosers) {

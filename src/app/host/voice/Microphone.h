@@ -22,7 +22,6 @@ class Microphone {
   void start();
   // The samples of `seconds`: what the device gave, and silence for what it had not yet given.
   std::vector<std::int16_t> stop(double seconds);
-  bool isRecording() const { return m_device != 0; }
 
  private:
   static void receive(void* self, std::uint8_t* bytes, int length);

@@ -48,8 +48,9 @@ UIBattleLeftBottom::UIBattleLeftBottom(bool forPlane) : Layout(layoutFile(forPla
 void UIBattleLeftBottom::refreshGunIcon() {
   const Hero* unit = GameTools::getInstance().getHero();
   const std::vector<GunBase>* guns = unit ? &unit->equipManager.weapons() : nullptr;
+  // A press gives the next gun, wrapping: with one gun that is the gun in hand, which the press reloads.
   ItemId next{};
-  if (guns && guns->size() > 1) next = (*guns)[unit->equipManager.curWeaponId() % guns->size()].item;
+  if (guns && !guns->empty()) next = (*guns)[unit->equipManager.curWeaponId() % guns->size()].item;
   auto& icon = get<ImageView>("Image_GunIcon");
   icon.setVisible(next != ItemId{});
   if (next != ItemId{}) icon.setImage(DataJsonHelper::getGoodsIconPathByItemId(next));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -51,6 +53,46 @@ Value encode(const T& in) {
       (put(takeName(names), encode(fields)), ...);
     });
     return object;
+  }
+}
+
+// Whether two records encode to equal values, found without encoding them: cheaper by far for a record that
+// holds many goods. It may answer false for two that encode alike (an optional that holds a null), never true
+// for two that do not.
+template <class T>
+bool same(const T& a, const T& b) {
+  if constexpr (detail::Scalar<T> || std::same_as<T, Value>) {
+    return a == b;
+  } else if constexpr (requires { a.toWire(); }) {
+    return a.toWire() == b.toWire();
+  } else if constexpr (detail::kIs<T, std::optional>) {
+    return a.has_value() == b.has_value() && (!a || same(*a, *b));
+  } else if constexpr (detail::kIs<T, std::vector>) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same<typename T::value_type>);
+  } else if constexpr (detail::kIs<T, std::map>) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+             return static_cast<int>(x.first) == static_cast<int>(y.first) && same(x.second, y.second);
+           });
+  } else if constexpr (std::is_enum_v<T>) {
+    return a == b;
+  } else {
+    // A record that extends another lists its fields in two calls: each is matched with its like.
+    bool equal = true;
+    int call = 0;
+    a.wireFields([&](std::string_view, const auto&... ours) {
+      int theirCall = 0;
+      b.wireFields([&](std::string_view, const auto&... theirs) {
+        using Ours = std::tuple<std::decay_t<decltype(ours)>...>;
+        using Theirs = std::tuple<std::decay_t<decltype(theirs)>...>;
+        if constexpr (std::same_as<Ours, Theirs>) {
+          if (theirCall == call) equal = equal && (same(ours, theirs) && ...);
+        }
+        ++theirCall;
+      });
+      ++call;
+    });
+    return equal;
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -50,6 +52,76 @@ Json toJson(const Value& value) {
   return json;
 }
 
+std::string dumpWithLibrary(const Json& json) {
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Whether the library writes this text as it stands, between quotes: printable ASCII, nothing to escape.
+bool isPlain(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+  });
+}
+
+bool hasTwiceAName(const Value::Object& members) {
+  constexpr std::size_t kFewMembers = 16;
+  if (members.size() <= kFewMembers) {
+    for (auto member = members.begin(); member != members.end(); ++member) {
+      const auto sameName = [&](const auto& earlier) { return earlier.first == member->first; };
+      if (std::any_of(members.begin(), member, sameName)) return true;
+    }
+    return false;
+  }
+  std::unordered_set<std::string_view> names;
+  names.reserve(members.size());
+  return !std::ranges::all_of(members, [&](const auto& member) { return names.insert(member.first).second; });
+}
+
+void dumpText(std::string_view text, std::string& out) {
+  if (!isPlain(text)) {
+    out += dumpWithLibrary(Json(text));
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
+// Writes what the library would, without building its tree first: most of what a command stores is plain
+// names and integers. The rest (reals, text that needs escaping, an object that names a member twice) the
+// library writes itself.
+void dumpTo(const Value& value, std::string& out) {
+  if (value.isNull()) {
+    out += "null";
+  } else if (const auto* flag = value.as<bool>()) {
+    out += *flag ? "true" : "false";
+  } else if (const auto* integer = value.as<std::int64_t>()) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, *integer).ptr);
+  } else if (const auto* text = value.as<std::string>()) {
+    dumpText(*text, out);
+  } else if (const auto* items = value.as<Value::Array>()) {
+    out += '[';
+    for (bool first = true; const Value& item : *items) {
+      if (!std::exchange(first, false)) out += ',';
+      dumpTo(item, out);
+    }
+    out += ']';
+  } else if (const auto* members = value.as<Value::Object>(); members && !hasTwiceAName(*members)) {
+    out += '{';
+    for (bool first = true; const auto& [name, member] : *members) {
+      if (!std::exchange(first, false)) out += ',';
+      dumpText(name, out);
+      out += ':';
+      dumpTo(member, out);
+    }
+    out += '}';
+  } else {
+    out += dumpWithLibrary(toJson(value));
+  }
+}
+
 }  // namespace
 
 Value::Value() = default;
@@ -80,7 +152,11 @@ Value Value::parse(std::string_view json) {
   }
 }
 
-std::string Value::dump() const { return toJson(*this).dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Value::dump() const {
+  std::string out;
+  dumpTo(*this, out);
+  return out;
+}
 
 const Value& Value::operator[](std::string_view name) const {
   static const Value kNull;

@@ -45,13 +45,6 @@ PackId counterpart(const HeroRecord& hero, const GoodsRecord& goods) {
   return {};
 }
 
-const GoodsRecord* firstGun(const HeroRecord& hero) {
-  for (const PackId worn : hero.useWeaponInfo) {
-    if (const GoodsRecord* gun = PlayMgr::getInstance().getEquipIdData(worn)) return gun;
-  }
-  return nullptr;
-}
-
 bool isImprovement(const HeroRecord& hero, EQUIP_TYPE slot, const GoodsRecord& candidate) {
   if (candidate.equipType() != slot || candidate.Level > hero.Level || candidate.isExpired()) return false;
   const GoodsRecord* worn = PlayMgr::getInstance().getEquipIdData(hero.fashionCloth[slot]);

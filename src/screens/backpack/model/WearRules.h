@@ -16,9 +16,6 @@ int chooseWeaponSlot(const HeroRecord& hero, PackId weapon);
 // The goods of the hero's that the popup sets beside those of the bag; none if there are none to compare.
 PackId counterpart(const HeroRecord& hero, const GoodsRecord& goods);
 
-// The first weapon that the hero wears, or null.
-const GoodsRecord* firstGun(const HeroRecord& hero);
-
 // Whether one-key wear would have the hero change to `candidate` in that slot.
 bool isImprovement(const HeroRecord& hero, EQUIP_TYPE slot, const GoodsRecord& candidate);
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/render/Pixels.h"
+
+namespace dusk {
+
+// Pixels kept small while they wait to be drawn. A sheet, with its clear margins and flat colours, packs to a
+// tenth of its size or less, and unpacks in a fraction of the time that decoding its file takes.
+struct PackedPixels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::byte> data;
+};
+
+// Both may run on any thread; `unpack` throws std::runtime_error if the data are damaged.
+PackedPixels pack(const Pixels& pixels);
+Pixels unpack(const PackedPixels& packed);
+
+}  // namespace dusk
