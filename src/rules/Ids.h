@@ -32,7 +32,7 @@ inline constexpr ItemId kHeroReviveCard{7};
 inline constexpr ItemId kPartnerReviveCard{8};
 inline constexpr ItemId kRenameCard{15};
 inline constexpr ItemId kBagJade{16};
-inline constexpr ItemId kArmyStone{17};
+inline constexpr ItemId kArmyStone{17};  // founds an army in place of the gold
 inline constexpr ItemId kVehicleStone{18};
 inline constexpr ItemId kIntensifyStone{19};
 }  // namespace item

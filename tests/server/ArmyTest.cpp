@@ -86,7 +86,7 @@ TEST_F(ArmyTest, FoundingChargesTheStoneOrTheGoldAndChecksLevelAndName) {
     EXPECT_EQ(refusal(FoundArmy{name}), ErrorCode::NameUnfit);
   EXPECT_EQ(refusal(FoundArmy{send(GetArmy{}).List->front().Name}), ErrorCode::NameTaken);
 
-  edit([](Call& call) { call.player().grant(ItemId{army::kSoulStone}, 1); });
+  edit([](Call& call) { call.player().grant(item::kArmyStone, 1); });
   const FoundArmy::Reply stone = send(FoundArmy{"新军"});
   EXPECT_EQ(stone.Gold, 1000) << "the stone pays";
   EXPECT_EQ(stone.MyArmy.DutyId, server::kCommanderPost);

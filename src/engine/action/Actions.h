@@ -18,7 +18,6 @@ Action scaleTo(Seconds duration, float x, float y);
 Action fadeTo(Seconds duration, int opacity);
 Action fadeIn(Seconds duration);
 Action fadeOut(Seconds duration);
-Action tintTo(Seconds duration, Color color);
 // Clockwise degrees; `rotateTo` takes the shorter way round.
 Action rotateTo(Seconds duration, float degrees);
 Action rotateBy(Seconds duration, float degrees);

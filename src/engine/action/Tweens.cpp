@@ -92,15 +92,6 @@ Action fadeIn(Seconds duration) { return fadeTo(duration, 255); }
 
 Action fadeOut(Seconds duration) { return fadeTo(duration, 0); }
 
-Action tintTo(Seconds duration, Color color) {
-  return tween(duration, [=](Node& node) -> Apply {
-    return [&node, from = node.color(), color](float t) {
-      node.setColor(
-          {mixChannel(from.r, color.r, t), mixChannel(from.g, color.g, t), mixChannel(from.b, color.b, t)});
-    };
-  });
-}
-
 Action rotateTo(Seconds duration, float degrees) {
   return tween(duration,
                [=](Node& node) { return turner(node, std::remainder(degrees - node.rotation(), 360.f)); });

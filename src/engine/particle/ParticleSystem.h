@@ -24,7 +24,6 @@ class ParticleSystem : public Node {
   // This system's own copy. Changes hold for the particles that are emitted afterwards.
   ParticleDef& def() { return m_def; }
   const ParticleDef& def() const { return m_def; }
-  void setPositionType(ParticlePosition position) { m_positionType = position; }
   // Makes it remove itself once it has stopped emitting and its last particle has died.
   void setRemoveOnFinish(bool remove) { m_removeOnFinish = remove; }
 

@@ -146,10 +146,9 @@ class Node : public Tracked {
 
   // In the running scene.
   bool isRunning() const { return m_running; }
+  // A paused node's actions and frame updates wait, and it is offered no new touch.
   bool isPaused() const { return m_paused; }
   bool isActive() const { return m_running && !m_paused; }
-  // A paused node's actions and frame updates wait, and it is offered no new touch.
-  void setPaused(bool paused) { m_paused = paused; }
   // Marks the nodes that exist now; nodes added later run.
   void setSubtreePaused(bool paused);
 

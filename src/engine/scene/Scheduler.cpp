@@ -19,12 +19,6 @@ ScheduleId Scheduler::scheduleOnce(const Tracked& owner, Seconds delay, std::fun
   return id;
 }
 
-void Scheduler::unschedule(ScheduleId id) {
-  for (const auto& entry : m_entries) {
-    if (entry->id == id) entry->owner.reset();
-  }
-}
-
 void Scheduler::advance(Seconds time) {
   Director& director = Director::getInstance();
   // Entries added by a callback wait for the next frame.

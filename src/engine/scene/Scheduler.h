@@ -17,7 +17,6 @@ class Scheduler {
   // Calls every `interval`, at most once a frame, with the time since the last call. 0 is every frame.
   ScheduleId schedule(const Tracked& owner, Seconds interval, std::function<void(Seconds)> callback);
   ScheduleId scheduleOnce(const Tracked& owner, Seconds delay, std::function<void()> callback);
-  void unschedule(ScheduleId id);
 
   void advance(Seconds time);
 

@@ -36,8 +36,6 @@ class ArmyLayer : public FeatureScreen {
   void showPanel(int tab);
   void showInfo();
   void fillInfoOnce();
-  void showMembers();
-  void showRequests();
   void drawMembers(bool reveal);
   void drawRequests(bool reveal);
 

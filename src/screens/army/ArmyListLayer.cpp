@@ -48,7 +48,7 @@ void ArmyListLayer::apply(int index) {
 
 void ArmyListLayer::create() {
   const bool levelReached = PlayMgr::getInstance().getPlayerLv() >= army::kFoundLevel;
-  const bool withStone = DataHelper::getGoodsInfoByItemId(ItemId{army::kSoulStone}).has_value();
+  const bool withStone = DataHelper::getGoodsInfoByItemId(item::kArmyStone).has_value();
   NoticInput input{.placeholder = "请输入军队名称，最长8个汉字。",
                    .need1 = NoticNeed{{"创建军队需要等级："},
                                       {std::to_string(army::kFoundLevel), TextColor::ofCost(levelReached)}}};
@@ -69,25 +69,24 @@ void ArmyListLayer::found(const std::string& name, bool withStone) {
   if (name.empty()) return GameMgr::showAlertBar("请输入军队名称！");
   if (PlayMgr::getInstance().getPlayerLv() < army::kFoundLevel) return showError(ErrorCode::ArmyNeedsLevel);
   if (!withStone && !DataHelper::checkIfGoldEnough(army::kFoundGold)) return;
-  socketInit::create(
-      FoundArmy{name}, *this,
-      {.model =
-           [withStone](const FoundArmy::Reply& reply) {
-             if (withStone) {
-               if (const auto stone = DataHelper::getGoodsInfoByItemId(ItemId{army::kSoulStone}))
-                 PlayMgr::getInstance().subPackNum(stone->Id, 1);
-             }
-             Data::getInstance().setUserData(Balances{reply.Coin, reply.Gold, {}});
-             IndexHelper::updateMoney();
-             // Chat and the hub learn of the army from the user record.
-             Data::getInstance().getUserHttp();
-           },
-       .view =
-           [this](const FoundArmy::Reply& reply) {
-             close();
-             NavigationMgr::getInstance().jumpToLayer(FuncType::ArmyLayerOfArmy,
-                                                      {.payload = wire::encode(reply.MyArmy)});
-           }});
+  socketInit::create(FoundArmy{name}, *this,
+                     {.model =
+                          [withStone](const FoundArmy::Reply& reply) {
+                            if (withStone) {
+                              if (const auto stone = DataHelper::getGoodsInfoByItemId(item::kArmyStone))
+                                PlayMgr::getInstance().subPackNum(stone->Id, 1);
+                            }
+                            Data::getInstance().setUserData(Balances{reply.Coin, reply.Gold, {}});
+                            IndexHelper::updateMoney();
+                            // Chat and the hub learn of the army from the user record.
+                            Data::getInstance().getUserHttp();
+                          },
+                      .view =
+                          [this](const FoundArmy::Reply& reply) {
+                            close();
+                            NavigationMgr::getInstance().jumpToLayer(FuncType::ArmyLayerOfArmy,
+                                                                     {.payload = wire::encode(reply.MyArmy)});
+                          }});
 }
 
 }  // namespace dusk

@@ -40,7 +40,6 @@ class MunitionsLayer : public FeatureScreen, public CurrentInstance<MunitionsLay
   void exchange(int row);
   void setButtonTouchEnable(bool enable);
 
-  void landPanels();
   void onFrameEvent(const std::string& name);
   void checkGuide();
 

@@ -49,7 +49,6 @@ class CarrierLayer : public FeatureScreen {
   void handle();
   void compound(ItemId model);
   void improve(PackId vehicle, HANDLE_TYPE tab);
-  void onImproved(const VehicleReply& reply, HANDLE_TYPE tab);
   void playFlashes();
 
   CarrierLayerDataParser m_data;

@@ -327,10 +327,6 @@ void ChatLayer::scrollToBottom() {
       kSoon);
 }
 
-Widget& ChatLayer::cellOf(int index) const {
-  return *static_cast<Widget*>(m_list->content().childByTag(index));
-}
-
 void ChatLayer::cleanText() { get<TextField>("TextField_content").setText(""); }
 
 // --- Input

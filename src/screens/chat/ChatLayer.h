@@ -80,7 +80,6 @@ class ChatLayer final : public FeatureScreen {
   void openCard(int index);
   void startPrivateChat();
   void scrollToBottom();
-  Widget& cellOf(int index) const;
 
   std::vector<ChatEntry> ChatList;
   int ShowChannelId = 0;

@@ -33,7 +33,6 @@ constexpr float kHalvesTravel = 63;
 constexpr int kHalvesStart = 51;
 constexpr float kPlaceholderBob = 20;
 constexpr Seconds kStripDelay = 0.4;
-constexpr int kStripOpacity = 110;
 
 std::string rowName(const char* row, int side, bool caption = false) {
   return fmt::format("{}{}{}_Text", row, caption ? "Bg" : "", side);

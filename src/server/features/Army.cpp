@@ -142,8 +142,8 @@ FoundArmy::Reply foundArmy(Call& call, const FoundArmy& request) {
   require(permissionOf(call) == army::kMayApply, ErrorCode::AlreadyInArmy);
   for (const auto& [id, army] : call.town<Armies>().List)
     require(army.Name != request.Name, ErrorCode::NameTaken);
-  if (player.held(ItemId{army::kSoulStone}) > 0) {
-    player.spend(ItemId{army::kSoulStone}, 1);
+  if (player.held(item::kArmyStone) > 0) {
+    player.spend(item::kArmyStone, 1);
   } else {
     player.spend(item::kGold, army::kFoundGold);
   }

@@ -79,8 +79,6 @@ class FeatureScreen : public Node {
   explicit FeatureScreen(FullScreen spec);
   explicit FeatureScreen(PopupWindow spec);
 
-  // Null in a window.
-  Node* titleBar() const { return m_titleBar.get(); }
   void onTap(std::string_view widget, std::function<void()> callback) const;
   void setText(std::string_view widget, std::string_view text) const;
   // A timer that ends with the screen, and stays silent once it is closing.

@@ -13,7 +13,6 @@ namespace dusk {
 namespace army {
 inline constexpr int kFoundLevel = 35;
 inline constexpr int kFoundGold = 300;
-inline constexpr int kSoulStone = 17;   // the item that founds an army in place of the gold
 inline constexpr int kLongestName = 8;  // characters
 inline constexpr int kLongestNotice = 60;
 inline constexpr int kDonationGold = 20;
