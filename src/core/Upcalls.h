@@ -35,7 +35,7 @@ struct Upcalls {
   Signal<const EnterGameReply&> takeHeroesAndTasks;
 
   // --- The player model
-  Signal<> powerBonusChanged;  // the army's bonus or the VIP level
+  Signal<> powerBonusChanged;  // the army's bonus, the VIP level or the title
   Signal<int> secondPassed;    // with the seconds that the app has just spent in the background
 
   // --- The hub

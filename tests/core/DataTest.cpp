@@ -62,7 +62,7 @@ TEST_F(SharedState, ClaimedGiftsSurviveEveryMerge) {
 }
 
 // By whichever reply brings it: a lost refresh after a payment is made good by a later reply.
-TEST_F(SharedState, PowerIsWorkedOutAgainOnlyWhenTheArmyBonusOrTheVipLevelChanges) {
+TEST_F(SharedState, PowerIsWorkedOutAgainOnlyWhenTheArmyBonusTheVipLevelOrTheTitleChanges) {
   int changes = 0;
   upcalls().powerBonusChanged.connect(*this, [&] { ++changes; });
   for (const auto& [json, expected] : {std::pair{R"({"ArmyHurt":2})", 0},
@@ -72,7 +72,9 @@ TEST_F(SharedState, PowerIsWorkedOutAgainOnlyWhenTheArmyBonusOrTheVipLevelChange
                                        {R"({"Vip":3,"Gold":2})", 2},
                                        {R"({"Vip":3})", 2},
                                        {R"({"ArmyLive":1})", 2},
-                                       {R"({"ArmyLive":4})", 3}}) {
+                                       {R"({"ArmyLive":4})", 3},
+                                       {R"({"Title":26})", 4},
+                                       {R"({"Title":26,"Gold":3})", 4}}) {
     data().setUserData(patch(json));
     EXPECT_EQ(changes, expected) << json;
   }

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "BackpackJourney.h"
 #include "hub/scene/IndexScene.h"
 
@@ -38,14 +40,23 @@ class Monkey : public BackpackJourney, public testing::WithParamInterface<Round>
   void leaveScreens() {
     static constexpr const char* kWaysOut[] = {"\"取消\"", "close_Button", "Button_close_sl",
                                                "Button_return"};
-    const auto takeOne = [this] {
-      return std::ranges::any_of(kWaysOut, [this](const char* name) {
+    // A way out that is still there once tapped, such as a "取消" that only reads so, leads nowhere.
+    std::set<const Node*> leadNowhere;
+    const auto takeOne = [&] {
+      return std::ranges::any_of(kWaysOut, [&](const char* name) {
+        const Node* way = pilot::findOnScreen(pilot::Arguments(name).target("a way out"));
+        if (!way || leadNowhere.contains(way)) return false;
         const wire::Value answer = pilot().run(fmt::format("tap {}", name));
         const bool* tapped = answer["ok"].as<bool>();
-        return tapped && *tapped;
+        if (!tapped || !*tapped) return false;
+        play("wait 1");
+        if (pilot::findOnScreen(pilot::Arguments(name).target("a way out")) == way) leadNowhere.insert(way);
+        return true;
       });
     };
-    for (int step = 0; step < 40 && takeOne(); ++step) play("wait 1");
+    for (int step = 0; step < 40; ++step) {
+      if (!takeOne()) break;
+    }
   }
 };
 

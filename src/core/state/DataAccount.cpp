@@ -25,7 +25,7 @@ int UserRecord::*capacityOf(GoodsType kind) {
 
 }  // namespace
 
-// Whatever reply brings a new VIP level or army bonus, combat power follows it at once.
+// Whatever reply brings a new VIP level, army bonus or title, combat power follows it at once.
 void Data::setUserData(const UserPatch& fields) {
   // The first value told (at login) comes before power is worked out at all.
   const auto changed = [](const std::optional<double>& told, const std::optional<double>& held) {
@@ -34,8 +34,10 @@ void Data::setUserData(const UserPatch& fields) {
   const bool armyBonusChanged =
       changed(fields.ArmyHurt, userList.ArmyHurt) || changed(fields.ArmyLive, userList.ArmyLive);
   const bool vipChanged = fields.Vip && *fields.Vip != userList.Vip;
+  // A title worn by a request whose answer was lost shows first in a later refresh.
+  const bool titleChanged = fields.Title && *fields.Title != userList.Title;
   merge(userList, fields);
-  if (armyBonusChanged || vipChanged) upcalls().powerBonusChanged.emit();
+  if (armyBonusChanged || vipChanged || titleChanged) upcalls().powerBonusChanged.emit();
 }
 
 void Data::getUserHttp() {
