@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/state/Data.h"
 #include "core/state/Tables.h"
 #include "engine/scene/Node.h"
@@ -10,6 +12,7 @@
 #include "pilot/life/Life.h"
 #include "player/DataHelper.h"
 #include "player/PlayMgr.h"
+#include "rules/formulas/Skills.h"
 #include "rules/formulas/VehicleCosts.h"
 #include "rules/tables/JsonMgr.h"
 
@@ -57,6 +60,14 @@ std::optional<ItemId> vehicleToBuild() {
   return std::nullopt;
 }
 
+// Whether the lead hero's bar has an active place free.
+bool barHasRoom() {
+  const HeroRecord* lead = PlayMgr::getInstance().getHeroIdData(kLeadHero);
+  if (!lead) return false;
+  const auto bar = lead->equippedSkills();
+  return std::find(bar.begin(), bar.begin() + kPassiveSlot - 1, 0) != bar.begin() + kPassiveSlot - 1;
+}
+
 }  // namespace
 
 bool learnSkills(Life& life) {
@@ -66,8 +77,9 @@ bool learnSkills(Life& life) {
     if (!life.play({fmt::format("tap skillCell{}_Image", cell), "wait 0.5"})) continue;
     if (Life::sees("learn_Button")) grown |= upgrade(life, "learn_Button");
     if (Life::sees("upGrade_Button")) grown |= upgrade(life, "upGrade_Button");
-    // A learned skill goes into a free place of the battle's bar.
-    if (Life::sees("equip_Button")) life.play({"tap equip_Button", "wait 1"});
+    // A learned skill goes into a free place of the battle's bar; on a full bar the button would take the
+    // first place, so the bar is left as it is.
+    if (Life::sees("equip_Button") && barHasRoom()) life.play({"tap equip_Button", "wait 1"});
   }
   return grown;
 }
