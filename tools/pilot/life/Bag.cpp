@@ -6,13 +6,9 @@
 #include "player/DataHelper.h"
 #include "player/PlayMgr.h"
 #include "rules/formulas/CalMilPower.h"
+#include "rules/protocol/HeroRow.h"
 
 namespace dusk::pilot {
-namespace {
-
-constexpr int kLeadHero = 1;
-
-}  // namespace
 
 int powerWithoutParts(PackId gun) {
   PlayMgr& player = PlayMgr::getInstance();

@@ -11,11 +11,11 @@
 #include "player/DataHelper.h"
 #include "player/OpenLevelNoticData.h"
 #include "player/PlayMgr.h"
+#include "rules/protocol/HeroRow.h"
 
 namespace dusk::pilot {
 namespace {
 
-constexpr int kLeadHero = 1;
 constexpr int kPropCells = 10;
 constexpr const char* kBoxTiers[] = {"low_Image", "middle_Image", "high_Image"};
 // Spare goods that a player keeps in a bag before he clears it.

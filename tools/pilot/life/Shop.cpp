@@ -10,13 +10,13 @@
 #include "player/PlayMgr.h"
 #include "rules/formulas/Skills.h"
 #include "rules/formulas/WorkshopCosts.h"
+#include "rules/protocol/HeroRow.h"
 #include "rules/tables/JsonMgr.h"
 #include "screens/shop/ShopLayerDataParser.h"
 
 namespace dusk::pilot {
 namespace {
 
-constexpr int kLeadHero = 1;
 constexpr int kCellsAPage = 8;
 // A few potions in the bag; a player buys more only when he has plenty of silver beside.
 constexpr int kPotionsKept = 2;

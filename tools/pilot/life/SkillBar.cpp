@@ -6,12 +6,12 @@
 #include "pilot/life/Life.h"
 #include "player/PlayMgr.h"
 #include "rules/formulas/Skills.h"
+#include "rules/protocol/HeroRow.h"
 #include "screens/skill/SkillDataParser.h"
 
 namespace dusk::pilot {
 namespace {
 
-constexpr int kLeadHero = 1;
 constexpr int kCellsAPage = 8;
 // Shooting without spending rounds is what a player wants at hand when his guns run dry, and healing when
 // he is hurt: he keeps both on the bar.
