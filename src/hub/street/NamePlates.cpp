@@ -1,13 +1,17 @@
 #include "hub/street/NamePlates.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace dusk {
 namespace {
 
-// Touching edges do not hide any text.
+// Outlines that touch read as one word, so plates side by side keep a little air between them.
+constexpr float kAir = 2;
+
 bool covers(const Rect& a, const Rect& b) {
-  return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
+  return a.x < b.right() + kAir && b.x < a.right() + kAir && a.y < b.top() && b.y < a.top();
 }
 
 bool coversAny(const Rect& rect, std::span<const Rect> others) {
@@ -17,6 +21,13 @@ bool coversAny(const Rect& rect, std::span<const Rect> others) {
 Rect raised(Rect rect, float rise) {
   rect.y += rise;
   return rect;
+}
+
+// How much room a plate at `x` leaves to its nearest neighbour: negative where they cover each other.
+float roomAt(float x, std::span<const Stand> others, float reach) {
+  float room = std::numeric_limits<float>::infinity();
+  for (const Stand& other : others) room = std::min(room, std::abs(x - other.x) - other.reach - reach);
+  return room;
 }
 
 }  // namespace
@@ -37,6 +48,24 @@ std::vector<PlateLift> liftPlates(std::span<const NamePlate> plates, std::span<c
     if (lifts[i].showsTitle) taken.push_back(title);
   }
   return lifts;
+}
+
+int pickStand(std::span<const Stand> others, float reach, int from, int to, float gap, Random& random) {
+  const auto room = [&](int x) { return roomAt(static_cast<float>(x), others, reach); };
+  std::vector<int> clear;
+  for (int x = from; x <= to; ++x) {
+    if (room(x) >= gap) clear.push_back(x);
+  }
+  if (!clear.empty()) return clear[random.upTo(static_cast<int>(clear.size())) - 1];
+  int best = from;
+  for (int x = from; x <= to; ++x) {
+    if (room(x) > room(best)) best = x;
+  }
+  return best;
+}
+
+bool standsClear(std::span<const Stand> others, Stand stand, float gap) {
+  return roomAt(stand.x, others, stand.reach) >= gap;
 }
 
 }  // namespace dusk
