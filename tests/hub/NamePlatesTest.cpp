@@ -75,9 +75,27 @@ TEST(NamePlatesTest, WhereTheStreetIsFullAPasserByTakesTheRoomiestPlace) {
   const std::vector<Stand> others{{0, 50}, {200, 50}, {410, 50}, {600, 50}};
   Random random(7);
   EXPECT_EQ(pickStand(others, 50, 0, 600, kGap, random), 305);
+  EXPECT_EQ(nearestStand(others, {20, 50}, 0, 600, kGap), 305);
   // Nobody about: anywhere in the range.
   const int alone = pickStand({}, 50, 220, 240, kGap, random);
   EXPECT_TRUE(alone >= 220 && alone <= 240);
+}
+
+TEST(NamePlatesTest, OneWhoComesInWhereAnotherStandsStepsToTheNearestClearPlace) {
+  const std::vector<Stand> others{{300, 50}, {700, 50}};
+  EXPECT_EQ(nearestStand(others, {100, 50}, 0, 1000, kGap), 100);  // clear already
+  EXPECT_EQ(nearestStand(others, {330, 50}, 0, 1000, kGap), 408);
+  EXPECT_EQ(nearestStand(others, {250, 50}, 0, 1000, kGap), 192);
+  EXPECT_EQ(nearestStand(others, {250, 50}, 250, 1000, kGap), 408);  // not beyond the range
+}
+
+// The street shares the game's random source, so a full street must not draw more or less than an empty one.
+TEST(NamePlatesTest, APickDrawsOnceHoweverFullTheStreetIs) {
+  Random full(3);
+  Random empty(3);
+  pickStand(std::vector<Stand>{{0, 50}, {200, 50}, {410, 50}, {600, 50}}, 50, 0, 600, kGap, full);
+  pickStand({}, 50, 0, 600, kGap, empty);
+  EXPECT_EQ(full.between(0, 1 << 30), empty.between(0, 1 << 30));
 }
 
 }  // namespace

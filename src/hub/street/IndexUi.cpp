@@ -114,14 +114,11 @@ void IndexUi::addWalker(const HubWalker& record, bool moveHero) {
   walker.setPosition(getScaleSize({record.x, record.y}));
   if (!record.IsRole) {
     // One who would stand on another's name steps aside at once.
-    const std::vector<Stand> others = standsBesides(walker);
-    if (!standsClear(others, walker.stand(), kStandGap)) {
-      const auto streetX = [this](int x) {
-        return static_cast<int>(getScaleSize({static_cast<float>(x), 0}).x);
-      };
-      walker.setPositionX(pickStand(others, walker.stand().reach, streetX(kFirstLeftmost),
-                                    streetX(kFirstRightmost), kStandGap, random()));
-    }
+    const auto streetX = [this](int x) {
+      return static_cast<int>(getScaleSize({static_cast<float>(x), 0}).x);
+    };
+    walker.setPositionX(nearestStand(standsBesides(walker), walker.stand(), streetX(kFirstLeftmost),
+                                     streetX(kFirstRightmost), kStandGap));
     schedule(
         walker, [this, &walker] { NpcMove(walker); },
         random().between(kShortestRoamPause, kLongestRoamPause));

@@ -52,14 +52,33 @@ std::vector<PlateLift> liftPlates(std::span<const NamePlate> plates, std::span<c
 
 int pickStand(std::span<const Stand> others, float reach, int from, int to, float gap, Random& random) {
   const auto room = [&](int x) { return roomAt(static_cast<float>(x), others, reach); };
-  std::vector<int> clear;
+  std::vector<int> places;
   for (int x = from; x <= to; ++x) {
-    if (room(x) >= gap) clear.push_back(x);
+    if (room(x) >= gap) places.push_back(x);
   }
-  if (!clear.empty()) return clear[random.upTo(static_cast<int>(clear.size())) - 1];
+  if (places.empty()) {
+    float most = -std::numeric_limits<float>::infinity();
+    for (int x = from; x <= to; ++x) most = std::max(most, room(x));
+    for (int x = from; x <= to; ++x) {
+      if (room(x) == most) places.push_back(x);
+    }
+  }
+  // Always one draw, so that how full the street is does not change what the game draws after it.
+  return places[random.upTo(static_cast<int>(places.size())) - 1];
+}
+
+int nearestStand(std::span<const Stand> others, Stand wanted, int from, int to, float gap) {
+  const auto room = [&](int x) { return roomAt(static_cast<float>(x), others, wanted.reach); };
+  const auto distance = [&](int x) { return std::abs(static_cast<float>(x) - wanted.x); };
+  // Clear places before crowded ones; of the clear ones the nearest, of the crowded ones the roomiest.
+  const auto better = [&](int x, int than) {
+    const bool clear = room(x) >= gap;
+    if (clear != (room(than) >= gap)) return clear;
+    return clear ? distance(x) < distance(than) : room(x) > room(than);
+  };
   int best = from;
-  for (int x = from; x <= to; ++x) {
-    if (room(x) > room(best)) best = x;
+  for (int x = from + 1; x <= to; ++x) {
+    if (better(x, best)) best = x;
   }
   return best;
 }

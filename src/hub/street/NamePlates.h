@@ -36,6 +36,10 @@ struct Stand {
 // to either side, keeps `gap` clear of the plates of all `others`, as people in a street keep a little room
 // between them. Where the street is too full for that, the place that comes nearest to it.
 int pickStand(std::span<const Stand> others, float reach, int from, int to, float gap, Random& random);
+// The clear place from `from` to `to` nearest to where a walker would stand, for one who comes into the
+// street where another stands already; where there is none, the roomiest. It draws nothing, so that how full
+// the street is does not change what the game draws after it.
+int nearestStand(std::span<const Stand> others, Stand wanted, int from, int to, float gap);
 // Whether a plate there keeps `gap` clear of all the others.
 bool standsClear(std::span<const Stand> others, Stand stand, float gap);
 
