@@ -50,6 +50,10 @@ std::vector<PlateLift> liftPlates(std::span<const NamePlate> plates, std::span<c
   return lifts;
 }
 
+bool standsClear(std::span<const Stand> others, Stand stand, float gap) {
+  return roomAt(stand.x, others, stand.reach) >= gap;
+}
+
 int pickStand(std::span<const Stand> others, float reach, int from, int to, float gap, Random& random) {
   const auto room = [&](int x) { return roomAt(static_cast<float>(x), others, reach); };
   std::vector<int> places;
@@ -71,20 +75,16 @@ int nearestStand(std::span<const Stand> others, Stand wanted, int from, int to, 
   const auto room = [&](int x) { return roomAt(static_cast<float>(x), others, wanted.reach); };
   const auto distance = [&](int x) { return std::abs(static_cast<float>(x) - wanted.x); };
   // Clear places before crowded ones; of the clear ones the nearest, of the crowded ones the roomiest.
+  const auto clear = [&](int x) { return standsClear(others, {static_cast<float>(x), wanted.reach}, gap); };
   const auto better = [&](int x, int than) {
-    const bool clear = room(x) >= gap;
-    if (clear != (room(than) >= gap)) return clear;
-    return clear ? distance(x) < distance(than) : room(x) > room(than);
+    if (clear(x) != clear(than)) return clear(x);
+    return clear(x) ? distance(x) < distance(than) : room(x) > room(than);
   };
   int best = from;
   for (int x = from + 1; x <= to; ++x) {
     if (better(x, best)) best = x;
   }
   return best;
-}
-
-bool standsClear(std::span<const Stand> others, Stand stand, float gap) {
-  return roomAt(stand.x, others, stand.reach) >= gap;
 }
 
 }  // namespace dusk
