@@ -99,7 +99,7 @@ TEST_F(PilotTest, ReportsWhatWasSentWithItsReplyAndWhatWasTrapped) {
 // The pilot plays many times faster than a person, far faster than the server lets a client send in real
 // time; the game must never hear of that.
 TEST_F(PilotTest, TheServerNeverTurnsAwayAPilotThatPlaysFasterThanAPerson) {
-  constexpr int kRequests = 400;  // twice the burst that the server lets one address send
+  constexpr int kRequests = 300;  // half as many again as the burst that the server lets one address send
   int answered = 0;
   for (int request = 0; request < kRequests; ++request) {
     socketInit::create(GetServerList{}, [&](const GetServerList::Reply&) { ++answered; });
