@@ -97,6 +97,8 @@ Fighter::Fighter(Handling handling, unsigned seed)
 void Fighter::act() {
   const Hero* hero = GameTools::getInstance().getHero();
   if (!hero || !hero->alive) return letGo();
+  const bool allSpent = m_allSpent(hero->attr.isAllBulletNumLack(), kFrameTime);
+  m_mindsAmmunition = !m_handling.ammunitionComesToMind || allSpent;
   const MonsterBase* target = shoot(*hero);
   move(*hero, target);
 
@@ -132,22 +134,36 @@ const MonsterBase* Fighter::shoot(const Hero& hero) {
   if (target && !isHealedByHits(*target) && m_aimingFor >= m_handling.reaction) {
     const Vec2 velocity = m_handling.leadsTargets ? Vec2(target->getXSpeed() * PTM_RATIO, 0) : Vec2(0, 0);
     shot = turned(Gunnery::aimAt(hero, *Gunnery::spotToHit(hero, *target), velocity), wander);
-  } else if (playing(GameType::FlyingGoods) && !map().door())
+  } else if (playing(GameType::FlyingGoods) && !map().door()) {
     shot = Gunnery::safeShotAtCoin(hero);
+  } else {
+    shot = shotAtNothing(hero, target);
+  }
 
-  if (shot && !isUnarmed(hero))
+  if (shot && !isUnarmed(hero)) {
     m_hands.fire(*shot);
-  else
+    m_lastShot = shot;
+  } else {
     m_hands.ceaseFire();
+  }
   return target;
+}
+
+std::optional<Vec2> Fighter::shotAtNothing(const Hero& hero, const MonsterBase* target) const {
+  if (!m_handling.firesAtNothing || map().door() || enemies().empty()) return std::nullopt;
+  // Even a newcomer sees that his shots heal that one.
+  if (target && isHealedByHits(*target)) return std::nullopt;
+  return m_lastShot.value_or(Vec2(static_cast<float>(hero.dir), 0));
 }
 
 void Fighter::chooseGun(const Hero& hero) {
   if (hero.isCard || !hero.curWeapon) return;
   // Changing to a gun is also what reloads it after it has run dry.
   const bool dry = hero.curWeapon->getCurBulletNum() == 0 && !hero.reloadBullet && !isUnarmed(hero);
-  if (dry || hero.curWeapon != Gunnery::bestGun(hero, playing(GameType::FlyingGoods)))
-    m_hands.tap("Button_ChangeGunBg");
+  const GunBase* best = Gunnery::bestGun(hero, playing(GameType::FlyingGoods));
+  const bool wantsAnother =
+      m_handling.picksGuns ? hero.curWeapon != best : isUnarmed(hero) && Gunnery::roundsFor(hero, *best) > 0;
+  if (dry || wantsAnother) m_hands.tap("Button_ChangeGunBg");
 }
 
 void Fighter::useSkillsAndItems(const Hero& hero, bool engaged) {
@@ -163,7 +179,7 @@ void Fighter::useSkillsAndItems(const Hero& hero, bool engaged) {
   if (tapWhenDecided(m_decisions[kPotion], hpPercent < m_handling.potionBelow, "Image_BloodAddBg")) return;
   if (!engaged) return;
   if (tapWhenDecided(m_decisions[kBigSkill], hero.anger >= MaxAnger, "Button_Skill4")) return;
-  if (isUnarmed(hero) && supplyPoints(true).empty()) m_hands.tap("Image_BulletAddBg");
+  if (m_mindsAmmunition && isUnarmed(hero) && supplyPoints(true).empty()) m_hands.tap("Image_BulletAddBg");
 }
 
 bool Fighter::tapWhenDecided(Notice& decision, bool wanted, std::string_view control) {
@@ -230,7 +246,7 @@ bool Fighter::keepDistance(const Hero& hero) {
 
 bool Fighter::fetchAmmunition(const Hero& hero, bool engaged) {
   const GunBase* gun = hero.curWeapon;
-  if (!gun || hero.isCard) return false;
+  if (!gun || hero.isCard || !m_mindsAmmunition) return false;
   const double share = engaged ? kLowAmmunition / 2 : kLowAmmunition;
   if (Gunnery::roundsFor(hero, *gun) > share * hero.attr.getBulletTNumByType(gun->type)) return false;
   const std::optional<Vec2> box = nearest(hero, supplyPoints(true));
