@@ -8,12 +8,14 @@
 
 #include "battle/hero/Hero.h"
 #include "battle/monster/boss/MonsterMachine.h"
+#include "battle/monster/special/MonsterDicephaly.h"
 #include "battle/monster/special/MonsterSnake.h"
 #include "battle/world/GameTools.h"
 #include "battle/world/Map.h"
 #include "battle/world/MonsterFactory.h"
 #include "battle/world/Prop.h"
 #include "battle/world/PropFactory.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "pilot/fight/Dodging.h"
 #include "pilot/fight/Gunnery.h"
 
@@ -49,8 +51,16 @@ bool isUnarmed(const Hero& hero) {
          hero.buff(Buff_Type::UnlimitedAmmo) == 0;
 }
 
+// The two-headed giant warns of its healing by winding up and showing its heads. A player holds fire from
+// then on: shots still on their way when it starts, and wounds that bite on, would heal it.
+bool warnsOfHealing(const MonsterBase& enemy) {
+  if (!dynamic_cast<const MonsterDicephaly*>(&enemy) || !enemy.skeletonNode) return false;
+  const std::string_view shown = enemy.skeletonNode->currentAnimation(kHurtTrack);
+  return shown == "attack4" || shown == "show";
+}
+
 bool isHealedByHits(const MonsterBase& enemy) {
-  return enemy.lossFrom(1) < 0 || enemy.buff(Buff_Type::Absorb) != 0;
+  return enemy.lossFrom(1) < 0 || enemy.buff(Buff_Type::Absorb) != 0 || warnsOfHealing(enemy);
 }
 
 bool isMachine(const MonsterBase& enemy) { return dynamic_cast<const MonsterMachine*>(&enemy) != nullptr; }
