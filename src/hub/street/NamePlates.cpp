@@ -72,17 +72,19 @@ int pickStand(std::span<const Stand> others, float reach, int from, int to, floa
 }
 
 int nearestStand(std::span<const Stand> others, Stand wanted, int from, int to, float gap) {
-  const auto room = [&](int x) { return roomAt(static_cast<float>(x), others, wanted.reach); };
-  const auto distance = [&](int x) { return std::abs(static_cast<float>(x) - wanted.x); };
+  const int here = std::clamp(static_cast<int>(std::lround(wanted.x)), from, to);
+  if (standsClear(others, {static_cast<float>(here), wanted.reach}, gap)) return here;
   // Clear places before crowded ones; of the clear ones the nearest, of the crowded ones the roomiest.
-  const auto clear = [&](int x) { return standsClear(others, {static_cast<float>(x), wanted.reach}, gap); };
-  const auto better = [&](int x, int than) {
-    if (clear(x) != clear(than)) return clear(x);
-    return clear(x) ? distance(x) < distance(than) : room(x) > room(than);
-  };
-  int best = from;
-  for (int x = from + 1; x <= to; ++x) {
-    if (better(x, best)) best = x;
+  int best = here;
+  float bestRoom = roomAt(static_cast<float>(here), others, wanted.reach);
+  for (int x = from; x <= to; ++x) {
+    const float room = roomAt(static_cast<float>(x), others, wanted.reach);
+    const bool nearer = std::abs(x - here) < std::abs(best - here);
+    const bool better = bestRoom < gap ? room > bestRoom : room >= gap && nearer;
+    if (better) {
+      best = x;
+      bestRoom = room;
+    }
   }
   return best;
 }
