@@ -3,6 +3,7 @@
 #include "server/dispatch/Call.h"
 #include "server/storage/Store.h"
 #include "server/world/Calendar.h"
+#include "server/world/Town.h"
 #include "support/ServerTest.h"
 
 namespace dusk::test {
@@ -135,6 +136,87 @@ TEST_F(ChatTest, OfAnEveningTheWorldTalksEveryFewMinutesAndAnswersItsQuestions) 
   EXPECT_TRUE(std::ranges::any_of(hour, [&](const ChatMessageRecord& message) {
     return message.Content.starts_with("@" + asker);
   })) << "somebody answers the question";
+}
+
+// An evening in a seeded army: its members greet, call to the cities and the boss and talk of donations, as
+// often as an army of that size would, never twice the same line in a row, and answer a mate's question. An
+// army of real players alone hears nothing from the town.
+TEST_F(ChatTest, OfAnEveningAnArmyTalksAsItsSizeWouldAndAnswersItsQuestions) {
+  // In steps of six hours at most, so that no hour is skipped as after a long pause.
+  const auto letTownCatchUp = [&](std::int64_t hours) {
+    for (std::int64_t step = 0; step == 0 || step < hours; step += 6) {
+      now += std::min<std::int64_t>(6, hours - step) * 3600;
+      while (!dispatcher->runTown()) {
+      }
+    }
+  };
+  now = server::Calendar(now).today(19) + server::Calendar::kDay;
+  letTownCatchUp(0);
+  int army = 0;
+  int seeded = 0;
+  int realArmy = 0;
+  edit([&](server::Call& call) {
+    for (const auto& [id, candidate] : call.town<server::Armies>().List) {
+      if (std::ssize(candidate.Members) > seeded) {
+        army = id;
+        seeded = static_cast<int>(candidate.Members.size());
+      }
+    }
+    server::town::joinArmy(call, army, uids[0]);
+    realArmy = server::town::foundArmy(call, uids[2], "real ones");
+    server::town::joinArmy(call, realArmy, uids[1]);
+  });
+  ASSERT_GT(seeded, 0);
+  // What the town said in the army's channel since the id `after`, as a member reads it.
+  const auto heardInTheArmy = [&](const char* account, int uid, int after) {
+    login(account);
+    std::vector<ChatMessageRecord> lines;
+    for (const ChatMessageRecord& message : send(GetChat{.WchatId = after, .AchatId = after}).List) {
+      if (message.Ty == ChatChannel::Army && message.Uid != uid) lines.push_back(message);
+    }
+    return lines;
+  };
+  login("ann");
+  const std::string asker =
+      send(PostChat{.Ty = ChatChannel::Army, .Content = "军城几点开？"}).List.at(0).Name;
+  const int before = send(GetChat{}).List.back().Id - 1;
+  login("cid");
+  send(PostChat{.Ty = ChatChannel::Army, .Content = "有人吗？"});
+
+  // A mate reads it within a minute or two, as a real player who has the chat open would.
+  now += 120;
+  while (!dispatcher->runTown()) {
+  }
+  EXPECT_TRUE(std::ranges::any_of(
+      heardInTheArmy("ann", uids[0], before),
+      [&](const ChatMessageRecord& message) { return message.Content.starts_with("@" + asker); }))
+      << "a mate answers the question";
+
+  constexpr int kHours = 3;
+  letTownCatchUp(kHours);
+  const std::vector<ChatMessageRecord> evening = heardInTheArmy("ann", uids[0], before);
+  const double perMemberHour = static_cast<double>(evening.size()) / (seeded * kHours);
+  EXPECT_GE(perMemberHour, 0.15) << evening.size() << " lines from " << seeded << " members: a silent army";
+  EXPECT_LE(perMemberHour, 0.8) << evening.size() << " lines from " << seeded << " members: a flood";
+  std::vector<server::RelayedChat> relays;
+  edit([&](server::Call& call) { relays = call.store.takeRelays(); });
+  EXPECT_TRUE(std::ranges::any_of(relays, [&](const server::RelayedChat& relay) {
+    return relay.audience.army == army;
+  })) << "the voice service carries the army's words as a real member's client would";
+
+  // Two more days: a member never says what the channel showed a moment ago.
+  letTownCatchUp(48);
+  const std::vector<ChatMessageRecord> days = heardInTheArmy("ann", uids[0], before);
+  constexpr std::size_t kJustShown = 5;
+  for (std::size_t at = 1; at < days.size(); ++at) {
+    for (std::size_t back = 1; back <= std::min(at, kJustShown); ++back)
+      EXPECT_NE(days[at].Content, days[at - back].Content)
+          << "said again " << back << " lines later: " << days[at].Content;
+  }
+  edit([&](server::Call& call) { relays = call.store.takeRelays(); });
+  EXPECT_TRUE(std::ranges::none_of(
+      relays, [&](const server::RelayedChat& relay) { return relay.audience.army == realArmy; }));
+  EXPECT_TRUE(heardInTheArmy("cid", uids[2], before).empty()) << "the town speaks in no army of real players";
 }
 
 }  // namespace

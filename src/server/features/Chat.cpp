@@ -13,6 +13,7 @@
 #include "server/storage/Store.h"
 #include "server/world/Behaviour.h"
 #include "server/world/Scheduler.h"
+#include "server/world/Town.h"
 
 namespace dusk::server {
 namespace {
@@ -28,6 +29,8 @@ constexpr int kSoonest = 20;
 constexpr int kLatest = 90;
 // Beside whatever else he does, an online player has a word for the world in one turn of five.
 constexpr int kWorldChatPercent = 20;
+// And as often a word for his army, so an army talks as much as it has members online.
+constexpr int kArmyChatPercent = 20;
 
 ChatReader readerOf(Call& call) { return {call.world, call.uid(), call.player().user().ArmyId}; }
 
@@ -81,6 +84,20 @@ void letSomebodyRead(Call& call) {
   town::nudge(call, others[call.roll(0, static_cast<int>(others.size()) - 1)], call.roll(kSoonest, kLatest));
 }
 
+// A seeded mate of the army reads a real player's question soon; an army of real players only is left alone.
+// A seeded player's question waits for his mates' own turns.
+void letAnArmyMateRead(Call& call) {
+  const Army* army = town::armyOf(call, call.uid());
+  const std::vector<int> seeded = call.store.rivals(call.world);
+  if (!army || std::ranges::count(seeded, call.uid()) > 0) return;
+  std::vector<int> mates;
+  for (const ArmyMember& member : army->Members) {
+    if (member.Uid != call.uid() && std::ranges::count(seeded, member.Uid) > 0) mates.push_back(member.Uid);
+  }
+  if (mates.empty()) return;
+  town::nudge(call, mates[call.roll(0, static_cast<int>(mates.size()) - 1)], call.roll(kSoonest, kLatest));
+}
+
 PostChat::Reply postChat(Call& call, const PostChat& request) {
   requireFit(request);
   const UserRecord& sender = call.player().user();
@@ -104,6 +121,7 @@ PostChat::Reply postChat(Call& call, const PostChat& request) {
     case ChatChannel::Army:
       require(sender.ArmyId != 0, ErrorCode::ChatNeedsArmy);
       audience.army = sender.ArmyId;
+      if (request.ContentTy == ChatContentType::Text && isQuestion(request.Content)) letAnArmyMateRead(call);
       break;
     case ChatChannel::Private: {
       const int addressee = request.SendUid.value_or(0);
@@ -173,18 +191,29 @@ const Topic kTopics[] = {
     {{"一起", "组队", "切磋"}, {"可以一起，加我好友。", "算我一个！", "等我打完这关。"}},
     {{"怎么打", "卡关", "指点"},
      {"先把武器强化上去，再打就轻松了。", "多刷几次任务，升一级再去。", "多爆头，伤害高很多。"}},
+    {{"军城", "首领", "捐"},
+     {"军城开了我在军队里喊一声。", "打首领人多才好打，叫上大家。", "每天都捐一点，军队升级快。"}},
 };
 constexpr const char* kPlainAnswers[] = {"同问！", "我也想知道。", "这个我也不太清楚……"};
 
+// What a member says to his army: greetings, a call to the cities or the boss, the donations.
 constexpr const char* kArmyLines[] = {"军队捐赠别忘了，大家一起升级！", "今晚军团战，全员集合！",
                                       "新来的兄弟欢迎加入！",           "城门口集合，我来带路。",
-                                      "今天捐了银币，大家也捐一点吧。", "谁还没领军队每日奖励？"};
+                                      "今天捐了银币，大家也捐一点吧。", "谁还没领军队每日奖励？",
+                                      "兄弟们好，今天也一起加油！",     "晚上好，军队的各位！",
+                                      "军城开打了，有空的都来！",       "世界首领快刷了，一起去打吗？",
+                                      "刚捐了金币，军队离升级不远了。", "军城那边人手不够，来帮个忙。",
+                                      "打首领记得带够子弹。",           "有人一起打军城吗？",
+                                      "军队升级了，谢谢大家的捐赠！",   "我先下了，明天见兄弟们。"};
 constexpr const char* kAnswers[] = {"你好呀！",       "收到，一会儿见。",
                                     "哈哈，好的。",   "我在打关卡，等下聊。",
                                     "要一起组队吗？", "谢谢，你也加油！"};
 constexpr int kMostUnread = 20;
 // A player does not say again what the channel has just shown, his own words or another's.
 constexpr int kRecentLines = 12;
+// An army's channel is slower, so its members keep fewer lines in mind; fewer than they have to say.
+constexpr int kArmyRecentLines = 6;
+static_assert(std::size(kArmyLines) > kArmyRecentLines);
 // A question in the world gets a word from one in two of those who come by while it is among the latest.
 constexpr int kAnswerOneIn = 2;
 constexpr int kTriesForSomethingNew = 3;
@@ -218,21 +247,24 @@ void say(Bot& bot, const PostChat& post) {
   if (!stored.List.empty()) bot.call.store.relayChat(stored.List.front().Id);
 }
 
-// The latest messages of the world's channel, the newest last.
-std::vector<ChatMessageRecord> lastInTheWorld(Bot& bot) {
+// The latest messages of a channel that the player reads, the newest last.
+std::vector<ChatMessageRecord> lastIn(Bot& bot, ChatChannel shown) {
   const ChatReader reader = readerOf(bot.call);
-  const auto channel = static_cast<int>(ChatChannel::World);
+  const auto channel = static_cast<int>(shown);
   std::vector<ChatMessageRecord> lines;
-  // Ids rise across the channels, so the world's latest lie among the latest ids of all.
+  // Ids rise across the channels, so the busy world's latest lie among the latest ids of all; an army's
+  // channel is slow, and its own latest are looked up as they are.
+  const bool world = shown == ChatChannel::World;
   const std::int64_t after =
-      std::max<std::int64_t>(0, bot.call.store.newestChat(reader, channel) - 4 * kRecentLines);
-  for (const StoredChat& row : bot.call.store.chatMessages(reader, channel, after, 4 * kRecentLines))
+      world ? std::max<std::int64_t>(0, bot.call.store.newestChat(reader, channel) - 4 * kRecentLines) : 0;
+  const int most = world ? 4 * kRecentLines : kArmyRecentLines;
+  for (const StoredChat& row : bot.call.store.chatMessages(reader, channel, after, most))
     lines.push_back(wire::decode<ChatMessageRecord>(wire::Value::parse(row.json)));
   if (lines.size() > kRecentLines) lines.erase(lines.begin(), lines.end() - kRecentLines);
   return lines;
 }
 
-// The latest question that somebody else put to the world and nobody has answered since.
+// The latest question that somebody else put to the channel and nobody has answered since.
 const ChatMessageRecord* openQuestion(Bot& bot, const std::vector<ChatMessageRecord>& recent) {
   for (auto asked = recent.rbegin(); asked != recent.rend(); ++asked) {
     const std::string answer = "@" + asked->Name;
@@ -248,7 +280,7 @@ const ChatMessageRecord* openQuestion(Bot& bot, const std::vector<ChatMessageRec
 // Answers a question put to the world now and then, or says something of his own that the channel has not
 // just shown.
 void chatInTheWorld(Bot& bot) {
-  const std::vector<ChatMessageRecord> recent = lastInTheWorld(bot);
+  const std::vector<ChatMessageRecord> recent = lastIn(bot, ChatChannel::World);
   std::string line;
   if (const ChatMessageRecord* asked = openQuestion(bot, recent); asked && bot.roll(1, kAnswerOneIn) == 1) {
     line = answerTo(bot, *asked);
@@ -264,14 +296,37 @@ void chatInTheWorld(Bot& bot) {
 
 // Nudged, or online for another reason, a player who sees a question that nobody has answered answers it.
 void answerInTheWorld(Bot& bot) {
-  const std::vector<ChatMessageRecord> recent = lastInTheWorld(bot);
+  const std::vector<ChatMessageRecord> recent = lastIn(bot, ChatChannel::World);
   if (const ChatMessageRecord* asked = openQuestion(bot, recent))
     say(bot, {.Ty = ChatChannel::World, .Content = answerTo(bot, *asked)});
 }
 
+// Answers a mate's open question, or says a word of his own that the channel has not just shown. One draw
+// either way, whatever the channel holds.
 void chatInTheArmy(Bot& bot) {
   if (bot.player().user().ArmyId == 0) return;
-  say(bot, {.Ty = ChatChannel::Army, .Content = anyOf(bot, kArmyLines)});
+  const std::vector<ChatMessageRecord> recent = lastIn(bot, ChatChannel::Army);
+  std::string line;
+  if (const ChatMessageRecord* asked = openQuestion(bot, recent)) {
+    line = answerTo(bot, *asked);
+  } else {
+    // The next line on from the drawn one that the channel has not shown lately.
+    const auto saidLately = [&](const char* text) {
+      return std::ranges::any_of(recent, [&](const ChatMessageRecord& said) { return said.Content == text; });
+    };
+    auto pick = static_cast<std::size_t>(bot.roll(0, static_cast<int>(std::size(kArmyLines)) - 1));
+    while (saidLately(kArmyLines[pick])) pick = (pick + 1) % std::size(kArmyLines);
+    line = kArmyLines[pick];
+  }
+  say(bot, {.Ty = ChatChannel::Army, .Content = line});
+}
+
+// Nudged, a member who sees a question that no mate has answered answers it.
+void answerInTheArmy(Bot& bot) {
+  if (bot.player().user().ArmyId == 0) return;
+  const std::vector<ChatMessageRecord> recent = lastIn(bot, ChatChannel::Army);
+  if (const ChatMessageRecord* asked = openQuestion(bot, recent))
+    say(bot, {.Ty = ChatChannel::Army, .Content = answerTo(bot, *asked)});
 }
 
 // Most private messages get an answer, to whoever wrote last.
@@ -308,10 +363,17 @@ void addChatFeature(Handlers& handlers) {
                          .weight = kWorldChatPercent,
                          .act = chatInTheWorld});
   handlers.addBehaviour({.name = "chat in the army", .act = chatInTheArmy});
+  // Last of the turn, so that it draws after everything the world's chatter draws.
+  handlers.addBehaviour({.name = "a word in the army between deeds",
+                         .kind = Behaviour::Kind::Aside,
+                         .weight = kArmyChatPercent,
+                         .act = chatInTheArmy});
   handlers.addBehaviour(
       {.name = "answer private messages", .kind = Behaviour::Kind::Reaction, .act = answerPrivately});
   handlers.addBehaviour(
       {.name = "answer in the world", .kind = Behaviour::Kind::Reaction, .act = answerInTheWorld});
+  handlers.addBehaviour(
+      {.name = "answer in the army", .kind = Behaviour::Kind::Reaction, .act = answerInTheArmy});
 }
 
 }  // namespace dusk::server
