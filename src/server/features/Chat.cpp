@@ -365,7 +365,7 @@ void addChatFeature(Handlers& handlers) {
                          .weight = kWorldChatPercent,
                          .act = chatInTheWorld});
   handlers.addBehaviour({.name = "chat in the army", .act = chatInTheArmy});
-  // Last of the turn, so that it draws after everything the world's chatter draws.
+  // After the word in the world, so that the world's chatter draws what it drew before the army spoke.
   handlers.addBehaviour({.name = "a word in the army between deeds",
                          .kind = Behaviour::Kind::Aside,
                          .weight = kArmyChatPercent,
