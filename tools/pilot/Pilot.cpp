@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "core/request/RequestLayer.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "pilot/PatientNetwork.h"
 #include "pilot/Sight.h"
+#include "server/Server.h"
 
 namespace dusk::pilot {
 namespace {
@@ -59,7 +61,11 @@ Pilot::Pilot(GameOptions options)
 }
 
 Pilot::~Pilot() {
-  std::ofstream(m_game.options().dataDir / kClockFile) << m_clock->wholeSeconds() + 1 << '\n';
+  // The built-in server's clock runs ahead of the game's by every move of the `clock` command. The next run
+  // starts its server with no move, so it must start where this server's time ended, not the game's.
+  std::int64_t ended = m_clock->wholeSeconds();
+  if (server::Server* server = m_game.server()) ended = std::max(ended, server->now());
+  std::ofstream(m_game.options().dataDir / kClockFile) << ended + 1 << '\n';
 }
 
 void Pilot::start() {
