@@ -1,4 +1,5 @@
 #include "BakeTest.h"
+#include "bake/image/Bitmap.h"
 #include "bake/pipeline/XmlSource.h"
 
 namespace dusk::bake {
@@ -108,6 +109,36 @@ TEST_F(BakerTest, RefusesAnOutputMadeTwiceOrOutsideItsFolder) {
 
   note("b", "<write name='../../escape'/>");
   EXPECT_THAT(run().errors, ElementsAre(HasSubstr("outside the output folder")));
+}
+
+// Each contact sheet is as wide as its place in the list, so that the picture tells which was drawn.
+TEST_F(BakerTest, DrawsTheContactSheetThatANameMeans) {
+  const std::vector<std::string> sheets{"maps/scene1.map", "maps/scene10.map", "maps/scene2.map",
+                                        "figure:butcher"};
+  m_kinds = {{"sheets", [&](Plan& plan) {
+                for (int place = 0; place < std::ssize(sheets); ++place)
+                  plan.addContactSheet(sheets[place], [place](Job&) { return Bitmap(place + 1, 1); });
+              }}};
+  const struct {
+    const char* name;
+    int drawn;  // its place, or -1 for a refusal
+  } kCases[] = {{"maps/scene1.map", 0}, {"maps/scene1", 0}, {"scene10", 1},
+                {"butcher", 3},         {"maps/scene", -1}, {"scene3", -1}};
+  note("a", "");  // a content folder to plan from
+  const std::filesystem::path file = out() / "sheet.png";
+  for (const auto& [name, drawn] : kCases) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove(file);
+    if (drawn < 0) {
+      EXPECT_THROW(writeContactSheet(m_kinds, source(), name, file), std::runtime_error);
+      continue;
+    }
+    writeContactSheet(m_kinds, source(), name, file);
+    const std::string png = readFile(file);
+    ASSERT_GE(png.size(), 24u);
+    const auto byte = [&](int at) { return static_cast<int>(static_cast<unsigned char>(png[at])); };
+    EXPECT_EQ(byte(16) << 24 | byte(17) << 16 | byte(18) << 8 | byte(19), drawn + 1) << "the header's width";
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "rules/protocol/commands/Friends.h"
+#include "rules/protocol/wire/Codec.h"
 #include "server/dispatch/Call.h"
 #include "server/world/Town.h"
 
@@ -114,15 +115,13 @@ void AnHourTogether::checkFriends(int player) {
   me.play({"tap Button_return", "wait 1"});
 }
 
-void AnHourTogether::checkMoney(int player) {
+void AnHourTogether::checkAccount(int player) {
   PilotProcess& me = game(player);
-  std::int64_t coin = 0, gold = 0;
-  edit(player, [&](server::Call& call) {
-    coin = call.player().user().Coin;
-    gold = call.player().user().Gold;
-  });
-  EXPECT_EQ(stateOf(me, "Coin"), coin);
-  EXPECT_EQ(stateOf(me, "Gold"), gold);
+  wire::Value held;
+  edit(player, [&](server::Call& call) { held = wire::encode(call.player().user()); });
+  const wire::Value shown = me.run("state")["user"];
+  for (const auto& [field, value] : *held.as<wire::Value::Object>())
+    EXPECT_EQ(shown[field].dump(), value.dump()) << field;
 }
 
 void AnHourTogether::checkArmy(int player) {
@@ -189,13 +188,14 @@ void AnHourTogether::checkChat(int player, int round) {
                                                    {"ListView_m/Button_3", whisper}};
   for (const auto& [tab, line] : channels) {
     me.play({fmt::format("tap {}", tab), "wait 0.5"});
-    const auto lines = textsOf(me);
+    const auto lines = textsOfList(me, "ListView_content", "Button_openAudio");
     if (line == worldLine && round - 3 <= kRounds / 2 && kRounds / 2 <= round) {
-      EXPECT_EQ(countNamed(me, "Button_openAudio"), 1) << "the one voice message";
+      EXPECT_EQ(std::ranges::count(lines, "Button_openAudio"), 1) << "the one voice message";
     }
     for (int said = std::max(1, round - 3); said <= round; ++said) {
       if (line == whisper && !whispersIn(said)) continue;
-      EXPECT_EQ(std::ranges::count(lines, line(said)), 1) << tab << " " << line(said);
+      EXPECT_EQ(std::ranges::count(lines, line(said)), 1)
+          << tab << " " << line(said) << " among " << fmt::format("{}", fmt::join(lines, " | "));
     }
   }
   me.play({"tap Button_close", "wait 0.5"});
@@ -207,7 +207,7 @@ void AnHourTogether::checkpoint(int round, bool anew) {
     if (anew) restart(player);
     SCOPED_TRACE(game(player).name);
     checkFriends(player);
-    checkMoney(player);
+    checkAccount(player);
     checkArmy(player);
     checkCamp(player, round);
     checkChat(player, round);

@@ -55,8 +55,8 @@ class AnHourTogether : public TwoPlayers {
   // Friends: whoever asked meanwhile is taken; then the list is the server's, names and count.
   void checkFriends(int player);
 
-  // Money: the game shows what the server holds.
-  void checkMoney(int player);
+  // The account, money and all: the game shows what the server holds, field by field.
+  void checkAccount(int player);
 
   // The army: the commander takes whoever applied; every member's row is on the member tab.
   void checkArmy(int player);

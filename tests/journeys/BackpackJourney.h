@@ -78,17 +78,20 @@ class BackpackJourney : public JourneyTest {
   // What the player has, one line for the purse and one for each goods and hero.
   static std::vector<std::string> belongings() {
     const UserRecord& user = Data::getInstance().getUserData();
-    std::vector<std::string> lines{fmt::format("money {} {}, cells {} {}, title {}", user.Coin, user.Gold,
-                                               user.WeaponNum, user.EquipNum, user.Title)};
+    std::vector<std::string> lines{
+        fmt::format("money {} {} {}, bought {}, vip {}, level {} at {}, cells {} {} {} {}, title {}, rank {}",
+                    user.Coin, user.Gold, user.Score, user.RmbGold, user.Vip, user.Lv, user.Exp,
+                    user.WeaponNum, user.EquipNum, user.ToolNum, user.PartNum, user.Title, user.RankId)};
     for (const auto& [id, goods] : PlayMgr::getInstance().getPack()) {
       if (goods.Num == 0) continue;
-      lines.push_back(
-          fmt::format("{}: {} x{} on {} at {}", id, goods.ItemId, goods.Num, goods.HeroId, goods.Position));
+      lines.push_back(fmt::format("{}: {} x{} on {} at {}, level {} {}, parts {}", id, goods.ItemId,
+                                  goods.Num, goods.HeroId, goods.Position, goods.Level, goods.IntensifyLv,
+                                  formatParts(goods.Part)));
     }
     for (const auto& [id, owned] : PlayMgr::getInstance().getHeroData()) {
-      lines.push_back(fmt::format("hero {}: power {}, state {}, weapons {}, clothes {}", id, owned.MilPower,
-                                  static_cast<int>(owned.State), fmt::join(owned.useWeaponInfo, " "),
-                                  fmt::join(owned.fashionCloth, " ")));
+      lines.push_back(fmt::format("hero {}: level {} at {}, power {}, state {}, weapons {}, clothes {}", id,
+                                  owned.Level, owned.Exp, owned.MilPower, static_cast<int>(owned.State),
+                                  fmt::join(owned.useWeaponInfo, " "), fmt::join(owned.fashionCloth, " ")));
       lines.push_back(fmt::format("skills {} of {}", fmt::join(owned.equippedSkills(), " "),
                                   wire::encode(owned.SkillList).dump()));
     }

@@ -16,6 +16,10 @@ std::string inQuotes(std::string_view text);
 // The texts on the screen, in the tree's order; a chat row's indent of wide spaces, which leaves room for the
 // name before it, is dropped.
 std::vector<std::string> textsOf(PilotProcess& player);
+// The texts of a list, oldest first, read back as a player does: from where it stands, scrolling towards its
+// start until nothing new shows. Where two looks overlap, the overlap is read once. A node named `mark`
+// reads as its name.
+std::vector<std::string> textsOfList(PilotProcess& player, std::string_view list, std::string_view mark = {});
 // How many nodes show exactly that text.
 int shown(PilotProcess& player, std::string_view text);
 // The text of the first node of that name, empty if none shows.

@@ -21,6 +21,10 @@ TwoPlayers::~TwoPlayers() {
   m_server.reset();
 }
 
+void TwoPlayers::TearDown() {
+  for (int player = 0; player < std::ssize(m_players); ++player) expectNoFaults(player);
+}
+
 void TwoPlayers::start(const Start& how) {
   for (int player = 0; player < 2; ++player) {
     edit(player, [&](server::Call& call) { pilot::makeVeteran(call, how.level); });
@@ -44,13 +48,25 @@ void TwoPlayers::restart(int player) {
   logIn(player);
 }
 
-void TwoPlayers::quit(int player) { m_players.at(player).reset(); }
+void TwoPlayers::quit(int player) {
+  expectNoFaults(player);
+  m_players.at(player).reset();
+}
 
 void TwoPlayers::launch(int player) {
+  expectNoFaults(player);
   auto& game = m_players.at(player);
   game.reset();
   game = std::make_unique<PilotProcess>(m_arguments.at(player));
   game->name = player == 0 ? "the first player" : "the second player";
+}
+
+void TwoPlayers::expectNoFaults(int player) {
+  PilotProcess* game = m_players.at(player).get();
+  if (!game) return;
+  const wire::Value state = game->run("state");
+  EXPECT_EQ(state["errors"].dump(), "[]") << game->name;
+  EXPECT_EQ(state["missing"].dump(), "[]") << game->name;
 }
 
 // The update notice shows only until the player has read it once.

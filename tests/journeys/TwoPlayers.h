@@ -14,7 +14,8 @@ namespace dusk::test {
 
 // Two real games on one server, each a pilot of its own, with their own data folders, playing through the
 // voice service or, with `voice` false, through the game server alone. The server runs in the test, so that
-// a test can set the accounts up and look at them; `edit` changes one as the server's tools do.
+// a test can set the accounts up and look at them; `edit` changes one as the server's tools do. The test
+// fails if either game traps an error or misses an asset, before a restart as well as at the end.
 //
 //   start({.voice = true});
 //   first().play({"tap Button_chat", "wait 1"});
@@ -29,6 +30,7 @@ class TwoPlayers : public testing::Test {
 
   TwoPlayers();
   ~TwoPlayers() override;
+  void TearDown() override;
 
   // Sets both accounts up and plays both games into the hub.
   void start(const Start& how);
@@ -52,6 +54,8 @@ class TwoPlayers : public testing::Test {
  private:
   void launch(int player);
   void logIn(int player);
+  // Fails the test if that game has trapped an error or missed an asset, before it goes.
+  void expectNoFaults(int player);
 
   TempDir m_folder;
   std::unique_ptr<server::Server> m_server;

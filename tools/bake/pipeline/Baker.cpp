@@ -173,11 +173,18 @@ void writeContactSheet(const std::vector<Kind>& kinds, const fs::path& source, c
                        const fs::path& file) {
   const Sources sources(source);
   const Plan plan = makePlan(kinds, sources);
+  // Its own name first, then its name without the extension (maps/scene1 is not maps/scene10), then any part.
+  const std::function<bool(const std::string&)> ways[] = {
+      [&](const std::string& candidate) { return candidate == name; },
+      [&](const std::string& candidate) { return fs::path(candidate).replace_extension() == name; },
+      [&](const std::string& candidate) { return candidate.find(name) != std::string::npos; }};
   std::vector<std::string> matches;
-  for (const auto& [candidate, preview] : plan.contactSheets()) {
-    if (candidate.find(name) != candidate.npos) matches.push_back(candidate);
+  for (const auto& matchesName : ways) {
+    for (const auto& [candidate, preview] : plan.contactSheets()) {
+      if (matchesName(candidate)) matches.push_back(candidate);
+    }
+    if (!matches.empty()) break;
   }
-  if (plan.contactSheets().contains(name)) matches = {name};
   if (matches.empty()) throw std::runtime_error(fmt::format("no contact sheet matches \"{}\"", name));
   if (matches.size() > 1) {
     throw std::runtime_error(fmt::format("\"{}\" could be any of:\n  {}", name, fmt::join(matches, "\n  ")));

@@ -32,7 +32,8 @@ struct BakeReport {
 // more, and checks every reference. A job that fails keeps its earlier outputs and runs again next time.
 BakeReport bakeContent(const std::vector<Kind>& kinds, const BakeOptions& options);
 
-// Draws the contact sheet of that name, or the only one whose name contains it, as a PNG file.
+// Draws the contact sheet of that name, with or without its extension, or else the only one whose name
+// contains it, as a PNG file.
 void writeContactSheet(const std::vector<Kind>& kinds, const std::filesystem::path& source,
                        const std::string& name, const std::filesystem::path& file);
 
