@@ -62,7 +62,8 @@ Game::Game(GameOptions options)
   m_host->setPaymentProvider(Configuration::getInstance().build.releaseUrl, m_options.providerKey);
   setNativeHost(*m_host);
   if (m_options.voice) {
-    m_voice = std::make_unique<VoiceBinding>([] { return Configuration::getInstance().HTTP_URL; });
+    m_voice = std::make_unique<VoiceBinding>([] { return Configuration::getInstance().HTTP_URL; },
+                                             m_options.voicePatience.value_or(VoiceBinding::kTimeout));
   }
   setVoiceTool(m_voice.get());
   wireAll(*this);

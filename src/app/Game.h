@@ -8,12 +8,12 @@
 #include <string>
 
 #include "core/config/Configuration.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Handle.h"
 
 namespace dusk {
 
-class Clock;
 class DesktopHost;
 class VoiceBinding;
 class Director;
@@ -41,6 +41,9 @@ struct GameOptions {
   bool debug = false;
   // Chat with voice through the voice service beside the game server; without, chat is on the server alone.
   bool voice = true;
+  // How long, in real time, the voice chat waits for the service's answer, in place of the game's own
+  // time-out: for a game on simulated time, which stands still while a frame waits for an answer.
+  std::optional<Seconds> voicePatience;
   Size frameSize{960, 640};
 
   // By default the system's clock, and a seed taken from it.

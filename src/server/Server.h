@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "rules/Defaults.h"
+#include "server/dispatch/Tokens.h"
 
 namespace dusk::server {
 
@@ -33,6 +34,8 @@ struct ServerOptions {
   std::optional<std::uint64_t> seed;          // of drops and draws, never of tokens
   std::uint64_t townSeed = kDefaultTownSeed;  // of the other players: who they are and what they do
   std::optional<std::int64_t> clock;          // the game's time at the start, from which the clock runs on
+  // The slow salted hash of the accounts' secrets; `slowHash` if empty. A test wraps it to watch a login.
+  SecretHash hashSecret;
 };
 
 // The game server: it keeps the accounts and answers commands over HTTP on a thread of its own, from its

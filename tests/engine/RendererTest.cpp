@@ -180,26 +180,60 @@ TEST_F(RendererTest, ARingSweepsFromTheTop) {
 }
 
 // A piece of a sheet that is opaque throughout, with a pixel around it and to the blocks of eight pixels that
-// the sheet is looked at in, is drawn unblended, and so in a batch of its own; one that comes nearer to the
-// see-through half is blended. Either shows the same pixels.
-TEST_F(RendererTest, DrawsTheOpaquePiecesOfASheetWithoutBlending) {
-  Pixels sheet(kLarge, 40, kBlue);
-  for (int y = 0; y < 40; ++y)
-    for (int x = kLarge / 2; x < kLarge; ++x) sheet.at(x, y) = {0, 0, 128, 128};
-  writeImage("sheet.png", sheet);
-  const TextureRef texture = TextureCache::getInstance().load("sheet.png");
-  const auto piece = [&](float x) {
-    return std::make_shared<SpriteFrame>(SpriteFrame{"", texture, {x, 0, 20, 20}, {20, 20}, {0, 0}});
-  };
-  scene().add<ColorLayer>(Color::hex(0x804000));
-  for (const float x : {0.f, 40.f}) place(scene(), piece(kLarge / 2.f - 30), {x, 0});
+// the sheet is looked at in, can be drawn unblended; one that comes nearer to the see-through half is
+// blended. Either shows the same pixels. A large opaque piece is drawn unblended in a batch of its own, while
+// small ones share a blended batch with their sheet's see-through pieces, so that where the packing puts a
+// piece never costs a draw call.
+class OpaquePiecesTest : public RendererTest {
+ protected:
+  OpaquePiecesTest() {
+    Pixels sheet(kLarge, 40, kBlue);
+    for (int y = 0; y < 40; ++y)
+      for (int x = kLarge / 2; x < kLarge; ++x) sheet.at(x, y) = {0, 0, 128, 128};
+    writeImage("sheet.png", sheet);
+    m_texture = TextureCache::getInstance().load("sheet.png");
+    scene().add<ColorLayer>(Color::hex(0x804000));
+  }
+
+  Sprite& piece(float x, Vec2 corner, float scale = 1) {
+    auto frame = std::make_shared<SpriteFrame>(SpriteFrame{"", m_texture, {x, 0, 20, 20}, {20, 20}, {0, 0}});
+    Sprite& sprite = place(scene(), frame, corner);
+    sprite.setScale(scale);
+    return sprite;
+  }
+
+  static constexpr float kOpaque = kLarge / 2.f - 30;
+  static constexpr float kNearlyOpaque = kLarge / 2.f - 20;  // sampling reaches the block beside it
+  static constexpr float kSeeThrough = kLarge / 2.f;
+  static constexpr float kLargeScale = 7;  // a square of 140 pixels
+
+ private:
+  TextureRef m_texture;
+};
+
+TEST_F(OpaquePiecesTest, DrawsALargeOpaquePieceWithoutBlending) {
+  piece(kOpaque, {0, 0}, kLargeScale);
   EXPECT_EQ(draw().drawCalls, 2);
-  place(scene(), piece(kLarge / 2.f - 20), {80, 0});
-  place(scene(), piece(kLarge / 2.f), {120, 0});
+  piece(kNearlyOpaque, {150, 0});
+  piece(kSeeThrough, {175, 0});
   EXPECT_EQ(draw().drawCalls, 3);
   EXPECT_THAT(colorAt({5, 5}), isColor(0x0000ff));
+  EXPECT_THAT(colorAt({155, 5}), isColor(0x0000ff));
+  EXPECT_THAT(colorAt({180, 5}), isColor(0x402080));
+}
+
+TEST_F(OpaquePiecesTest, DrawsSmallOpaquePiecesInTheBatchOfTheirSheet) {
+  piece(kOpaque, {0, 0});
+  piece(kSeeThrough, {40, 0});
+  piece(kOpaque, {80, 0});
+  EXPECT_EQ(draw().drawCalls, 2);
+  EXPECT_THAT(colorAt({5, 5}), isColor(0x0000ff));
+  EXPECT_THAT(colorAt({45, 5}), isColor(0x402080));
   EXPECT_THAT(colorAt({85, 5}), isColor(0x0000ff));
-  EXPECT_THAT(colorAt({125, 5}), isColor(0x402080));
+
+  piece(kOpaque, {100, 0}, kLargeScale);
+  EXPECT_EQ(draw().drawCalls, 3);
+  EXPECT_THAT(colorAt({105, 5}), isColor(0x0000ff));
 }
 
 TEST_F(RendererTest, BatchesWithoutChangingTheOrderAndSkipsWhatIsOffScreen) {

@@ -54,6 +54,28 @@ INSTANTIATE_TEST_SUITE_P(, BossAttack,
 
 using Campaign = BattleJourney;
 
+// The two-headed giant winds up, then for three seconds every hit heals it fivefold. This pistol's tearing
+// rounds bite on while their target walks, so a hand that fires on through the wind-up heals it each time by
+// more than it lost; a player who sees the heads come out holds fire. The gun is that of a pilot's life
+// which met the giant after its partners had fallen.
+TEST_F(Campaign, TheTwoHeadedGiantIsBeatenWithAGunWhoseWoundsBiteOn) {
+  constexpr int kStage = 49;
+  arrive(46, [](server::Call& call) {
+    for (auto& [id, hero] : call.player().character().Heroes) {
+      if (id != kLeadHero) hero.State = HeroState::Resting;
+    }
+    server::Player player = call.player();
+    const PackId pistol = player.grant(ItemId{25500040}, 1).front().Id;
+    player.goods(pistol).Level = 45;
+    player.goods(pistol).Parts =
+        parseParts(R"({"1":41001013,"2":42006012,"3":43001013,"4":44006012,"5":45001013,"6":46006012})");
+    player.wear(kLeadHero, pistol);
+  });
+  play(fmt::format("battle {}", (kStage - 1) * kVariants + 1));
+  const wire::Value answer = play("fight 240");
+  EXPECT_EQ(answer["result"], wire::Value("win")) << answer.dump();
+}
+
 TEST_F(Campaign, TheHardestVariantOfALateStageIsLostWithStarterGear) {
   constexpr int kStage = 70;
   arrive(1, [](server::Call& call) { call.player().raiseTo(kLeadHero, kStage); });

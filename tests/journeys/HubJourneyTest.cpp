@@ -22,16 +22,40 @@ class HubJourney : public JourneyTest {
     launch();
   }
 
+  static Rect rectOf(const wire::Value& node) {
+    const auto& rect = *node["rect"].as<wire::Value::Array>();
+    const auto side = [&](int i) { return static_cast<float>(*rect[i].as<std::int64_t>()); };
+    return {side(0), side(1), side(2), side(3)};
+  }
+
   // The rectangles of the nodes of that name, as the screen shows them now.
   static std::vector<Rect> rectsOf(const wire::Value& tree, std::string_view name) {
     std::vector<Rect> rects;
     for (const wire::Value& node : *tree["nodes"].as<wire::Value::Array>()) {
-      if (node["name"] != wire::Value(std::string(name))) continue;
-      const auto& rect = *node["rect"].as<wire::Value::Array>();
-      const auto side = [&](int i) { return static_cast<float>(*rect[i].as<std::int64_t>()); };
-      rects.emplace_back(side(0), side(1), side(2), side(3));
+      if (node["name"] == wire::Value(std::string(name))) rects.push_back(rectOf(node));
     }
     return rects;
+  }
+
+  struct Passerby {
+    Rect figure;
+    std::optional<Rect> name;  // none where it is hidden
+  };
+  // Those on the screen.
+  static std::vector<Passerby> passersBy(const wire::Value& tree) {
+    std::vector<Passerby> passersBy;
+    bool theirs = false;
+    for (const wire::Value& node : *tree["nodes"].as<wire::Value::Array>()) {
+      if (node["name"] == wire::Value("passerby")) {
+        passersBy.push_back({rectOf(node)});
+        theirs = true;
+      } else if (node["name"] == wire::Value("hero")) {
+        theirs = false;
+      } else if (theirs && node["name"] == wire::Value("walkerName")) {
+        passersBy.back().name = rectOf(node);
+      }
+    }
+    return passersBy;
   }
 };
 
@@ -55,8 +79,9 @@ TEST_F(HubJourney, AVeteranWalksToThePortalAndBackInEveryWindow) {
   }
 }
 
-// The passers-by gather where they like, so their names rise in lines over one another instead. Names and
-// bubbles keep clear of the buttons down the sides, and bubbles stay inside the screen.
+// The passers-by stand with room between their names; where they pass one another, names rise in lines over
+// one another instead. Names and bubbles keep clear of the buttons down the sides, and bubbles stay inside
+// the screen.
 TEST_F(HubJourney, EveryNameCanBeReadWhereThePassersByCrowd) {
   constexpr const char* kSideButtons[] = {"Button_huodong", "Button_activity", "Button_mail", "Button_shop",
                                           "Button_strong",  "Button_gobattle", "Button_chat"};
@@ -64,8 +89,12 @@ TEST_F(HubJourney, EveryNameCanBeReadWhereThePassersByCrowd) {
     launchIn(window);
     enterHubAs("account 20");
     int stacked = 0;
+    int standing = 0;
+    int standingSideBySide = 0;
     for (int sample = 0; sample < 20; ++sample) {
-      play("wait 2");
+      play("wait 1.8");
+      const std::vector<Passerby> before = passersBy(play("tree"));
+      play("wait 0.2");
       const wire::Value tree = play("tree");
       const std::vector<Rect> names = rectsOf(tree, "walkerName");
       std::vector<Rect> plates = rectsOf(tree, "walkerTitle");
@@ -94,9 +123,23 @@ TEST_F(HubJourney, EveryNameCanBeReadWhereThePassersByCrowd) {
         stacked += static_cast<int>(
             std::count_if(a + 1, names.end(), [&](const Rect& b) { return sideBySide(*a, b); }));
       }
+      // Those who have not moved in the last moment stand.
+      std::vector<Rect> standingNames;
+      for (const Passerby& passerby : passersBy(tree)) {
+        const bool stood =
+            std::ranges::any_of(before, [&](const Passerby& b) { return b.figure == passerby.figure; });
+        if (passerby.name && stood) standingNames.push_back(*passerby.name);
+      }
+      standing += static_cast<int>(standingNames.size());
+      for (auto a = standingNames.begin(); a != standingNames.end(); ++a) {
+        standingSideBySide += static_cast<int>(
+            std::count_if(a + 1, standingNames.end(), [&](const Rect& b) { return sideBySide(*a, b); }));
+      }
     }
-    // Plates over one another show that the crowd did gather.
-    EXPECT_GT(stacked, 20) << window.width;
+    // Names did rise where the passers-by passed one another, but hardly ever over those who stand still.
+    EXPECT_GT(stacked, 0) << window.width;
+    EXPECT_GT(standing, 30) << window.width;
+    EXPECT_LE(standingSideBySide * 20, standing) << window.width;
   }
 }
 

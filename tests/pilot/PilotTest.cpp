@@ -96,6 +96,19 @@ TEST_F(PilotTest, ReportsWhatWasSentWithItsReplyAndWhatWasTrapped) {
   pilot().forgetErrors();
 }
 
+// The pilot plays many times faster than a person, far faster than the server lets a client send in real
+// time; the game must never hear of that.
+TEST_F(PilotTest, TheServerNeverTurnsAwayAPilotThatPlaysFasterThanAPerson) {
+  constexpr int kRequests = 300;  // half as many again as the burst that the server lets one address send
+  int answered = 0;
+  for (int request = 0; request < kRequests; ++request) {
+    socketInit::create(GetServerList{}, [&](const GetServerList::Reply&) { ++answered; });
+    if (!pilot().waitUntil([&] { return answered > request; }, 1)) break;
+  }
+  EXPECT_EQ(answered, kRequests);
+  EXPECT_FALSE(sees("RetryLayer"));
+}
+
 TEST_F(PilotTest, AShotIsTheFrameUpright) {
   scene->add<ColorLayer>(Color::hex(0xff0000), Size(10, 10));
   const auto file = data.path() / "a shot.png";

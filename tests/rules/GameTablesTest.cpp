@@ -249,6 +249,30 @@ TEST_F(GameTablesTest, ClothesCountInCombatPowerBesideAGunOfTheirLevel) {
   }
 }
 
+// The experience table steps sevenfold at level 10; the stages that lead up to it climb there, so that none
+// is worth much more than the one before. A spider queen's young are copies of her, and she with all twelve
+// of them is worth what another boss of her level is.
+TEST_F(GameTablesTest, StagesGrowInWorthWithoutAStepAndASpiderQueenIsWorthOneBoss) {
+  const auto worth = [this](int stage) {
+    int sum = 0;
+    for (const MonsterRow* monster : monstersOf(easiestVariant(stage))) sum += monster->Exp;
+    return sum;
+  };
+  for (int stage = 1; stage < 20; ++stage) EXPECT_LE(worth(stage + 1), 2 * worth(stage)) << "stage " << stage;
+
+  std::map<int, int> bossExp;  // of the other bosses, by level
+  for (const MonsterRow& row : t.Monster)
+    if (row.Type == 3 && row.PathId != 14) bossExp[row.Lv] = row.Exp;
+  int queens = 0;
+  for (const MonsterRow& queen : t.Monster) {
+    if (queen.Type != 3 || queen.PathId != 14 || !bossExp.contains(queen.Lv)) continue;
+    ++queens;
+    EXPECT_GE(13 * queen.Exp, bossExp[queen.Lv] * 3 / 4) << "level " << queen.Lv;
+    EXPECT_LE(13 * queen.Exp, bossExp[queen.Lv] * 5 / 4) << "level " << queen.Lv;
+  }
+  EXPECT_GT(queens, 0);
+}
+
 TEST_F(GameTablesTest, TheFirstPartnerComesWithinFifteenBattles) {
   int level = 1;
   int gained = 0;

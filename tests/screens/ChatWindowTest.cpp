@@ -119,6 +119,24 @@ class ChatWindowTest : public GameTest {
   int bo = 0;
 };
 
+// The bar of the message list is always shown: the player's own lines, which end at the right, stop short of
+// it, and the others' lines start at the left as before.
+TEST_F(ChatWindowTest, OwnLinesEndClearOfTheScrollBar) {
+  ChatMessageRecord own = fromBo(2, "我也在东门");
+  own.Uid = data().getUserData().UId;
+  own.Name = "Me";
+  openWindow({fromBo(1, "hello"), own});
+  auto& list = dynamic_cast<ListView&>(*shown("ListView_content"));
+  const Rect frame = list.worldRect();
+  ASSERT_EQ(list.itemCount(), 2);
+  const Rect ownName = list.item(1)->get("Text_content_name").worldRect();
+  const Rect othersChannel = list.item(0)->get("Text_content_pindao").worldRect();
+  constexpr float kBarRoom = 7 + 5;
+  EXPECT_LE(ownName.right(), frame.right() - kBarRoom);
+  EXPECT_GE(ownName.right(), frame.right() - kBarRoom - 12);
+  EXPECT_NEAR(othersChannel.x, frame.x + 10, 1);
+}
+
 TEST_F(ChatWindowTest, SendsAPrivateMessageToItsPartnerAloneAndWhereItWasSentFrom) {
   ChatLayer& window = openWindow();
   startPrivateChatWithBo();

@@ -17,7 +17,8 @@ void ServerTest::restartServer() {
                                                                  .providerKey = providerKey,
                                                                  .now = [this] { return now; },
                                                                  .wallClock = [this] { return wallTime; },
-                                                                 .seed = 1});
+                                                                 .seed = 1,
+                                                                 .hashSecret = hashSecret});
 }
 
 RequestEnvelope ServerTest::envelope(int command, wire::Value parameters) {

@@ -48,6 +48,7 @@ class ServerTest : public testing::Test {
   std::int64_t now = 1'700'000'000;
   std::int64_t wallTime = now;  // of tokens and login delays, which the game's clock does not move
   std::string providerKey = "provider of this test";
+  server::SecretHash hashSecret;  // the server's own if empty
   std::unique_ptr<server::Dispatcher> dispatcher;
 
  private:

@@ -35,6 +35,7 @@ constexpr int kIdleConnections = 1100;
 constexpr auto kRetryAfter = std::chrono::seconds(3);
 constexpr int kHeavyItems = 4000;  // of a battle report that lists every pick-up apart
 constexpr double kLongestP99 = 100;
+constexpr int kLoginsPerSecond = 4;
 constexpr double kNoReach = std::numeric_limits<double>::infinity();
 
 std::string serverProgram() {
@@ -134,6 +135,7 @@ struct Round {
   int accounts = 0;
   bool heavy = false;
   bool idle = false;
+  int loginsPerSecond = 0;  // of players who come back while the others play
 };
 
 struct Outcome {
@@ -179,6 +181,15 @@ void flood(Client& client, std::atomic<bool>& stop) {
   while (!stop) client.post(report);
 }
 
+// A player who comes back, logs in with his secret and enters, at that many times a second.
+void comeBack(Client& client, int perSecond, std::atomic<bool>& stop) {
+  const auto between = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / perSecond;
+  for (auto next = Clock::now(); !stop; next += between) {
+    client.login();
+    std::this_thread::sleep_until(next + between);
+  }
+}
+
 // Connections that send nothing, as a careless or hostile client leaves them.
 std::vector<int> openIdle(int port, int count) {
   rlimit limit{};
@@ -210,6 +221,7 @@ Outcome measure(const Round& round) {
   }
   Client heavy(server.url(), "heavy");
   if (round.heavy) heavy.login();
+  Client returning(server.url(), "returning");
 
   std::atomic<bool> stop = false;
   std::vector<double> latencies;
@@ -220,6 +232,8 @@ Outcome measure(const Round& round) {
     threads.emplace_back([&, &one = *client] { play(one, stop, latencies, failures, lock); });
   }
   if (round.heavy) threads.emplace_back([&] { flood(heavy, stop); });
+  if (round.loginsPerSecond > 0)
+    threads.emplace_back([&] { comeBack(returning, round.loginsPerSecond, stop); });
   std::this_thread::sleep_for(kRound);
   stop = true;
   threads.clear();
@@ -239,7 +253,8 @@ Figures measureServer() {
                                                   {"200", {200}},
                                                   {"50 heavy", {50, true}},
                                                   {"200 heavy", {200, true}},
-                                                  {"50 idle", {50, false, true}}};
+                                                  {"50 idle", {50, false, true}},
+                                                  {"200 logins", {200, false, false, kLoginsPerSecond}}};
   Figures figures;
   for (const auto& [name, round] : rounds) {
     const Outcome outcome = measure(round);

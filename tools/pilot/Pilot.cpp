@@ -32,6 +32,7 @@ std::shared_ptr<ManualClock> resumeClock(const std::filesystem::path& dataDir) {
 GameOptions simulated(GameOptions options, std::shared_ptr<Clock> clock) {
   options.clock = std::move(clock);
   options.seed = options.seed.value_or(1);
+  options.voicePatience = PatientNetwork::kPatience;
   // Next to the real network, under whatever the caller puts between it and the game.
   options.wrapTransport = [outer = std::move(options.wrapTransport)](std::unique_ptr<HttpTransport> real) {
     auto patient = std::make_unique<PatientNetwork>(std::move(real));

@@ -9,6 +9,7 @@ namespace dusk {
 
 struct HttpResponse {
   static constexpr int kOk = 200;
+  static constexpr int kTooManyRequests = 429;  // turned away before the server acted
 
   int status = 0;  // 0 when no answer came
   std::string body;

@@ -39,6 +39,11 @@ void Body::State::detach() {
     state->userData = {};
   }
   fixtures.clear();
+  if (settling >= 0) {
+    world->settling[settling] = nullptr;
+    ++world->settlingGaps;
+    settling = -1;
+  }
   body->GetUserData().pointer = 0;
   body = nullptr;
   userData = {};

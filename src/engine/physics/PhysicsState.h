@@ -45,6 +45,7 @@ struct Body::State {
   Handle<Node> userData;
   std::vector<std::shared_ptr<Fixture::State>> fixtures;
   bool pairsOnlyNearTargets = false;
+  int settling = -1;     // its place among the world's bodies that pair only near targets
   bool parked = false;   // its fixtures are out of the broad phase
   bool massSet = false;  // by hand, since the last fixture with density
 
@@ -104,6 +105,11 @@ struct PhysicsWorld::State : b2ContactListener {
   std::vector<b2Body*> doomedBodies;
   b2DynamicTree staticFixtures;
   TargetIndex targets;
+  // Bodies that pair only near their targets, in the order in which they were made, with gaps where one
+  // has gone. Each step settles them newest first, as Box2D lists its bodies.
+  std::vector<Body::State*> settling;
+  int settlingGaps = 0;
+  void settleAll(float seconds);
   std::vector<b2Filter> scratchFilters;
   Spending spending;
   CountingFilter filter;

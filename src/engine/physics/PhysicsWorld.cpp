@@ -103,6 +103,18 @@ void PhysicsWorld::State::reindexStatic(b2Body& body) {
   }
 }
 
+void PhysicsWorld::State::settleAll(float seconds) {
+  // Closing the gaps keeps the order, and so the order in which fixtures come back.
+  if (settlingGaps > static_cast<int>(settling.size()) / 2) {
+    std::erase(settling, nullptr);
+    for (int slot = 0; slot < static_cast<int>(settling.size()); ++slot) settling[slot]->settling = slot;
+    settlingGaps = 0;
+  }
+  for (auto body = settling.rbegin(); body != settling.rend(); ++body) {
+    if (*body) (*body)->settle(seconds, scratchFilters);
+  }
+}
+
 void PhysicsWorld::State::indexTarget(Fixture::State& fixture) {
   if (fixture.fixture && fixture.body && !fixture.body->pairsOnlyNearTargets)
     targets.add(*fixture.fixture, fixture.targets);
@@ -189,7 +201,11 @@ Body PhysicsWorld::createBody(const BodyDef& def) {
   native.userData.pointer = reinterpret_cast<uintptr_t>(body.m_state.get());
   body.m_state->body = m_state->world.CreateBody(&native);
   body.m_state->world = m_state.get();
-  body.m_state->pairsOnlyNearTargets = def.pairsOnlyNearTargets && def.type == BodyType::Dynamic;
+  if (def.pairsOnlyNearTargets && def.type == BodyType::Dynamic) {
+    body.m_state->pairsOnlyNearTargets = true;
+    body.m_state->settling = static_cast<int>(m_state->settling.size());
+    m_state->settling.push_back(body.m_state.get());
+  }
   return body;
 }
 
@@ -202,10 +218,7 @@ void PhysicsWorld::step(float seconds, int velocityIterations, int positionItera
   const auto start = std::chrono::steady_clock::now();
   m_state->destroyDoomed();
   m_state->targets.followAll(seconds);
-  for (b2Body* body = m_state->world.GetBodyList(); body; body = body->GetNext()) {
-    auto* state = reinterpret_cast<Body::State*>(body->GetUserData().pointer);
-    if (state && state->pairsOnlyNearTargets) state->settle(seconds, m_state->scratchFilters);
-  }
+  m_state->settleAll(seconds);
   m_state->world.Step(seconds, velocityIterations, positionIterations);
   ++m_state->steps;
   m_state->destroyDoomed();

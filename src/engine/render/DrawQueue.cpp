@@ -16,6 +16,11 @@ namespace {
 // How many batches back a shape looks for one of its kind, and how finely a batch remembers what it covers.
 constexpr std::size_t kLookBack = 12;
 constexpr std::size_t kBoxesPerBatch = 24;
+// How much of a batch's opaque area may be drawn blended, so that opaque and see-through pieces of one sheet
+// share a draw call: about a fortieth of the screen. Which small pieces count as opaque depends on where the
+// sheet's packing puts them, and blending them costs far less than the draw call that they would otherwise
+// split off. Backgrounds and floors are larger and stay unblended.
+constexpr float kBlendableOpaqueArea = 128 * 128;
 // What 16-bit indices reach. Sharing corners spares the graphics driver a third of a quad's vertices, and a
 // software driver works through each of them on the main thread.
 constexpr std::size_t kVerticesPerBatch = 65'536;
@@ -124,14 +129,30 @@ DrawQueue::Material DrawQueue::materialOf(const Paint& paint, Color color,
   return {&m_store.get(special ? *special : *m_textured), texture.name, !(solid && opaque && !special)};
 }
 
+bool DrawQueue::Batch::blends(const Material& shape, float area) const {
+  return shape.program == material.program && shape.texture == material.texture &&
+         opaqueArea + area <= kBlendableOpaqueArea;
+}
+
+// A batch of the very material comes first: one that would have to blend is taken only where none is found.
 DrawQueue::Batch& DrawQueue::batchFor(const Material& material, const Rect& bounds, std::size_t count) {
+  const float area = material.blended ? 0 : bounds.width * bounds.height;
+  Batch* blending = nullptr;
   for (std::size_t back = 1; back <= std::min(m_waiting, kLookBack); ++back) {
     Batch& batch = m_batches[m_waiting - back];
+    const bool roomy = batch.vertices.size() + count <= kVerticesPerBatch;
     if (batch.material == material) {
-      if (batch.vertices.size() + count <= kVerticesPerBatch) return batch;
-      break;
+      if (!roomy) break;
+      batch.opaqueArea += area;
+      return batch;
     }
+    if (!blending && roomy && batch.blends(material, area)) blending = &batch;
     if (std::ranges::any_of(batch.covered, [&](const Rect& box) { return overlaps(box, bounds); })) break;
+  }
+  if (blending) {
+    blending->material.blended = true;
+    blending->opaqueArea += area;
+    return *blending;
   }
   if (m_waiting == m_batches.size()) m_batches.emplace_back();
   Batch& batch = m_batches[m_waiting++];
@@ -140,6 +161,7 @@ DrawQueue::Batch& DrawQueue::batchFor(const Material& material, const Rect& boun
   batch.vertices.clear();
   batch.indices.clear();
   batch.tinted = false;
+  batch.opaqueArea = area;
   return batch;
 }
 

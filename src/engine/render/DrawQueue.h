@@ -53,6 +53,10 @@ class DrawQueue {
     std::vector<GpuVertex> vertices;
     std::vector<std::uint16_t> indices;  // three for each triangle; a quad's two share two corners
     bool tinted = false;                 // whether any vertex is other than opaque white
+    float opaqueArea = 0;                // of its shapes that could be drawn without blending
+
+    // Whether a shape of that material, with that much opaque area, may join it if both are drawn blended.
+    bool blends(const Material& shape, float area) const;
   };
 
   // `texels` bound what the shape shows of its texture, where it matters.

@@ -38,6 +38,10 @@ constexpr Seconds kWalkerStagger = 0.01;
 constexpr int kShortestRoamPause = 4;
 constexpr int kLongestRoamPause = 6;
 constexpr int kRoamMargin = 100;
+// Where the passers-by stand at first, from the street's left; and the room that they keep between names.
+constexpr int kFirstLeftmost = 220;
+constexpr int kFirstRightmost = 2000;
+constexpr float kStandGap = 8;
 constexpr Seconds kBubbleTime = 5;
 constexpr float kPlateGap = 2;  // between the lines of lifted names
 
@@ -109,6 +113,12 @@ void IndexUi::addWalker(const HubWalker& record, bool moveHero) {
   Walker& walker = addChild(make<Walker>(record), record.tag);
   walker.setPosition(getScaleSize({record.x, record.y}));
   if (!record.IsRole) {
+    // One who would stand on another's name steps aside at once.
+    const auto streetX = [this](int x) {
+      return static_cast<int>(getScaleSize({static_cast<float>(x), 0}).x);
+    };
+    walker.setPositionX(nearestStand(standsBesides(walker), walker.stand(), streetX(kFirstLeftmost),
+                                     streetX(kFirstRightmost), kStandGap));
     schedule(
         walker, [this, &walker] { NpcMove(walker); },
         random().between(kShortestRoamPause, kLongestRoamPause));
@@ -124,8 +134,18 @@ void IndexUi::addWalker(const HubWalker& record, bool moveHero) {
 }
 
 void IndexUi::NpcMove(Walker& walker) const {
-  if (random().upTo(2) == 1)
-    walker.walkTo(random().between(kRoamMargin, static_cast<int>(width()) - kRoamMargin));
+  if (random().upTo(2) != 1) return;
+  walker.walkTo(pickStand(standsBesides(walker), walker.stand().reach, kRoamMargin,
+                          static_cast<int>(width()) - kRoamMargin, kStandGap, random()));
+}
+
+std::vector<Stand> IndexUi::standsBesides(const Walker& walker) const {
+  std::vector<Stand> stands;
+  for (Node* child : children()) {
+    const auto* other = dynamic_cast<const Walker*>(child);
+    if (other && other != &walker) stands.push_back(other->stand());
+  }
+  return stands;
 }
 
 // The NPCs take turns with their first line, then their second. There are as many rounds as NPCs, so the last

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "hub/street/NamePlates.h"
 #include "player/items/Vocabulary.h"
 
 namespace dusk {
@@ -57,6 +58,8 @@ class IndexUi : public Node {
   void addWalker(const HubWalker& record, bool moveHero);
   void placeHero(bool moveHero);
   void NpcMove(Walker& walker) const;
+  // Where the walkers other than this one stand or are bound for.
+  std::vector<Stand> standsBesides(const Walker& walker) const;
   void showNextBubble();
   // Lifts names where walkers crowd, so that each can be read.
   void arrangePlates();

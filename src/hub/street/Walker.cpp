@@ -69,6 +69,12 @@ NamePlate Walker::plate() const {
   return {unlifted(*m_name), m_title ? std::optional(unlifted(*m_title)) : std::nullopt};
 }
 
+Stand Walker::stand() const {
+  const NamePlate plates = plate();
+  const float width = std::max(plates.name.width, plates.title ? plates.title->width : 0);
+  return {m_walking ? m_destination : position().x, width / 2};
+}
+
 void Walker::liftPlate(float rise, bool showsTitle, bool shown) {
   m_lift = rise;
   m_head.setPositionY(m_headY + rise);
@@ -85,6 +91,7 @@ void Walker::face(float x) { m_skeleton->setScaleX(x > position().x ? 1 : -1); }
 void Walker::walkTo(float x, std::function<void()> onArrival) {
   stopAction(m_walk);
   face(x);
+  m_destination = x;
   if (!std::exchange(m_walking, true)) playMotion();
   const auto arrive = [this, onArrival = std::move(onArrival)] {
     m_walking = false;

@@ -32,6 +32,8 @@ class Walker : public Node {
   Rect localBounds() const override;
   // In the street's units, as it stands when not lifted.
   NamePlate plate() const;
+  // Where it stands, or is bound for, and how far its plate reaches to either side.
+  Stand stand() const;
   // Raises name and title over their usual place, so as to clear the plates of others.
   void liftPlate(float rise, bool showsTitle, bool shown = true);
 
@@ -44,6 +46,7 @@ class Walker : public Node {
   Handle<Node> m_title;
   float m_headY = 0;
   float m_lift = 0;
+  float m_destination = 0;
   GUN_TYPE m_gun = GUN_TYPE::RIFLE;
   ActionId m_walk{};
   bool m_own;

@@ -80,6 +80,11 @@ TrainingCampDataParser::Paging TrainingCampDataParser::listPaging(int page, int 
   return {.previous = page > 1, .next = rows > 0 && page < pages};
 }
 
+int TrainingCampDataParser::rowsPerPage(int tab) {
+  return tab == RELATIONSHIP ? CELL_NUM_PER_PAGE_FOR_RELATIONSHIP
+                             : CELL_NUM_PER_PAGE_FOR_FIND_TEACHER_OR_REQUEST;
+}
+
 TrainingCampDataParser::Found TrainingCampDataParser::ifHadAcceptTaskBeford() const {
   for (const CampTask& task : m_taskArray)
     if (task.IfAccept && !task.IfComplete) return {true, task.Id};

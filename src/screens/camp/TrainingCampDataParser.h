@@ -71,6 +71,8 @@ class TrainingCampDataParser {
     bool next = false;
   };
   static Paging listPaging(int page, int rows, int perPage);
+  // The rows of a page of that tab's list.
+  static int rowsPerPage(int tab);
 
  private:
   static void eraseFirst(std::vector<TraineeRow>& rows, int uid);

@@ -35,6 +35,7 @@ constexpr const char* kEffectSheet = "interface/actionFile/carrierEffectSheet.pl
 constexpr Seconds kRowStagger = 0.02;
 constexpr float kPressZoom = -0.05f;
 constexpr Color kLitLabel{48, 0, 0};
+constexpr float kLabelOutline = 2;  // as the heading style has it
 
 std::vector<TabGroup::Tab> tabs() {
   return {{static_cast<int>(COMPOUNDD), "compoundBtn_Image"},
@@ -119,9 +120,11 @@ void CarrierLayer::selectTab(HANDLE_TYPE tab) {
   m_curHandlerType = tab;
   m_tabs.select(static_cast<int>(tab));
   for (const TabGroup::Tab& each : tabs()) {
-    get(each.button)
-        .get<Text>("btn_Text")
-        .setTextColor(each.id == static_cast<int>(tab) ? kLitLabel : kWhite);
+    // The dark label of the lit tab reads on its bright face without the ink outline of the others.
+    const bool lit = each.id == static_cast<int>(tab);
+    Text& label = get(each.button).get<Text>("btn_Text");
+    label.setTextColor(lit ? kLitLabel : kWhite);
+    label.setOutline(label.style().outlineColor, lit ? 0 : kLabelOutline);
   }
   (tab == COMPOUNDD ? m_compoundPager : m_ownedPager).takeButtons();
   showList(tab);

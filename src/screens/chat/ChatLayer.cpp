@@ -38,6 +38,7 @@ using ChatCells::channelName;
 constexpr int kAll = 0;
 constexpr float kTitleSize = 24;
 constexpr float kSmallZoom = -0.03f;
+constexpr ScrollBarStyle kBar{.autoHide = false, .width = 7, .margin = 5, .color = {166, 160, 174}};
 constexpr Color kShownTitle{57, 44, 3};
 constexpr Seconds kSoon = 0.01;
 constexpr int kLongestRecording = 60;  // seconds
@@ -106,9 +107,9 @@ void ChatLayer::leave() {
 
 void ChatLayer::buildView() {
   m_list = &get<ListView>("ListView_content");
-  const ScrollBarStyle bar{.autoHide = false, .width = 7, .margin = 5, .color = {166, 160, 174}};
+  m_list->setItemAlignment(0);
   for (const char* list : {"ListView_m", "ListView_content", "ListView_low"}) {
-    get<ListView>(list).setScrollBarStyle(bar);
+    get<ListView>(list).setScrollBarStyle(kBar);
   }
   get("Image_audio_action").setVisible(false);
   get("Image_sl_bg").setVisible(false);
@@ -303,7 +304,8 @@ void ChatLayer::addListView(std::optional<int> index) {
   const auto mark = ChatHelper::shownMark(entry.PType);
   const bool unread = !entry.isOwn() && mark && entry.Id > *mark;
   auto cell = clone(get(fmt::format("Panel_content_type{}", ChatCells::templateOf(entry))));
-  cell->setContentSize({m_list->contentSize().width, cell->contentSize().height});
+  // The bar is always shown, so the player's own lines, which end at the right, stop short of it.
+  cell->setContentSize({m_list->contentSize().width - kBar.width - kBar.margin, cell->contentSize().height});
   ChatCells::fill(*cell, entry, *index, unread);
   cell->setTag(*index);
   cell->get("Text_content_name").onTap([this, at = *index] { openCard(at); });

@@ -54,6 +54,7 @@ Dispatcher::Dispatcher(const ServerOptions& options)
       m_providerKey(options.providerKey),
       m_now(options.now ? options.now : systemTime),
       m_wallClock(options.wallClock ? options.wallClock : systemTime),
+      m_hashSecret(options.hashSecret ? options.hashSecret : slowHash),
       m_random(options.seed.value_or(std::random_device()())),
       m_tables(options.tablesDir),
       m_store(options.dataDir),
@@ -78,10 +79,11 @@ std::optional<std::string> Dispatcher::answer(std::string_view payload, std::str
     if (!request.isSignedWith(m_signKey)) return failure(ErrorCode::General);
     const Handlers::Entry* handler = m_handlers.find(request.c);
     if (!handler) return failure(ErrorCode::BadParameters);
+    const std::any ahead = workAhead(request, *handler);
 
     const std::scoped_lock lock(m_mutex);
     std::string body;
-    m_store.transaction([&] { body = answerChecked(request, *handler); });
+    m_store.transaction([&] { body = answerChecked(request, *handler, ahead); });
     return body;
   } catch (const wire::Error& error) {
     spdlog::warn("server: malformed request: {}", error.what());
@@ -116,6 +118,15 @@ std::string Dispatcher::settle(std::string_view payload) {
   }
 }
 
+// Before the lock, so that other commands do not wait for it.
+std::any Dispatcher::workAhead(const RequestEnvelope& request, const Handlers::Entry& handler) {
+  if (!handler.ahead) return {};
+  return handler.ahead(request.p, [&](const std::function<void(Call&)>& look) {
+    const std::scoped_lock lock(m_mutex);
+    transact(request.m, look);
+  });
+}
+
 // An account is held to its own rate, and so is each address for the requests of nobody logged in.
 bool Dispatcher::admits(const RequestEnvelope& request, std::string_view client) {
   if (request.u != RequestEnvelope::kNoUser) return m_accountRate.admit(fmt::format("{}", request.u));
@@ -124,8 +135,9 @@ bool Dispatcher::admits(const RequestEnvelope& request, std::string_view client)
 
 // A request runs once: one that is stamped no later than the last that ran is answered from the stored
 // replies, or refused, which sends an honest client back to the login and a new count of stamps.
-std::string Dispatcher::answerChecked(const RequestEnvelope& request, const Handlers::Entry& handler) {
-  if (handler.access == Access::Anyone) return run(request, handler).toBody();
+std::string Dispatcher::answerChecked(const RequestEnvelope& request, const Handlers::Entry& handler,
+                                      const std::any& ahead) {
+  if (handler.access == Access::Anyone) return run(request, handler, ahead).toBody();
   const std::int64_t now = m_now();
   if (!isStamp(request.t)) return failure(ErrorCode::BadParameters);
   if (isFarAhead(request.t, now)) return failure(ErrorCode::ClockAhead);
@@ -138,19 +150,21 @@ std::string Dispatcher::answerChecked(const RequestEnvelope& request, const Hand
   if (!isAfter(request.t, m_store.lastStamp(request.u))) {
     return m_store.reply(request.u, key).value_or(failure(ErrorCode::SessionInvalid));
   }
-  std::string body = run(request, handler).toBody();
+  std::string body = run(request, handler, ahead).toBody();
   m_store.addReply(request.u, key, body);
   m_store.setLastStamp(request.u, request.t);
   return body;
 }
 
-ReplyEnvelope Dispatcher::run(const RequestEnvelope& request, const Handlers::Entry& handler) {
+ReplyEnvelope Dispatcher::run(const RequestEnvelope& request, const Handlers::Entry& handler,
+                              const std::any& ahead) {
   std::optional<ErrorCode> keptRefusal;
   try {
     wire::Value payload;
     transact(request.m, [&](Call& call) {
       if (handler.access == Access::LoggedIn) call.actAs(request.u);
       call.token = request.Tk;
+      call.setAhead(ahead.has_value() ? &ahead : nullptr);
       try {
         payload = handler.answer(call, request.p);
       } catch (const Refusal& refusal) {
@@ -171,7 +185,7 @@ void Dispatcher::transact(int world, const std::function<void(Call&)>& work) {
 void Dispatcher::transactAt(int world, std::int64_t time, std::mt19937_64& random,
                             const std::function<void(Call&)>& work) {
   m_store.transaction([&] {
-    Call call(m_tables, m_store, random, time, world);
+    Call call(m_tables, m_store, m_hashSecret, random, time, world);
     call.wallTime = m_wallClock();
     work(call);
     call.records().save();
@@ -179,8 +193,9 @@ void Dispatcher::transactAt(int world, std::int64_t time, std::mt19937_64& rando
 }
 
 void Dispatcher::enroll(const std::string& account, const std::string& secret) {
+  const proof::Hashed hashed = proof::hashAfresh(m_hashSecret, secret);
   const std::scoped_lock lock(m_mutex);
-  m_store.transaction([&] { proof::enroll(m_store, account, secret); });
+  m_store.transaction([&] { proof::enroll(m_store, account, hashed); });
 }
 
 bool Dispatcher::runTown(int mostTurns) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <mutex>
 
 #include "rules/protocol/Envelope.h"
@@ -37,8 +38,10 @@ class Dispatcher {
 
  private:
   bool admits(const RequestEnvelope& request, std::string_view client);
-  std::string answerChecked(const RequestEnvelope& request, const Handlers::Entry& handler);
-  ReplyEnvelope run(const RequestEnvelope& request, const Handlers::Entry& handler);
+  std::any workAhead(const RequestEnvelope& request, const Handlers::Entry& handler);
+  std::string answerChecked(const RequestEnvelope& request, const Handlers::Entry& handler,
+                            const std::any& ahead);
+  ReplyEnvelope run(const RequestEnvelope& request, const Handlers::Entry& handler, const std::any& ahead);
   void transact(int world, const std::function<void(Call&)>& work);
   void transactAt(int world, std::int64_t time, std::mt19937_64& random,
                   const std::function<void(Call&)>& work);
@@ -49,6 +52,7 @@ class Dispatcher {
   std::string m_providerKey;
   std::function<std::int64_t()> m_now;
   std::function<std::int64_t()> m_wallClock;
+  SecretHash m_hashSecret;
   std::mt19937_64 m_random;
   JsonMgr m_tables;
   Store m_store;

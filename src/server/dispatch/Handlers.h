@@ -1,7 +1,9 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "rules/protocol/Command.h"
@@ -19,6 +21,10 @@ class Handlers {
   struct Entry {
     Access access;
     std::function<wire::Value(Call&, const wire::Value& parameters)> answer;
+    // Slow work that the answer needs, done before the command's turn and without the lock, so that other
+    // commands need not wait for it: a login's hash of its secret. What it gives reaches the handler as
+    // `Call::ahead`; the handler must still hold if the store has changed in between.
+    std::function<std::any(const wire::Value& parameters, const Peek& peek)> ahead;
   };
 
   // Parameters of the wrong shape are refused before the handler runs; their values are its to check. A
@@ -28,6 +34,23 @@ class Handlers {
     enter(C::kCommand, {access, [handler](Call& call, const wire::Value& parameters) {
                           return wire::encode(handler(call, wire::decode<C>(parameters, wire::Mode::Strict)));
                         }});
+  }
+
+  // A command with slow work to do ahead of its turn. Malformed parameters give it nothing to do, and the
+  // handler refuses them.
+  template <Command C, class Ahead>
+  void add(typename C::Reply (*handler)(Call&, const C&), Ahead (*ahead)(const C&, const Peek&),
+           Access access) {
+    add(handler, access);
+    m_entries.at(C::kCommand).ahead = [ahead](const wire::Value& parameters, const Peek& peek) -> std::any {
+      std::optional<C> command;
+      try {
+        command = wire::decode<C>(parameters, wire::Mode::Strict);
+      } catch (const wire::Error&) {
+        return {};
+      }
+      return ahead(*command, peek);
+    };
   }
 
   void addBehaviour(Behaviour behaviour) { m_behaviours.push_back(std::move(behaviour)); }

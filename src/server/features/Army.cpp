@@ -1,23 +1,21 @@
-// The armies: founding, joining, the posts, donations, the notice, and the fight for the cities.
+// The armies: founding, joining, the posts, donations and the notice. The cities are in ArmyCities.cpp.
 
 #include "rules/protocol/commands/Army.h"
 
 #include <algorithm>
 
 #include "rules/Ids.h"
-#include "rules/protocol/commands/Battle.h"
 #include "server/dispatch/Handlers.h"
+#include "server/features/ArmyRules.h"
 #include "server/features/Features.h"
 #include "server/model/Activeness.h"
-#include "server/model/BattleRecords.h"
 #include "server/model/Names.h"
 #include "server/model/Strength.h"
-#include "server/storage/Store.h"
-#include "server/world/Behaviour.h"
 #include "server/world/Scheduler.h"
 #include "server/world/Town.h"
 
 namespace dusk::server {
+using namespace armyRules;
 namespace {
 
 // One who left an army waits this long before he joins or founds another.
@@ -28,9 +26,6 @@ constexpr std::int64_t kLatestAnswer = 55;
 constexpr int kPostsByContribution = 8;  // posts 2 to 8 go to those who gave most; the rest are soldiers
 
 int capOf(Call& call, const Army& army) { return call.tables.Army.at(army.Level).Num; }
-bool isFull(Call& call, const Army& army) { return std::ssize(army.Members) >= capOf(call, army); }
-
-Army& ownArmy(Call& call) { return required(town::armyOf(call, call.uid()), ErrorCode::NotInArmy); }
 
 Army& commandedArmy(Call& call) {
   Army& army = ownArmy(call);
@@ -43,10 +38,38 @@ bool isWaiting(Call& call, int uid) {
   return left != 0 && call.now < left + kWaitAfterLeaving;
 }
 
+}  // namespace
+
+namespace armyRules {
+
+Army& ownArmy(Call& call) { return required(town::armyOf(call, call.uid()), ErrorCode::NotInArmy); }
+
+bool isFull(Call& call, const Army& army) { return std::ssize(army.Members) >= capOf(call, army); }
+
 int permissionOf(Call& call) {
   const bool free = !town::armyOf(call, call.uid()) && !isWaiting(call, call.uid());
   return free ? army::kMayApply : army::kMayNotApply;
 }
+
+MyArmyRecord recordOf(Call& call, const Army& army) {
+  const ArmyMember& me = *army.member(call.uid());
+  const ArmyDays& days = call.record<ArmyDays>();
+  const int today = call.calendar().day();
+  return {.Name = army.Name,
+          .DutyId = me.DutyId,
+          .Level = army.Level,
+          .Gx = army.Gx,
+          .MyGx = me.Gx,
+          .GxGoldNum = army::kDonationsPerDay - days.GoldDonations.in(today),
+          .GxCoinNum = army::kDonationsPerDay - days.SilverDonations.in(today),
+          .Notice = army.Notice,
+          .Num = static_cast<int>(army.Members.size()),
+          .RewardState = days.PostReward.in(today)};
+}
+
+}  // namespace armyRules
+
+namespace {
 
 int capaOf(Call& call, int uid) { return strengthOf(call.player(uid), call.tables).capa; }
 
@@ -78,22 +101,6 @@ std::vector<ArmyListRow> rankingRows(Call& call, int skip, int limit) {
 }
 
 ArmyListing listing(Call& call) { return {rankingRows(call, 1, army::kRowsPerFetch), permissionOf(call)}; }
-
-MyArmyRecord recordOf(Call& call, const Army& army) {
-  const ArmyMember& me = *army.member(call.uid());
-  const ArmyDays& days = call.record<ArmyDays>();
-  const int today = call.calendar().day();
-  return {.Name = army.Name,
-          .DutyId = me.DutyId,
-          .Level = army.Level,
-          .Gx = army.Gx,
-          .MyGx = me.Gx,
-          .GxGoldNum = army::kDonationsPerDay - days.GoldDonations.in(today),
-          .GxCoinNum = army::kDonationsPerDay - days.SilverDonations.in(today),
-          .Notice = army.Notice,
-          .Num = static_cast<int>(army.Members.size()),
-          .RewardState = days.PostReward.in(today)};
-}
 
 // The posts below the commander follow what the members have given.
 void rankPosts(Call& call, Army& army) {
@@ -265,192 +272,7 @@ LeaveArmy::Reply leaveArmy(Call& call, const LeaveArmy&) {
   return listing(call);
 }
 
-// --- The cities
-
-const ArmyFightRow* cityOfStage(const JsonMgr& tables, int copyId) {
-  return tables.ArmyFight.findIf([&](const ArmyFightRow& row) { return row.CopyId == copyId; });
-}
-
-int pointsOf(const Army& army, int city, int week) {
-  const auto found = army.CityPoints.find(city);
-  return found == army.CityPoints.end() ? 0 : found->second.in(week);
-}
-
-int dayAwardOf(Call& call, const Army& army, int city) {
-  const Armies& armies = call.town<Armies>();
-  const Calendar calendar = call.calendar();
-  if (armies.holderOf(city, calendar.armyWeek()) != army.Id) return kCityChallenge;
-  if (armies.Cities.at(city).Day >= calendar.day()) return kCityNothing;
-  const auto claimed = call.record<ArmyDays>().CityClaimed.find(city);
-  const bool taken =
-      claimed != call.record<ArmyDays>().CityClaimed.end() && claimed->second >= calendar.day();
-  return taken ? kCityRewardTaken : kCityRewardWaits;
-}
-
-GetCityFight::Reply getCityFight(Call& call, const GetCityFight&) {
-  const Army& mine = ownArmy(call);
-  const Armies& armies = call.town<Armies>();
-  const int week = call.calendar().armyWeek();
-  GetCityFight::Reply reply;
-  for (const ArmyFightRow& city : call.tables.ArmyFight) {
-    CityFightRow row{.CityId = city.CityId, .OurPoint = pointsOf(mine, city.CityId, week)};
-    if (const int holder = armies.holderOf(city.CityId, week))
-      row.HoldArmyName = armies.List.contains(holder) ? armies.List.at(holder).Name : "";
-    for (const auto& [id, army] : armies.List) {
-      const int points = pointsOf(army, city.CityId, week);
-      if (points > row.TopPoint) {
-        row.TopPoint = points;
-        row.TopArmyName = army.Name;
-      }
-    }
-    row.DayAward = dayAwardOf(call, mine, city.CityId);
-    reply.Lits.push_back(row);
-  }
-  settleArmyBonus(call, call.uid());
-  return reply;
-}
-
-RewardReply claimCityReward(Call& call, const ClaimCityReward& request) {
-  const ArmyFightRow& city = required(call.tables.ArmyFight.find(request.CityId));
-  const Army& army = ownArmy(call);
-  require(dayAwardOf(call, army, city.CityId) == kCityRewardWaits, ErrorCode::CityRewardNotDue);
-  call.record<ArmyDays>().CityClaimed[city.CityId] = call.calendar().day();
-  Player player = call.player();
-  RewardReply reply;
-  reply.Gets = player.grantAward(city.AwardId);
-  reply.Coin = player.user().Coin;
-  reply.Gold = player.user().Gold;
-  return reply;
-}
-
-// --- What the other players do
-
-void answerApplications(Bot& bot) {
-  Army* army = town::armyOf(bot.call, bot.uid());
-  if (!army || army->commander() != bot.uid()) return;
-  const std::vector<int> waiting = army->Applicants;
-  for (const int uid : waiting) {
-    // Most are welcome while there is room.
-    const bool welcome = !isFull(bot.call, *army) && bot.roll(1, 10) <= 8;
-    if (welcome) {
-      bot.send(AcceptArmyRequest{uid});
-    } else {
-      bot.send(RefuseArmyRequest{uid});
-    }
-  }
-}
-
-void donate(Bot& bot) {
-  if (!town::armyOf(bot.call, bot.uid())) return;
-  const bool gold = bot.player().user().Gold >= army::kDonationGold * 5 && bot.roll(0, 2) == 0;
-  if (!gold && bot.player().user().Coin < army::kDonationSilver * 2) return;
-  const MyArmyRecord mine = recordOf(bot.call, *town::armyOf(bot.call, bot.uid()));
-  if ((gold ? mine.GxGoldNum : mine.GxCoinNum) <= 0) return;
-  bot.send(DonateToArmy{gold ? DonateToArmy::kGold : DonateToArmy::kSilver});
-}
-
-// A player without an army asks to join one that has room, the younger ones first.
-void seekArmy(Bot& bot) {
-  if (permissionOf(bot.call) != army::kMayApply) return;
-  if (bot.player().user().Lv < bot.call.tables.Opening.at(static_cast<int>(OPEN_LEVEL_TAG::ARMY)).Lv) return;
-  std::vector<int> open;
-  for (const auto& [id, army] : bot.call.town<Armies>().List) {
-    if (!isFull(bot.call, army) && std::ranges::count(army.Applicants, bot.uid()) == 0) open.push_back(id);
-  }
-  if (open.empty()) return;
-  const int pick = std::max(bot.roll(0, std::ssize(open) - 1), bot.roll(0, std::ssize(open) - 1));
-  bot.send(ApplyToArmy{open[static_cast<std::size_t>(pick)]});
-}
-
-// A member takes on a city that nobody holds in one turn, and reports the battle in a later one, winning as
-// often as his strength allows.
-void fightForCity(Bot& bot) {
-  const LastBattle battle = bot.call.record<LastBattle>();
-  if (battle.Running) {
-    const ArmyFightRow* city = cityOfStage(bot.call.tables, battle.CopyId);
-    if (!city) return;
-    // The later cities are the harder.
-    const int stageLevel = 23 + 7 * city->CityId;
-    const int odds = std::clamp(60 + 3 * (bot.player().user().Lv - stageLevel), 10, 95);
-    const bool won = bot.roll(1, 100) <= odds;
-    bot.send(ReportBattle{.Id = battle.CopyId,
-                          .IfWin = won ? ReportBattle::kWon : ReportBattle::kLost,
-                          .ZomdieNum = bot.roll(20, 60),
-                          .ZomBoss = won ? 1 : 0});
-    return;
-  }
-  Army* army = town::armyOf(bot.call, bot.uid());
-  if (!army || !bot.call.calendar().within(army::kCityFirstHour, 0, 24, 0)) return;
-  const int week = bot.call.calendar().armyWeek();
-  std::vector<const ArmyFightRow*> open;
-  for (const ArmyFightRow& city : bot.call.tables.ArmyFight) {
-    if (bot.call.town<Armies>().holderOf(city.CityId, week) == 0) open.push_back(&city);
-  }
-  if (open.empty()) return;
-  const ArmyFightRow& city = *open[static_cast<std::size_t>(bot.roll(0, std::ssize(open) - 1))];
-  if (bot.send(EnterStage{city.CopyId}).State == EnterStage::Reply::kCheckFirst) {
-    bot.send(PassSliderCheck{});
-    bot.send(EnterStage{city.CopyId});
-  }
-}
-
 }  // namespace
-
-void settleArmyBonus(Call& call, int uid) {
-  UserRecord& user = call.player(uid).user();
-  const Army* army = town::armyOf(call, uid);
-  double hurt = 0, live = 0;
-  const Armies& armies = call.town<Armies>();
-  for (const ArmyFightRow& city : call.tables.ArmyFight) {
-    if (army && armies.holderOf(city.CityId, call.calendar().armyWeek()) == army->Id) {
-      hurt = std::max<double>(hurt, city.HurtPer);
-      live = std::max<double>(live, city.LivePer);
-    }
-  }
-  user.ArmyHurt = hurt;
-  user.ArmyLive = live;
-}
-
-void addArmyNotices(Call& call, NoticeStates& states) {
-  const Army* army = town::armyOf(call, call.uid());
-  if (!army) return;
-  states.ArmyReq = army->commander() == call.uid() && !army->Applicants.empty();
-  bool rewardWaits = call.record<ArmyDays>().PostReward.in(call.calendar().day()) == 0;
-  for (const ArmyFightRow& city : call.tables.ArmyFight)
-    rewardWaits = rewardWaits || dayAwardOf(call, *army, city.CityId) == kCityRewardWaits;
-  states.ArmyState = rewardWaits || states.ArmyReq;
-}
-
-void admitToCity(Call& call, int copyId, bool useTry) {
-  const ArmyFightRow* city = cityOfStage(call.tables, copyId);
-  if (!city) return;
-  require(town::armyOf(call, call.uid()) != nullptr, ErrorCode::StageNeedsArmy);
-  const Calendar calendar = call.calendar();
-  require(calendar.within(army::kCityFirstHour, 0, 24, 0), ErrorCode::CityFightClosed);
-  require(call.town<Armies>().holderOf(city->CityId, calendar.armyWeek()) == 0, ErrorCode::CityHeld);
-  ArmyDays& days = call.record<ArmyDays>();
-  const auto tried = days.CityTried.find(city->CityId);
-  require(tried == days.CityTried.end() || tried->second < calendar.day(), ErrorCode::CityTriedToday);
-  int& tries = days.CityTries.at(calendar.day());
-  require(tries < army::kCityTriesPerDay, ErrorCode::NoCityTriesLeft);
-  if (!useTry) return;
-  ++tries;
-  days.CityTried[city->CityId] = calendar.day();
-}
-
-void scoreCityWin(Call& call, int copyId) {
-  const ArmyFightRow* city = cityOfStage(call.tables, copyId);
-  Army* army = town::armyOf(call, call.uid());
-  if (!city || !army) return;
-  const Calendar calendar = call.calendar();
-  Armies& armies = call.town<Armies>();
-  // A city taken while the battle ran gives no more points.
-  if (armies.holderOf(city->CityId, calendar.armyWeek()) != 0) return;
-  const int points = ++army->CityPoints[city->CityId].at(calendar.armyWeek());
-  if (points < city->Goal) return;
-  armies.Cities[city->CityId] = {army->Id, calendar.armyWeek(), calendar.day()};
-  for (const ArmyMember& member : army->Members) settleArmyBonus(call, member.Uid);
-}
 
 void addArmyFeature(Handlers& handlers) {
   handlers.add(getArmy);
@@ -466,13 +288,8 @@ void addArmyFeature(Handlers& handlers) {
   handlers.add(claimPostReward);
   handlers.add(donateToArmy);
   handlers.add(leaveArmy);
-  handlers.add(getCityFight);
-  handlers.add(claimCityReward);
-  handlers.addBehaviour(
-      {.name = "answer army applications", .kind = Behaviour::Kind::Reaction, .act = answerApplications});
-  handlers.addBehaviour({.name = "donate to the army", .weight = 2, .act = donate});
-  handlers.addBehaviour({.name = "look for an army", .weight = 1, .act = seekArmy});
-  handlers.addBehaviour({.name = "fight for a city", .weight = 2, .act = fightForCity});
+  addArmyCities(handlers);
+  addArmyBots(handlers);
 }
 
 }  // namespace dusk::server

@@ -7,110 +7,26 @@
 #include "rules/Ids.h"
 #include "rules/formulas/Camp.h"
 #include "server/dispatch/Handlers.h"
+#include "server/features/CampRules.h"
 #include "server/features/Features.h"
 #include "server/model/Activeness.h"
 #include "server/model/Strength.h"
 #include "server/model/Titles.h"
 #include "server/storage/Store.h"
-#include "server/world/Behaviour.h"
 #include "server/world/Scheduler.h"
 #include "server/world/Town.h"
 
 namespace dusk::server {
+using namespace campRules;
 namespace {
 
 // A seeded instructor answers within a few minutes of game time.
 constexpr std::int64_t kSoonestAnswer = 20;
 constexpr std::int64_t kLatestAnswer = 180;
 
-int levelOf(Call& call, int uid) { return call.player(uid).user().Lv; }
-bool isInstructor(Call& call, int uid) { return levelOf(call, uid) >= camp::kInstructorLevel; }
-CampTies& tiesOf(Call& call, int uid) { return call.records().get<CampTies>(uid); }
-int today(Call& call) { return call.calendar().day(); }
-
 int playerOfWorld(Call& call, int uid) {
   require(uid > 0 && call.store.worldOf(uid) == call.world, ErrorCode::NoSuchPlayer);
   return uid;
-}
-
-int userStateOf(Call& call, int uid) {
-  const CampTies& ties = tiesOf(call, uid);
-  if (ties.Instructor != 0) return camp::kHasInstructor;
-  if (ties.LeftInstructor != 0 && call.now < ties.LeftInstructor + camp::kWaitAfterBreak)
-    return camp::kBrokeRecently;
-  return camp::kMayApply;
-}
-
-int inTraining(const CampTies& ties) {
-  return static_cast<int>(std::ranges::count(ties.Trainees, TraineeState::Training, &Trainee::State));
-}
-
-bool hasRoom(Call& call, int instructor) {
-  return inTraining(tiesOf(call, instructor)) < traineeCapacity(call.tables, levelOf(call, instructor));
-}
-
-// A trainee who has reached the instructors' level leaves his instructor's training, and stays listed with
-// him as graduated.
-void graduateIfGrown(Call& call, int trainee) {
-  CampTies& ties = tiesOf(call, trainee);
-  if (ties.Instructor == 0 || levelOf(call, trainee) < camp::kInstructorLevel) return;
-  for (Trainee& row : tiesOf(call, ties.Instructor).Trainees) {
-    if (row.Uid == trainee) row.State = TraineeState::Graduated;
-  }
-  ties.Instructor = 0;
-  call.records().get<CampTrainings>(trainee) = {};
-}
-
-void graduateTrainees(Call& call, int instructor) {
-  std::vector<int> trainees;
-  for (const Trainee& row : tiesOf(call, instructor).Trainees) {
-    if (row.State == TraineeState::Training) trainees.push_back(row.Uid);
-  }
-  for (const int uid : trainees) graduateIfGrown(call, uid);
-}
-
-// --- What instructors opened today, and the trainees' sets
-
-CampOpenings& openingsOf(Call& call, int instructor) {
-  CampOpenings& openings = call.records().get<CampOpenings>(instructor);
-  if (today(call) > openings.Day) openings = {.Day = today(call)};
-  return openings;
-}
-
-bool opensFree(const TrainRow& row) { return row.OpenGold < 0; }
-
-bool isOpenedBy(Call& call, int instructor, const TrainRow& row) {
-  return opensFree(row) || std::ranges::count(openingsOf(call, instructor).Opened, row.TaskId) > 0;
-}
-
-bool isDoubledBy(Call& call, int instructor, int taskId) {
-  return std::ranges::count(openingsOf(call, instructor).Doubled, taskId) > 0;
-}
-
-bool isBusy(const Training& training) {
-  const auto state = static_cast<TrainingState>(training.State);
-  return state == TrainingState::InProgress || state == TrainingState::RewardWaits;
-}
-
-int setLevelOf(Call& call, int trainee) {
-  return std::clamp(levelOf(call, trainee), 1, camp::kInstructorLevel - 1);
-}
-
-CampTrainings& setOf(Call& call, int trainee) {
-  CampTrainings& set = call.records().get<CampTrainings>(trainee);
-  const bool renews = set.List.empty() || (today(call) > set.Day && std::ranges::none_of(set.List, isBusy));
-  const int instructor = tiesOf(call, trainee).Instructor;
-  if (!renews || instructor == 0) return set;
-  set = {.Day = today(call)};
-  for (int taskId = 1; taskId <= camp::kTrainingsPerSet; ++taskId) {
-    const TrainRow* row = trainingRow(call.tables, setLevelOf(call, trainee), taskId);
-    if (!row) continue;
-    set.List.push_back({.Id = row->Id,
-                        .TaskId = taskId,
-                        .IfOpen = isOpenedBy(call, instructor, *row),
-                        .IfDouble = isDoubledBy(call, instructor, taskId)});
-  }
-  return set;
 }
 
 CampTaskRecord recordOf(const Training& training) {
@@ -170,57 +86,6 @@ CampTies& trainingInstructor(Call& call) {
   CampTies& ties = tiesOf(call, call.uid());
   require(inTraining(ties) > 0, ErrorCode::NoTrainees);
   return ties;
-}
-
-const TrainRow& instructorRow(Call& call, int taskId) {
-  return required(trainingRow(call.tables, 1, taskId), ErrorCode::NoSuchTraining);
-}
-
-// Changes the training of that number in the set of each trainee in training.
-template <class Change>
-void forEachTrainee(Call& call, int taskId, Change change) {
-  std::vector<int> trainees;
-  for (const Trainee& row : tiesOf(call, call.uid()).Trainees) {
-    if (row.State == TraineeState::Training) trainees.push_back(row.Uid);
-  }
-  for (const int uid : trainees) {
-    for (Training& training : setOf(call, uid).List) {
-      if (training.TaskId == taskId && training.State != static_cast<int>(TrainingState::RewardTaken))
-        change(training);
-    }
-  }
-}
-
-// Whether each of the instructor's trainees in training holds that training with the flag set already, as
-// one opened or doubled on an earlier day stays: doing it again today would buy them nothing.
-bool allTraineesHave(Call& call, int taskId, bool Training::*flag) {
-  bool any = false, all = true;
-  forEachTrainee(call, taskId, [&](Training& training) {
-    any = true;
-    all = all && training.*flag;
-  });
-  return any && all;
-}
-
-bool isOpenForTrainees(Call& call, const TrainRow& row) {
-  return isOpenedBy(call, call.uid(), row) || allTraineesHave(call, row.TaskId, &Training::IfOpen);
-}
-
-bool isDoubledForTrainees(Call& call, int taskId) {
-  return isDoubledBy(call, call.uid(), taskId) || allTraineesHave(call, taskId, &Training::IfDouble);
-}
-
-// Trainings of the instructor's ranking come before levels; equals keep the order of arrival.
-std::vector<int> instructorRanking(Call& call) {
-  std::vector<int> instructors;
-  for (const int uid : town::players(call)) {
-    if (isInstructor(call, uid)) instructors.push_back(uid);
-  }
-  std::ranges::stable_sort(instructors, [&](int one, int other) {
-    return std::pair(-tiesOf(call, one).TrainNum, -levelOf(call, one)) <
-           std::pair(-tiesOf(call, other).TrainNum, -levelOf(call, other));
-  });
-  return instructors;
 }
 
 TraineeRow personRow(Call& call, int uid) {
@@ -361,8 +226,7 @@ DoubleTraining::Reply doubleTraining(Call& call, const DoubleTraining& request) 
   require(!isDoubledForTrainees(call, request.TaskId), ErrorCode::TrainingDoubled);
   call.player().spend(item::kGold, camp::kTrainingGold);
   countActivity(call, Activity::GoldSpent);
-  openingsOf(call, call.uid()).Doubled.push_back(request.TaskId);
-  forEachTrainee(call, request.TaskId, [](Training& training) { training.IfDouble = true; });
+  doubleForTrainees(call, request.TaskId);
   return {call.player().user().Gold};
 }
 
@@ -372,8 +236,7 @@ OpenTraining::Reply openTraining(Call& call, const OpenTraining& request) {
   require(!isOpenForTrainees(call, row), ErrorCode::TrainingOpen);
   call.player().spend(item::kGold, camp::kTrainingGold);
   countActivity(call, Activity::GoldSpent);
-  openingsOf(call, call.uid()).Opened.push_back(request.TaskId);
-  forEachTrainee(call, request.TaskId, [](Training& training) { training.IfOpen = true; });
+  openForTrainees(call, request.TaskId);
   return {call.player().user().Gold};
 }
 
@@ -426,95 +289,6 @@ EmptyReply leaveInstructor(Call& call, const LeaveInstructor& request) {
   return {};
 }
 
-// --- The seeded players
-
-void answerApplicants(Bot& bot) {
-  if (!isInstructor(bot.call, bot.uid())) return;
-  const std::vector<int> applicants = tiesOf(bot.call, bot.uid()).Applicants;
-  for (const int uid : applicants) {
-    const bool free = userStateOf(bot.call, uid) != camp::kHasInstructor && !isInstructor(bot.call, uid);
-    if (free && hasRoom(bot.call, bot.uid()) && bot.roll(0, 4) > 0) {
-      bot.send(AcceptTrainee{uid});
-    } else {
-      bot.send(RefuseTrainee{uid});
-    }
-  }
-}
-
-// An instructor opens what his trainees reminded him of, when his purse allows.
-void openReminded(Bot& bot) {
-  if (!isInstructor(bot.call, bot.uid())) return;
-  std::vector<int> reminded;
-  for (const Trainee& trainee : tiesOf(bot.call, bot.uid()).Trainees) {
-    if (trainee.State != TraineeState::Training) continue;
-    for (const Training& training : bot.call.records().get<CampTrainings>(trainee.Uid).List) {
-      if (training.IfWarn && !training.IfOpen) reminded.push_back(training.TaskId);
-    }
-  }
-  std::ranges::sort(reminded);
-  const auto [end, last] = std::ranges::unique(reminded);
-  reminded.erase(end, last);
-  for (const int taskId : reminded) {
-    if (bot.player().user().Gold < camp::kTrainingGold) return;
-    bot.send(OpenTraining{taskId});
-  }
-}
-
-// A trainee without an instructor asks one with room, a real player as often as a seeded one.
-void seekInstructor(Bot& bot) {
-  Call& call = bot.call;
-  if (isInstructor(call, bot.uid()) || userStateOf(call, bot.uid()) != camp::kMayApply) return;
-  std::vector<int> real, seeded;
-  for (const int uid : instructorRanking(call)) {
-    if (uid == bot.uid() || !hasRoom(call, uid)) continue;
-    const CampTies& ties = tiesOf(call, uid);
-    if (std::ranges::count(ties.Applicants, bot.uid()) > 0 ||
-        std::ssize(ties.Applicants) >= camp::kMostApplicants)
-      continue;
-    (call.store.isRival(uid) ? seeded : real).push_back(uid);
-  }
-  const std::vector<int>& pool = !real.empty() && (seeded.empty() || bot.roll(0, 1) == 0) ? real : seeded;
-  if (pool.empty()) return;
-  bot.send(ApplyToInstructor{pool[static_cast<std::size_t>(bot.roll(0, std::ssize(pool) - 1))]});
-}
-
-// An instructor opens or doubles one of the day's trainings for his trainees.
-void trainTrainees(Bot& bot) {
-  Call& call = bot.call;
-  if (!isInstructor(call, bot.uid()) || inTraining(tiesOf(call, bot.uid())) == 0) return;
-  if (bot.player().user().Gold < camp::kTrainingGold) return;
-  const int taskId = bot.roll(1, camp::kTrainingsPerSet);
-  const TrainRow& row = instructorRow(call, taskId);
-  if (!isOpenForTrainees(call, row)) {
-    bot.send(OpenTraining{taskId});
-  } else if (!isDoubledForTrainees(call, taskId) && bot.roll(0, 2) == 0) {
-    bot.send(DoubleTraining{taskId});
-  }
-}
-
-// A trainee claims what waits, takes up an open training, or reminds his instructor of a closed one.
-void doTrainings(Bot& bot) {
-  Call& call = bot.call;
-  if (tiesOf(call, bot.uid()).Instructor == 0 || isInstructor(call, bot.uid())) return;
-  const std::vector<Training> list = setOf(call, bot.uid()).List;
-  for (const Training& training : list) {
-    if (training.State == static_cast<int>(TrainingState::RewardWaits)) {
-      bot.send(ClaimTraining{training.Id});
-      return;
-    }
-  }
-  if (std::ranges::any_of(list, isBusy)) return;
-  for (const Training& training : list) {
-    if (training.State != static_cast<int>(TrainingState::Offered)) continue;
-    if (training.IfOpen) {
-      bot.send(AcceptTraining{training.Id});
-    } else if (!training.IfWarn) {
-      bot.send(RemindInstructor{training.Id});
-    }
-    return;
-  }
-}
-
 }  // namespace
 
 void countTrainingKills(Call& call, int kills) {
@@ -544,13 +318,7 @@ void addCampFeature(Handlers& handlers) {
   handlers.add(refuseTrainee);
   handlers.add(dismissTrainee);
   handlers.add(leaveInstructor);
-  handlers.addBehaviour(
-      {.name = "answer trainee applications", .kind = Behaviour::Kind::Reaction, .act = answerApplicants});
-  handlers.addBehaviour(
-      {.name = "open reminded trainings", .kind = Behaviour::Kind::Reaction, .act = openReminded});
-  handlers.addBehaviour({.name = "look for an instructor", .weight = 1, .act = seekInstructor});
-  handlers.addBehaviour({.name = "train the trainees", .weight = 1, .act = trainTrainees});
-  handlers.addBehaviour({.name = "work on trainings", .weight = 1, .act = doTrainings});
+  addCampBots(handlers);
 }
 
 }  // namespace dusk::server

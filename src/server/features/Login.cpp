@@ -44,10 +44,17 @@ ServerEntry entryOf(Call& call, const World& world, const std::string& account, 
   return {world.id, world.name, world.status, proven && call.store.findPlayer(account, world.id).has_value()};
 }
 
+bool bringsSecret(const GetLoginInfo& request) { return isAccount(request.PTId) && !request.Tocken.empty(); }
+
+// The secret's slow hash, before the login takes its turn.
+proof::Hashed hashSecretAhead(const GetLoginInfo& request, const Peek& peek) {
+  return bringsSecret(request) ? proof::hashAhead(peek, request.PTId, request.Tocken) : proof::Hashed{};
+}
+
 GetLoginInfo::Reply getLoginInfo(Call& call, const GetLoginInfo& request) {
   std::string ticket;
-  if (isAccount(request.PTId) && !request.Tocken.empty())
-    ticket = proof::check(call, request.PTId, request.Tocken);
+  if (bringsSecret(request))
+    ticket = proof::check(call, request.PTId, request.Tocken, call.ahead<proof::Hashed>());
   const bool proven = !ticket.empty();
   const auto lastVisit = [&](const World& world) {
     const auto uid = proven ? call.store.findPlayer(request.PTId, world.id) : std::nullopt;
@@ -95,7 +102,7 @@ EnterGame::Reply enterGame(Call& call, const EnterGame& request) {
 }  // namespace
 
 void addLoginFeature(Handlers& handlers) {
-  handlers.add(getLoginInfo, Access::Anyone);
+  handlers.add(getLoginInfo, hashSecretAhead, Access::Anyone);
   handlers.add(getServerList, Access::Anyone);
   handlers.add(enterGame, Access::Anyone);
 }

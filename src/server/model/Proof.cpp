@@ -3,6 +3,7 @@
 #include <openssl/crypto.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "server/dispatch/Call.h"
 #include "server/dispatch/Tokens.h"
@@ -28,17 +29,52 @@ std::string ticketFor(Call& call, const std::string& account) {
   return ticket;
 }
 
+bool fitsNewAccount(const std::string& secret) {
+  return secret.size() >= kShortestSecret && secret.size() <= kLongestSecret;
+}
+
+// The secret hashed with the account's salt: as it was hashed ahead if that was with the same salt.
+std::string hashWith(Call& call, const std::string& secret, const std::string& salt, const Hashed* ahead) {
+  if (ahead && !ahead->fresh && !ahead->hash.empty() && ahead->salt == salt) return ahead->hash;
+  return call.hashSecret(secret, salt);
+}
+
 }  // namespace
 
-std::string check(Call& call, const std::string& account, const std::string& secret) {
+Hashed hashAhead(const Peek& peek, const std::string& account, const std::string& secret) {
+  std::optional<std::string> salt;
+  bool fresh = false;
+  const SecretHash* hash = nullptr;  // the server's, which outlives the look
+  peek([&](Call& call) {
+    hash = &call.hashSecret;
+    const auto known = call.store.credential(account);
+    if (!known) {
+      fresh = fitsNewAccount(secret);
+    } else if (call.wallTime >= known->retryAfter && secret.size() <= kLongestSecret) {
+      salt = known->salt;
+    }
+  });
+  if (fresh) return hashAfresh(*hash, secret);
+  if (!salt) return {};
+  return {.salt = *salt, .hash = (*hash)(secret, *salt)};
+}
+
+Hashed hashAfresh(const SecretHash& hash, const std::string& secret) {
+  std::string salt = newToken();
+  std::string hashed = hash(secret, salt);
+  return {.salt = std::move(salt), .hash = std::move(hashed), .fresh = true};
+}
+
+std::string check(Call& call, const std::string& account, const std::string& secret, const Hashed* ahead) {
   const auto known = call.store.credential(account);
   if (!known) {
-    require(secret.size() >= kShortestSecret && secret.size() <= kLongestSecret, ErrorCode::SecretTooShort);
-    enroll(call.store, account, secret);
+    require(fitsNewAccount(secret), ErrorCode::SecretTooShort);
+    const bool hashedAhead = ahead && ahead->fresh && !ahead->hash.empty();
+    enroll(call.store, account, hashedAhead ? *ahead : hashAfresh(call.hashSecret, secret));
     return ticketFor(call, account);
   }
   if (call.wallTime < known->retryAfter) throw Refusal{ErrorCode::LoginTooSoon};
-  if (secret.size() > kLongestSecret || !sameText(slowHash(secret, known->salt), known->hash)) {
+  if (secret.size() > kLongestSecret || !sameText(hashWith(call, secret, known->salt, ahead), known->hash)) {
     const int failures = known->failures + 1;
     call.store.setLoginFailures(account, failures, call.wallTime + waitAfter(failures));
     throw Refusal{.code = ErrorCode::WrongProof, .keepsChanges = true};
@@ -54,9 +90,8 @@ bool admits(Call& call, const std::string& account, const std::string& token) {
          call.store.hasLiveToken(account, hash, call.wallTime, kTokenLifetime);
 }
 
-void enroll(Store& store, const std::string& account, const std::string& secret) {
-  const std::string salt = newToken();
-  store.setCredential(account, salt, slowHash(secret, salt));
+void enroll(Store& store, const std::string& account, const Hashed& hashed) {
+  store.setCredential(account, hashed.salt, hashed.hash);
 }
 
 }  // namespace dusk::server::proof

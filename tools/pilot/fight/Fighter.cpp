@@ -8,12 +8,14 @@
 
 #include "battle/hero/Hero.h"
 #include "battle/monster/boss/MonsterMachine.h"
+#include "battle/monster/special/MonsterDicephaly.h"
 #include "battle/monster/special/MonsterSnake.h"
 #include "battle/world/GameTools.h"
 #include "battle/world/Map.h"
 #include "battle/world/MonsterFactory.h"
 #include "battle/world/Prop.h"
 #include "battle/world/PropFactory.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "pilot/fight/Dodging.h"
 #include "pilot/fight/Gunnery.h"
 
@@ -49,8 +51,16 @@ bool isUnarmed(const Hero& hero) {
          hero.buff(Buff_Type::UnlimitedAmmo) == 0;
 }
 
+// The two-headed giant warns of its healing by winding up and showing its heads. A player holds fire from
+// then on: shots still on their way when it starts, and wounds that bite on, would heal it.
+bool warnsOfHealing(const MonsterBase& enemy) {
+  if (!dynamic_cast<const MonsterDicephaly*>(&enemy) || !enemy.skeletonNode) return false;
+  const std::string_view shown = enemy.skeletonNode->currentAnimation(kHurtTrack);
+  return shown == "attack4" || shown == "show";
+}
+
 bool isHealedByHits(const MonsterBase& enemy) {
-  return enemy.lossFrom(1) < 0 || enemy.buff(Buff_Type::Absorb) != 0;
+  return enemy.lossFrom(1) < 0 || enemy.buff(Buff_Type::Absorb) != 0 || warnsOfHealing(enemy);
 }
 
 bool isMachine(const MonsterBase& enemy) { return dynamic_cast<const MonsterMachine*>(&enemy) != nullptr; }
@@ -87,6 +97,8 @@ Fighter::Fighter(Handling handling, unsigned seed)
 void Fighter::act() {
   const Hero* hero = GameTools::getInstance().getHero();
   if (!hero || !hero->alive) return letGo();
+  const bool allSpent = m_allSpent(hero->attr.isAllBulletNumLack(), kFrameTime);
+  m_mindsAmmunition = !m_handling.ammunitionComesToMind || allSpent;
   const MonsterBase* target = shoot(*hero);
   move(*hero, target);
 
@@ -122,22 +134,36 @@ const MonsterBase* Fighter::shoot(const Hero& hero) {
   if (target && !isHealedByHits(*target) && m_aimingFor >= m_handling.reaction) {
     const Vec2 velocity = m_handling.leadsTargets ? Vec2(target->getXSpeed() * PTM_RATIO, 0) : Vec2(0, 0);
     shot = turned(Gunnery::aimAt(hero, *Gunnery::spotToHit(hero, *target), velocity), wander);
-  } else if (playing(GameType::FlyingGoods) && !map().door())
+  } else if (playing(GameType::FlyingGoods) && !map().door()) {
     shot = Gunnery::safeShotAtCoin(hero);
+  } else {
+    shot = shotAtNothing(hero, target);
+  }
 
-  if (shot && !isUnarmed(hero))
+  if (shot && !isUnarmed(hero)) {
     m_hands.fire(*shot);
-  else
+    m_lastShot = shot;
+  } else {
     m_hands.ceaseFire();
+  }
   return target;
+}
+
+std::optional<Vec2> Fighter::shotAtNothing(const Hero& hero, const MonsterBase* target) const {
+  if (!m_handling.firesAtNothing || map().door() || enemies().empty()) return std::nullopt;
+  // Even a newcomer sees that his shots heal that one.
+  if (target && isHealedByHits(*target)) return std::nullopt;
+  return m_lastShot.value_or(Vec2(static_cast<float>(hero.dir), 0));
 }
 
 void Fighter::chooseGun(const Hero& hero) {
   if (hero.isCard || !hero.curWeapon) return;
   // Changing to a gun is also what reloads it after it has run dry.
   const bool dry = hero.curWeapon->getCurBulletNum() == 0 && !hero.reloadBullet && !isUnarmed(hero);
-  if (dry || hero.curWeapon != Gunnery::bestGun(hero, playing(GameType::FlyingGoods)))
-    m_hands.tap("Button_ChangeGunBg");
+  const GunBase* best = Gunnery::bestGun(hero, playing(GameType::FlyingGoods));
+  const bool wantsAnother =
+      m_handling.picksGuns ? hero.curWeapon != best : isUnarmed(hero) && Gunnery::roundsFor(hero, *best) > 0;
+  if (dry || wantsAnother) m_hands.tap("Button_ChangeGunBg");
 }
 
 void Fighter::useSkillsAndItems(const Hero& hero, bool engaged) {
@@ -153,7 +179,7 @@ void Fighter::useSkillsAndItems(const Hero& hero, bool engaged) {
   if (tapWhenDecided(m_decisions[kPotion], hpPercent < m_handling.potionBelow, "Image_BloodAddBg")) return;
   if (!engaged) return;
   if (tapWhenDecided(m_decisions[kBigSkill], hero.anger >= MaxAnger, "Button_Skill4")) return;
-  if (isUnarmed(hero) && supplyPoints(true).empty()) m_hands.tap("Image_BulletAddBg");
+  if (m_mindsAmmunition && isUnarmed(hero) && supplyPoints(true).empty()) m_hands.tap("Image_BulletAddBg");
 }
 
 bool Fighter::tapWhenDecided(Notice& decision, bool wanted, std::string_view control) {
@@ -220,7 +246,7 @@ bool Fighter::keepDistance(const Hero& hero) {
 
 bool Fighter::fetchAmmunition(const Hero& hero, bool engaged) {
   const GunBase* gun = hero.curWeapon;
-  if (!gun || hero.isCard) return false;
+  if (!gun || hero.isCard || !m_mindsAmmunition) return false;
   const double share = engaged ? kLowAmmunition / 2 : kLowAmmunition;
   if (Gunnery::roundsFor(hero, *gun) > share * hero.attr.getBulletTNumByType(gun->type)) return false;
   const std::optional<Vec2> box = nearest(hero, supplyPoints(true));

@@ -32,6 +32,8 @@ class Fighter {
   void move(const Hero& hero, const MonsterBase* target);
   bool keepDistance(const Hero& hero);
   bool fetchAmmunition(const Hero& hero, bool engaged);
+  // A shot where he aimed last, or ahead, while the battle has enemies.
+  std::optional<Vec2> shotAtNothing(const Hero& hero, const MonsterBase* target) const;
   bool collectLoot(const Hero& hero, float within);
   std::optional<Vec2> nearest(const Hero& hero, const std::vector<Vec2>& places) const;
   // Whether he taps that control now that he wants to, and taps it.
@@ -50,6 +52,9 @@ class Fighter {
   Seconds m_aimingFor = 0;
   Notice m_peril{m_handling.reaction};
   Notice m_threat{m_handling.reaction};
+  Notice m_allSpent{m_handling.ammunitionComesToMind.value_or(0)};
+  bool m_mindsAmmunition = true;
+  std::optional<Vec2> m_lastShot;
   std::array<Notice, 6> m_decisions;  // the skill buttons, the big skill and the potion
   Wander m_wander;
 };

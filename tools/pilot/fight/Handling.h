@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/Clock.h"
 
 namespace dusk::pilot {
@@ -14,10 +16,15 @@ struct Handling {
   double healBelow = 55;     // percent of life at which he heals with a skill
   double potionBelow = 30;   // and drinks a potion
   bool runsForLoot = false;  // even in a fight, to what lies on the floor
+  bool firesAtNothing = false;  // keeps his thumb on the trigger while the fight goes on, target or none
+  bool picksGuns = true;        // else he keeps the gun in hand until it is spent
+  // With every gun spent this long, he thinks of the ammunition; a practised hand fetches it when low.
+  std::optional<Seconds> ammunitionComesToMind;
 
   static Handling practised() { return {}; }
   // A person's reaction time, an aim that wanders about the target, skills used late and medicine only when
-  // life is low; and the eagerness of someone who sees a new gun glow on the floor.
+  // life is low; and the eagerness of someone who sees a new gun glow on the floor. He sprays at whatever
+  // may come, forgets his spare guns until the one in hand is spent, and the ammunition until all are.
   static Handling novice() {
     return {.reaction = 0.6,
             .aimWander = 12,
@@ -26,7 +33,10 @@ struct Handling {
             .tapPause = 0.5,
             .healBelow = 35,
             .potionBelow = 20,
-            .runsForLoot = true};
+            .runsForLoot = true,
+            .firesAtNothing = true,
+            .picksGuns = false,
+            .ammunitionComesToMind = 8};
   }
 };
 

@@ -37,7 +37,10 @@ double hours(Seconds seconds) { return std::round(seconds / kHour * 100) / 100; 
 Life::Life(Pilot& pilot, LifeOptions options)
     : m_pilot(pilot), m_options(options), m_firstFrame(pilot.director().frameCount()) {
   // A guide of a battle may start and end between two looks.
-  m_pilot.watchFrames([this] { lookAtGuides(); });
+  m_pilot.watchFrames([this] {
+    lookAtGuides();
+    m_rounds.look();
+  });
 }
 
 Life::~Life() { m_pilot.watchFrames({}); }
@@ -219,6 +222,7 @@ Answer Life::report() const {
   }
 
   wire::Value::Array started;
+  wire::Value::Array shown;
   wire::Value::Array unfinished;
   wire::Value::Array neverStarted;
   for (int id = 1; id <= kGuideCount; ++id) {
@@ -226,6 +230,7 @@ Answer Life::report() const {
     const bool done = GuideStep::isDone(guide);
     const bool seen = m_guidesSeen.contains(guide);
     if (done || seen) started.emplace_back(id);
+    if (seen) shown.emplace_back(id);
     if (!done && seen) unfinished.emplace_back(id);
     if (!done && !seen && !GuideSections::of(guide).empty()) neverStarted.emplace_back(id);
   }
@@ -243,7 +248,9 @@ Answer Life::report() const {
           {"worstLevelGrowth", std::round(worstGrowth * 100) / 100},
           {"worstLevel", worstLevel},
           {"longestWithoutSpendingMinutes", std::round(m_longestWithoutSpending / 60)},
+          {"rounds", m_rounds.report()},
           {"guidesStarted", started},
+          {"guidesShown", shown},
           {"guidesUnfinished", unfinished},
           {"guidesNeverStarted", neverStarted},
           {"habitsDone", habits},

@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "guide/GuideStep.h"
 #include "pilot/Commands.h"
+#include "pilot/life/RoundsWatch.h"
 
 namespace dusk::pilot {
 
@@ -83,6 +84,7 @@ class Life {
   std::map<int, Seconds> m_stageTime;  // stage: played seconds spent in it, losses included
   std::map<int, int> m_stageTries;
   std::set<Guide> m_guidesSeen;
+  RoundsWatch m_rounds;
   Seconds m_lastSpending = 0;
   Seconds m_longestWithoutSpending = 0;
   int m_battles = 0;

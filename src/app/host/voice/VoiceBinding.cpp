@@ -19,7 +19,6 @@ namespace nc = NativeCallbacks;
 using voice::MessageType;
 using voice::Result;
 
-constexpr Seconds kTimeout = 10;
 constexpr double kPollEvery = 0.25;
 constexpr double kLongestRecording = 60;
 constexpr int kFailed = 1;
@@ -55,7 +54,8 @@ std::int64_t unixTime() { return Director::getInstance().clock().wholeSeconds();
 
 }  // namespace
 
-VoiceBinding::VoiceBinding(std::function<std::string()> gameServer) : m_gameServer(std::move(gameServer)) {
+VoiceBinding::VoiceBinding(std::function<std::string()> gameServer, Seconds patience)
+    : m_gameServer(std::move(gameServer)), m_patience(patience) {
   Director::getInstance().scheduler().schedule(m_ticker.emplace(), 0,
                                                [this](Seconds elapsed) { tick(elapsed); });
 }
@@ -80,7 +80,7 @@ void VoiceBinding::next() {
   std::string address = m_gameServer();
   if (address.ends_with("/api/")) address.resize(address.size() - 5);
   address += std::string(voice::kPath) + request.operation;
-  m_transport.post(std::move(address), std::move(request.body), kTimeout,
+  m_transport.post(std::move(address), std::move(request.body), m_patience,
                    [self = Handle(this), done = std::move(request.done)](const HttpResponse& response) {
                      if (!self) return;
                      done(response.status, response.body);

@@ -17,8 +17,12 @@ namespace dusk {
 // records and plays voices through SDL. Every answer is a call of the chat's NativeCallbacks.
 class VoiceBinding final : public YVTool, public Tracked {
  public:
-  // `gameServer` gives the game server's address, which ends in "/api/"; the service is beside it.
-  explicit VoiceBinding(std::function<std::string()> gameServer);
+  // How long the game waits for an answer of the service.
+  static constexpr Seconds kTimeout = 10;
+
+  // `gameServer` gives the game server's address, which ends in "/api/"; the service is beside it. A transfer
+  // waits `patience` of real time for its answer.
+  explicit VoiceBinding(std::function<std::string()> gameServer, Seconds patience = kTimeout);
   ~VoiceBinding() override;
 
   void initSDK(int appId, const std::string& folder, bool test) override;
@@ -66,6 +70,7 @@ class VoiceBinding final : public YVTool, public Tracked {
   void made(std::string callback);
 
   std::function<std::string()> m_gameServer;
+  Seconds m_patience;
   CurlTransport m_transport;
   std::deque<Request> m_requests;
   bool m_asking = false;
