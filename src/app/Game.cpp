@@ -59,7 +59,8 @@ Game::Game(GameOptions options)
     throw std::runtime_error("--clock sets the built-in server's clock, and --server names another");
   }
   configure();
-  m_host->setPaymentProvider(Configuration::getInstance().build.releaseUrl, m_options.providerKey);
+  m_host->setPaymentProvider(Configuration::getInstance().build.releaseUrl, m_options.providerKey,
+                             m_options.paymentPatience.value_or(DesktopHost::kNoticeTimeout));
   setNativeHost(*m_host);
   if (m_options.voice) {
     m_voice = std::make_unique<VoiceBinding>([] { return Configuration::getInstance().HTTP_URL; },

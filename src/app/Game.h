@@ -44,6 +44,8 @@ struct GameOptions {
   // How long, in real time, the voice chat waits for the service's answer, in place of the game's own
   // time-out: for a game on simulated time, which stands still while a frame waits for an answer.
   std::optional<Seconds> voicePatience;
+  // The same for the notice that the desktop payment sheet sends to the payment provider.
+  std::optional<Seconds> paymentPatience;
   Size frameSize{960, 640};
 
   // By default the system's clock, and a seed taken from it.

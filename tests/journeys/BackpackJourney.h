@@ -66,6 +66,25 @@ class BackpackJourney : public JourneyTest {
     return wire::decode<C>(all.at(all.size() - 1).request.p);
   }
 
+  // Sends again whatever a spoilt exchange left waiting, until nothing waits.
+  void resendWhatWaits() {
+    for (int second = 0; second < 40; ++second) play(sees("Button_retry") ? "tap Button_retry" : "wait 1");
+  }
+
+  // Leaves a battle that the monkey left running, as a player would. Until a battle reports, what its kills
+  // taught the hero is the game's alone.
+  void leaveBattle() {
+    static constexpr const char* kWaysOut[] = {
+        "ReLiveLayer/cancel_Button",   "leave_Button", "card1", "Button_getReward", "left_Button",
+        "BackpageLayer/Button_return", "Button_Pause"};
+    for (int step = 0; step < 40 && Data::getInstance().Status != GameStatus::Hub; ++step) {
+      const auto way = std::ranges::find_if(kWaysOut, [&](const char* name) { return sees(name); });
+      // Where nothing leads out, a guide may want something first, or the next screen is on its way.
+      pilot().run(way == std::end(kWaysOut) ? "follow 1" : fmt::format("tap {}", *way));
+      play("wait 1");
+    }
+  }
+
   // The server must tell the same story as the screen did.
   void expectSameAfterLogin() {
     const std::vector<std::string> before = belongings();

@@ -37,7 +37,9 @@ class Faults : public BackpackJourney {
   // Had anything been paid twice, or a late reply been lost on the client, the two would differ.
   void expectSameAfterAMonkey() {
     play("monkey 180");
-    for (int second = 0; second < 40; ++second) play(sees("Button_retry") ? "tap Button_retry" : "wait 1");
+    resendWhatWaits();
+    leaveBattle();
+    resendWhatWaits();
     EXPECT_GT(network->posted.size(), 10u);
     expectSameAfterLogin();
   }

@@ -30,11 +30,6 @@ std::vector<Round> rounds() {
 
 class Monkey : public BackpackJourney, public testing::WithParamInterface<Round> {
  protected:
-  // Sends again whatever a spoilt exchange left waiting, until nothing waits.
-  void settle() {
-    for (int second = 0; second < 40; ++second) play(sees("Button_retry") ? "tap Button_retry" : "wait 1");
-  }
-
   // Closes what stands over the hub, frontmost first, as a player would. Some screens, such as the titles,
   // settle the hero's power only as they close.
   void leaveScreens() {
@@ -78,7 +73,9 @@ TEST_P(Monkey, RoamsEveryScreenAndTheClientStillHasWhatTheServerHas) {
     play(fmt::format("monkey {}", kVisit));
   }
   network->spoilAtRandom(std::nullopt);
-  settle();
+  resendWhatWaits();
+  leaveBattle();
+  resendWhatWaits();
   leaveScreens();
   expectSameAfterLogin();
 }

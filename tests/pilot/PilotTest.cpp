@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "rules/protocol/commands/Login.h"
+#include "server/Server.h"
 #include "support/JourneyTest.h"
 
 namespace dusk::test {
@@ -140,6 +141,12 @@ TEST_F(PilotTest, TimeGoesOnFromWhereTheLastRunEnded) {
   const Seconds ended = pilot().clock().now();
   launch();
   EXPECT_GT(pilot().clock().now(), ended);
+
+  // A move of the server's clock is not undone by the next run.
+  play("clock +2d");
+  const std::int64_t serverEnded = pilot().game().server()->now();
+  launch();
+  EXPECT_GT(pilot().game().server()->now(), serverEnded);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "bench/Samples.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "pilot/fight/Fighter.h"
 
 namespace dusk::bench {
 namespace {
@@ -124,7 +125,7 @@ Figures measureHeavyBattle() {
           {"rejected_pairs_8x", eightTimes.rejectedPairs, {}},
           {"rejected_kin_8x", eightTimes.rejectedKinPairs, {}},
           {"frame_ms_p99", frames.percentile(99), 16.7},
-          {"frame_over_floor", frames.median() / floors.median(), 2}};
+          {"frame_over_floor", frames.median() / floors.median(), 1.4}};
 }
 
 void drawHeavyFrames(int frames, int load) {
@@ -141,7 +142,8 @@ void drawHeavyFrames(int frames, int load) {
   }
 }
 
-// The median over the first half minute of a stage of the player's level.
+// The median over the first half minute of a stage of the player's level, and then what each frame of it
+// costs the process when every frame is drawn, as in the window.
 Figures measureDrawCalls() {
   Run run;
   run.enterHub(kLevel);
@@ -151,7 +153,18 @@ Figures measureDrawCalls() {
     run.play("fight 1");
     calls.add(run.draw().drawCalls);
   }
-  return {{"draw_calls", calls.median(), 40}};
+  // The fight goes on by touch; what the hand that touches costs is not the game's.
+  pilot::Fighter fighter;
+  double game = 0;
+  for (int frame = 0; frame < kTimedFrames; ++frame) {
+    fighter.act();
+    const double start = processMilliseconds();
+    run.pilot().step();
+    run.draw();
+    game += processMilliseconds() - start;
+  }
+  fighter.letGo();
+  return {{"draw_calls", calls.median(), 40}, {"battle_cpu_ms", game / kTimedFrames, 15}};
 }
 
 }  // namespace dusk::bench

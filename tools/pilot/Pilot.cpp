@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "core/request/RequestLayer.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "pilot/PatientNetwork.h"
 #include "pilot/Sight.h"
+#include "server/Server.h"
 
 namespace dusk::pilot {
 namespace {
@@ -33,6 +35,7 @@ GameOptions simulated(GameOptions options, std::shared_ptr<Clock> clock) {
   options.clock = std::move(clock);
   options.seed = options.seed.value_or(1);
   options.voicePatience = PatientNetwork::kPatience;
+  options.paymentPatience = PatientNetwork::kPatience;
   // Next to the real network, under whatever the caller puts between it and the game.
   options.wrapTransport = [outer = std::move(options.wrapTransport)](std::unique_ptr<HttpTransport> real) {
     auto patient = std::make_unique<PatientNetwork>(std::move(real));
@@ -59,7 +62,11 @@ Pilot::Pilot(GameOptions options)
 }
 
 Pilot::~Pilot() {
-  std::ofstream(m_game.options().dataDir / kClockFile) << m_clock->wholeSeconds() + 1 << '\n';
+  // The built-in server's clock runs ahead of the game's by every move of the `clock` command. The next run
+  // starts its server with no move, so it must start where this server's time ended, not the game's.
+  std::int64_t ended = m_clock->wholeSeconds();
+  if (server::Server* server = m_game.server()) ended = std::max(ended, server->now());
+  std::ofstream(m_game.options().dataDir / kClockFile) << ended + 1 << '\n';
 }
 
 void Pilot::start() {

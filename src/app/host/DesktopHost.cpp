@@ -18,7 +18,6 @@ namespace dusk {
 namespace {
 
 constexpr const char* kLoginTitle = "平台账号登录";
-constexpr Seconds kNoticeTimeout = 10;
 
 }  // namespace
 
@@ -121,11 +120,12 @@ void DesktopHost::onPayButtonClicked(int price, const std::string& serverId, con
       });
 }
 
-void DesktopHost::setPaymentProvider(const std::string& apiUrl, const std::string& key) {
+void DesktopHost::setPaymentProvider(const std::string& apiUrl, const std::string& key, Seconds patience) {
   constexpr std::string_view kApi = "api/";
   const std::string base = apiUrl.ends_with(kApi) ? apiUrl.substr(0, apiUrl.size() - kApi.size()) : apiUrl;
   m_paymentUrl = base + std::string(kPaymentPath.substr(1));
   m_providerKey = key;
+  m_noticePatience = patience;
 }
 
 void DesktopHost::settle(const std::string& orderId, int price) {
@@ -135,7 +135,7 @@ void DesktopHost::settle(const std::string& orderId, int price) {
                        .At = Director::getInstance().clock().wholeSeconds()};
   notice.sign(m_providerKey);
   if (!m_transport) m_transport = std::make_unique<CurlTransport>();
-  m_transport->post(m_paymentUrl + notice.toPayload(), kNoticeTimeout,
+  m_transport->post(m_paymentUrl + notice.toPayload(), m_noticePatience,
                     [host = Handle(this), orderId](const HttpResponse& response) {
                       if (!host) return;
                       std::optional<ReplyEnvelope> reply;

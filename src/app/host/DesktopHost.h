@@ -6,6 +6,7 @@
 
 #include "app/host/AccountKeys.h"
 #include "core/native/NativeHost.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Signal.h"
 
 namespace dusk {
@@ -30,8 +31,13 @@ class DesktopHost final : public NativeHost, public Tracked {
   DesktopHost();
   ~DesktopHost() override;
 
-  // The server's command address, beside which the provider's path lies, and the key that it expects.
-  void setPaymentProvider(const std::string& apiUrl, const std::string& key);
+  // How long, in real time, a payment waits for the provider's answer before the sheet says it failed.
+  static constexpr Seconds kNoticeTimeout = 10;
+
+  // The server's command address, beside which the provider's path lies, the key that it expects, and how
+  // long to wait for its answer.
+  void setPaymentProvider(const std::string& apiUrl, const std::string& key,
+                          Seconds patience = kNoticeTimeout);
 
   void setProof(AccountProof proof);
   // What proves `account` to the server: made and kept for the game's own, kept or "" for another.
@@ -67,6 +73,7 @@ class DesktopHost final : public NativeHost, public Tracked {
   std::string m_paymentUrl;
   std::string m_providerKey;
   std::unique_ptr<HttpTransport> m_transport;
+  Seconds m_noticePatience = kNoticeTimeout;
 };
 
 }  // namespace dusk

@@ -12,6 +12,7 @@ namespace dusk {
 std::shared_ptr<RunningAction> ActionRunner::start(Node& node, Action action) {
   action->start(node);
   auto running = std::make_shared<RunningAction>(ActionRun{node}, std::move(action), ActionId{++m_lastId});
+  running->untilDue = running->action->untilDue();
   m_actions.push_back(running);
   return running;
 }
@@ -31,7 +32,7 @@ void ActionRunner::advance(Seconds time) {
   const long frameEnd = std::lround(time / kTimeSlack);
   for (const auto& running : m_actions) {
     if (!isLive(*running)) continue;
-    const long due = std::lround(std::clamp(running->action->untilDue(), 0.0, time) / kTimeSlack);
+    const long due = std::lround(std::clamp(running->untilDue, 0.0, time) / kTimeSlack);
     if (due < frameEnd) {
       early.emplace_back(due, running.get());
     } else {
@@ -46,6 +47,7 @@ void ActionRunner::advance(Seconds time) {
     bool goesOn = false;
     director.trap([&] { goesOn = !running->action->advance(running->run, time); });
     if (!goesOn) running->over = true;
+    running->untilDue = running->action->untilDue();
   };
   for (const auto& [due, running] : early) advanceOne(running);
   for (RunningAction* running : late) advanceOne(running);

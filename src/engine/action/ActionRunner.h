@@ -13,6 +13,9 @@ struct RunningAction {
   Action action;
   ActionId id;
   bool over = false;  // Ended, stopped, or its node is gone: `run.node` may dangle.
+  // What `action->untilDue()` answers. Time passes for an action only while it is advanced, so this is
+  // known from its last advance, and the runner need not visit each action's steps twice a frame.
+  Seconds untilDue = 0;
 };
 
 // Advances the actions of all nodes. Those that fall due within a frame go in the order of their due times,

@@ -25,8 +25,6 @@ using enum TaskKind;
 constexpr const char* kPrice = "5黄金";
 constexpr const char* kCharged = "消耗5黄金";
 
-TaskDataParser& model() { return TaskDataParser::getInstance(); }
-
 int leadExp() {
   const HeroRecord* lead = PlayMgr::getInstance().getHeroIdData(kLeadHero);
   return lead ? lead->Exp : 0;

@@ -15,9 +15,10 @@ class ListView;
 class Panel;
 class RichText;
 
-// The task board: five kinds in five tabs, the rows of the chosen kind, and the detail of the selected row
-// with its stage, goal, stars and rewards. The actions on a task are in TaskActions.cpp. The board keeps the
-// kinds' rows while it is open and builds a tab anew only when an action has marked it.
+// The task board: five kinds in five tabs, the rows of the chosen kind (TaskRows.cpp), and the detail of the
+// selected row with its stage, goal, stars and rewards (TaskDetail.cpp). The actions on a task are in
+// TaskActions.cpp. The board keeps the kinds' rows while it is open and builds a tab anew only when an action
+// has marked it.
 class TaskLayer : public FeatureScreen {
  public:
   explicit TaskLayer(const GetTasks::Reply& reply);
@@ -66,6 +67,9 @@ class TaskLayer : public FeatureScreen {
   static void showPartnerNotices();
   void afterLevelGain();
 
+  static constexpr int kRewardCells = 5;  // the detail panel's cells for rewards other than silver and exp
+
+  static TaskDataParser& model() { return TaskDataParser::getInstance(); }
   Tab& tab(TaskKind kind) { return m_tabs.at(kind); }
   TaskKind kind() const { return m_curTaskIndex; }
   int selectedId() const;

@@ -137,7 +137,7 @@ const MonsterBase* Fighter::shoot(const Hero& hero) {
   } else if (playing(GameType::FlyingGoods) && !map().door()) {
     shot = Gunnery::safeShotAtCoin(hero);
   } else {
-    shot = shotAtNothing(hero, target);
+    shot = shotAtNothing(hero);
   }
 
   if (shot && !isUnarmed(hero)) {
@@ -149,10 +149,12 @@ const MonsterBase* Fighter::shoot(const Hero& hero) {
   return target;
 }
 
-std::optional<Vec2> Fighter::shotAtNothing(const Hero& hero, const MonsterBase* target) const {
-  if (!m_handling.firesAtNothing || map().door() || enemies().empty()) return std::nullopt;
-  // Even a newcomer sees that his shots heal that one.
-  if (target && isHealedByHits(*target)) return std::nullopt;
+std::optional<Vec2> Fighter::shotAtNothing(const Hero& hero) const {
+  const MonsterFactory::Units all = enemies();
+  if (!m_handling.firesAtNothing || map().door() || all.empty()) return std::nullopt;
+  // Even a newcomer sees that his shots heal one of them, and stops spraying.
+  if (std::ranges::any_of(all, [](const MonsterBase* enemy) { return isHealedByHits(*enemy); }))
+    return std::nullopt;
   return m_lastShot.value_or(Vec2(static_cast<float>(hero.dir), 0));
 }
 

@@ -33,7 +33,7 @@ class Fighter {
   bool keepDistance(const Hero& hero);
   bool fetchAmmunition(const Hero& hero, bool engaged);
   // A shot where he aimed last, or ahead, while the battle has enemies.
-  std::optional<Vec2> shotAtNothing(const Hero& hero, const MonsterBase* target) const;
+  std::optional<Vec2> shotAtNothing(const Hero& hero) const;
   bool collectLoot(const Hero& hero, float within);
   std::optional<Vec2> nearest(const Hero& hero, const std::vector<Vec2>& places) const;
   // Whether he taps that control now that he wants to, and taps it.
