@@ -1,11 +1,16 @@
 #include "engine/render/ClearMargins.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
 namespace dusk {
 namespace {
+
+// Room for the answers about a few dozen pieces of one image.
+constexpr int kAnswerBits = 7;
+constexpr std::size_t kAnswers = std::size_t{1} << kAnswerBits;
 
 bool isClear(const Pixels::Rgba& pixel) { return (pixel[0] | pixel[1] | pixel[2] | pixel[3]) == 0; }
 
@@ -39,6 +44,7 @@ ClearMargins::ClearMargins(const Pixels& pixels) {
     }
   }
   m_showing.assign(static_cast<std::size_t>(m_columns + 1) * (m_rows + 1), 0);
+  m_answers.resize(kAnswers);
   const auto corner = [this](int column, int row) -> std::uint32_t& {
     return m_showing[static_cast<std::size_t>(row) * (m_columns + 1) + column];
   };
@@ -78,7 +84,16 @@ ClearMargins::Blocks ClearMargins::tighten(const Blocks& range) const {
 }
 
 Rect ClearMargins::shown(const Rect& texels) const {
-  if (m_showing.empty()) return texels;
+  if (m_showing.empty() || texels.width <= 0 || texels.height <= 0) return texels;
+  std::uint32_t hash = 0;
+  for (const float side : {texels.x, texels.y, texels.width, texels.height})
+    hash = (hash ^ std::bit_cast<std::uint32_t>(side)) * 0x9e3779b1u;
+  Answer& answer = m_answers[hash >> (32 - kAnswerBits)];
+  if (answer.texels != texels) answer = {texels, find(texels)};
+  return answer.shown;
+}
+
+Rect ClearMargins::find(const Rect& texels) const {
   // Smooth sampling at a point reaches the pixels on either side of it, and at the edge of the image it
   // repeats the outermost ones.
   const int left = std::clamp(static_cast<int>(std::floor(texels.x)) - 1, 0, m_width);

@@ -33,6 +33,7 @@ class ClearMargins {
 
     bool operator==(const Blocks&) const = default;
   };
+  Rect find(const Rect& texels) const;
   // How many blocks of that range hold a pixel that is not clear.
   std::uint32_t count(const Blocks& range) const;
   // The least range within `range` that holds them all.
@@ -44,6 +45,13 @@ class ClearMargins {
   int m_height = 0;
   // For each corner between blocks, how many blocks above and to the left of it show something.
   std::vector<std::uint32_t> m_showing;
+  // The latest answers, by a hash of the question: most quads show the same part of an image every frame,
+  // and the counts of a large image lie far apart in memory.
+  struct Answer {
+    Rect texels;
+    Rect shown;
+  };
+  mutable std::vector<Answer> m_answers;
 };
 
 }  // namespace dusk
