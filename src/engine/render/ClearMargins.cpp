@@ -32,36 +32,14 @@ int firstOf(int from, int to, Predicate holds) {
 
 ClearMargins::ClearMargins(const Pixels& pixels) {
   if (std::ranges::none_of(pixels.data, isClear)) return;
-  m_columns = (pixels.width + kBlock - 1) / kBlock;
-  m_rows = (pixels.height + kBlock - 1) / kBlock;
   m_width = pixels.width;
   m_height = pixels.height;
-  std::vector<std::uint8_t> showing(static_cast<std::size_t>(m_columns) * m_rows, 0);
-  for (int y = 0; y < m_height; ++y) {
-    for (int x = 0; x < m_width; ++x) {
-      if (!isClear(pixels.at(x, y)))
-        showing[static_cast<std::size_t>(y / kBlock) * m_columns + x / kBlock] = 1;
-    }
-  }
-  m_showing.assign(static_cast<std::size_t>(m_columns + 1) * (m_rows + 1), 0);
+  m_showing = BlockCounts::of(pixels, kBlock, [](const Pixels::Rgba& pixel) { return !isClear(pixel); });
   m_answers.resize(kAnswers);
-  const auto corner = [this](int column, int row) -> std::uint32_t& {
-    return m_showing[static_cast<std::size_t>(row) * (m_columns + 1) + column];
-  };
-  for (int row = 0; row < m_rows; ++row) {
-    for (int column = 0; column < m_columns; ++column) {
-      corner(column + 1, row + 1) = showing[static_cast<std::size_t>(row) * m_columns + column] +
-                                    corner(column, row + 1) + corner(column + 1, row) - corner(column, row);
-    }
-  }
 }
 
 std::uint32_t ClearMargins::count(const Blocks& range) const {
-  const auto corner = [this](int column, int row) {
-    return m_showing[static_cast<std::size_t>(row) * (m_columns + 1) + column];
-  };
-  return corner(range.endColumn, range.endRow) - corner(range.firstColumn, range.endRow) -
-         corner(range.endColumn, range.firstRow) + corner(range.firstColumn, range.firstRow);
+  return m_showing.count(range.firstColumn, range.firstRow, range.endColumn, range.endRow);
 }
 
 ClearMargins::Blocks ClearMargins::tighten(const Blocks& range) const {

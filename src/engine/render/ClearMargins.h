@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/render/BlockCounts.h"
 #include "engine/render/Pixels.h"
 
 namespace dusk {
@@ -39,12 +40,9 @@ class ClearMargins {
   // The least range within `range` that holds them all.
   Blocks tighten(const Blocks& range) const;
 
-  int m_columns = 0;
-  int m_rows = 0;
   int m_width = 0;
   int m_height = 0;
-  // For each corner between blocks, how many blocks above and to the left of it show something.
-  std::vector<std::uint32_t> m_showing;
+  BlockCounts m_showing;  // blocks with a pixel that is not clear
   // The latest answers, by a hash of the question: most quads show the same part of an image every frame,
   // and the counts of a large image lie far apart in memory.
   struct Answer {

@@ -6,27 +6,10 @@
 namespace dusk {
 
 OpaqueBlocks::OpaqueBlocks(const Pixels& pixels)
-    : m_columns((pixels.width + kBlock - 1) / kBlock),
-      m_rows((pixels.height + kBlock - 1) / kBlock),
-      m_width(pixels.width),
+    : m_width(pixels.width),
       m_height(pixels.height),
-      m_seeThrough(static_cast<std::size_t>(m_columns + 1) * (m_rows + 1), 0) {
-  std::vector<std::uint8_t> clear(static_cast<std::size_t>(m_columns) * m_rows, 0);
-  for (int y = 0; y < m_height; ++y) {
-    for (int x = 0; x < m_width; ++x) {
-      if (pixels.at(x, y)[3] != 255) clear[static_cast<std::size_t>(y / kBlock) * m_columns + x / kBlock] = 1;
-    }
-  }
-  const auto corner = [this](int column, int row) -> std::uint32_t& {
-    return m_seeThrough[static_cast<std::size_t>(row) * (m_columns + 1) + column];
-  };
-  for (int row = 0; row < m_rows; ++row) {
-    for (int column = 0; column < m_columns; ++column) {
-      corner(column + 1, row + 1) = clear[static_cast<std::size_t>(row) * m_columns + column] +
-                                    corner(column, row + 1) + corner(column + 1, row) - corner(column, row);
-    }
-  }
-}
+      m_seeThrough(
+          BlockCounts::of(pixels, kBlock, [](const Pixels::Rgba& pixel) { return pixel[3] != 255; })) {}
 
 bool OpaqueBlocks::covers(const Rect& area) const {
   const auto width = static_cast<float>(m_width);
@@ -42,12 +25,7 @@ bool OpaqueBlocks::covers(const Rect& area) const {
   const int firstRow = static_cast<int>(bottom) / kBlock;
   const int endColumn = (static_cast<int>(right) + kBlock - 1) / kBlock;
   const int endRow = (static_cast<int>(top) + kBlock - 1) / kBlock;
-  const auto corner = [this](int column, int row) {
-    return m_seeThrough[static_cast<std::size_t>(row) * (m_columns + 1) + column];
-  };
-  return corner(endColumn, endRow) - corner(firstColumn, endRow) - corner(endColumn, firstRow) +
-             corner(firstColumn, firstRow) ==
-         0;
+  return m_seeThrough.count(firstColumn, firstRow, endColumn, endRow) == 0;
 }
 
 }  // namespace dusk

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/base/Geometry.h"
+#include "engine/render/BlockCounts.h"
 #include "engine/render/Pixels.h"
 
 namespace dusk {
@@ -23,12 +21,9 @@ class OpaqueBlocks {
   bool covers(const Rect& area) const;
 
  private:
-  int m_columns = 0;
-  int m_rows = 0;
   int m_width = 0;
   int m_height = 0;
-  // For each corner between blocks, how many blocks above and to the left of it are not opaque.
-  std::vector<std::uint32_t> m_seeThrough;
+  BlockCounts m_seeThrough;  // blocks with a pixel that is not opaque
 };
 
 }  // namespace dusk
