@@ -42,6 +42,7 @@ class OneCall : public Node {
 
 // Out of line, so that a profiler can tell the frames that count from those that warm up.
 [[gnu::noinline]] void drawCountedFrame(Run& run) { run.draw(); }
+[[gnu::noinline]] void takeCountedStep(HeavyBattle& battle) { battle.step(); }
 
 double floorOfFrame(Run& run) {
   const Owned<OneCall> floor = make<OneCall>(run);
@@ -128,15 +129,19 @@ Figures measureHeavyBattle() {
           {"frame_over_floor", frames.median() / floors.median(), 1.4}};
 }
 
-void drawHeavyFrames(int frames, int load) {
+void drawHeavyFrames(int frames, int load, bool drawn) {
   Run run;
   run.enterHub(kLevel);
   HeavyBattle battle(run, HeavyBattle::times(load));
   for (int i = 0; i < kWarmUpFrames; ++i) {
     battle.step();
-    run.draw();
+    if (drawn) run.draw();
   }
   for (int i = 0; i < frames; ++i) {
+    if (!drawn) {
+      takeCountedStep(battle);
+      continue;
+    }
     battle.step();
     drawCountedFrame(run);
   }
