@@ -310,6 +310,29 @@ TEST_F(RendererTest, ASharedPageMakesRoomWithoutDecodingTheImagesItKeeps) {
   EXPECT_THAT(takeMissing(), testing::IsEmpty());
 }
 
+// A host that draws seldom, as the pilot does, lets a whole scene's images go between two frames. The next
+// frame takes their room for its own images, in place of a texture and a draw call for each of them.
+TEST_F(RendererTest, ASharedPageTakesBackTheRoomOfImagesThatWentWhileNothingWasDrawn) {
+  constexpr int kFillingThePage = 18;  // images of 150 pixels, and their borders, on 1024 by 512
+  constexpr int kNew = 6;
+  const auto stack = [&](const std::string& prefix, int count) {
+    for (int i = 0; i < count; ++i) {
+      const std::string name = prefix + std::to_string(i) + ".png";
+      writeImage(name, Pixels(150, 150, i + 1 < count ? kRed : kGreen));
+      place(scene(), name, {0, 0}).setScale(0.2f);
+    }
+  };
+  stack("gone", kFillingThePage);
+  EXPECT_EQ(draw().drawCalls, 1);
+
+  scene().removeAllChildren();
+  frames(1);
+  TextureCache::getInstance().removeUnused();
+  stack("new", kNew);
+  EXPECT_EQ(draw().drawCalls, 1);
+  EXPECT_THAT(colorAt({5, 5}), isColor(0x00ff00));
+}
+
 // A shape of more vertices than one draw call can name is drawn whole, in several.
 TEST_F(RendererTest, DrawsAShapeOfMoreVerticesThanADrawCallTakes) {
   constexpr int kCorners = 23'000;  // a fan of three vertices for each of its triangles

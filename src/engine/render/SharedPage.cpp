@@ -50,6 +50,7 @@ std::optional<Vec2> SharedPage::placeOf(Texture& image) {
 std::optional<Vec2> SharedPage::add(Texture& image) {
   const PixelSize size{image.width() + 2, image.height() + 2};
   auto corner = m_shelves.take(size);
+  if (!corner) forgetGone();
   if (!corner && m_freeable >= areaOf(size)) {
     compact();
     corner = m_shelves.take(size);
@@ -69,6 +70,14 @@ std::optional<Vec2> SharedPage::add(Texture& image) {
   pasteInto(m_kept, bordered, *corner);
   image.dropDecoded();
   return Vec2(*corner + 1);
+}
+
+void SharedPage::forgetGone() {
+  std::erase_if(m_copies, [&](const auto& entry) {
+    const bool gone = entry.second.source.expired();
+    if (gone && entry.second.place) m_freeable += areaOf(entry.second.size);
+    return gone;
+  });
 }
 
 void SharedPage::compact() {
@@ -104,11 +113,7 @@ void SharedPage::compact() {
 }
 
 void SharedPage::tidy() {
-  std::erase_if(m_copies, [&](const auto& entry) {
-    const bool gone = entry.second.source.expired();
-    if (gone && entry.second.place) m_freeable += areaOf(entry.second.size);
-    return gone;
-  });
+  forgetGone();
   m_retired.reset();
   m_retries = kRetriesPerFrame;
 }

@@ -31,6 +31,8 @@ class SharedPage {
   };
 
   std::optional<Vec2> add(Texture& image);
+  // Counts the room of the images that have gone as freeable, however long ago the last frame was drawn.
+  void forgetGone();
   // Moves the copies in use onto a new page, which leaves out those that are not. Their pixels come from the
   // old page, so nothing is decoded again. The old page lives to the end of the frame, as shapes drawn
   // earlier in it still use it.
