@@ -50,10 +50,10 @@ std::optional<Vec2> SharedPage::placeOf(Texture& image) {
 std::optional<Vec2> SharedPage::add(Texture& image) {
   const PixelSize size{image.width() + 2, image.height() + 2};
   auto corner = m_shelves.take(size);
-  if (!corner) forgetGone();
-  const bool scattered = !m_movedThisFrame && !m_packedTight && roomIsScattered(size);
-  if (!corner && (m_freeable >= areaOf(size) || scattered)) {
-    corner = compact(size);
+  if (!corner) {
+    forgetGone();
+    const bool scattered = !m_movedThisFrame && !m_packedTight && roomIsScattered(size);
+    if (m_freeable >= areaOf(size) || scattered) corner = compact(size);
   }
   if (!corner) return std::nullopt;
   const Pixels& pixels = image.pixels();
@@ -104,6 +104,7 @@ std::optional<glm::ivec2> SharedPage::compact(PixelSize arriving) {
   const Pixels& old = m_kept;
   m_shelves = Shelves(kSize);
   std::optional<glm::ivec2> arrivingCorner;
+  bool leftOut = false;
   for (const auto& [size, copy] : pieces) {
     const auto to = m_shelves.take(size);
     if (!copy) {
@@ -113,6 +114,7 @@ std::optional<glm::ivec2> SharedPage::compact(PixelSize arriving) {
     const glm::ivec2 from = glm::ivec2(*copy->place) - 1;
     if (!to) {  // shelves of sorted images hardly ever hold fewer; this one goes back to its own texture
       copy->place.reset();
+      leftOut = true;
       continue;
     }
     for (int row = 0; row < copy->size.height; ++row) {
@@ -124,7 +126,7 @@ std::optional<glm::ivec2> SharedPage::compact(PixelSize arriving) {
   m_retired = std::exchange(m_page, std::make_shared<Texture>(std::move(pixels)));
   m_freeable = 0;
   m_movedThisFrame = true;
-  m_packedTight = !arrivingCorner;
+  m_packedTight = !arrivingCorner || leftOut;
   return arrivingCorner;
 }
 

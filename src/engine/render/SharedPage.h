@@ -49,7 +49,7 @@ class SharedPage {
   std::unordered_map<const Texture*, Copy> m_copies;
   long m_freeable = 0;  // pixels of copies that are no longer in use
   bool m_movedThisFrame = false;
-  bool m_packedTight = false;  // since the last move, which did not make room for the image arriving
+  bool m_packedTight = false;  // the last move left out an image, and none has gone since
   int m_retries = kRetriesPerFrame;
 };
 
