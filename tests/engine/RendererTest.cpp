@@ -1,6 +1,7 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
+#include <ranges>
 
 #include "engine/action/Actions.h"
 #include "engine/base/ContentPaths.h"
@@ -85,6 +86,33 @@ TEST_F(RendererTest, KeepsTrimmedFramesInPlaceWhenFlipped) {
   EXPECT_THAT(colorAt({25, 45}), isColor(0x000000));
   EXPECT_THAT(colorAt({115, 5}), isColor(0x00ff00));
   EXPECT_THAT(colorAt({105, 15}), isColor(0xff0000));
+}
+
+// A picture is drawn as what shows of it and a pixel around that, mirrored too, and one that shows nothing is
+// not drawn at all, once its image is known. The frame stays the same.
+TEST_F(RendererTest, LeavesOutTheClearMarginsOfAPicture) {
+  Pixels dot(40, 40);
+  for (int i = 0; i < 64; ++i) dot.at(24 + i % 8, 8 + i / 8) = kRed;
+  writeImage("dot.png", dot);
+  writeImage("clear.png", Pixels(40, 40));
+  place(scene(), "dot.png", {0, 0});
+  place(scene(), "dot.png", {100, 0}).setFlippedX(true);
+  place(scene(), "clear.png", {50, 50});
+  draw();
+  const Pixels whole = frame;
+  EXPECT_THAT(colorAt({28, 28}), isColor(0xff0000));
+  EXPECT_THAT(colorAt({112, 28}), isColor(0xff0000));
+
+  std::vector<Rect> drawn;
+  renderer().witness = [&](const Paint&, std::span<const Vertex> vertices) {
+    const auto [low, high] = std::ranges::minmax(vertices | std::views::transform(&Vertex::position),
+                                                 [](Vec2 a, Vec2 b) { return a.x + a.y < b.x + b.y; });
+    drawn.push_back({low, Size{high.x - low.x, high.y - low.y}});
+  };
+  draw();
+  renderer().witness = nullptr;
+  EXPECT_EQ(drawn, (std::vector<Rect>{{23, 23, 10, 10}, {107, 23, 10, 10}}));
+  EXPECT_EQ(frame.data, whole.data);
 }
 
 TEST_F(RendererTest, StretchesOnlyTheMiddleOfANineSliceAndTilesARepeatingImage) {

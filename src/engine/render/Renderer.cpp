@@ -29,6 +29,30 @@ std::optional<Rect> visibleBounds(std::span<const Vertex> vertices, const Rect& 
   return std::nullopt;
 }
 
+// Leaves out of a quad what shows nothing of its texture. `source` is in texture pixels from the top left,
+// and `area` shows its upper edge at the top; either may be mirrored. False if nothing is left.
+bool trim(const ClearMargins& margins, Rect& area, Rect& source) {
+  const float left = std::min(source.x, source.right());
+  const float top = std::min(source.y, source.top());
+  const Rect texels{left, top, std::abs(source.width), std::abs(source.height)};
+  const Rect shown = margins.shown(texels);
+  if (shown == texels) return true;
+  if (shown.width <= 0 || shown.height <= 0) return false;
+  // Fractions of the quad from its left and its bottom, which shows the texels' lower edge.
+  const auto along = [](float texel, float from, float extent) { return (texel - from) / extent; };
+  const auto [fromX, toX] =
+      std::minmax({along(shown.x, source.x, source.width), along(shown.right(), source.x, source.width)});
+  const auto [fromY, toY] = std::minmax(
+      {along(shown.y, source.top(), -source.height), along(shown.top(), source.top(), -source.height)});
+  const Rect whole = area;
+  area = {whole.x + fromX * whole.width, whole.y + fromY * whole.height, (toX - fromX) * whole.width,
+          (toY - fromY) * whole.height};
+  const float sourceLeft = source.x + fromX * source.width;
+  const float sourceY = source.top() - toY * source.height;
+  source = {sourceLeft, sourceY, (toX - fromX) * source.width, (toY - fromY) * source.height};
+  return true;
+}
+
 }  // namespace
 
 Renderer::Renderer(bool sixteenBitTextures)
@@ -72,8 +96,12 @@ void Renderer::finish() const { glFinish(); }
 
 std::size_t Renderer::textureCount() const { return m_queue->store().textureCount(); }
 
-void Renderer::drawQuad(const Paint& paint, const DrawState& state, const Rect& area, const Rect& source) {
+void Renderer::drawQuad(const Paint& paint, const DrawState& state, const Rect& wholeArea,
+                        const Rect& wholeSource) {
   if (state.color.a == 0) return;
+  Rect area = wholeArea;
+  Rect source = wholeSource;
+  if (mayTrim(paint) && !trim(paint.texture->clearMargins(), area, source)) return;
   const Transform& place = state.transform;
   const std::array<Vertex, 4> corners{{
       {place.apply(area.origin()), {source.x, source.top()}},
@@ -86,6 +114,12 @@ void Renderer::drawQuad(const Paint& paint, const DrawState& state, const Rect& 
   if (witness)
     witness(paint, std::array{corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
   m_queue->addQuad(paint, state.color, corners, *bounds);
+}
+
+// A special shader may look beyond its image, and the shape of a stencil takes its clear parts too, unless
+// they are cut out by alpha, as they are where clear pixels meet a threshold.
+bool Renderer::mayTrim(const Paint& paint) const {
+  return paint.texture && !paint.shader && !paint.texture->isRepeating() && !m_drawingStencilShape;
 }
 
 void Renderer::drawTriangles(const Paint& paint, const DrawState& state, std::span<const Vertex> vertices) {
@@ -138,7 +172,9 @@ void Renderer::drawThroughStencil(Stencil stencil, const std::function<void()>& 
   glStencilFunc(GL_ALWAYS, stencil.inverted ? 0 : kAllStencilBits, kAllStencilBits);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   if (stencil.alphaThreshold < 1) m_queue->setAlphaThreshold(stencil.alphaThreshold);
+  m_drawingStencilShape = true;
   drawShape();
+  m_drawingStencilShape = false;
   m_queue->flush();
   m_queue->setAlphaThreshold(std::nullopt);
 

@@ -65,6 +65,7 @@ class Renderer {
 
  private:
   void enqueue(const Paint& paint, Color color, std::span<const Vertex> vertices, const Rect& bounds);
+  bool mayTrim(const Paint& paint) const;
   void applyClip();
   void testStencil() const;
   void warmUp(const std::vector<std::shared_ptr<const Shader>>& shaders);
@@ -73,6 +74,7 @@ class Renderer {
   std::shared_ptr<Texture> m_blank;
   std::vector<Rect> m_clips;  // the first is the whole screen
   int m_stencilDepth = 0;
+  bool m_drawingStencilShape = false;
   PixelSize m_pixelSize;
   Rect m_viewport;
   Vec2 m_pixelScale{1, 1};

@@ -69,6 +69,7 @@ const Pixels& Texture::pixels() {
     } else {
       m_pixels = readPng(m_file);
     }
+    m_clearMargins = ClearMargins(*m_pixels);
   } catch (const std::runtime_error& error) {
     m_pixels = Pixels(1, 1);
     reportDamagedAsset(AssetError(ContentPaths::getInstance().nameOf(m_file), error.what()));

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/ClearMargins.h"
 #include "engine/render/PackedPixels.h"
 
 namespace dusk {
@@ -46,6 +47,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   const Pixels& pixels();
   // For the renderer, once it has the pixels: frees them.
   void dropDecoded();
+  // Where an image file shows nothing, known once it was decoded.
+  const ClearMargins& clearMargins() const { return m_clearMargins; }
 
   // What was pasted into a texture made in memory after a renderer took its pixels.
   struct Piece {
@@ -64,6 +67,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   PixelFormat m_format = PixelFormat::RGBA8888;
   bool m_repeating = false;
   std::optional<Pixels> m_pixels;
+  ClearMargins m_clearMargins;
   std::future<Pixels> m_decoding;
   std::future<PackedPixels> m_packing;  // until it is unpacked or drawn
   bool m_delivered = false;             // a renderer has its pixels, so decoding ahead would be in vain
