@@ -338,6 +338,46 @@ TEST_F(RendererTest, ASharedPageMakesRoomWithoutDecodingTheImagesItKeeps) {
   EXPECT_THAT(takeMissing(), testing::IsEmpty());
 }
 
+// A host that draws seldom, as the pilot does, lets a whole scene's images go between two frames. The next
+// frame takes their room for its own images, in place of a texture and a draw call for each of them.
+TEST_F(RendererTest, ASharedPageTakesBackTheRoomOfImagesThatWentWhileNothingWasDrawn) {
+  constexpr int kFillingThePage = 18;  // images of 150 pixels, and their borders, on 1024 by 512
+  constexpr int kNew = 6;
+  const auto stack = [&](const std::string& prefix, int count) {
+    for (int i = 0; i < count; ++i) {
+      const std::string name = prefix + std::to_string(i) + ".png";
+      writeImage(name, Pixels(150, 150, i + 1 < count ? kRed : kGreen));
+      place(scene(), name, {0, 0}).setScale(0.2f);
+    }
+  };
+  stack("gone", kFillingThePage);
+  EXPECT_EQ(draw().drawCalls, 1);
+
+  scene().removeAllChildren();
+  frames(1);
+  TextureCache::getInstance().removeUnused();
+  stack("new", kNew);
+  EXPECT_EQ(draw().drawCalls, 1);
+  EXPECT_THAT(colorAt({5, 5}), isColor(0x00ff00));
+}
+
+// Images of ever smaller heights take shelves down the page, and a tall one that comes last finds none: the
+// page packs its images again, tallest first, and from the next frame on all are drawn from it.
+TEST_F(RendererTest, ASharedPageMakesWholeTheRoomThatImagesOfManyHeightsLeftInPieces) {
+  int x = 0;
+  for (const int side : {150, 100, 70, 48, 34, 180}) {
+    const std::string name = "side" + std::to_string(side) + ".png";
+    writeImage(name, Pixels(side, side, side == 180 ? kGreen : kRed));
+    place(scene(), name, {static_cast<float>(x), 0}).setScale(0.1f);
+    x += 20;
+  }
+  EXPECT_EQ(draw().drawCalls, 2);  // what was drawn before the move still uses the old page
+  EXPECT_EQ(draw().drawCalls, 1);
+  EXPECT_THAT(colorAt({105, 5}), isColor(0x00ff00));
+  EXPECT_THAT(colorAt({5, 5}), isColor(0xff0000));
+  EXPECT_THAT(takeMissing(), testing::IsEmpty());
+}
+
 // A shape of more vertices than one draw call can name is drawn whole, in several.
 TEST_F(RendererTest, DrawsAShapeOfMoreVerticesThanADrawCallTakes) {
   constexpr int kCorners = 23'000;  // a fan of three vertices for each of its triangles

@@ -2,19 +2,29 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
-#include <thread>
-
 #include "pilot/Veteran.h"
 #include "server/dispatch/Call.h"
 #include "server/world/Calendar.h"
-#include "server/world/Scheduler.h"
 
 namespace dusk::test {
 
+namespace {
+
+// A Wednesday morning, far from the end of a day or a season.
+constexpr const char* kFirstMoment = "2025-03-12 10:00";
+
+}  // namespace
+
+// The server's clock stands still unless the test moves it. On the real clock the town would act while the
+// games play, whenever its turns fell due in real time, and its words and deeds would reach each game at
+// some frame of its own; a day or a season could also end in the middle of a test.
 TwoPlayers::TwoPlayers()
     : m_server(std::make_unique<server::Server>(server::ServerOptions{
-          .dataDir = m_folder.path() / "server", .tablesDir = contentDir() / "src/json"})) {}
+          .dataDir = m_folder.path() / "server",
+          .tablesDir = contentDir() / "src/json",
+          .now = [moment = server::Calendar::parse(kFirstMoment)] { return moment; }})) {
+  m_server->settleTown();  // so that the town's clock starts at that moment, whatever its thread does
+}
 
 TwoPlayers::~TwoPlayers() {
   m_players.clear();  // the games first, while their server still answers
@@ -88,17 +98,14 @@ void TwoPlayers::edit(int player, const std::function<void(server::Call&)>& chan
   m_server->edit(kAccounts[player], change);
 }
 
-void TwoPlayers::setClock(const std::string& time) { m_server->setClock(server::Calendar::parse(time)); }
+void TwoPlayers::setClock(const std::string& time) {
+  m_server->setClock(server::Calendar::parse(time));
+  m_server->settleTown();
+}
 
 void TwoPlayers::passTime(std::int64_t seconds) {
   m_server->moveClock(seconds);
-  const std::int64_t now = m_server->now();
-  std::int64_t done = 0;
-  for (int look = 0; look < 200 && done < now; ++look) {
-    if (look) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    edit(0, [&](server::Call& call) { done = call.town<server::TownClock>().Done; });
-  }
-  if (done < now) throw std::runtime_error("the town never caught up with the clock");
+  m_server->settleTown();
 }
 
 int TwoPlayers::uidOf(int player) {

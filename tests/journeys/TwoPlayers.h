@@ -44,8 +44,8 @@ class TwoPlayers : public testing::Test {
   int uidOf(int player);
   std::string nameOf(int player);
   void edit(int player, const std::function<void(server::Call&)>& change);
-  // Sets or moves the server's clock as its tools do; `passTime` returns once the town has caught up.
-  // The games learn the new time at their next login.
+  // Sets or moves the server's clock as its tools do, which nothing else moves, and returns once the town
+  // has caught up. The games learn the new time at their next login.
   void setClock(const std::string& time);
   void passTime(std::int64_t seconds);
 

@@ -42,6 +42,7 @@ class OneCall : public Node {
 
 // Out of line, so that a profiler can tell the frames that count from those that warm up.
 [[gnu::noinline]] void drawCountedFrame(Run& run) { run.draw(); }
+[[gnu::noinline]] void takeCountedStep(HeavyBattle& battle) { battle.step(); }
 
 double floorOfFrame(Run& run) {
   const Owned<OneCall> floor = make<OneCall>(run);
@@ -59,6 +60,7 @@ struct StepFigures {
   double p99 = 0;
   double cpuMedian = 0;
   double physicsShare = 0;
+  double broadPhaseShare = 0;
   double rejectedPairs = 0;
   double rejectedKinPairs = 0;
 };
@@ -70,6 +72,7 @@ StepFigures timeSteps(HeavyBattle& battle) {
   Samples kinPairs;
   double total = 0;
   double inPhysics = 0;
+  double inBroadPhase = 0;
   for (int i = 0; i < kTimedSteps; ++i) {
     const HeavyBattle::StepCost cost = battle.step();
     steps.add(cost.milliseconds);
@@ -78,9 +81,10 @@ StepFigures timeSteps(HeavyBattle& battle) {
     kinPairs.add(cost.rejectedKinPairs);
     total += cost.milliseconds;
     inPhysics += cost.inPhysics;
+    inBroadPhase += cost.inBroadPhase;
   }
-  return {steps.median(),    steps.percentile(99), cpu.median(),
-          inPhysics / total, pairs.median(),       kinPairs.median()};
+  return {steps.median(),       steps.percentile(99), cpu.median(),     inPhysics / total,
+          inBroadPhase / total, pairs.median(),       kinPairs.median()};
 }
 
 StepFigures stepsUnderLoad(int factor) {
@@ -121,6 +125,9 @@ Figures measureHeavyBattle() {
           {"cpu_growth_8x", eightTimes.cpuMedian / usual.cpuMedian, 9},
           {"physics_share", usual.physicsShare, {}},
           {"physics_share_8x", eightTimes.physicsShare, {}},
+          // Box2D's broad phase, in which the crowd's boxes find each other.
+          {"pairing_share", usual.broadPhaseShare, {}},
+          {"pairing_share_8x", eightTimes.broadPhaseShare, {}},
           {"rejected_pairs", usual.rejectedPairs, {}},
           {"rejected_pairs_8x", eightTimes.rejectedPairs, {}},
           {"rejected_kin_8x", eightTimes.rejectedKinPairs, {}},
@@ -128,15 +135,19 @@ Figures measureHeavyBattle() {
           {"frame_over_floor", frames.median() / floors.median(), 1.4}};
 }
 
-void drawHeavyFrames(int frames, int load) {
+void drawHeavyFrames(int frames, int load, bool drawn) {
   Run run;
   run.enterHub(kLevel);
   HeavyBattle battle(run, HeavyBattle::times(load));
   for (int i = 0; i < kWarmUpFrames; ++i) {
     battle.step();
-    run.draw();
+    if (drawn) run.draw();
   }
   for (int i = 0; i < frames; ++i) {
+    if (!drawn) {
+      takeCountedStep(battle);
+      continue;
+    }
     battle.step();
     drawCountedFrame(run);
   }

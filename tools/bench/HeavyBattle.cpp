@@ -67,6 +67,7 @@ HeavyBattle::StepCost HeavyBattle::step() {
   cost.cpuMilliseconds = threadMilliseconds() - cpuStart;
   const PhysicsWorld::Spending& after = BodyFactory::world().spending();
   cost.inPhysics = std::chrono::duration<double, std::milli>(after.time - before.time).count();
+  cost.inBroadPhase = (after.broadPhase - before.broadPhase).count();
   cost.rejectedPairs = static_cast<double>(after.rejectedPairs - before.rejectedPairs);
   cost.rejectedKinPairs = static_cast<double>(after.rejectedKinPairs - before.rejectedKinPairs);
   return cost;

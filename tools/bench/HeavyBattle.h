@@ -24,6 +24,7 @@ class HeavyBattle {
     double milliseconds = 0;     // firing included
     double cpuMilliseconds = 0;  // of this thread, the same
     double inPhysics = 0;        // milliseconds
+    double inBroadPhase = 0;     // milliseconds, of those in physics
     double rejectedPairs = 0;
     double rejectedKinPairs = 0;  // of one category
   };

@@ -21,8 +21,8 @@ Figures measureScreens();
 // A simulated week of the other players, and how long each of their turns holds the server.
 Figures measureTown();
 // Plays and draws that many frames of the heavy battle, with `load` times its crowd, and measures nothing,
-// for a profiler.
-void drawHeavyFrames(int frames, int load);
+// for a profiler. Undrawn, it only steps.
+void drawHeavyFrames(int frames, int load, bool drawn);
 
 // Starts `duskline-server` (beside this program, or $BENCH_SERVER) and loads it from many accounts.
 Figures measureServer();

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
   std::string only;
   int heavyFrames = 0;
   int heavyLoad = 1;
+  bool undrawn = false;
   program.add_flag("--json", json, "Print one JSON object in place of the table");
   program.add_option("--only", only, "Take one group of figures")->check(CLI::IsMember(kGroups));
   program.add_flag(kLaunchFlag, launch)->group("");
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   program.add_option("--load", heavyLoad, "With --draw-heavy: that many times the heavy battle's crowd")
       ->check(CLI::Range(1, 16));
+  program.add_flag("--undrawn", undrawn, "With --draw-heavy: only step the battle, drawing nothing");
   CLI11_PARSE(program, argc, argv);
 
   try {
@@ -56,7 +58,7 @@ int main(int argc, char** argv) {
       return EXIT_SUCCESS;
     }
     if (heavyFrames > 0) {
-      drawHeavyFrames(heavyFrames, heavyLoad);
+      drawHeavyFrames(heavyFrames, heavyLoad, !undrawn);
       return EXIT_SUCCESS;
     }
     Figures figures;

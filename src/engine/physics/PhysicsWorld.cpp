@@ -220,6 +220,8 @@ void PhysicsWorld::step(float seconds, int velocityIterations, int positionItera
   m_state->targets.followAll(seconds);
   m_state->settleAll(seconds);
   m_state->world.Step(seconds, velocityIterations, positionIterations);
+  m_state->spending.broadPhase +=
+      std::chrono::duration<double, std::milli>(m_state->world.GetProfile().broadphase);
   ++m_state->steps;
   m_state->destroyDoomed();
   m_state->spending.time += std::chrono::steady_clock::now() - start;

@@ -56,6 +56,8 @@ class PhysicsWorld {
   // What the steps so far have cost, for measuring; the game's logic never reads it.
   struct Spending {
     std::chrono::steady_clock::duration time{};
+    // Of which Box2D's broad phase took this much, as it measures itself: moving boxes and pairing them.
+    std::chrono::duration<double, std::milli> broadPhase{};
     // Pairs of fixtures whose boxes met but whose categories and masks keep them apart.
     std::uint64_t rejectedPairs = 0;
     // Those of them whose two fixtures share a category, such as two monsters. Box2D's broad phase looks at

@@ -40,7 +40,7 @@ std::optional<Vec2> SharedPage::placeOf(Texture& image) {
   if (copy.source.expired()) {
     copy = {image.weak_from_this(), std::nullopt, {image.width() + 2, image.height() + 2}};
     copy.place = add(image);
-  } else if (!copy.place && m_roomMade && m_retries > 0) {
+  } else if (!copy.place && m_retries > 0) {
     --m_retries;
     copy.place = add(image);
   }
@@ -50,14 +50,12 @@ std::optional<Vec2> SharedPage::placeOf(Texture& image) {
 std::optional<Vec2> SharedPage::add(Texture& image) {
   const PixelSize size{image.width() + 2, image.height() + 2};
   auto corner = m_shelves.take(size);
-  if (!corner && m_freeable >= areaOf(size)) {
-    compact();
-    corner = m_shelves.take(size);
-  }
   if (!corner) {
-    m_roomMade = false;
-    return std::nullopt;
+    forgetGone();
+    const bool scattered = !m_movedThisFrame && !m_packedTight && roomIsScattered(size);
+    if (m_freeable >= areaOf(size) || scattered) corner = compact(size);
   }
+  if (!corner) return std::nullopt;
   const Pixels& pixels = image.pixels();
   if (pixels.width != image.width() || pixels.height != image.height()) return std::nullopt;  // damaged
   if (!m_page) {
@@ -71,25 +69,52 @@ std::optional<Vec2> SharedPage::add(Texture& image) {
   return Vec2(*corner + 1);
 }
 
-void SharedPage::compact() {
-  std::erase_if(m_copies, [](const auto& entry) { return entry.second.source.expired(); });
-  std::vector<Copy*> placed;
-  for (auto& [key, copy] : m_copies) {
-    if (copy.place) placed.push_back(&copy);
+void SharedPage::forgetGone() {
+  std::erase_if(m_copies, [&](const auto& entry) {
+    const bool gone = entry.second.source.expired();
+    if (gone && entry.second.place) {
+      m_freeable += areaOf(entry.second.size);
+      m_packedTight = false;
+    }
+    return gone;
+  });
+}
+
+bool SharedPage::roomIsScattered(PixelSize size) const {
+  long inUse = areaOf(size);
+  for (const auto& [key, copy] : m_copies) {
+    if (copy.place) inUse += areaOf(copy.size);
   }
-  // The tallest first fill the shelves best; equals keep their order on the page.
-  std::ranges::sort(placed, std::greater<>(), [](const Copy* copy) {
-    return std::tuple(copy->size.height, copy->size.width, -copy->place->y, -copy->place->x);
+  return 4 * inUse <= 3 * areaOf(kSize);
+}
+
+std::optional<glm::ivec2> SharedPage::compact(PixelSize arriving) {
+  std::erase_if(m_copies, [](const auto& entry) { return entry.second.source.expired(); });
+  std::vector<std::pair<PixelSize, Copy*>> pieces{{arriving, nullptr}};
+  for (auto& [key, copy] : m_copies) {
+    if (copy.place) pieces.emplace_back(copy.size, &copy);
+  }
+  // The tallest first fill the shelves best; equals keep their order on the page, after the one arriving.
+  std::ranges::sort(pieces, std::greater<>(), [](const auto& piece) {
+    const auto& [size, copy] = piece;
+    return std::tuple(size.height, size.width, copy ? -copy->place->y : 1, copy ? -copy->place->x : 1);
   });
 
   Pixels pixels(kSize.width, kSize.height);
   const Pixels& old = m_kept;
   m_shelves = Shelves(kSize);
-  for (Copy* copy : placed) {
+  std::optional<glm::ivec2> arrivingCorner;
+  bool leftOut = false;
+  for (const auto& [size, copy] : pieces) {
+    const auto to = m_shelves.take(size);
+    if (!copy) {
+      arrivingCorner = to;
+      continue;
+    }
     const glm::ivec2 from = glm::ivec2(*copy->place) - 1;
-    const auto to = m_shelves.take(copy->size);
     if (!to) {  // shelves of sorted images hardly ever hold fewer; this one goes back to its own texture
       copy->place.reset();
+      leftOut = true;
       continue;
     }
     for (int row = 0; row < copy->size.height; ++row) {
@@ -100,17 +125,16 @@ void SharedPage::compact() {
   m_kept = pixels;
   m_retired = std::exchange(m_page, std::make_shared<Texture>(std::move(pixels)));
   m_freeable = 0;
-  m_roomMade = true;
+  m_movedThisFrame = true;
+  m_packedTight = !arrivingCorner || leftOut;
+  return arrivingCorner;
 }
 
 void SharedPage::tidy() {
-  std::erase_if(m_copies, [&](const auto& entry) {
-    const bool gone = entry.second.source.expired();
-    if (gone && entry.second.place) m_freeable += areaOf(entry.second.size);
-    return gone;
-  });
+  forgetGone();
   m_retired.reset();
   m_retries = kRetriesPerFrame;
+  m_movedThisFrame = false;
 }
 
 }  // namespace dusk

@@ -21,7 +21,7 @@ class SharedPage {
 
  private:
   static constexpr PixelSize kSize{1024, 512};
-  // Images that found no room may try again once room was made, this many a frame, since each is decoded.
+  // Images that found no room try again, this many a frame, since each that finds some is decoded.
   static constexpr int kRetriesPerFrame = 2;
 
   struct Copy {
@@ -31,10 +31,15 @@ class SharedPage {
   };
 
   std::optional<Vec2> add(Texture& image);
-  // Moves the copies in use onto a new page, which leaves out those that are not. Their pixels come from the
-  // old page, so nothing is decoded again. The old page lives to the end of the frame, as shapes drawn
-  // earlier in it still use it.
-  void compact();
+  // Counts the room of the images that have gone as freeable, however long ago the last frame was drawn.
+  void forgetGone();
+  // Whether the images in use, with one of that size, fill so little of the page that packing them again,
+  // tallest first, makes whole the room that their coming in any order has left in pieces.
+  bool roomIsScattered(PixelSize size) const;
+  // Moves the copies in use onto a new page, which leaves out those that are not, and makes room there for
+  // an image of the arriving size, whose corner it returns. Their pixels come from the old page, so nothing
+  // is decoded again. The old page lives to the end of the frame, as shapes drawn earlier in it still use it.
+  std::optional<glm::ivec2> compact(PixelSize arriving);
 
   TextureRef m_page;
   // What the page holds. The page gives its pixels to the renderer, and compacting needs them.
@@ -42,8 +47,9 @@ class SharedPage {
   TextureRef m_retired;
   Shelves m_shelves{kSize};
   std::unordered_map<const Texture*, Copy> m_copies;
-  long m_freeable = 0;      // pixels of copies that are no longer in use
-  bool m_roomMade = false;  // since the last image found none
+  long m_freeable = 0;  // pixels of copies that are no longer in use
+  bool m_movedThisFrame = false;
+  bool m_packedTight = false;  // the last move left out an image, and none has gone since
   int m_retries = kRetriesPerFrame;
 };
 
