@@ -112,6 +112,10 @@ void DrawQueue::beginFrame(Size visibleSize) {
 
 FrameStats DrawQueue::endFrame() {
   flush();
+  // Batches that this frame did not need give back their memory, so that a busy scene's crowd of them is not
+  // kept through the quieter ones that follow.
+  if (m_batches.size() > m_framePeak) m_batches.resize(m_framePeak);
+  m_framePeak = 0;
   m_page.tidy();
   return m_stats;
 }
@@ -233,6 +237,7 @@ void DrawQueue::flush() {
     ++m_stats.drawCalls;
     m_stats.triangles += static_cast<int>(batch.indices.size() / 3);
   }
+  m_framePeak = std::max(m_framePeak, m_waiting);
   m_waiting = 0;
 }
 

@@ -78,8 +78,10 @@ class DrawQueue {
   std::shared_ptr<Shader> m_untinted;
   std::shared_ptr<Shader> m_plain;
   std::shared_ptr<Shader> m_cutOut;
-  std::vector<Batch> m_batches;  // kept with their memory; the first `m_waiting` are in use
+  std::vector<Batch>
+      m_batches;  // kept with their memory while frames need them; the first `m_waiting` are in use
   std::size_t m_waiting = 0;
+  std::size_t m_framePeak = 0;  // the most batches that one flush of this frame drew
   std::optional<float> m_alphaThreshold;
   Size m_visibleSize;
   FrameStats m_stats;
