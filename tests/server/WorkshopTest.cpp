@@ -35,17 +35,7 @@ class WorkshopCommands : public ServerTest {
     });
   }
 
-  PackId add(ItemId item, int count = 1) {
-    PackId id{};
-    edit([&](Call& call) { id = give(call, item, count); });
-    return id;
-  }
   server::Goods goods(PackId id) { return character().Pack.at(id); }
-  int held(ItemId item) {
-    int count = 0;
-    edit([&](Call& call) { count = call.player().held(item); });
-    return count;
-  }
 
   PackId wornGun{};
 };

@@ -42,6 +42,10 @@ class ServerTest : public testing::Test {
   // Changes or inspects the logged-in player behind the commands' back.
   void edit(const std::function<void(server::Call&)>& change);
   server::Character character();
+  // Gives the player `count` of `item` and answers the stack that took them.
+  PackId add(ItemId item, int count = 1);
+  // How many of `item` the player holds.
+  int held(ItemId item);
   void restartServer();
 
   TempDir folder;
