@@ -57,6 +57,12 @@ PackId ServerTest::add(ItemId item, int count) {
   return id;
 }
 
+void ServerTest::letTownCatchUp(std::int64_t seconds) {
+  now += seconds;
+  while (!dispatcher->runTown()) {
+  }
+}
+
 int ServerTest::held(ItemId item) {
   int count = 0;
   edit([&](server::Call& call) { count = call.player().held(item); });

@@ -46,6 +46,9 @@ class ServerTest : public testing::Test {
   PackId add(ItemId item, int count = 1);
   // How many of `item` the player holds.
   int held(ItemId item);
+  int uid() { return character().User.UId; }
+  // Moves the clock on and lets the seeded players take every turn that is due by then.
+  void letTownCatchUp(std::int64_t seconds);
   void restartServer();
 
   TempDir folder;
