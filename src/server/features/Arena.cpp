@@ -32,8 +32,6 @@ double winRateOf(const ArenaStanding& standing) {
   return standing.Fights > 0 ? static_cast<double>(standing.Wins) / standing.Fights : 0;
 }
 
-bool isOfWorld(Call& call, int uid) { return uid > 0 && call.store.worldOf(uid) == call.world; }
-
 // What the lead hero wears, weapons first.
 std::vector<const Goods*> wornBy(const Player& player) {
   std::vector<const Goods*> worn;
@@ -63,7 +61,7 @@ ArenaRival rivalRow(Call& call, int uid) {
 
 std::optional<ArenaRival> currentRival(Call& call) {
   const int rival = call.record<ArenaStanding>().Rival;
-  if (rival == 0 || !isOfWorld(call, rival)) return std::nullopt;
+  if (rival == 0 || !town::isOfWorld(call, rival)) return std::nullopt;
   return rivalRow(call, rival);
 }
 
@@ -140,7 +138,7 @@ ChallengeRival::Reply challengeRival(Call& call, const ChallengeRival& request) 
   Player player = call.player();
   require(player.hasOpened(OPEN_LEVEL_TAG::PVP));
   require(request.Uid != call.uid(), ErrorCode::CannotChallengeSelf);
-  require(isOfWorld(call, request.Uid), ErrorCode::NoSuchPlayer);
+  town::playerOfWorld(call, request.Uid);
   ArenaStanding& standing = call.record<ArenaStanding>();
   require(request.Uid == standing.Rival || placeOf(call, request.Uid) <= kChallengeableRanks,
           ErrorCode::NotARival);

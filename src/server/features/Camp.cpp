@@ -24,11 +24,6 @@ namespace {
 constexpr std::int64_t kSoonestAnswer = 20;
 constexpr std::int64_t kLatestAnswer = 180;
 
-int playerOfWorld(Call& call, int uid) {
-  require(uid > 0 && call.store.worldOf(uid) == call.world, ErrorCode::NoSuchPlayer);
-  return uid;
-}
-
 CampTaskRecord recordOf(const Training& training) {
   return {.Id = training.Id,
           .TaskId = training.TaskId,
@@ -125,7 +120,7 @@ EmptyReply applyToInstructor(Call& call, const ApplyToInstructor& request) {
   const int state = userStateOf(call, call.uid());
   require(state != camp::kHasInstructor, ErrorCode::HasInstructor);
   require(state != camp::kBrokeRecently, ErrorCode::BrokeWithInstructor);
-  const int instructor = playerOfWorld(call, request.Uid);
+  const int instructor = town::playerOfWorld(call, request.Uid);
   require(instructor != call.uid() && isInstructor(call, instructor), ErrorCode::NotInstructor);
   require(hasRoom(call, instructor), ErrorCode::InstructorFull);
   CampTies& ties = tiesOf(call, instructor);

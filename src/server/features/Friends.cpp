@@ -26,12 +26,6 @@ constexpr int kLatestAnswer = 55;
 
 int capacityOf(Call& call, int uid) { return friendCapacity(call.tables, call.player(uid).user().Lv); }
 
-// A player of the caller's world; refuses anyone else.
-int playerOfWorld(Call& call, int uid) {
-  require(uid > 0 && call.store.worldOf(uid) == call.world, ErrorCode::NoSuchPlayer);
-  return uid;
-}
-
 int powerOf(Call& call, int uid) { return strengthOf(call.player(uid), call.tables).capa; }
 
 FriendRecord rowOf(Call& call, int uid) {
@@ -94,7 +88,7 @@ FriendList getSuggestedFriends(Call& call, const GetSuggestedFriends&) {
 
 EmptyReply askFriend(Call& call, const AskFriend& request) {
   const int self = call.uid();
-  const int other = playerOfWorld(call, request.Fuid);
+  const int other = town::playerOfWorld(call, request.Fuid);
   require(other != self, ErrorCode::CannotBefriendSelf);
   require(!town::areFriends(call, self, other), ErrorCode::AlreadyFriends);
   require(std::ssize(call.record<Friendships>().Friends) < capacityOf(call, self), ErrorCode::FriendsFull);
@@ -139,7 +133,7 @@ EmptyReply endFriendship(Call& call, const EndFriendship& request) {
 
 // The lead hero as it stands: what it wears, weapons at 100 + their slot.
 PlayerProfile viewPlayer(Call& call, const ViewPlayer& request) {
-  const int uid = playerOfWorld(call, request.Uid);
+  const int uid = town::playerOfWorld(call, request.Uid);
   Player player = call.player(uid);
   PlayerProfile reply;
   const UserRecord& user = player.user();
@@ -177,7 +171,7 @@ int flowerRank(Call& call, int uid) {
 // Free flowers go first, then each costs silver. One may give to oneself.
 GiveFlowers::Reply giveFlowers(Call& call, const GiveFlowers& request) {
   require(request.Num >= 1 && request.Num <= kMostFlowers);
-  const int receiver = playerOfWorld(call, request.Uid);
+  const int receiver = town::playerOfWorld(call, request.Uid);
   const int giver = call.uid();
   Player player = call.player();
   int& freeGiven = call.record<Flowers>().FreeGiven.at(call.calendar().day());
