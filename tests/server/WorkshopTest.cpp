@@ -17,9 +17,6 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::Optional;
 
-constexpr ItemId partItem(int slot, int level) {
-  return ItemId{40'000'000 + slot * 1'000'000 + ((level - 1) % 6 + 1) * 1000 + level};
-}
 constexpr PackId kForeign{9999};
 
 class WorkshopCommands : public ServerTest {
