@@ -85,10 +85,7 @@ CampTies& trainingInstructor(Call& call) {
 
 TraineeRow personRow(Call& call, int uid) {
   const UserRecord& user = call.player(uid).user();
-  return {.Uid = uid,
-          .Name = user.Name,
-          .Level = user.Lv,
-          .MilPower = strengthOf(call.player(uid), call.tables).capa};
+  return {.Uid = uid, .Name = user.Name, .Level = user.Lv, .MilPower = capaOf(call, uid)};
 }
 
 // --- Handlers

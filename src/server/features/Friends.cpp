@@ -26,11 +26,9 @@ constexpr int kLatestAnswer = 55;
 
 int capacityOf(Call& call, int uid) { return friendCapacity(call.tables, call.player(uid).user().Lv); }
 
-int powerOf(Call& call, int uid) { return strengthOf(call.player(uid), call.tables).capa; }
-
 FriendRecord rowOf(Call& call, int uid) {
   const UserRecord& user = call.player(uid).user();
-  return {uid, user.Name, user.Lv, powerOf(call, uid)};
+  return {uid, user.Name, user.Lv, capaOf(call, uid)};
 }
 
 FriendList rowsOf(Call& call, const std::vector<int>& uids) {
@@ -137,7 +135,7 @@ PlayerProfile viewPlayer(Call& call, const ViewPlayer& request) {
   Player player = call.player(uid);
   PlayerProfile reply;
   const UserRecord& user = player.user();
-  reply.User = {user.Name, user.Lv, powerOf(call, uid), user.Title};
+  reply.User = {user.Name, user.Lv, capaOf(call, uid), user.Title};
   std::vector<std::string> open;
   for (const int slot : player.hero(kLeadHero).WeaponSlots)
     open.push_back(std::to_string(kWeaponPositionBase + slot));
