@@ -55,6 +55,7 @@ Game::Game(GameOptions options)
       m_director(std::make_unique<Director>(m_options.clock,
                                             m_options.seed.value_or(m_options.clock->wholeSeconds()))) {
   returnLargeBlocksToTheSystem();
+  shareFewArenas();
   ContentPaths::getInstance().setRoot(m_options.contentDir);
   if (m_options.serverUrl.empty()) {
     startServer();
