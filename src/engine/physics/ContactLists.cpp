@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include "engine/physics/PhysicsState.h"
 
@@ -31,12 +32,24 @@ struct ContactBefore {
   using Member = b2Contact* b2Contact::*;
   friend Member member(ContactBefore);
 };
+
 struct ContactAfter {
   using Member = b2Contact* b2Contact::*;
   friend Member member(ContactAfter);
 };
+
 template struct Reveal<ContactBefore, &b2Contact::m_prev>;
 template struct Reveal<ContactAfter, &b2Contact::m_next>;
+
+// Sorts a list by `key` and links it again through `link(item, before, after)`; `head` is its first item.
+template <class Item, class Key, class Link>
+void order(std::vector<Item*>& items, Item*& head, Key key, Link link) {
+  if (items.empty() || std::ranges::is_sorted(items, {}, key)) return;
+  std::ranges::sort(items, {}, key);
+  for (std::size_t at = 0; at < items.size(); ++at)
+    link(*items[at], at > 0 ? items[at - 1] : nullptr, at + 1 < items.size() ? items[at + 1] : nullptr);
+  head = items.front();
+}
 
 // Gathers the pairs that the broad phase finds, to make their contacts in order.
 struct PairGatherer {
@@ -51,18 +64,26 @@ struct PairGatherer {
 
 }  // namespace
 
+PhysicsWorld::State::PairKey PhysicsWorld::State::keyOf(b2Fixture& a, int childA, b2Fixture& b, int childB) {
+  if (serialOf(a) > serialOf(b)) return keyOf(b, childB, a, childA);
+  return {serialOf(a), serialOf(b), childA, childB};
+}
+
+PhysicsWorld::State::PairKey PhysicsWorld::State::keyOf(b2Contact& contact) {
+  return keyOf(*contact.GetFixtureA(), contact.GetChildIndexA(), *contact.GetFixtureB(),
+               contact.GetChildIndexB());
+}
+
 void PhysicsWorld::State::findNewContacts() {
   auto& contacts = const_cast<b2ContactManager&>(world.GetContactManager());
   PairGatherer gatherer;
   gatherer.pairs.swap(scratchPairs);
   gatherer.pairs.clear();
   contacts.m_broadPhase.UpdatePairs(&gatherer);
-  const auto key = [](const std::pair<b2FixtureProxy*, b2FixtureProxy*>& pair) {
-    auto [a, b] = pair;
-    if (serialOf(*a->fixture) > serialOf(*b->fixture)) std::swap(a, b);
-    return std::tuple(serialOf(*a->fixture), serialOf(*b->fixture), a->childIndex, b->childIndex);
-  };
-  std::ranges::sort(gatherer.pairs, {}, key);
+  std::ranges::sort(gatherer.pairs, {}, [](const std::pair<b2FixtureProxy*, b2FixtureProxy*>& pair) {
+    return keyOf(*pair.first->fixture, pair.first->childIndex, *pair.second->fixture,
+                 pair.second->childIndex);
+  });
   for (const auto& [a, b] : gatherer.pairs) contacts.AddPair(a, b);
   scratchPairs.swap(gatherer.pairs);
 }
@@ -73,37 +94,23 @@ void PhysicsWorld::State::orderContactLists() {
     if (!head || !head->next) continue;
     scratchEdges.clear();
     for (b2ContactEdge* edge = head; edge; edge = edge->next) scratchEdges.push_back(edge);
-    const auto byKey = [](const b2ContactEdge* edge) {
-      b2Contact& contact = *edge->contact;
-      const auto [older, newer] =
-          std::minmax(serialOf(*contact.GetFixtureA()), serialOf(*contact.GetFixtureB()));
-      return std::tuple(older, newer, contact.GetChildIndexA(), contact.GetChildIndexB());
-    };
-    if (std::ranges::is_sorted(scratchEdges, {}, byKey)) continue;
-    std::ranges::sort(scratchEdges, {}, byKey);
-    for (std::size_t at = 0; at < scratchEdges.size(); ++at) {
-      scratchEdges[at]->prev = at > 0 ? scratchEdges[at - 1] : nullptr;
-      scratchEdges[at]->next = at + 1 < scratchEdges.size() ? scratchEdges[at + 1] : nullptr;
-    }
-    head = scratchEdges.front();
+    order(
+        scratchEdges, head, [](const b2ContactEdge* edge) { return keyOf(*edge->contact); },
+        [](b2ContactEdge& edge, b2ContactEdge* before, b2ContactEdge* after) {
+          edge.prev = before;
+          edge.next = after;
+        });
   }
   auto& manager = const_cast<b2ContactManager&>(world.GetContactManager());
   scratchContacts.clear();
   for (b2Contact* contact = manager.m_contactList; contact; contact = contact->GetNext())
     scratchContacts.push_back(contact);
-  const auto byKey = [](b2Contact* contact) {
-    const auto [older, newer] =
-        std::minmax(serialOf(*contact->GetFixtureA()), serialOf(*contact->GetFixtureB()));
-    return std::tuple(older, newer, contact->GetChildIndexA(), contact->GetChildIndexB());
-  };
-  if (scratchContacts.empty() || std::ranges::is_sorted(scratchContacts, {}, byKey)) return;
-  std::ranges::sort(scratchContacts, {}, byKey);
-  for (std::size_t at = 0; at < scratchContacts.size(); ++at) {
-    scratchContacts[at]->*member(ContactBefore{}) = at > 0 ? scratchContacts[at - 1] : nullptr;
-    scratchContacts[at]->*member(ContactAfter{}) =
-        at + 1 < scratchContacts.size() ? scratchContacts[at + 1] : nullptr;
-  }
-  manager.m_contactList = scratchContacts.front();
+  order(
+      scratchContacts, manager.m_contactList, [](b2Contact* contact) { return keyOf(*contact); },
+      [](b2Contact& contact, b2Contact* before, b2Contact* after) {
+        contact.*member(ContactBefore{}) = before;
+        contact.*member(ContactAfter{}) = after;
+      });
 }
 
 }  // namespace dusk

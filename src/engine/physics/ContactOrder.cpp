@@ -95,8 +95,7 @@ void PhysicsWorld::State::queue(b2Contact& contact, bool begins, Vec2 normal) {
   queuedContact.contact = describe(contact, normal);
   queuedContact.begins = begins;
   if (begins) queuedContact.sinceMet = sinceMet(contact);
-  std::tie(queuedContact.older, queuedContact.newer) =
-      std::minmax(serialOf(*contact.GetFixtureA()), serialOf(*contact.GetFixtureB()));
+  std::tie(queuedContact.older, queuedContact.newer, std::ignore, std::ignore) = keyOf(contact);
 }
 
 void PhysicsWorld::State::handOutQueued() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <variant>
 
@@ -112,6 +113,10 @@ struct PhysicsWorld::State : b2ContactListener {
   // no other body in the world changes.
   void queue(b2Contact& contact, bool begins, Vec2 normal);
   static std::uint64_t serialOf(b2Fixture& fixture);
+  // Tells pairs of fixtures apart by their serials, the older first: 0 for a fixture that has left its body.
+  using PairKey = std::tuple<std::uint64_t, std::uint64_t, int, int>;
+  static PairKey keyOf(b2Fixture& a, int childA, b2Fixture& b, int childB);
+  static PairKey keyOf(b2Contact& contact);
   // Hands out what is queued, in that order; what the handlers doom stays. Does nothing while Box2D or a
   // handler is busy.
   void handOutQueued();
