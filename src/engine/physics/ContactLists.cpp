@@ -41,22 +41,23 @@ struct ContactAfter {
 template struct Reveal<ContactBefore, &b2Contact::m_prev>;
 template struct Reveal<ContactAfter, &b2Contact::m_next>;
 
-// Sorts a list by `key` and links it again through `link(item, before, after)`; `head` is its first item.
-template <class Item, class Key, class Link>
-void order(std::vector<Item*>& items, Item*& head, Key key, Link link) {
-  if (items.empty() || std::ranges::is_sorted(items, {}, key)) return;
-  std::ranges::sort(items, {}, key);
-  for (std::size_t at = 0; at < items.size(); ++at)
-    link(*items[at], at > 0 ? items[at - 1] : nullptr, at + 1 < items.size() ? items[at + 1] : nullptr);
-  head = items.front();
+// Sorts a list by the keys that come with its items and links it again through `link(item, before, after)`;
+// `head` is its first item.
+template <class Key, class Item, class Link>
+void order(std::vector<std::pair<Key, Item*>>& items, Item*& head, Link link) {
+  if (items.empty() || std::ranges::is_sorted(items)) return;
+  std::ranges::sort(items);
+  for (std::size_t at = 0; at < items.size(); ++at) {
+    link(*items[at].second, at > 0 ? items[at - 1].second : nullptr,
+         at + 1 < items.size() ? items[at + 1].second : nullptr);
+  }
+  head = items.front().second;
 }
 
 // Gathers the pairs that the broad phase finds, to make their contacts in order.
 struct PairGatherer {
   void AddPair(void* a, void* b) {
-    auto* proxyA = static_cast<b2FixtureProxy*>(a);
-    auto* proxyB = static_cast<b2FixtureProxy*>(b);
-    pairs.push_back({proxyA, proxyB});
+    pairs.push_back({static_cast<b2FixtureProxy*>(a), static_cast<b2FixtureProxy*>(b)});
   }
 
   std::vector<std::pair<b2FixtureProxy*, b2FixtureProxy*>> pairs;
@@ -77,40 +78,40 @@ PhysicsWorld::State::PairKey PhysicsWorld::State::keyOf(b2Contact& contact) {
 void PhysicsWorld::State::findNewContacts() {
   auto& contacts = const_cast<b2ContactManager&>(world.GetContactManager());
   PairGatherer gatherer;
-  gatherer.pairs.swap(scratchPairs);
-  gatherer.pairs.clear();
   contacts.m_broadPhase.UpdatePairs(&gatherer);
-  std::ranges::sort(gatherer.pairs, {}, [](const std::pair<b2FixtureProxy*, b2FixtureProxy*>& pair) {
-    return keyOf(*pair.first->fixture, pair.first->childIndex, *pair.second->fixture,
-                 pair.second->childIndex);
-  });
-  for (const auto& [a, b] : gatherer.pairs) contacts.AddPair(a, b);
-  scratchPairs.swap(gatherer.pairs);
+  scratchPairs.clear();
+  for (const auto& [a, b] : gatherer.pairs)
+    scratchPairs.emplace_back(keyOf(*a->fixture, a->childIndex, *b->fixture, b->childIndex), std::pair(a, b));
+  std::ranges::sort(scratchPairs, {}, [](const auto& pair) { return pair.first; });
+  for (const auto& [key, proxies] : scratchPairs) contacts.AddPair(proxies.first, proxies.second);
 }
 
+// Only the lists of moving bodies that have gained a contact since the last time, and the world's list, which
+// Box2D walks for the earliest time of impact, if anything has gained one. A static body's list goes unused.
 void PhysicsWorld::State::orderContactLists() {
-  for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+  std::ranges::sort(filter.paired);
+  const auto [last, end] = std::ranges::unique(filter.paired);
+  filter.paired.erase(last, end);
+  for (b2Body* body : filter.paired) {
     b2ContactEdge*& head = body->*member(BodyContactList{});
-    if (!head || !head->next) continue;
     scratchEdges.clear();
-    for (b2ContactEdge* edge = head; edge; edge = edge->next) scratchEdges.push_back(edge);
-    order(
-        scratchEdges, head, [](const b2ContactEdge* edge) { return keyOf(*edge->contact); },
-        [](b2ContactEdge& edge, b2ContactEdge* before, b2ContactEdge* after) {
-          edge.prev = before;
-          edge.next = after;
-        });
+    for (b2ContactEdge* edge = head; edge; edge = edge->next)
+      scratchEdges.emplace_back(keyOf(*edge->contact), edge);
+    order(scratchEdges, head, [](b2ContactEdge& edge, b2ContactEdge* before, b2ContactEdge* after) {
+      edge.prev = before;
+      edge.next = after;
+    });
   }
+  filter.paired.clear();
+  if (!std::exchange(filter.anyPaired, false)) return;
   auto& manager = const_cast<b2ContactManager&>(world.GetContactManager());
   scratchContacts.clear();
   for (b2Contact* contact = manager.m_contactList; contact; contact = contact->GetNext())
-    scratchContacts.push_back(contact);
-  order(
-      scratchContacts, manager.m_contactList, [](b2Contact* contact) { return keyOf(*contact); },
-      [](b2Contact& contact, b2Contact* before, b2Contact* after) {
-        contact.*member(ContactBefore{}) = before;
-        contact.*member(ContactAfter{}) = after;
-      });
+    scratchContacts.emplace_back(keyOf(*contact), contact);
+  order(scratchContacts, manager.m_contactList, [](b2Contact& contact, b2Contact* before, b2Contact* after) {
+    contact.*member(ContactBefore{}) = before;
+    contact.*member(ContactAfter{}) = after;
+  });
 }
 
 }  // namespace dusk

@@ -84,11 +84,6 @@ std::vector<int> orderOf(const std::vector<QueuedContact>& events) {
 
 }  // namespace
 
-std::uint64_t PhysicsWorld::State::serialOf(b2Fixture& fixture) {
-  const auto* state = reinterpret_cast<const Fixture::State*>(fixture.GetUserData().pointer);
-  return state ? state->serial : 0;
-}
-
 void PhysicsWorld::State::queue(b2Contact& contact, bool begins, Vec2 normal) {
   if (world.IsLocked() && sweeping) return report(begins ? begin : end, describe(contact, normal));
   QueuedContact& queuedContact = queued.emplace_back();

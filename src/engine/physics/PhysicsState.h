@@ -61,11 +61,14 @@ struct Body::State {
   void settle(float seconds, std::vector<b2Filter>& filters);
 };
 
-// Box2D's own filter, which also counts the pairs that it keeps apart.
+// Box2D's own filter, which also counts the pairs that it keeps apart and notes the moving bodies of those
+// that it lets touch, whose lists of contacts may then have grown.
 struct CountingFilter : b2ContactFilter {
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 
   PhysicsWorld::Spending* spending = nullptr;
+  std::vector<b2Body*> paired;
+  bool anyPaired = false;
 };
 
 // A contact that began or ended during a step, waiting to be handed out.
@@ -112,7 +115,10 @@ struct PhysicsWorld::State : b2ContactListener {
   // Contacts are queued as Box2D lists them and handed out in an order of their own (ContactOrder.cpp), which
   // no other body in the world changes.
   void queue(b2Contact& contact, bool begins, Vec2 normal);
-  static std::uint64_t serialOf(b2Fixture& fixture);
+  static std::uint64_t serialOf(b2Fixture& fixture) {
+    const auto* state = reinterpret_cast<const Fixture::State*>(fixture.GetUserData().pointer);
+    return state ? state->serial : 0;
+  }
   // Tells pairs of fixtures apart by their serials, the older first: 0 for a fixture that has left its body.
   using PairKey = std::tuple<std::uint64_t, std::uint64_t, int, int>;
   static PairKey keyOf(b2Fixture& a, int childA, b2Fixture& b, int childB);
@@ -142,9 +148,9 @@ struct PhysicsWorld::State : b2ContactListener {
   std::unordered_map<const b2Contact*, Vec2> beginNormals;
   std::vector<QueuedContact> queued;
   bool sweeping = false;  // Box2D is sweeping quick bodies to their times of impact
-  std::vector<std::pair<b2FixtureProxy*, b2FixtureProxy*>> scratchPairs;
-  std::vector<b2ContactEdge*> scratchEdges;
-  std::vector<b2Contact*> scratchContacts;
+  std::vector<std::pair<PairKey, std::pair<b2FixtureProxy*, b2FixtureProxy*>>> scratchPairs;
+  std::vector<std::pair<PairKey, b2ContactEdge*>> scratchEdges;
+  std::vector<std::pair<PairKey, b2Contact*>> scratchContacts;
   std::uint64_t fixturesMade = 0;
   std::vector<b2Fixture*> doomedFixtures;
   std::vector<b2Body*> doomedBodies;

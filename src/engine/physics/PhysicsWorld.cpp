@@ -46,8 +46,12 @@ bool CountingFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   if (!touches) {
     ++spending->rejectedPairs;
     if (a->GetFilterData().categoryBits & b->GetFilterData().categoryBits) ++spending->rejectedKinPairs;
+    return false;
   }
-  return touches;
+  anyPaired = true;
+  for (b2Body* body : {a->GetBody(), b->GetBody()})
+    if (body->GetType() != b2_staticBody) paired.push_back(body);
+  return true;
 }
 
 PhysicsWorld::State::State(Vec2 gravity, float pixelsPerMetre)
@@ -78,6 +82,7 @@ void PhysicsWorld::State::destroyDoomed() {
     } else if (!doomedBodies.empty()) {
       b2Body* body = doomedBodies.back();
       doomedBodies.pop_back();
+      std::erase(filter.paired, body);
       world.DestroyBody(body);
     } else {
       return;
