@@ -45,8 +45,11 @@ template struct Reveal<ContactAfter, &b2Contact::m_next>;
 // `head` is its first item.
 template <class Key, class Item, class Link>
 void order(std::vector<std::pair<Key, Item*>>& items, Item*& head, Link link) {
-  if (items.empty() || std::ranges::is_sorted(items)) return;
-  std::ranges::sort(items);
+  // By the keys alone: a fixture that has left its body has no serial, and the addresses of equal ones differ
+  // from run to run.
+  const auto key = [](const std::pair<Key, Item*>& item) -> const Key& { return item.first; };
+  if (items.empty() || std::ranges::is_sorted(items, {}, key)) return;
+  std::ranges::stable_sort(items, {}, key);
   for (std::size_t at = 0; at < items.size(); ++at) {
     link(*items[at].second, at > 0 ? items[at - 1].second : nullptr,
          at + 1 < items.size() ? items[at + 1].second : nullptr);
@@ -82,7 +85,7 @@ void PhysicsWorld::State::findNewContacts() {
   scratchPairs.clear();
   for (const auto& [a, b] : gatherer.pairs)
     scratchPairs.emplace_back(keyOf(*a->fixture, a->childIndex, *b->fixture, b->childIndex), std::pair(a, b));
-  std::ranges::sort(scratchPairs, {}, [](const auto& pair) { return pair.first; });
+  std::ranges::stable_sort(scratchPairs, {}, [](const auto& pair) -> const PairKey& { return pair.first; });
   for (const auto& [key, proxies] : scratchPairs) contacts.AddPair(proxies.first, proxies.second);
 }
 

@@ -262,7 +262,7 @@ std::vector<Contact> PhysicsWorld::contactsOf(const Body& body) const {
   const auto serials = [](const Contact& contact) {
     return std::pair(contact.a.fixture.serial(), contact.b.fixture.serial());
   };
-  std::ranges::sort(contacts, {}, serials);
+  std::ranges::stable_sort(contacts, {}, serials);
   return contacts;
 }
 
