@@ -40,6 +40,7 @@ bool attachFrames(SkeletonData& data, const std::string& atlasFile, const std::s
     reportDamagedAsset(AssetError(atlasFile, "its picture cannot be used"));
     return false;
   }
+  texture->setFigureImage(true);
   const Rect picture{0, 0, texture->width(), texture->height()};
   const auto isFrame = [&picture](const Rect& rect) {
     return rect.width > 0 && rect.height > 0 && picture.contains(rect.origin()) &&
