@@ -7,8 +7,8 @@ namespace dusk {
 // The pages on which images that are files of their own are drawn together. Small ones, such as the clothes
 // of a hero and the icons of a screen, share one page. The larger images of figures share another: each kind
 // of monster in a crowd shows its sheet, and the crowd's pieces overlap, so that they would otherwise take a
-// draw call each time the next one stands in front. That page is made when a figure needs it and goes with
-// them, and the small images keep the room that they always had.
+// draw call each time the next one stands in front. That page is made when a figure first needs it, and the
+// small images keep the room that they always had.
 class SharedPages {
  public:
   struct Place {
