@@ -116,7 +116,7 @@ FrameStats DrawQueue::endFrame() {
   // kept through the quieter ones that follow.
   if (m_batches.size() > m_framePeak) m_batches.resize(m_framePeak);
   m_framePeak = 0;
-  m_page.tidy();
+  m_pages.tidy();
   return m_stats;
 }
 
@@ -188,9 +188,9 @@ DrawQueue::Appended DrawQueue::append(Paint paint, Color color, std::span<const 
                                       const Rect& bounds, bool isQuad) {
   // A special shader may look beyond its image.
   const bool mayShare = paint.texture && !paint.shader && m_store.keepsAllBitsOf(*paint.texture);
-  const std::optional<Vec2> onPage = mayShare ? m_page.placeOf(*paint.texture) : std::nullopt;
-  if (onPage) paint.texture = m_page.texture();
-  const Vec2 origin = onPage.value_or(Vec2(0));
+  const auto onPage = mayShare ? m_pages.placeOf(*paint.texture) : std::nullopt;
+  if (onPage) paint.texture = onPage->page;
+  const Vec2 origin = onPage ? onPage->corner : Vec2(0);
 
   // Pieces on the shared page are small, and the parts of a figure's mesh overlap each other: either batches
   // better all blended. Opposite corners of a quad bound what it shows.

@@ -7,7 +7,7 @@
 
 #include "engine/render/GpuStore.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SharedPage.h"
+#include "engine/render/SharedPages.h"
 
 namespace dusk {
 
@@ -73,7 +73,7 @@ class DrawQueue {
                   bool isQuad);
 
   GpuStore m_store;
-  SharedPage m_page;
+  SharedPages m_pages;
   std::shared_ptr<Shader> m_textured;
   std::shared_ptr<Shader> m_untinted;
   std::shared_ptr<Shader> m_plain;
