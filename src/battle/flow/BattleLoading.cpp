@@ -17,26 +17,12 @@
 namespace dusk {
 namespace {
 
-using LoadingMgr::LoadState;
-
 constexpr int kZOrder = 100001;
 constexpr Seconds kUpdateInterval = 0.04;
 constexpr Seconds kSetUpDelay = 0.2;
 
-// How fast the bar rises, and how far it may.
-struct Pace {
-  double step;
-  double cap;
-};
-constexpr Pace kLoadingSheets{0.8, 76};
-constexpr Pace kPreloading{1, 76};
-constexpr Pace kLoaded{2, 86};
-constexpr Pace kBuilt{3, 100};
-
-Pace paceOf(LoadState state) {
-  if (state == LoadState::Complete) return kLoaded;
-  return state == LoadState::SheetsIn ? kPreloading : kLoadingSheets;
-}
+constexpr LoadingPace::Paces kPaces{
+    .loadingSheets = {0.8, 76}, .sheetsIn = {1, 76}, .complete = {2, 86}, .builtStep = 3};
 
 }  // namespace
 
@@ -46,7 +32,7 @@ BattleLoading& BattleLoading::create(BattleSetup setup) {
 }
 
 BattleLoading::BattleLoading(BattleSetup setup)
-    : m_setup(std::move(setup)), m_screen(&add<LoadingLayer>([this] { begin(); })) {
+    : m_setup(std::move(setup)), m_screen(&add<LoadingLayer>([this] { begin(); })), m_pace(kPaces) {
   becomeCurrent(*this);
   setName("BattleLoading");
   swallowTouches();
@@ -77,17 +63,15 @@ void BattleLoading::setUp() {
                               .cardPathIds = battle.cardPathIds,
                               .monsterPathIds = battle.monsterPathIds,
                               .guideVoices = battle.gameType == GameType::Tutorial});
-  m_loading = true;
+  m_pace.loaderStarted();
 }
 
 void BattleLoading::updateProgress() {
-  const Pace pace = m_isGo ? kBuilt : paceOf(m_loading ? LoadingMgr::getSuccess() : LoadState::Running);
-  m_percent = std::min(m_percent + pace.step, pace.cap);
-  m_screen->onProgress(m_percent);
-  if (!m_isGo && m_percent >= kLoaded.cap) {
+  const LoadingPace::Due due = m_pace.tick();
+  m_screen->onProgress(m_pace.percent());
+  if (due == LoadingPace::Due::Build) {
     BattleScene::create();
-    m_isGo = true;
-  } else if (m_percent >= kBuilt.cap) {
+  } else if (due == LoadingPace::Due::Finish) {
     finish();
   }
 }

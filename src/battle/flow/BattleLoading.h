@@ -2,6 +2,7 @@
 
 #include "battle/flow/BattleSetup.h"
 #include "core/global/CurrentInstance.h"
+#include "core/loading/LoadingPace.h"
 #include "engine/scene/Node.h"
 
 namespace dusk {
@@ -26,9 +27,7 @@ class BattleLoading : public Node, public CurrentInstance<BattleLoading> {
 
   BattleSetup m_setup;
   LoadingLayer* m_screen;
-  double m_percent = 0;
-  bool m_loading = false;  // the loader's state is this battle's
-  bool m_isGo = false;     // the battle scene exists
+  LoadingPace m_pace;
 };
 
 }  // namespace dusk

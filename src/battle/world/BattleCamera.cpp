@@ -17,8 +17,6 @@ constexpr std::string_view kTiledBackground = "scene_bg_4";
 
 Vec2 screenExtent() { return {ConstScreenScaleWidth(), ConstScreenScaleHeight()}; }
 
-bool exists(const std::string& file) { return ContentPaths::getInstance().find(file).has_value(); }
-
 Sprite& addPicture(Node& parent, const std::string& file, float x) {
   auto& picture = parent.add<Sprite>(file);
   picture.setAnchor({0, 0});
@@ -43,10 +41,10 @@ void BattleCamera::createBg(Node& root, std::string_view name) {
   const std::string stem = fmt::format("map/{}", name);
   const bool tiled = name == kTiledBackground;
   Sprite& first =
-      addPicture(*m_background, stem + (!tiled && exists(stem + "_1.png") ? "_1.png" : ".png"), 0);
+      addPicture(*m_background, stem + (!tiled && assetExists(stem + "_1.png") ? "_1.png" : ".png"), 0);
   if (tiled) first.setRepeating(m_mapSize);
   m_backgroundSize = first.contentSize();
-  if (!tiled && exists(stem + "_2.png"))
+  if (!tiled && assetExists(stem + "_2.png"))
     m_backgroundSize.width +=
         addPicture(*m_background, stem + "_2.png", m_backgroundSize.width).contentSize().width;
 }

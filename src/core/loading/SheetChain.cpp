@@ -13,10 +13,6 @@ namespace {
 
 constexpr Seconds kWatchdog = 2;
 
-// Loading ahead is only a saving, so a file that is absent here is not yet a missing asset: it becomes one
-// when a screen asks for it.
-bool exists(const std::string& file) { return ContentPaths::getInstance().find(file).has_value(); }
-
 // Under the trap, so that one damaged sheet does not hold the loading screen for ever.
 bool addFrames(const SheetEntry& entry) {
   bool added = entry.kind == SheetEntry::Image;
@@ -35,8 +31,10 @@ SheetChain::SheetChain(SheetList sheets, std::function<void()> onDone, Loader lo
   requestPending();
 }
 
+// Loading ahead is only a saving, so a file that is absent here is not yet a missing asset: it becomes one
+// when a screen asks for it.
 void SheetChain::loadInBackground(const std::string& file, std::function<void(bool)> done) {
-  if (!exists(file)) return Director::getInstance().afterFrame([done] { done(false); });
+  if (!assetExists(file)) return Director::getInstance().afterFrame([done] { done(false); });
   TextureCache::getInstance().loadAsync(file,
                                         [done](const TextureRef& texture) { done(texture != nullptr); });
 }
@@ -75,7 +73,8 @@ void SheetChain::secondPass() {
     const std::string file = m_sheets[index].textureFile();
     print("资源未成功加载，第二次加载{}", file);
     const ScopedPixelFormat format(m_sheets[index].bpp);
-    m_loaded[index] = exists(file) && TextureCache::getInstance().load(file) && addFrames(m_sheets[index]);
+    m_loaded[index] =
+        assetExists(file) && TextureCache::getInstance().load(file) && addFrames(m_sheets[index]);
   }
 }
 

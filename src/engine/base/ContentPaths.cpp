@@ -47,4 +47,6 @@ bool ContentPaths::reportMissing(std::string_view name) {
 
 void reportMissingAsset(std::string_view name) { ContentPaths::getInstance().reportMissing(name); }
 
+bool assetExists(std::string_view name) { return ContentPaths::getInstance().find(name).has_value(); }
+
 }  // namespace dusk

@@ -40,5 +40,7 @@ class ContentPaths {
 
 // Logs an asset that is not there, once. The game goes on; tests fail on it.
 void reportMissingAsset(std::string_view name);
+// Whether an asset is there. One that is not is not reported as missing.
+bool assetExists(std::string_view name);
 
 }  // namespace dusk

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "engine/physics/FixtureBounds.h"
 #include "engine/physics/PhysicsState.h"
 
 namespace dusk {
@@ -32,12 +33,6 @@ class BlockingRay {
   int m_blockingBits;
   bool m_blocked = false;
 };
-
-b2AABB boundsOf(const b2Fixture& fixture) {
-  b2AABB bounds;
-  fixture.GetShape()->ComputeAABB(&bounds, fixture.GetBody()->GetTransform(), 0);
-  return bounds;
-}
 
 }  // namespace
 

@@ -2,14 +2,10 @@
 
 #include <utility>
 
+#include "engine/physics/FixtureBounds.h"
+
 namespace dusk {
 namespace {
-
-b2AABB boundsOf(const b2Fixture& fixture) {
-  b2AABB bounds;
-  fixture.GetShape()->ComputeAABB(&bounds, fixture.GetBody()->GetTransform(), 0);
-  return bounds;
-}
 
 class TouchableQuery {
  public:

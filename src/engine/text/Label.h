@@ -19,7 +19,7 @@ class Label : public Node, public TextSource {
   // Wraps at that width and aligns in the box. A side of 0 follows the text.
   void setBox(Size box);
 
-  int lineCount() const { return static_cast<int>(m_block.lines().size()); }
+  int lineCount() const { return m_block.lineCount(); }
   std::string shownText() const override { return text(); }
 
  protected:

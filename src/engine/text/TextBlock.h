@@ -30,6 +30,7 @@ class TextBlock {
   void setBox(Size box);
 
   const std::vector<TextLine>& lines() const;
+  int lineCount() const { return static_cast<int>(lines().size()); }
   // What the lines take up.
   Size textSize() const;
   // The box, with the text's own measure for a side of 0.

@@ -30,7 +30,7 @@ class Text : public Widget, public TextSource {
 
   // What the lines take up, whatever the box.
   Size textSize() const { return m_block.textSize(); }
-  int lineCount() const { return static_cast<int>(m_block.lines().size()); }
+  int lineCount() const { return m_block.lineCount(); }
   std::string shownText() const override { return text(); }
 
  protected:

@@ -1,7 +1,5 @@
 #include "hub/login/LoadingScene.h"
 
-#include <algorithm>
-
 #include "battle/flow/BattleLoading.h"
 #include "core/GameMgr.h"
 #include "core/config/Screen.h"
@@ -17,28 +15,11 @@
 namespace dusk {
 namespace {
 
-using LoadingMgr::LoadState;
-
 constexpr int kOrder = 100001;
 constexpr int kTutorialStage = 1;
 constexpr Seconds kTick = 0.04;
 constexpr Seconds kLoadDelay = 0.1;
 constexpr Seconds kVoiceLoginDelay = 1;
-
-// How far the bar moves in a tick, and where it stops.
-struct Pace {
-  double step;
-  double ceiling;
-};
-constexpr Pace kLoadingSheets{0.6, 70};
-constexpr Pace kHandingOut{1, 70};
-constexpr Pace kInPlace{2, 80};
-constexpr Pace kHubBuilt{3, 100};
-
-Pace paceOf(LoadState state) {
-  if (state == LoadState::Complete) return kInPlace;
-  return state == LoadState::SheetsIn ? kHandingOut : kLoadingSheets;
-}
 
 void loadData() {
   TextureCache::getInstance().removeUnused();
@@ -81,7 +62,7 @@ void LoadingScene::showProgress() {
         *this,
         [this] {
           loadData();
-          m_loading = true;
+          m_pace.loaderStarted();
         },
         kLoadDelay);
   });
@@ -89,11 +70,10 @@ void LoadingScene::showProgress() {
 }
 
 void LoadingScene::tick() {
-  const Pace pace = m_isGo ? kHubBuilt : paceOf(m_loading ? LoadingMgr::getSuccess() : LoadState::Running);
-  m_percent = std::min(m_percent + pace.step, pace.ceiling);
-  m_uiLayer->onProgress(m_percent);
-  if (m_percent >= kInPlace.ceiling && !m_isGo) buildHub();
-  if (m_percent < kHubBuilt.ceiling) return;
+  const LoadingPace::Due due = m_pace.tick();
+  m_uiLayer->onProgress(m_pace.percent());
+  if (due == LoadingPace::Due::Build) buildHub();
+  if (due != LoadingPace::Due::Finish) return;
   stopAllActions();
   GameMgr::LayerOutAction([self = Handle(this)] {
     if (self) self->removeFromParent();
@@ -101,7 +81,6 @@ void LoadingScene::tick() {
 }
 
 void LoadingScene::buildHub() {
-  m_isGo = true;
   GameMgr::goIndex(HubEntry::AfterLogin);
   performWithDelay(
       parent(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/loading/LoadingPace.h"
 #include "engine/scene/Node.h"
 
 namespace dusk {
@@ -20,9 +21,7 @@ class LoadingScene : public Node {
   void buildHub();
 
   Handle<LoadingLayer> m_uiLayer;
-  double m_percent = 0;
-  bool m_loading = false;  // the loader's state is this login's
-  bool m_isGo = false;     // the hub exists
+  LoadingPace m_pace{{.loadingSheets = {0.6, 70}, .sheetsIn = {1, 70}, .complete = {2, 80}, .builtStep = 3}};
 };
 
 void startTutorialBattle();
