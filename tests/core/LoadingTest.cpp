@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "core/loading/LoadingMgr.h"
+#include "core/loading/LoadingPace.h"
 #include "core/loading/SheetChain.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/FrameCache.h"
@@ -80,6 +81,35 @@ TEST_F(Loading, NewCharacterSkipsTheHubSheets) {
     EXPECT_EQ(LoadingMgr::getSuccess(), LoadState::Complete);
     EXPECT_EQ(isLoaded(kGlint), !isNew);
   }
+}
+
+TEST_F(Loading, TheBarWaitsAtEachCapAsksForTheSceneOnceAndEndsAtAHundred) {
+  using Due = LoadingPace::Due;
+  LoadingPace pace({.loadingSheets = {0.5, 10}, .sheetsIn = {1, 10}, .complete = {2, 20}, .builtStep = 3});
+  for (int tick = 0; tick < 50; ++tick) EXPECT_EQ(pace.tick(), Due::Nothing);
+  EXPECT_EQ(pace.percent(), 10);  // a load that is not this bar's does not move it on
+
+  LoadingMgr::createLogin();
+  pace.loaderStarted();
+  int builtAt = -1;
+  int finishedAt = -1;
+  double last = pace.percent();
+  for (int tick = 0; tick < 600 && finishedAt < 0; ++tick) {
+    frames(1);
+    const Due due = pace.tick();
+    EXPECT_GE(pace.percent(), last);
+    last = pace.percent();
+    if (due == Due::Build) {
+      EXPECT_EQ(builtAt, -1);
+      EXPECT_EQ(LoadingMgr::getSuccess(), LoadState::Complete);
+      EXPECT_EQ(pace.percent(), 20);
+      builtAt = tick;
+    }
+    if (due == Due::Finish) finishedAt = tick;
+  }
+  ASSERT_GE(builtAt, 0);
+  EXPECT_EQ(pace.percent(), 100);
+  EXPECT_EQ(finishedAt - builtAt, 27);  // 80 more at 3 a tick
 }
 
 TEST_F(Loading, BattleTradesItsResourcesWithTheHub) {
