@@ -11,16 +11,15 @@ namespace dusk {
 
 std::shared_ptr<RunningAction> ActionRunner::start(Node& node, Action action) {
   action->start(node);
-  auto running = std::make_shared<RunningAction>(ActionRun{node}, std::move(action), ActionId{++m_lastId});
+  auto running =
+      std::make_shared<RunningAction>(node, std::move(action), ActionId{++m_lastId}, node.isActive());
   running->untilDue = running->action->untilDue();
   m_actions.push_back(running);
   return running;
 }
 
 void ActionRunner::advance(Seconds time) {
-  const auto isLive = [](const RunningAction& running) {
-    return !running.over && running.run.node.isActive();
-  };
+  const auto isLive = [](const RunningAction& running) { return !running.over && running.nodeActive; };
 
   // Due times are rounded, so that timers meant to coincide keep the order in which they were started. Those
   // that are not due before the frame's end keep that order too, and are most of them: only the others are
