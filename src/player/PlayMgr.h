@@ -60,6 +60,8 @@ class PlayMgr : public GoodsPack, public StageProgress, public NoticeBoard {
   const std::map<int, HeroRecord>& getHeroData() const { return HeroList; }
   // Null for a hero that the player does not have.
   const HeroRecord* getHeroIdData(int heroId) const;
+  // How much more experience the lead hero has in a reply's `heroes` than here; 0 if they leave him out.
+  int leadExpGain(const std::optional<HeroTable>& heroes) const;
   // Builds or rebuilds heroes. The pack must come first: it tells what they wear.
   void setHeroData(const std::vector<HeroRow>& rows);
   void updateHeroData(const HeroRow& row);

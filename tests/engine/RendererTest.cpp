@@ -4,7 +4,6 @@
 #include <ranges>
 
 #include "engine/action/Actions.h"
-#include "engine/base/ContentPaths.h"
 #include "engine/render/ClipNode.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/DrawNode.h"
@@ -19,9 +18,6 @@
 namespace dusk::test {
 namespace {
 
-constexpr Pixels::Rgba kRed{255, 0, 0, 255};
-constexpr Pixels::Rgba kGreen{0, 255, 0, 255};
-constexpr Pixels::Rgba kBlue{0, 0, 255, 255};
 constexpr int kLarge = 300;  // for an image that keeps a texture of its own
 
 class RendererTest : public DrawingTest {
@@ -32,14 +28,6 @@ class RendererTest : public DrawingTest {
     for (int i = 0; i < 100; ++i) flag.at(i % 10, i / 10) = kGreen;
     writeImage("flag.png", flag);
     writeImage("blue.png", Pixels(20, 20, kBlue));
-  }
-
-  template <class Image>
-  static Sprite& place(Node& parent, Image image, Vec2 corner) {
-    Sprite& sprite = parent.add<Sprite>(image);
-    sprite.setAnchor({0, 0});
-    sprite.setPosition(corner);
-    return sprite;
   }
 };
 
@@ -278,104 +266,6 @@ TEST_F(RendererTest, BatchesWithoutChangingTheOrderAndSkipsWhatIsOffScreen) {
   EXPECT_EQ(draw().drawCalls, 3);
   EXPECT_THAT(colorAt({52, 5}), isColor(0x0000ff));
   EXPECT_THAT(colorAt({60, 5}), isColor(0xff0000));
-}
-
-TEST_F(RendererTest, SmallImagesShareATextureWithoutBleedingAndAFullOneIsUsedAgain) {
-  const auto stack = [&](const std::string& prefix, int count) {
-    for (int i = 1; i <= count; ++i) {
-      const std::string name = prefix + std::to_string(i) + ".png";
-      writeImage(name, Pixels(150, 150, i < count ? kRed : kGreen));
-      place(scene(), name, {0, 0}).setScale(8);
-    }
-  };
-  stack("few", 5);
-  EXPECT_EQ(draw().drawCalls, 1);
-  EXPECT_THAT(colorAt({0, 0}), isColor(0x00ff00));
-
-  stack("many", 30);
-  EXPECT_GT(draw().drawCalls, 1);
-  EXPECT_THAT(colorAt({0, 0}), isColor(0x00ff00));
-
-  scene().removeAllChildren();
-  frames(1);
-  TextureCache::getInstance().removeUnused();
-  draw();
-  stack("later", 5);
-  EXPECT_EQ(draw().drawCalls, 1);
-}
-
-// A page full of images that have gone makes room for new ones at once, and moves those still shown without
-// decoding them again: their files are gone by then.
-TEST_F(RendererTest, ASharedPageMakesRoomWithoutDecodingTheImagesItKeeps) {
-  constexpr int kFillingThePage = 18;  // images of 150 pixels, and their borders, on 1024 by 512
-  constexpr int kKept = 4;
-  const auto image = [&](const std::string& name, Pixels::Rgba color, Vec2 corner) -> Sprite& {
-    writeImage(name, Pixels(150, 150, color));
-    Sprite& sprite = place(scene(), name, corner);
-    sprite.setScale(0.2f);
-    return sprite;
-  };
-  std::vector<Sprite*> gone;
-  for (int i = 0; i < kFillingThePage - kKept; ++i)
-    gone.push_back(&image("gone" + std::to_string(i) + ".png", kRed, {0, 60}));
-  for (int i = 0; i < kKept; ++i)
-    image("kept" + std::to_string(i) + ".png", i % 2 ? kBlue : kGreen, {i * 40.f, 0});
-  EXPECT_EQ(draw().drawCalls, 1);
-  for (int i = 0; i < kKept; ++i)
-    std::filesystem::remove(*ContentPaths::getInstance().find("kept" + std::to_string(i) + ".png"));
-
-  for (Sprite* sprite : gone) sprite->removeFromParent();
-  frames(1);
-  TextureCache::getInstance().removeUnused();
-  draw();
-  for (int i = 0; i < kKept; ++i) image("new" + std::to_string(i) + ".png", kRed, {i * 40.f + 10, 40});
-  EXPECT_EQ(draw().drawCalls, 2);  // what was drawn before the move still uses the old page
-  EXPECT_EQ(draw().drawCalls, 1);
-  for (int i = 0; i < kKept; ++i) {
-    EXPECT_THAT(colorAt({i * 40.f + 5, 5}), isColor(i % 2 ? 0x0000ff : 0x00ff00));
-    EXPECT_THAT(colorAt({i * 40.f + 15, 45}), isColor(0xff0000));
-  }
-  EXPECT_THAT(takeMissing(), testing::IsEmpty());
-}
-
-// A host that draws seldom, as the pilot does, lets a whole scene's images go between two frames. The next
-// frame takes their room for its own images, in place of a texture and a draw call for each of them.
-TEST_F(RendererTest, ASharedPageTakesBackTheRoomOfImagesThatWentWhileNothingWasDrawn) {
-  constexpr int kFillingThePage = 18;  // images of 150 pixels, and their borders, on 1024 by 512
-  constexpr int kNew = 6;
-  const auto stack = [&](const std::string& prefix, int count) {
-    for (int i = 0; i < count; ++i) {
-      const std::string name = prefix + std::to_string(i) + ".png";
-      writeImage(name, Pixels(150, 150, i + 1 < count ? kRed : kGreen));
-      place(scene(), name, {0, 0}).setScale(0.2f);
-    }
-  };
-  stack("gone", kFillingThePage);
-  EXPECT_EQ(draw().drawCalls, 1);
-
-  scene().removeAllChildren();
-  frames(1);
-  TextureCache::getInstance().removeUnused();
-  stack("new", kNew);
-  EXPECT_EQ(draw().drawCalls, 1);
-  EXPECT_THAT(colorAt({5, 5}), isColor(0x00ff00));
-}
-
-// Images of ever smaller heights take shelves down the page, and a tall one that comes last finds none: the
-// page packs its images again, tallest first, and from the next frame on all are drawn from it.
-TEST_F(RendererTest, ASharedPageMakesWholeTheRoomThatImagesOfManyHeightsLeftInPieces) {
-  int x = 0;
-  for (const int side : {150, 100, 70, 48, 34, 180}) {
-    const std::string name = "side" + std::to_string(side) + ".png";
-    writeImage(name, Pixels(side, side, side == 180 ? kGreen : kRed));
-    place(scene(), name, {static_cast<float>(x), 0}).setScale(0.1f);
-    x += 20;
-  }
-  EXPECT_EQ(draw().drawCalls, 2);  // what was drawn before the move still uses the old page
-  EXPECT_EQ(draw().drawCalls, 1);
-  EXPECT_THAT(colorAt({105, 5}), isColor(0x00ff00));
-  EXPECT_THAT(colorAt({5, 5}), isColor(0xff0000));
-  EXPECT_THAT(takeMissing(), testing::IsEmpty());
 }
 
 // A shape of more vertices than one draw call can name is drawn whole, in several.

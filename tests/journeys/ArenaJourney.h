@@ -1,7 +1,6 @@
 #pragma once
 
 #include "journeys/BattleJourney.h"
-#include "pilot/Arguments.h"
 #include "pilot/Sight.h"
 #include "rules/protocol/commands/Arena.h"
 #include "server/world/TownRecords.h"
@@ -32,12 +31,6 @@ class ArenaJourney : public BattleJourney {
   }
   // Long enough for the rival's rows to light up again.
   void tap(const std::string& target) { play({"tap " + target, "wait 1.5"}); }
-  void confirm() { play({"until confirm_Button 5", "tap confirm_Button", "wait 1.5"}); }
-  static std::string text(std::string_view path) {
-    Node* found = pilot::findOnScreen(pilot::Arguments(path).target("a name"));
-    if (!found) throw std::runtime_error(std::string(path) + " is not on the screen");
-    return pilot::textOf(*found);
-  }
   server::ArenaStanding standing() {
     server::ArenaStanding kept;
     editAccount([&](server::Call& call) { kept = call.record<server::ArenaStanding>(); });

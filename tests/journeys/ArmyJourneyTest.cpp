@@ -21,7 +21,6 @@ class ArmyJourney : public BackpackJourney {
   }
   int armyIdInClient() const { return Data::getInstance().userList.ArmyId; }
   void openArmy() { play({"open Army", "wait 2.5"}); }
-  void confirm() { play({"until confirm_Button 5", "tap confirm_Button", "wait 1.5"}); }
   // A seeded player without an army, who asks to join the player's.
   int botApplies() {
     int asker = 0;

@@ -42,11 +42,6 @@ class BackpackJourney : public JourneyTest {
   void tap(const std::string& target) { play({"tap " + target, "wait 1"}); }
   void skipShow() { play({"until milPowerBg 1", "tap RequestShield"}); }
 
-  static Node& node(std::string_view path) {
-    Node* found = pilot::findOnScreen(pilot::Arguments(path).target("a name"));
-    if (!found) throw std::runtime_error(std::string(path) + " is not on the screen");
-    return *found;
-  }
   static PackId goodsIn(std::string_view cell) { return PackId{node(cell).tag()}; }
   static SkeletonNode* figureIn(std::string_view host) {
     for (Node* child : node(host).children()) {
@@ -58,7 +53,7 @@ class BackpackJourney : public JourneyTest {
   static std::string shownPicture(std::string_view part) {
     return std::string(figureIn("hero_Image")->attachmentImage(fmt::format("images/{}", part)));
   }
-  static int shownPower() { return std::stoi(pilot::textOf(node("milPower_AtlasLabel"))); }
+  static int shownPower() { return std::stoi(text("milPower_AtlasLabel")); }
   static const HeroRecord& hero(int id = kLeadHero) { return *PlayMgr::getInstance().getHeroIdData(id); }
   template <class C>
   C last() {

@@ -11,7 +11,6 @@ namespace {
 
 class BoardsJourney : public BackpackJourney {
  protected:
-  static std::string text(std::string_view path) { return pilot::textOf(node(path)); }
   // Each column of a row has a box of its own on the row's card, so that a long name or a large figure is set
   // smaller rather than run into its neighbour or off the card.
   static void expectColumnsApart(std::string_view row, std::initializer_list<std::string_view> columns) {

@@ -21,7 +21,6 @@ class CampJourney : public BattleJourney {
     play({"until TrainingCampLayer 5", "wait 2"});
   }
   void tap(const std::string& target) { play({"tap " + target, "wait 1"}); }
-  void confirm() { play({"until confirm_Button 5", "tap confirm_Button", "wait 1.5"}); }
   void pickTraining(int position) { tap(fmt::format("content_ListView/taskModelCell_Panel#{}", position)); }
 
   server::CampTies ties() {

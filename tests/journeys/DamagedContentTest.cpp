@@ -7,6 +7,7 @@
 #include "battle/world/GameTools.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace dusk::test {
 namespace {
@@ -45,11 +46,6 @@ constexpr DamagedFile kDamagedFiles[] = {
     {"res/spine/hero/1/skeleton.json", Damage::CutShort, WayOn::BattleGoesOn},
 };
 
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 void writeFile(const fs::path& file, std::string_view bytes) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
@@ -58,7 +54,7 @@ std::string damaged(const std::string& good, const DamagedFile& damage, const fs
   switch (damage.damage) {
     case Damage::CutShort: return good.substr(0, good.size() / 2);
     case Damage::Garbage: return std::string(good.size(), '\xa7');
-    case Damage::OtherFile: return readFile(content / damage.shapeOf);
+    case Damage::OtherFile: return readWholeFile(content / damage.shapeOf).value();
   }
   return {};
 }
@@ -117,7 +113,7 @@ TEST_F(DamagedContent, NamesTheFileLeavesAWayOnAndCostsTheCharacterNothing) {
   for (const DamagedFile& damage : kDamagedFiles) {
     SCOPED_TRACE(damage.file);
     const fs::path file = scratch.path() / damage.file;
-    const std::string good = readFile(file);
+    const std::string good = readWholeFile(file).value();
     writeFile(file, damaged(good, damage, scratch.path()));
     options.contentDir = scratch.path();
     launch();
@@ -140,7 +136,7 @@ TEST_F(DamagedContent, ADamagedTableStopsTheStartAndNamesTheFile) {
   play("account 12");
   logIn();
   const fs::path table = scratch.path() / "src/json/Hero.json";
-  const std::string good = readFile(table);
+  const std::string good = readWholeFile(table).value();
   for (const std::string& damage :
        {good.substr(0, good.size() / 2), std::string("{\"Id\": 1}"), std::string()}) {
     writeFile(table, damage);

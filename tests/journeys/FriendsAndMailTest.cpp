@@ -59,7 +59,7 @@ TEST_F(FriendsJourney, SeededPlayersAnswerRequestsAndTakeFlowersAndTheProfileSho
     name = other.User.Name;
     for (const auto& [id, goods] : other.Pack) worn += goods.HeroId == kLeadHero;
   });
-  EXPECT_EQ(pilot::textOf(node("FriendInfoLayer/name_Text")), name);
+  EXPECT_EQ(text("FriendInfoLayer/name_Text"), name);
   int filled = 0;
   for (const char* kind : {"equipCell{}_Image", "weaponCell{}_Image"}) {
     for (int slot = 1; slot <= kSlotCount; ++slot)

@@ -137,11 +137,4 @@ std::string textOn(PilotProcess& player, std::string_view name) {
   return "";
 }
 
-int countNamed(PilotProcess& player, std::string_view name) {
-  const wire::Value tree = player.run("tree");
-  return static_cast<int>(std::ranges::count_if(
-      *tree["nodes"].as<wire::Value::Array>(),
-      [&](const wire::Value& node) { return node["name"] == wire::Value(std::string(name)); }));
-}
-
 }  // namespace dusk::test

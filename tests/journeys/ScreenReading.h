@@ -24,8 +24,6 @@ std::vector<std::string> textsOfList(PilotProcess& player, std::string_view list
 int shown(PilotProcess& player, std::string_view text);
 // The text of the first node of that name, empty if none shows.
 std::string textOn(PilotProcess& player, std::string_view name);
-// How many nodes of that name show.
-int countNamed(PilotProcess& player, std::string_view name);
 // The texts of the named nodes in the first row where a node shows `text`, by name; empty if none shows it.
 std::map<std::string, std::string> rowShowing(PilotProcess& player, const std::string& text);
 // Taps the button of that name in the row that shows `name`, scrolling the list up until the row shows.

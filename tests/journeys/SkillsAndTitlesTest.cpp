@@ -31,7 +31,6 @@ class SkillsJourney : public BackpackJourney {
     play({"up 1", "wait 1"});
   }
   static Vec2 middleOf(std::string_view name) { return node(name).worldRect().center(); }
-  static std::string text(std::string_view name) { return pilot::textOf(node(name)); }
 };
 
 TEST_F(SkillsJourney, ASkillIsLearnedUpgradedEquippedAndTakenOffByButton) {

@@ -17,7 +17,6 @@ class TasksJourney : public BackpackJourney {
     if (!sees("enter_Panel")) play("tap npc_task");
     play({"until enter_Panel 5", "wait 0.5", "tap enter_Panel", "until TaskLayer 5", "wait 1.5"});
   }
-  std::string text(std::string_view name) { return pilot::textOf(node(name)); }
   server::TaskBoard board() {
     server::TaskBoard copy;
     edit([&](server::Call& call) { copy = call.record<server::TaskBoard>(); });

@@ -13,10 +13,6 @@ namespace {
 using server::Call;
 using testing::ElementsAre;
 
-constexpr ItemId partItem(int slot, int level) {
-  return ItemId{40'000'000 + slot * 1'000'000 + ((level - 1) % 6 + 1) * 1000 + level};
-}
-
 class WorkshopJourney : public BackpackJourney {
  protected:
   static const GoodsRecord& goods(PackId id) { return *PlayMgr::getInstance().getEquipIdData(id); }

@@ -15,7 +15,6 @@ class WorldBossJourney : public BackpackJourney {
     pilot().clock().advance(static_cast<Seconds>(calendar.today(18) - seconds - calendar.now()));
   }
   static bool live(std::string_view name) { return dynamic_cast<Widget&>(node(name)).isTouchEnabled(); }
-  std::string text(std::string_view name) { return pilot::textOf(node(name)); }
   server::BossEntry entry() {
     server::BossEntry copy;
     edit([&](server::Call& call) { copy = call.record<server::BossEntry>(); });

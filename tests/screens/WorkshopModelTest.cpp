@@ -13,10 +13,6 @@ using server::Call;
 using testing::ElementsAre;
 using testing::Pair;
 
-constexpr ItemId partItem(int slot, int level) {
-  return ItemId{40'000'000 + slot * 1'000'000 + ((level - 1) % 6 + 1) * 1000 + level};
-}
-
 // Notes which cells the parts screen would redraw.
 struct Redraws : PartsDelegate {
   std::vector<std::pair<int, PackId>> bag;

@@ -121,7 +121,7 @@ TEST_F(ArenaRanksTest, RanksArePagedByScoreWithTheOwnPlace) {
   ASSERT_EQ(first.List.size(), 25u);
   EXPECT_EQ(first.MyRank, 1);
   EXPECT_EQ(first.Score, 1'000'000);
-  EXPECT_EQ(first.List[0].Uid, character().User.UId);
+  EXPECT_EQ(first.List[0].Uid, uid());
   EXPECT_EQ(first.List[1].Uid, rival);
   EXPECT_EQ(first.List[1].ScoreAward, 1000 - 150) << "the season prize of place 2";
   for (std::size_t n = 1; n < first.List.size(); ++n) {
@@ -144,11 +144,7 @@ TEST_F(ArenaRanksTest, TheTownFightsInTheArena) {
   const int rival = aRival();
   setScores(800, rival, 800);
   edit([&](Call& call) { call.records().get<server::ArenaStanding>(rival).Rival = call.uid(); });
-  for (int hour = 0; hour < 24 * 3; ++hour) {
-    now += 3600;
-    while (!dispatcher->runTown()) {
-    }
-  }
+  for (int hour = 0; hour < 24 * 3; ++hour) letTownCatchUp(3600);
   int fights = 0;
   int challengedMe = 0;
   edit([&](Call& call) {

@@ -23,7 +23,6 @@ class ArenaTest : public ServerTest {
       server::fitOut(call, call.uid(), kLeadHero, {});
     });
   }
-  int uid() { return character().User.UId; }
   void setMoney(int silver, int gold) {
     edit([&](Call& call) {
       call.player().user().Coin = silver;

@@ -21,18 +21,12 @@ class ArmyTest : public ServerTest {
     setLevel(40);
     letTownCatchUp(0);  // the town's clock starts
   }
-  int uid() { return character().User.UId; }
   void setLevel(int level) {
     edit([&](Call& call) {
       call.player().user().Lv = level;
       call.player().user().Gold = 1000;
       call.player().user().Coin = 200000;
     });
-  }
-  void letTownCatchUp(std::int64_t seconds) {
-    now += seconds;
-    while (!dispatcher->runTown()) {
-    }
   }
   // A seeded player of this world without an army, old enough for one.
   int freeRival() {

@@ -24,11 +24,6 @@ class BackpackCommands : public ServerTest {
     });
   }
 
-  PackId add(ItemId item, int count = 1) {
-    PackId id{};
-    edit([&](Call& call) { id = give(call, item, count); });
-    return id;
-  }
   void raiseTo(int level) {
     edit([=](Call& call) { call.player().raiseTo(kLeadHero, level); });
   }

@@ -21,12 +21,6 @@ class BattleCommands : public ServerTest {
     return send(ReportBattle{.Id = stage, .IfWin = ReportBattle::kWon});
   }
 
-  int held(ItemId item) {
-    int count = 0;
-    edit([&](server::Call& call) { count = call.player().held(item); });
-    return count;
-  }
-
   void setGold(int gold) {
     edit([&](server::Call& call) { call.player().user().Gold = gold; });
   }

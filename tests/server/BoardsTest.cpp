@@ -14,7 +14,6 @@ using server::Call;
 
 class BoardsTest : public ServerTest {
  protected:
-  int uid() { return character().User.UId; }
   int townSize() {
     int size = 0;
     edit([&](Call& call) { size = static_cast<int>(server::town::players(call).size()); });

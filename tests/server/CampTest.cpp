@@ -28,11 +28,6 @@ class CampTest : public ServerTest {
       call.player().user().Gold = 100;
     });
   }
-  void letTownCatchUp(std::int64_t seconds) {
-    now += seconds;
-    while (!dispatcher->runTown()) {
-    }
-  }
   // Seeded players of this world, by a test of their level and ties.
   std::vector<int> rivals(const std::function<bool(Call&, int)>& fits) {
     std::vector<int> found;
@@ -67,7 +62,6 @@ class CampTest : public ServerTest {
     edit([&](Call& call) { ties = call.records().get<server::CampTies>(uid); });
     return ties;
   }
-  int uid() { return character().User.UId; }
   int capacityAt(int level) {
     int capacity = 0;
     edit([&](Call& call) { capacity = traineeCapacity(call.tables, level); });

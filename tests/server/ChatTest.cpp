@@ -76,11 +76,6 @@ TEST_F(ChatTest, RefusesWhatCannotBePosted) {
 // The seeded players write now and then, answer most private messages, and leave their words for the voice
 // service to carry, since no client does.
 TEST_F(ChatTest, SeededPlayersTalkAndAnswerAndTheVoiceServiceCarriesIt) {
-  const auto letTownCatchUp = [&](std::int64_t seconds) {
-    now += seconds;
-    while (!dispatcher->runTown()) {
-    }
-  };
   letTownCatchUp(0);
   login("ann");
   int rival = 0;
@@ -114,16 +109,13 @@ TEST_F(ChatTest, SeededPlayersTalkAndAnswerAndTheVoiceServiceCarriesIt) {
 // some of them answers to a question put to the world.
 TEST_F(ChatTest, OfAnEveningTheWorldTalksEveryFewMinutesAndAnswersItsQuestions) {
   now = server::Calendar(now).today(19) + server::Calendar::kDay;
-  while (!dispatcher->runTown()) {
-  }
+  letTownCatchUp(0);
   login("ann");
   const auto heard = send(GetChat{}).List;
   const int before = heard.empty() ? 0 : heard.back().Id;
   const std::string asker =
       send(PostChat{.Ty = ChatChannel::World, .Content = "下一关怎么打啊？"}).List.at(0).Name;
-  now += 3600;
-  while (!dispatcher->runTown()) {
-  }
+  letTownCatchUp(3600);
   login("ann");
   std::vector<ChatMessageRecord> hour;
   for (const ChatMessageRecord& message : send(GetChat{.WchatId = before}).List) {
@@ -143,15 +135,12 @@ TEST_F(ChatTest, OfAnEveningTheWorldTalksEveryFewMinutesAndAnswersItsQuestions) 
 // army of real players alone hears nothing from the town.
 TEST_F(ChatTest, OfAnEveningAnArmyTalksAsItsSizeWouldAndAnswersItsQuestions) {
   // In steps of six hours at most, so that no hour is skipped as after a long pause.
-  const auto letTownCatchUp = [&](std::int64_t hours) {
-    for (std::int64_t step = 0; step == 0 || step < hours; step += 6) {
-      now += std::min<std::int64_t>(6, hours - step) * 3600;
-      while (!dispatcher->runTown()) {
-      }
-    }
+  const auto passHours = [&](std::int64_t hours) {
+    for (std::int64_t step = 0; step == 0 || step < hours; step += 6)
+      letTownCatchUp(std::min<std::int64_t>(6, hours - step) * 3600);
   };
   now = server::Calendar(now).today(19) + server::Calendar::kDay;
-  letTownCatchUp(0);
+  passHours(0);
   int army = 0;
   int seeded = 0;
   int realArmy = 0;
@@ -184,16 +173,14 @@ TEST_F(ChatTest, OfAnEveningAnArmyTalksAsItsSizeWouldAndAnswersItsQuestions) {
   send(PostChat{.Ty = ChatChannel::Army, .Content = "有人吗？"});
 
   // A mate reads it within a minute or two, as a real player who has the chat open would.
-  now += 120;
-  while (!dispatcher->runTown()) {
-  }
+  letTownCatchUp(120);
   EXPECT_TRUE(std::ranges::any_of(
       heardInTheArmy("ann", uids[0], before),
       [&](const ChatMessageRecord& message) { return message.Content.starts_with("@" + asker); }))
       << "a mate answers the question";
 
   constexpr int kHours = 3;
-  letTownCatchUp(kHours);
+  passHours(kHours);
   const std::vector<ChatMessageRecord> evening = heardInTheArmy("ann", uids[0], before);
   const double perMemberHour = static_cast<double>(evening.size()) / (seeded * kHours);
   EXPECT_GE(perMemberHour, 0.15) << evening.size() << " lines from " << seeded << " members: a silent army";
@@ -205,7 +192,7 @@ TEST_F(ChatTest, OfAnEveningAnArmyTalksAsItsSizeWouldAndAnswersItsQuestions) {
   })) << "the voice service carries the army's words as a real member's client would";
 
   // Two more days: a member never says what the channel showed a moment ago.
-  letTownCatchUp(48);
+  passHours(48);
   const std::vector<ChatMessageRecord> days = heardInTheArmy("ann", uids[0], before);
   constexpr std::size_t kJustShown = 5;
   for (std::size_t at = 1; at < days.size(); ++at) {

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "engine/storage/AtomicFile.h"
 #include "rules/protocol/Encoding.h"
 #include "rules/protocol/commands/Account.h"
 #include "server/dispatch/Handlers.h"
@@ -20,11 +21,6 @@ class Dispatch : public ServerTest {
   std::filesystem::path databaseFile() { return folder.path() / "accounts.sqlite"; }
   SQLite::Database database() { return {databaseFile().string(), SQLite::OPEN_READWRITE}; }
 };
-
-std::string bytesOf(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 TEST_F(Dispatch, ANewAccountGetsACharacterThatIsThereAfterARestart) {
   const EnterGameReply first = login("newcomer");
@@ -62,7 +58,7 @@ TEST_F(Dispatch, OnlyThePlayersLatestTokenIsAcceptedAndItIsNotStored) {
   EXPECT_EQ(exchange(forged).error(), ErrorCode::General);
 
   dispatcher.reset();
-  EXPECT_THAT(bytesOf(databaseFile()), testing::Not(HasSubstr(token)));
+  EXPECT_THAT(readWholeFile(databaseFile()).value(), testing::Not(HasSubstr(token)));
 }
 
 TEST_F(Dispatch, AResentRequestGetsItsStoredReply) {
@@ -144,7 +140,7 @@ TEST_F(Dispatch, DamagedDataIsReportedAndLeftAsItIs) {
     EXPECT_THAT([&] { restartServer(); },
                 testing::ThrowsMessage<std::runtime_error>(
                     testing::AllOf(HasSubstr("accounts.sqlite"), HasSubstr("Restore it from a copy"))));
-    EXPECT_EQ(bytesOf(databaseFile()), garbage);
+    EXPECT_EQ(readWholeFile(databaseFile()).value(), garbage);
   }
 }
 

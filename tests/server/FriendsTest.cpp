@@ -14,7 +14,6 @@ using server::Call;
 
 class FriendsTest : public ServerTest {
  protected:
-  int uid() { return character().User.UId; }
   int silver() { return character().User.Coin; }
   void setSilver(int coin) {
     edit([&](Call& call) { call.player().user().Coin = coin; });
@@ -29,11 +28,6 @@ class FriendsTest : public ServerTest {
     const int other = login(account).User.UId.value();
     login();
     return other;
-  }
-  void letTownCatchUp(std::int64_t seconds) {
-    now += seconds;
-    while (!dispatcher->runTown()) {
-    }
   }
 };
 

@@ -270,8 +270,7 @@ TEST_F(WorldBoss, SignUpOpensAtSixAndTheChallengeIsUsedByEnteringItsStage) {
 TEST_F(WorldBoss, TheOtherPlayersSignUpInTheEventsHoursAndFightOnce) {
   const auto runTown = [this](const char* time) {
     now = server::Calendar::parse(time);
-    while (!dispatcher->runTown()) {
-    }
+    letTownCatchUp(0);
   };
   runTown("2025-03-08 17:59");
   std::size_t signedUp = 0;

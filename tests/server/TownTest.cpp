@@ -18,17 +18,10 @@ using server::Call;
 
 class TownTest : public ServerTest {
  protected:
-  int uid() { return character().User.UId; }
-  int balance(ItemId item) {
-    int held = 0;
-    edit([&](Call& call) { held = call.player().held(item); });
-    return held;
-  }
   // Moves the clock and lets the town catch up with it.
   void moveTo(const char* time) {
     now = server::Calendar::parse(time);
-    while (!dispatcher->runTown()) {
-    }
+    letTownCatchUp(0);
   }
 };
 
@@ -40,11 +33,11 @@ TEST_F(TownTest, ANewPlayerFindsAWelcomeWhoseGiftsAreClaimedOnce) {
   EXPECT_EQ(box.Mail->Type, kMailWithRewards);
   EXPECT_EQ(box.List.front().Content, std::nullopt) << "a summary carries no text";
 
-  const int silver = balance(item::kSilver);
+  const int silver = held(item::kSilver);
   edit([&](Call& call) { server::post::claim(call, box.Mail->Id); });
-  EXPECT_EQ(balance(item::kSilver), silver + 5000);
+  EXPECT_EQ(held(item::kSilver), silver + 5000);
   EXPECT_THROW(edit([&](Call& call) { server::post::claim(call, box.Mail->Id); }), server::Refusal);
-  EXPECT_EQ(balance(item::kSilver), silver + 5000);
+  EXPECT_EQ(held(item::kSilver), silver + 5000);
   EXPECT_TRUE(send(GetMails{}).List.empty());
 
   // Logging in again sends no second welcome.

@@ -33,16 +33,6 @@ class ArsenalAndVehicles : public ServerTest {
     });
   }
 
-  PackId add(ItemId item, int count = 1) {
-    PackId id{};
-    edit([&](Call& call) { id = give(call, item, count); });
-    return id;
-  }
-  int held(ItemId item) {
-    int count = 0;
-    edit([&](Call& call) { count = call.player().held(item); });
-    return count;
-  }
   void setSilver(int silver) {
     edit([=](Call& call) { call.player().user().Coin = silver; });
   }

@@ -17,9 +17,6 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::Optional;
 
-constexpr ItemId partItem(int slot, int level) {
-  return ItemId{40'000'000 + slot * 1'000'000 + ((level - 1) % 6 + 1) * 1000 + level};
-}
 constexpr PackId kForeign{9999};
 
 class WorkshopCommands : public ServerTest {
@@ -35,17 +32,7 @@ class WorkshopCommands : public ServerTest {
     });
   }
 
-  PackId add(ItemId item, int count = 1) {
-    PackId id{};
-    edit([&](Call& call) { id = give(call, item, count); });
-    return id;
-  }
   server::Goods goods(PackId id) { return character().Pack.at(id); }
-  int held(ItemId item) {
-    int count = 0;
-    edit([&](Call& call) { count = call.player().held(item); });
-    return count;
-  }
 
   PackId wornGun{};
 };

@@ -4,10 +4,15 @@
 
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 
 namespace dusk::test {
+
+inline constexpr Pixels::Rgba kRed{255, 0, 0, 255};
+inline constexpr Pixels::Rgba kGreen{0, 255, 0, 255};
+inline constexpr Pixels::Rgba kBlue{0, 0, 255, 255};
 
 // An engine whose content is only what the test writes, and whose scene can be drawn and looked at.
 class DrawingTest : public EngineTest {
@@ -26,6 +31,15 @@ class DrawingTest : public EngineTest {
   // The colour in `frame` at a place of the scene.
   Color colorAt(Vec2 place) const;
   Renderer& renderer() { return *m_renderer; }
+
+  // A sprite of that image with its lower-left corner at `corner`.
+  template <class Image>
+  static Sprite& place(Node& parent, Image image, Vec2 corner) {
+    Sprite& sprite = parent.add<Sprite>(image);
+    sprite.setAnchor({0, 0});
+    sprite.setPosition(corner);
+    return sprite;
+  }
 
   static constexpr Size kScreen{200, 100};
   Pixels frame;

@@ -57,6 +57,16 @@ bool JourneyTest::sees(std::string_view target) {
   return pilot::findOnScreen(pilot::Arguments(target).target("a name or a text")) != nullptr;
 }
 
+Node& JourneyTest::node(std::string_view path) {
+  Node* found = pilot::findOnScreen(pilot::Arguments(path).target("a name"));
+  if (!found) throw std::runtime_error(std::string(path) + " is not on the screen");
+  return *found;
+}
+
+std::string JourneyTest::text(std::string_view path) { return pilot::textOf(node(path)); }
+
+void JourneyTest::confirm() { play({"until confirm_Button 5", "tap confirm_Button", "wait 1.5"}); }
+
 void JourneyTest::settleTown() {
   if (server::Server* server = pilot().game().server()) server->settleTown();
 }

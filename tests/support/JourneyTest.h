@@ -31,6 +31,11 @@ class JourneyTest : public testing::Test {
   void play(std::initializer_list<std::string_view> lines);
   // Whether a name, or a text in double quotes, is on the screen now.
   bool sees(std::string_view target);
+  // The node of that name or path on the screen, or the text that it shows; both throw if it is not there.
+  static Node& node(std::string_view path);
+  static std::string text(std::string_view path);
+  // Waits for a dialog's confirm button and taps it.
+  void confirm();
   // The commands of that number that have gone to the server, oldest first.
   std::vector<pilot::SentCommand> sent(int command);
   // The built-in server's town runs on a thread of its own, which may lag behind the game's clock: these run

@@ -1,6 +1,7 @@
 #include "support/ServerTest.h"
 
 #include "support/HttpClient.h"
+#include "support/Stock.h"
 
 namespace dusk::test {
 
@@ -48,6 +49,24 @@ server::Character ServerTest::character() {
   server::Character copy;
   edit([&](server::Call& call) { copy = call.player().character(); });
   return copy;
+}
+
+PackId ServerTest::add(ItemId item, int count) {
+  PackId id{};
+  edit([&](server::Call& call) { id = give(call, item, count); });
+  return id;
+}
+
+void ServerTest::letTownCatchUp(std::int64_t seconds) {
+  now += seconds;
+  while (!dispatcher->runTown()) {
+  }
+}
+
+int ServerTest::held(ItemId item) {
+  int count = 0;
+  edit([&](server::Call& call) { count = call.player().held(item); });
+  return count;
 }
 
 }  // namespace dusk::test

@@ -42,6 +42,13 @@ class ServerTest : public testing::Test {
   // Changes or inspects the logged-in player behind the commands' back.
   void edit(const std::function<void(server::Call&)>& change);
   server::Character character();
+  // Gives the player `count` of `item` and answers the stack that took them.
+  PackId add(ItemId item, int count = 1);
+  // How many of `item` the player holds.
+  int held(ItemId item);
+  int uid() { return character().User.UId; }
+  // Moves the clock on and lets the seeded players take every turn that is due by then.
+  void letTownCatchUp(std::int64_t seconds);
   void restartServer();
 
   TempDir folder;

@@ -18,6 +18,11 @@ constexpr ItemId helmetItem(int quality, int level = 1) {
 inline constexpr ItemId kCostumeItem = clothItem(EQUIP_TYPE::CLOTH, 5);
 inline constexpr ItemId kVehicleItem = clothItem(EQUIP_TYPE::PROTECTCLOTH, 5);
 inline constexpr ItemId kBulletPartItem{41'001'001};
+// The weapon part of that slot (1 to 6) and level, whose quality rises with the level and starts again every
+// six levels.
+constexpr ItemId partItem(int slot, int level) {
+  return ItemId{40'000'000 + slot * 1'000'000 + ((level - 1) % 6 + 1) * 1000 + level};
+}
 
 // Answers the pack id of the last that it gave.
 inline PackId give(server::Call& call, ItemId item, int count = 1) {

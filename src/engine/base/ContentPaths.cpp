@@ -1,10 +1,8 @@
 #include "engine/base/ContentPaths.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/base/Context.h"
 #include "engine/base/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace dusk {
 
@@ -27,15 +25,10 @@ std::optional<fs::path> ContentPaths::find(std::string_view name) const {
 }
 
 std::optional<std::string> ContentPaths::read(std::string_view name) {
-  std::ifstream file;
-  if (const auto path = find(name)) file.open(*path, std::ios::binary);
-  if (!file.is_open()) {
-    reportMissing(name);
-    return std::nullopt;
-  }
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
+  const auto path = find(name);
+  std::optional<std::string> bytes = path ? readWholeFile(*path) : std::nullopt;
+  if (!bytes) reportMissing(name);
+  return bytes;
 }
 
 std::string ContentPaths::nameOf(const fs::path& file) const {

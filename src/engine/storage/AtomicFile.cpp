@@ -61,7 +61,7 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
   if (!file) return std::nullopt;
   std::ostringstream content;
   content << file.rdbuf();
-  return content.str();
+  return std::move(content).str();
 }
 
 void writeFileAtomically(const std::filesystem::path& path, std::string_view text, FileAccess access) {

@@ -33,6 +33,12 @@ const HeroRecord* PlayMgr::getHeroIdData(int heroId) const {
   return found == HeroList.end() ? nullptr : &found->second;
 }
 
+int PlayMgr::leadExpGain(const std::optional<HeroTable>& heroes) const {
+  if (!heroes || !heroes->contains(kLeadHero)) return 0;
+  const HeroRecord* lead = getHeroIdData(kLeadHero);
+  return heroes->at(kLeadHero).Exp.value_or(0) - (lead ? lead->Exp : 0);
+}
+
 HeroRecord* PlayMgr::findHero(int heroId) {
   const auto found = HeroList.find(heroId);
   return found == HeroList.end() ? nullptr : &found->second;

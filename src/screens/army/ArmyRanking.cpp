@@ -4,8 +4,8 @@
 
 #include "core/GameMgr.h"
 #include "core/request/socketInit.h"
-#include "core/state/Tables.h"
 #include "engine/widget/Widgets.h"
+#include "screens/army/ArmyLayerHelper.h"
 #include "screens/army/ArmyPages.h"
 #include "ui/effects/PvpLayerHelper.h"
 #include "ui/text/TextRun.h"
@@ -15,11 +15,6 @@ namespace {
 
 constexpr const char* kNoMoreRows = "该列表没有数据了";
 constexpr float kCapGap = 20;
-
-int capOf(int level) {
-  const ArmyLevelRow* row = tables().Army.find(level);
-  return row ? row->Num : 0;
-}
 
 }  // namespace
 
@@ -100,9 +95,9 @@ void ArmyRanking::drawRow(int cell, int index) {
   row.get<Text>("lv_Text").setNumber(army.Level);
   auto& count = row.get<Text>("num_Text");
   count.setNumber(army.Num);
-  count.setTextColor(TextColor::ofCost(army.Num < capOf(army.Level)));
+  count.setTextColor(TextColor::ofCost(army.Num < ArmyLayerHelper::capOf(army.Level)));
   auto& cap = count.get<Text>("maxNum_Text");
-  cap.setText(fmt::format("/{}", capOf(army.Level)));
+  cap.setText(fmt::format("/{}", ArmyLayerHelper::capOf(army.Level)));
   cap.setAnchor({0, 0.5f});
   cap.setPosition(count.contentSize().width + kCapGap, count.contentSize().height / 2);
   army.Rank = index;

@@ -38,11 +38,6 @@ void setLook(Button& button, bool live, std::string_view text) {
   label.setOpacity(live ? 255 : kDimmed);
 }
 
-int leadExp() {
-  const HeroRecord* lead = PlayMgr::getInstance().getHeroIdData(kLeadHero);
-  return lead ? lead->Exp : 0;
-}
-
 }  // namespace
 
 void TrainingCampLayer::loadTasks() {
@@ -293,10 +288,8 @@ void TrainingCampLayer::claim() {
 // The goods and the purse are merged at once; the heroes, and with them the level, when the reward is
 // confirmed.
 void TrainingCampLayer::showReward(const TrainingReward& reply, bool showAgain, int claimedId) {
-  int expGain = 0;
-  if (reply.Heros && reply.Heros->contains(kLeadHero))
-    expGain = reply.Heros->at(kLeadHero).Exp.value_or(0) - leadExp();
-  const RewardDelta gains = PlayMgr::getInstance().getPackDiffNum(reply, expGain);
+  PlayMgr& player = PlayMgr::getInstance();
+  const RewardDelta gains = player.getPackDiffNum(reply, player.leadExpGain(reply.Heros));
   SimpleNoticLayerWidget::createReward(
       gains, {.onConfirm = [screen = Handle(this), heroes = reply.Heros, showAgain, claimedId] {
         if (heroes) PlayMgr::getInstance().updateHeroTable(*heroes);

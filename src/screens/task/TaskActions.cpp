@@ -25,11 +25,6 @@ using enum TaskKind;
 constexpr const char* kPrice = "5黄金";
 constexpr const char* kCharged = "消耗5黄金";
 
-int leadExp() {
-  const HeroRecord* lead = PlayMgr::getInstance().getHeroIdData(kLeadHero);
-  return lead ? lead->Exp : 0;
-}
-
 bool hasGold(int amount) { return Data::getInstance().getGoldNum() >= amount; }
 
 }  // namespace
@@ -77,10 +72,8 @@ void TaskLayer::claimAndAccept(const TaskReward& reply, std::optional<TaskKind> 
                                std::optional<TaskKind> doingKind) {
   const int id = selectedId();
   TaskMgr::getInstance().addTask(id);
-  int expGain = 0;
-  if (reply.Heros && reply.Heros->contains(kLeadHero))
-    expGain = reply.Heros->at(kLeadHero).Exp.value_or(0) - leadExp();
-  const RewardDelta gains = PlayMgr::getInstance().getPackDiffNum(reply, expGain);
+  PlayMgr& player = PlayMgr::getInstance();
+  const RewardDelta gains = player.getPackDiffNum(reply, player.leadExpGain(reply.Heros));
   NoticLayerWidget::createReward(gains, {.onConfirm = [screen = Handle(this), heroes = reply.Heros] {
                                    if (heroes) PlayMgr::getInstance().updateHeroTable(*heroes);
                                    if (screen) screen->afterLevelGain();

@@ -8,6 +8,7 @@
 #include "server/model/Activeness.h"
 #include "server/model/Strength.h"
 #include "server/storage/Store.h"
+#include "server/world/ArenaFights.h"
 #include "server/world/Town.h"
 
 namespace dusk::server {
@@ -20,10 +21,6 @@ constexpr int kMatchPool = 5;
 // The rows of the season's ranking from which a player may be challenged without a match.
 constexpr int kChallengeableRanks = 10;
 
-ArenaStanding& standingOf(Call& call, int uid) { return call.records().get<ArenaStanding>(uid); }
-
-int scoreOf(Call& call, int uid) { return standingOf(call, uid).scoreIn(call.calendar().season()); }
-
 int challengesLeft(Call& call) {
   return kDailyChallenges - call.record<ArenaStanding>().Challenges.in(call.calendar().day());
 }
@@ -31,8 +28,6 @@ int challengesLeft(Call& call) {
 double winRateOf(const ArenaStanding& standing) {
   return standing.Fights > 0 ? static_cast<double>(standing.Wins) / standing.Fights : 0;
 }
-
-bool isOfWorld(Call& call, int uid) { return uid > 0 && call.store.worldOf(uid) == call.world; }
 
 // What the lead hero wears, weapons first.
 std::vector<const Goods*> wornBy(const Player& player) {
@@ -54,8 +49,8 @@ ArenaRival rivalRow(Call& call, int uid) {
                  .Name = user.Name,
                  .Level = user.Lv,
                  .RankId = user.RankId,
-                 .RankScore = scoreOf(call, uid),
-                 .WinPro = winRateOf(standingOf(call, uid)),
+                 .RankScore = arena::seasonScore(call, uid),
+                 .WinPro = winRateOf(call.records().get<ArenaStanding>(uid)),
                  .Capa = strengthOf(player, call.tables).capa};
   for (const Goods* goods : wornBy(player)) row.Items.push_back(static_cast<int>(goods->ItemId));
   return row;
@@ -63,7 +58,7 @@ ArenaRival rivalRow(Call& call, int uid) {
 
 std::optional<ArenaRival> currentRival(Call& call) {
   const int rival = call.record<ArenaStanding>().Rival;
-  if (rival == 0 || !isOfWorld(call, rival)) return std::nullopt;
+  if (rival == 0 || !town::isOfWorld(call, rival)) return std::nullopt;
   return rivalRow(call, rival);
 }
 
@@ -72,7 +67,7 @@ std::optional<ArenaRival> currentRival(Call& call) {
 // fresh season's scores do not pair a newcomer with a veteran.
 int drawRival(Call& call) {
   const int self = call.uid();
-  const int mine = scoreOf(call, self);
+  const int mine = arena::seasonScore(call, self);
   const int level = call.player().user().Lv;
   const int current = call.record<ArenaStanding>().Rival;
   struct Candidate {
@@ -89,7 +84,7 @@ int drawRival(Call& call) {
     const Player other = call.player(uid);
     const int levelsApart = std::abs(other.user().Lv - level);
     candidates.push_back({!other.hasOpened(OPEN_LEVEL_TAG::PVP), levelsApart / kLevelBand,
-                          std::abs(scoreOf(call, uid) - mine), levelsApart, uid});
+                          std::abs(arena::seasonScore(call, uid) - mine), levelsApart, uid});
   }
   if (candidates.empty()) return current;
   std::ranges::sort(candidates);
@@ -99,10 +94,10 @@ int drawRival(Call& call) {
 
 // The player's place in this season's ranking: by score, then by who came first.
 int placeOf(Call& call, int uid) {
-  const int score = scoreOf(call, uid);
+  const int score = arena::seasonScore(call, uid);
   int place = 1;
   for (const int other : town::players(call)) {
-    const int theirs = scoreOf(call, other);
+    const int theirs = arena::seasonScore(call, other);
     if (theirs > score || (theirs == score && other < uid)) ++place;
   }
   return place;
@@ -112,7 +107,7 @@ GetArena::Reply getArena(Call& call, const GetArena&) {
   Player player = call.player();
   require(player.hasOpened(OPEN_LEVEL_TAG::PVP));
   const ArenaStanding& standing = call.record<ArenaStanding>();
-  return {.RankScore = scoreOf(call, call.uid()),
+  return {.RankScore = arena::seasonScore(call, call.uid()),
           .WinPro = winRateOf(standing),
           .FightNum = challengesLeft(call),
           .RankId = player.user().RankId,
@@ -140,7 +135,7 @@ ChallengeRival::Reply challengeRival(Call& call, const ChallengeRival& request) 
   Player player = call.player();
   require(player.hasOpened(OPEN_LEVEL_TAG::PVP));
   require(request.Uid != call.uid(), ErrorCode::CannotChallengeSelf);
-  require(isOfWorld(call, request.Uid), ErrorCode::NoSuchPlayer);
+  town::playerOfWorld(call, request.Uid);
   ArenaStanding& standing = call.record<ArenaStanding>();
   require(request.Uid == standing.Rival || placeOf(call, request.Uid) <= kChallengeableRanks,
           ErrorCode::NotARival);

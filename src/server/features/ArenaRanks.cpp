@@ -46,7 +46,7 @@ GetArenaRanks::Reply getArenaRanks(Call& call, const GetArenaRanks& request) {
                           .Uid = uid,
                           .Name = user.Name,
                           .Level = user.Lv,
-                          .Capa = strengthOf(call.player(uid), call.tables).capa,
+                          .Capa = capaOf(call, uid),
                           .RankScore = seasonScore(call, uid),
                           .RankId = user.RankId,
                           .ScoreAward = prize ? prize->Award : 0});

@@ -71,8 +71,6 @@ MyArmyRecord recordOf(Call& call, const Army& army) {
 
 namespace {
 
-int capaOf(Call& call, int uid) { return strengthOf(call.player(uid), call.tables).capa; }
-
 // By level, then contribution, then age.
 std::vector<const Army*> ranking(Call& call) {
   std::vector<const Army*> armies;

@@ -104,7 +104,7 @@ GetFlowerRanks::Reply getFlowerRanks(Call& call, const GetFlowerRanks& request) 
     board.push_back({.Uid = uid,
                      .Name = user.Name,
                      .Level = user.Lv,
-                     .Capa = strengthOf(call.player(uid), call.tables).capa,
+                     .Capa = capaOf(call, uid),
                      .Vip = user.Vip,
                      .Flowers = received});
   }

@@ -24,11 +24,6 @@ namespace {
 constexpr std::int64_t kSoonestAnswer = 20;
 constexpr std::int64_t kLatestAnswer = 180;
 
-int playerOfWorld(Call& call, int uid) {
-  require(uid > 0 && call.store.worldOf(uid) == call.world, ErrorCode::NoSuchPlayer);
-  return uid;
-}
-
 CampTaskRecord recordOf(const Training& training) {
   return {.Id = training.Id,
           .TaskId = training.TaskId,
@@ -90,10 +85,7 @@ CampTies& trainingInstructor(Call& call) {
 
 TraineeRow personRow(Call& call, int uid) {
   const UserRecord& user = call.player(uid).user();
-  return {.Uid = uid,
-          .Name = user.Name,
-          .Level = user.Lv,
-          .MilPower = strengthOf(call.player(uid), call.tables).capa};
+  return {.Uid = uid, .Name = user.Name, .Level = user.Lv, .MilPower = capaOf(call, uid)};
 }
 
 // --- Handlers
@@ -125,7 +117,7 @@ EmptyReply applyToInstructor(Call& call, const ApplyToInstructor& request) {
   const int state = userStateOf(call, call.uid());
   require(state != camp::kHasInstructor, ErrorCode::HasInstructor);
   require(state != camp::kBrokeRecently, ErrorCode::BrokeWithInstructor);
-  const int instructor = playerOfWorld(call, request.Uid);
+  const int instructor = town::playerOfWorld(call, request.Uid);
   require(instructor != call.uid() && isInstructor(call, instructor), ErrorCode::NotInstructor);
   require(hasRoom(call, instructor), ErrorCode::InstructorFull);
   CampTies& ties = tiesOf(call, instructor);

@@ -26,17 +26,9 @@ constexpr int kLatestAnswer = 55;
 
 int capacityOf(Call& call, int uid) { return friendCapacity(call.tables, call.player(uid).user().Lv); }
 
-// A player of the caller's world; refuses anyone else.
-int playerOfWorld(Call& call, int uid) {
-  require(uid > 0 && call.store.worldOf(uid) == call.world, ErrorCode::NoSuchPlayer);
-  return uid;
-}
-
-int powerOf(Call& call, int uid) { return strengthOf(call.player(uid), call.tables).capa; }
-
 FriendRecord rowOf(Call& call, int uid) {
   const UserRecord& user = call.player(uid).user();
-  return {uid, user.Name, user.Lv, powerOf(call, uid)};
+  return {uid, user.Name, user.Lv, capaOf(call, uid)};
 }
 
 FriendList rowsOf(Call& call, const std::vector<int>& uids) {
@@ -94,7 +86,7 @@ FriendList getSuggestedFriends(Call& call, const GetSuggestedFriends&) {
 
 EmptyReply askFriend(Call& call, const AskFriend& request) {
   const int self = call.uid();
-  const int other = playerOfWorld(call, request.Fuid);
+  const int other = town::playerOfWorld(call, request.Fuid);
   require(other != self, ErrorCode::CannotBefriendSelf);
   require(!town::areFriends(call, self, other), ErrorCode::AlreadyFriends);
   require(std::ssize(call.record<Friendships>().Friends) < capacityOf(call, self), ErrorCode::FriendsFull);
@@ -139,11 +131,11 @@ EmptyReply endFriendship(Call& call, const EndFriendship& request) {
 
 // The lead hero as it stands: what it wears, weapons at 100 + their slot.
 PlayerProfile viewPlayer(Call& call, const ViewPlayer& request) {
-  const int uid = playerOfWorld(call, request.Uid);
+  const int uid = town::playerOfWorld(call, request.Uid);
   Player player = call.player(uid);
   PlayerProfile reply;
   const UserRecord& user = player.user();
-  reply.User = {user.Name, user.Lv, powerOf(call, uid), user.Title};
+  reply.User = {user.Name, user.Lv, capaOf(call, uid), user.Title};
   std::vector<std::string> open;
   for (const int slot : player.hero(kLeadHero).WeaponSlots)
     open.push_back(std::to_string(kWeaponPositionBase + slot));
@@ -177,7 +169,7 @@ int flowerRank(Call& call, int uid) {
 // Free flowers go first, then each costs silver. One may give to oneself.
 GiveFlowers::Reply giveFlowers(Call& call, const GiveFlowers& request) {
   require(request.Num >= 1 && request.Num <= kMostFlowers);
-  const int receiver = playerOfWorld(call, request.Uid);
+  const int receiver = town::playerOfWorld(call, request.Uid);
   const int giver = call.uid();
   Player player = call.player();
   int& freeGiven = call.record<Flowers>().FreeGiven.at(call.calendar().day());

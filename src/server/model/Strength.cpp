@@ -1,6 +1,7 @@
 #include "server/model/Strength.h"
 
 #include "rules/formulas/CalMilPower.h"
+#include "server/dispatch/Call.h"
 
 namespace dusk::server {
 namespace {
@@ -62,5 +63,7 @@ Strength strengthOf(const Player& player, const JsonMgr& tables) {
   }
   return strength;
 }
+
+int capaOf(Call& call, int uid) { return strengthOf(call.player(uid), call.tables).capa; }
 
 }  // namespace dusk::server

@@ -7,6 +7,8 @@
 
 namespace dusk::server {
 
+class Call;
+
 // A player's strength as the server sees it: the same formulas as the client's, over what the player wears.
 // The boards, the arena and the armies read this, never what a client reports.
 struct Strength {
@@ -21,5 +23,7 @@ struct Strength {
 };
 
 Strength strengthOf(const Player& player, const JsonMgr& tables);
+// The combat power of a player of the caller's world.
+int capaOf(Call& call, int uid);
 
 }  // namespace dusk::server

@@ -108,17 +108,18 @@ VoiceService::Session* VoiceService::sessionOf(const std::string& key) {
   return found == m_sessions.end() ? nullptr : &found->second;
 }
 
+std::optional<VoiceMember> VoiceService::memberOf(const std::string& key) {
+  const std::scoped_lock lock(m_mutex);
+  const Session* session = sessionOf(key);
+  return session ? std::optional(session->member) : std::nullopt;
+}
+
 voice::UserAnswer VoiceService::user(const voice::UserRequest& request) {
-  int world = 0;
-  {
-    const std::scoped_lock lock(m_mutex);
-    const Session* session = sessionOf(request.session);
-    if (!session) return {.result = Result::NotLoggedIn};
-    world = session->member.world;
-  }
+  const auto asker = memberOf(request.session);
+  if (!asker) return {.result = Result::NotLoggedIn};
   const auto uid = uidOfAccount(request.account);
   const auto member = uid ? m_directory.find(*uid) : std::nullopt;
-  if (!member || member->world != world) return {.result = Result::Refused};
+  if (!member || member->world != asker->world) return {.result = Result::Refused};
   return {.voiceUid = voiceUidOf(member->uid)};
 }
 
@@ -225,15 +226,10 @@ voice::EventsAnswer VoiceService::events(const voice::EventsRequest& request) {
 }
 
 voice::ChannelsAnswer VoiceService::channels(const voice::ChannelsRequest& request) {
-  int uid = 0;
-  {
-    const std::scoped_lock lock(m_mutex);
-    const Session* session = sessionOf(request.session);
-    if (!session) return {.result = Result::NotLoggedIn};
-    uid = session->member.uid;
-  }
+  const auto asker = memberOf(request.session);
+  if (!asker) return {.result = Result::NotLoggedIn};
   // The player as the game knows it now: it may have joined or left an army since it logged in.
-  const auto now = m_directory.find(uid);
+  const auto now = m_directory.find(asker->uid);
   const std::scoped_lock lock(m_mutex);
   Session* session = sessionOf(request.session);
   if (!session) return {.result = Result::NotLoggedIn};
@@ -275,10 +271,7 @@ voice::UploadAnswer VoiceService::upload(const std::string& session, std::string
 }
 
 std::optional<std::string> VoiceService::recording(const voice::RecordingRequest& request) {
-  {
-    const std::scoped_lock lock(m_mutex);
-    if (!sessionOf(request.session)) return std::nullopt;
-  }
+  if (!memberOf(request.session)) return std::nullopt;
   if (!voice::isRecordingUrl(request.url)) return std::nullopt;
   std::ifstream file(m_folder / request.url.substr(4), std::ios::binary);
   if (!file) return std::nullopt;

@@ -72,6 +72,8 @@ class VoiceService {
   };
 
   Session* sessionOf(const std::string& key);
+  // Who holds the session, looked up under the lock; nothing for a session that is not there.
+  std::optional<VoiceMember> memberOf(const std::string& key);
   static std::string wildcardOf(const VoiceMember& member, int channel);
   static bool speaksIn(const VoiceMember& member, const std::string& channel);
   void deliver(Session& to, voice::Event event);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/dispatch/Call.h"
+#include "server/dispatch/Refusal.h"
 #include "server/storage/Store.h"
 
 namespace dusk::server {
@@ -35,6 +36,13 @@ void addOnce(std::vector<int>& list, int uid) {
 }  // namespace
 
 std::vector<int> players(Call& call) { return call.store.players(call.world); }
+
+bool isOfWorld(Call& call, int uid) { return uid > 0 && call.store.worldOf(uid) == call.world; }
+
+int playerOfWorld(Call& call, int uid) {
+  require(isOfWorld(call, uid), ErrorCode::NoSuchPlayer);
+  return uid;
+}
 
 Army* armyOf(Call& call, int uid) {
   const int id = call.player(uid).user().ArmyId;

@@ -15,6 +15,10 @@ namespace town {
 
 // Everyone of the world, real and seeded, in the order they came.
 std::vector<int> players(Call& call);
+// Whether `uid` is one of them.
+bool isOfWorld(Call& call, int uid);
+// `uid`, which must be one of them: refuses anyone else.
+int playerOfWorld(Call& call, int uid);
 
 // --- Armies
 Army* armyOf(Call& call, int uid);

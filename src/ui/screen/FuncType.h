@@ -48,9 +48,8 @@ struct ScreenArgs {
   bool fromNpc = false;  // the NPC's introduction comes first
   int city = 1;          // Point
   std::optional<int> tab;
-  bool keepOpen = false;          // Vip: leaves the shop or arena open underneath
-  std::optional<int> zOrder;      // Vip
-  std::optional<int> remainTime;  // WorldBoss
+  bool keepOpen = false;      // Vip: leaves the shop or arena open underneath
+  std::optional<int> zOrder;  // Vip
   // The reply to the opening command, which the navigator fills in; callers give it for ids 17 and 18.
   wire::Value payload;
 };

@@ -1,18 +1,17 @@
 #include "bake/pipeline/Files.h"
 
 #include <fstream>
-#include <sstream>
+
+#include "engine/storage/AtomicFile.h"
 
 namespace dusk::bake {
 
 namespace fs = std::filesystem;
 
 std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return std::move(bytes).str();
+  std::optional<std::string> bytes = readWholeFile(path);
+  if (!bytes) throw std::runtime_error("cannot read " + path.string());
+  return *std::move(bytes);
 }
 
 void writeFile(const fs::path& path, std::string_view bytes) {

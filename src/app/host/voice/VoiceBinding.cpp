@@ -1,13 +1,13 @@
 #include "app/host/voice/VoiceBinding.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "core/state/Data.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/storage/AtomicFile.h"
 #include "rules/protocol/VoiceWire.h"
 #include "rules/protocol/wire/Codec.h"
 #include "screens/chat/NativeCallbacks.h"
@@ -40,14 +40,6 @@ std::optional<Answer> answerOf(int status, const std::string& body) {
 // 0 for success, as the callbacks have it.
 int resultOf(const std::optional<voice::Answer>& answer) {
   return answer && answer->result == Result::Ok ? 0 : kFailed;
-}
-
-std::optional<std::string> readFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
 }
 
 std::int64_t unixTime() { return Director::getInstance().clock().wholeSeconds(); }
@@ -288,7 +280,7 @@ void VoiceBinding::stopRecord() {
 }
 
 void VoiceBinding::speechVoice(const std::string& path, int length, bool) {
-  const auto recording = readFile(path);
+  const auto recording = readWholeFile(path);
   if (!recording) {
     made("gVoiceSpeechCallBack");
     return nc::gVoiceSpeechCallBack(length, "", kFailed, "", "");
