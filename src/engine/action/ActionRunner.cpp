@@ -11,15 +11,16 @@ namespace dusk {
 
 std::shared_ptr<RunningAction> ActionRunner::start(Node& node, Action action) {
   action->start(node);
-  auto running =
-      std::make_shared<RunningAction>(node, std::move(action), ActionId{++m_lastId}, node.isActive());
+  auto running = std::make_shared<RunningAction>(ActionRun{node}, std::move(action), ActionId{++m_lastId});
   running->untilDue = running->action->untilDue();
   m_actions.push_back(running);
   return running;
 }
 
 void ActionRunner::advance(Seconds time) {
-  const auto isLive = [](const RunningAction& running) { return !running.over && running.nodeActive; };
+  const auto isLive = [](const RunningAction& running) {
+    return !running.over && running.run.node.isActive();
+  };
 
   // Due times are rounded, so that timers meant to coincide keep the order in which they were started. Those
   // that are not due before the frame's end keep that order too, and are most of them: only the others are

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "engine/action/Action.h"
@@ -10,19 +9,13 @@ namespace dusk {
 
 // An action that a node has started. The node and the runner share it.
 struct RunningAction {
-  RunningAction(Node& node, Action started, ActionId startedAs, bool active)
-      : nodeActive(active), run{node}, action(std::move(started)), id(startedAs) {}
-
-  // What the runner looks at for every action in every frame comes first, so that it lies in one cache line:
-  // a crowd's actions are far more than the cache holds, and the runner must not also visit each one's node.
-  bool over = false;  // Ended, stopped, or its node is gone: `run.node` may dangle.
-  bool nodeActive;    // `run.node.isActive()`, kept by the node whenever that changes
-  // What `action->untilDue()` answers. Time passes for an action only while it is advanced, so this is
-  // known from its last advance, and the runner need not visit each action's steps twice a frame.
-  Seconds untilDue = 0;
   ActionRun run;
   Action action;
   ActionId id;
+  bool over = false;  // Ended, stopped, or its node is gone: `run.node` may dangle.
+  // What `action->untilDue()` answers. Time passes for an action only while it is advanced, so this is
+  // known from its last advance, and the runner need not visit each action's steps twice a frame.
+  Seconds untilDue = 0;
 };
 
 // Advances the actions of all nodes. Those that fall due within a frame go in the order of their due times,

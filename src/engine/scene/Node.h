@@ -196,8 +196,6 @@ class Node : public Tracked {
   void cleanup();
   void raise(NodeEvent event, void (Node::*hook)());
   void endActions();
-  // The runner does not look at the node to learn whether its actions may run.
-  void tellActionsOfActivity();
 
   Node* m_parent = nullptr;
   // A removed child leaves an empty place, so that a crowd of siblings need not close ranks at each removal;

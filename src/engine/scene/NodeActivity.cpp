@@ -36,13 +36,8 @@ int Node::runningActionCount() const {
       std::ranges::count_if(m_actions, [](const auto& running) { return !running->over; }));
 }
 
-void Node::tellActionsOfActivity() {
-  for (const auto& running : m_actions) running->nodeActive = isActive();
-}
-
 void Node::setSubtreePaused(bool paused) {
   m_paused = paused;
-  tellActionsOfActivity();
   for (const auto& child : m_children) {
     if (child) child->setSubtreePaused(paused);
   }

@@ -119,7 +119,6 @@ bool Node::isDescendantOf(const Node& ancestor) const {
 void Node::enter() {
   if (m_running || m_cleanedUp) return;
   m_running = true;
-  tellActionsOfActivity();
   for (Node* child : children()) {
     if (m_running && child->m_parent == this) child->enter();
   }
@@ -128,7 +127,6 @@ void Node::enter() {
 
 void Node::exit() {
   if (!std::exchange(m_running, false)) return;
-  tellActionsOfActivity();
   for (Node* child : children()) {
     if (child->m_parent == this) child->exit();
   }
