@@ -19,6 +19,9 @@
 namespace dusk {
 namespace {
 
+// The built-in server has one player, who keeps one request in flight besides the voice chat's polling.
+constexpr unsigned kBuiltInServerThreads = 2;
+
 // A secret of this run alone: only the built-in server and the simulated provider know it.
 std::string freshKey() {
   std::random_device random;
@@ -52,6 +55,7 @@ Game::Game(GameOptions options)
       m_director(std::make_unique<Director>(m_options.clock,
                                             m_options.seed.value_or(m_options.clock->wholeSeconds()))) {
   returnLargeBlocksToTheSystem();
+  shareFewArenas();
   ContentPaths::getInstance().setRoot(m_options.contentDir);
   if (m_options.serverUrl.empty()) {
     startServer();
@@ -82,6 +86,7 @@ void Game::startServer() {
   m_server = std::make_unique<server::Server>(
       server::ServerOptions{.dataDir = m_options.dataDir / "server",
                             .tablesDir = m_options.contentDir / "src/json",
+                            .threads = kBuiltInServerThreads,
                             .signKey = m_options.build.signKey,
                             .providerKey = m_options.providerKey,
                             .now = [clock = m_options.clock] { return clock->wholeSeconds(); },

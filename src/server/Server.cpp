@@ -98,7 +98,8 @@ Server::Server(const ServerOptions& options)
             if (!path.starts_with(kApiPath)) return HttpResponse{kHttpNotFound, "not found\n"};
             auto body = dispatcher.answer(path.substr(kApiPath.size()), request.client);
             return body ? HttpResponse{kHttpOk, std::move(*body)} : HttpResponse{kHttpTooManyRequests, ""};
-          })),
+          },
+          options.threads, options.threads)),
       m_town([&dispatcher = *m_dispatcher](const std::stop_token& stop) {
         std::mutex idle;
         std::condition_variable_any wake;

@@ -25,6 +25,9 @@ struct ServerOptions {
   std::filesystem::path tablesDir;  // the baked src/json
   std::string listen = "127.0.0.1";
   int port = 0;  // 0 takes a free one
+  // Threads that serve the connections, and as many that run the commands; 0 is one a core. Each thread
+  // keeps memory of its own, so a server for one player runs few.
+  unsigned threads = 0;
   std::string signKey{kDefaultSignKey};
   // Signs the payment provider's notices; the server credits no payment without one.
   std::string providerKey;

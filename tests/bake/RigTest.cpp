@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "BakeTest.h"
 #include "bake/rig/Rigs.h"
 #include "engine/render/Pixels.h"
@@ -101,6 +103,25 @@ TEST_F(RigTest, AnImageToSwapInHasItsBoxColoursAndBakedName) {
   const SkeletonData data = SkeletonData::parse(output("res/a/skeleton.json"));
   EXPECT_EQ(data.attachments.at(data.findAttachment("images/yj").value()).box, Rect(-20, -20, 40, 40));
   EXPECT_NEAR(data.bounds.top(), 21.5, 0.6);
+}
+
+// A figure that the game always dresses draws little from its sheet but what it cannot swap, which lies on a
+// sheet of its own.
+TEST_F(RigTest, ADressedFigureKeepsWhatItCanSwapOnASheetApart) {
+  put("rigs/cap.svg",
+      R"(<svg viewBox="-50 -100 100 110"><rect id="cap" x="-5" y="-60" width="10" height="8"/></svg>)");
+  ASSERT_THAT(bakeFigure(R"(  art leg.svg cap.svg
+  slot cap hip
+  box boot -20 -30 40 40
+  dressed
+)")
+                  .errors,
+              IsEmpty());
+  std::istringstream atlas(output("res/a/skeleton.atlas"));
+  std::vector<std::string> words;
+  for (std::string line; std::getline(atlas, line);) words.push_back(line.substr(0, line.find(' ')));
+  EXPECT_THAT(words, ElementsAre("skeleton.png", "images/cap", "skeleton_worn.png", "images/boot"));
+  EXPECT_LT(readPng(out() / "res/a/skeleton.png").width, readPng(out() / "res/a/skeleton_worn.png").width);
 }
 
 TEST_F(RigTest, FaultsNameTheirLineAndWriteNothing) {

@@ -202,6 +202,54 @@ TEST_F(Physics, AShotKeptApartMeetsATargetThatMovesIntoItsWay) {
   EXPECT_EQ(met, 1);
 }
 
+// A shot quick enough to reach two targets in one step meets the nearer first, whichever was made first; two
+// targets that it reaches at once are met in the order in which they were made. No body elsewhere changes
+// that.
+TEST_F(Physics, AShotMeetsWhatLiesNearestAlongItsWayFirst) {
+  constexpr int kShot = 4, kTarget = 8;
+  struct Case {
+    std::vector<float> targetsX;  // in the order in which they are made
+    float shotY;
+    bool farBody;
+    std::vector<int> met;  // the targets, as places in that order
+  };
+  const Case cases[] = {
+      {{300, 320}, 200, false, {0, 1}},
+      {{320, 300}, 200, false, {1, 0}},
+      {{320, 300}, 200, true, {1, 0}},
+      // Both stand as near: the older first.
+      {{300, 300}, 200, false, {0, 1}},
+  };
+  for (const Case& c : cases) {
+    world = std::make_unique<PhysicsWorld>(Vec2{0, -60}, 32);
+    Body far;
+    if (c.farBody) {
+      far = world->createBody({.type = BodyType::Static, .position = {-100'000, 100'000}});
+      far.addFixture({.shape = BoxShape{64, 64}, .categoryBits = kFloor, .maskBits = 0});
+    }
+    std::vector<Body> targets;
+    for (const float x : c.targetsX) {
+      targets.push_back(world->createBody({.position = {x, 200}, .gravity = false}));
+      targets.back().addFixture(
+          {.shape = BoxShape{100, 100}, .isSensor = true, .categoryBits = kTarget, .maskBits = kShot});
+    }
+    Body shot = world->createBody({.position = {214, c.shotY}, .gravity = false});
+    shot.addFixture({.shape = BoxShape{20, 4}, .isSensor = true, .categoryBits = kShot, .maskBits = kTarget});
+    // From clear of both to inside both in one step.
+    shot.setVelocity({120, 0});
+    std::vector<int> met;
+    world->setContactHandlers(
+        [&](const Contact& contact) {
+          const Fixture target = contact.a.categoryBits == kTarget ? contact.a.fixture : contact.b.fixture;
+          for (std::size_t i = 0; i < targets.size(); ++i)
+            if (targets[i].fixtures().front() == target) met.push_back(static_cast<int>(i));
+        },
+        {});
+    steps(2);
+    EXPECT_EQ(met, c.met) << c.targetsX[0] << " " << c.targetsX[1] << " " << c.farBody;
+  }
+}
+
 TEST_F(Physics, APolygonWithoutAreaIsRefused) {
   EXPECT_THROW(floor.addFixture({.shape = PolygonShape{{{0, 0}, {10, 10}, {20, 20}}}}),
                std::invalid_argument);

@@ -163,6 +163,29 @@ TEST_F(RendererTest, StencilsCutByAlphaInvertAndNest) {
   EXPECT_THAT(colorAt({75, 50}), isColor(0xffffff));
 }
 
+// What shows through a stencil is drawn apart and then laid over the frame: blended and added light join the
+// frame as if drawn directly, what the stencil cuts off and what shows nothing leave it as it was, at any
+// pixel density, and nothing of one frame stays for the next.
+TEST_F(RendererTest, WhatShowsThroughAStencilJoinsTheFrameAsIfDrawnDirectly) {
+  scene().add<ColorLayer>(Color::hex(0x804000));
+  writeImage("glass.png", Pixels(20, 20, {0, 0, 128, 128}));
+  auto& clip = scene().add<ClipNode>(make<Sprite>("flag.png"));
+  clip.stencil()->setPosition(50, 50);
+  place(clip, "glass.png", {45, 45});
+  place(clip, "blue.png", {25, 25}).setBlend(Blend::Additive);
+  for (const int density : {1, 2}) {
+    draw(density);
+    const Pixels first = frame;
+    EXPECT_THAT(colorAt({50, 50}), isColor(0x402080));
+    EXPECT_THAT(colorAt({42, 42}), isColor(0x8040ff));
+    EXPECT_THAT(colorAt({42, 50}), isColor(0x804000));
+    EXPECT_THAT(colorAt({62, 50}), isColor(0x804000));
+    EXPECT_THAT(colorAt({35, 35}), isColor(0x804000));
+    draw(density);
+    EXPECT_EQ(frame.data, first.data);
+  }
+}
+
 TEST_F(RendererTest, AWarmUpShowsNothingAndLeavesStencilsWorking) {
   auto& clip = scene().add<ClipNode>(make<Sprite>("flag.png"));
   clip.stencil()->setPosition(50, 50);

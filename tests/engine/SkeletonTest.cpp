@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/skeleton/SkeletonNode.h"
 #include "support/DrawingTest.h"
 
@@ -127,6 +129,47 @@ TEST_F(SkeletonTest, SkinsSwapsAndMirroringShowInOneFigureOnly) {
   EXPECT_THAT(colorAt({145, 20}), isColor(0x0000ff));
   EXPECT_THAT(colorAt({155, 20}), isColor(0));
   EXPECT_THAT(colorAt({150, 35}), isColor(0xff0000));
+}
+
+// A figure keeps what it wears apart from what it always shows, each on a picture of its own.
+TEST_F(SkeletonTest, AnAtlasMayLayItsAttachmentsOnSeveralPictures) {
+  writeImage("blue.png", Pixels(8, 8, {0, 0, 255, 255}));
+  writeAsset("two.atlas", "s.png\nsleeve 0 0 4 4\nblue.png\nhat 0 0 8 8\n");
+  writeAsset("late.atlas", "sleeve 0 0 4 4\ns.png\nhat 0 0 4 4\n");
+  SkeletonNode& dressed = scene().add<SkeletonNode>(SkeletonData::load("s.json", "two.atlas"));
+  dressed.setPosition(50, 0);
+  dressed.setSkin("party");
+  draw();
+  EXPECT_THAT(colorAt({55, 20}), isColor(0xff0000));
+  EXPECT_THAT(colorAt({50, 35}), isColor(0x0000ff));
+  EXPECT_THAT(takeMissing(), IsEmpty());
+
+  EXPECT_EQ(SkeletonData::load("s.json", "late.atlas"), nullptr);
+  frames(1);
+  EXPECT_THAT(takeMissing(), ElementsAre("late.atlas"));
+  EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("late.atlas")));
+}
+
+// A crowd of monsters of several kinds stands in each other's way, and each kind has a sheet larger than an
+// icon: their pieces are drawn from one texture, in the crowd's order, each showing its own sheet.
+TEST_F(SkeletonTest, ACrowdOfFiguresOfSeveralSheetsIsDrawnInOneCall) {
+  constexpr int kSheets = 4;
+  constexpr int kSheet = 300;
+  constexpr std::array<std::uint32_t, kSheets> kColors{0xff0000, 0x00ff00, 0x0000ff, 0xffff00};
+  scene().removeAllChildren();
+  for (int i = 0; i < kSheets; ++i) {
+    const std::string name = "kind" + std::to_string(i);
+    const Color color = Color::hex(kColors[i]);
+    writeImage(name + ".png", Pixels(kSheet, kSheet, {color.r, color.g, color.b, 255}));
+    writeAsset(name + ".atlas", fmt::format("{}.png\nsleeve 0 0 {} {}\nhat 0 0 4 4\n", name, kSheet, kSheet));
+  }
+  constexpr int kCrowd = 12;
+  for (int i = 0; i < kCrowd; ++i) {
+    const std::string atlas = "kind" + std::to_string(i % kSheets) + ".atlas";
+    scene().add<SkeletonNode>(SkeletonData::load("s.json", atlas)).setPosition(5.f * i, 0);
+  }
+  EXPECT_EQ(draw().drawCalls, 1);
+  for (int i = 0; i < kCrowd; ++i) EXPECT_THAT(colorAt({5.f * i + 2.5f, 20}), isColor(kColors[i % kSheets]));
 }
 
 TEST_F(SkeletonTest, WhatIsMissingIsReportedAndChangesNothing) {

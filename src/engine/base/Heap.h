@@ -7,6 +7,12 @@ namespace dusk {
 // Left to itself, the allocator learns to keep blocks of an image's size, and never gives them back.
 inline void returnLargeBlocksToTheSystem() { mallopt(M_MMAP_THRESHOLD, 512 * 1024); }
 
+// A thread that finds the other arenas busy is given one of its own, and what is freed in an arena stays
+// there in pieces. With dozens of helper threads the arenas held megabytes, more after every battle. The game
+// allocates on its main thread, and its helpers (the built-in server, loading, the network) are seldom busy
+// at once, so the process keeps two arenas.
+inline void shareFewArenas() { mallopt(M_ARENA_MAX, 2); }
+
 // Gives back the gaps that a scene has left in the heap.
 inline void trimHeap() { malloc_trim(0); }
 

@@ -116,6 +116,7 @@ Fixture Body::addFixture(const FixtureSpec& spec) {
   if (def.density > 0) m_state->massSet = false;
   state->body = m_state.get();
   state->neverRests = spec.neverRests;
+  state->serial = ++m_state->world->fixturesMade;
   m_state->world->indexStatic(*state);
   m_state->world->indexTarget(*state);
   m_state->fixtures.push_back(state);
@@ -204,7 +205,11 @@ void Body::setFixedRotation(bool fixed) {
 }
 
 void Body::setActive(bool active) {
-  if (b2Body* body = nativeBetweenSteps("a body was switched on or off")) body->SetEnabled(active);
+  if (b2Body* body = nativeBetweenSteps("a body was switched on or off")) {
+    // Switching off ends its contacts.
+    body->SetEnabled(active);
+    m_state->world->handOutContacts();
+  }
 }
 
 void Body::hinge(Body& other, float limit) {

@@ -12,6 +12,8 @@ int Fixture::categoryBits() const { return *this ? m_state->filter().categoryBit
 
 int Fixture::maskBits() const { return *this ? m_state->filter().maskBits : 0; }
 
+std::uint64_t Fixture::serial() const { return *this ? m_state->serial : 0; }
+
 float Fixture::friction() const {
   if (native()) return native()->GetFriction();
   return *this ? m_state->parked->def.friction : 0;

@@ -59,6 +59,8 @@ class Fixture {
   int maskBits() const;
   float friction() const;
   bool isSensor() const;
+  // Tells the fixtures of a world apart in the order in which they were made, from 1; 0 once it is gone.
+  std::uint64_t serial() const;
 
   // These may be called during a contact.
   void setFilter(int categoryBits, int maskBits);

@@ -4,8 +4,10 @@
 
 #include <box2d/box2d.h>
 
+#include <cstdint>
 #include <exception>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <variant>
 
@@ -37,6 +39,7 @@ struct Fixture::State : std::enable_shared_from_this<State> {
   bool neverRests = false;
   int staticProxy = b2_nullNode;  // in the world's index of static fixtures
   FixtureTargets targets;
+  std::uint64_t serial = 0;  // in the order in which the world's fixtures were made, from 1
 };
 
 struct Body::State {
@@ -58,11 +61,25 @@ struct Body::State {
   void settle(float seconds, std::vector<b2Filter>& filters);
 };
 
-// Box2D's own filter, which also counts the pairs that it keeps apart.
+// Box2D's own filter, which also counts the pairs that it keeps apart and notes the moving bodies of those
+// that it lets touch, whose lists of contacts may then have grown.
 struct CountingFilter : b2ContactFilter {
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 
   PhysicsWorld::Spending* spending = nullptr;
+  std::vector<b2Body*> paired;
+  bool anyPaired = false;
+};
+
+// A contact that began or ended during a step, waiting to be handed out.
+struct QueuedContact {
+  Contact contact;
+  bool begins = false;
+  // How long ago the two boxes met, as their present motion tells; only for a contact that begins.
+  float sinceMet = 0;
+  // The serials of the two fixtures, the smaller first: 0 for a fixture that has left its body.
+  std::uint64_t older = 0;
+  std::uint64_t newer = 0;
 };
 
 struct PhysicsWorld::State : b2ContactListener {
@@ -89,9 +106,37 @@ struct PhysicsWorld::State : b2ContactListener {
   static Contact describe(b2Contact& contact, Vec2 normal);
   static Vec2 normalOf(b2Contact& contact);
   void PreSolve(b2Contact* contact, const b2Manifold*) override;
+  // Box2D reports the contacts that it has solved once it has moved the bodies, before it looks for times of
+  // impact.
+  void PostSolve(b2Contact*, const b2ContactImpulse*) override { sweeping = true; }
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
   void report(const ContactHandler& handler, const Contact& contact);
+  // Contacts are queued as Box2D lists them and handed out in an order of their own (ContactOrder.cpp), which
+  // no other body in the world changes.
+  void queue(b2Contact& contact, bool begins, Vec2 normal);
+  static std::uint64_t serialOf(b2Fixture& fixture) {
+    const auto* state = reinterpret_cast<const Fixture::State*>(fixture.GetUserData().pointer);
+    return state ? state->serial : 0;
+  }
+  // Tells pairs of fixtures apart by their serials, the older first: 0 for a fixture that has left its body.
+  using PairKey = std::tuple<std::uint64_t, std::uint64_t, int, int>;
+  static PairKey keyOf(b2Fixture& a, int childA, b2Fixture& b, int childB);
+  static PairKey keyOf(b2Contact& contact);
+  // Hands out what is queued, in that order; what the handlers doom stays. Does nothing while Box2D or a
+  // handler is busy.
+  void handOutQueued();
+  // The same, and destroys what its handlers doomed, until neither is left.
+  void handOutContacts();
+  // Box2D's step begins by finding the contacts that begin and end where the bodies stand. Doing that first
+  // lets their handlers act before the bodies move, as they would inside the step, yet in our order. The
+  // step then finds nothing more there, unless a handler changed a filter.
+  void touchBeforeStep();
+  // Makes the contacts of the pairs that the broad phase has found since the last step, in the order of the
+  // fixtures' serials (ContactLists.cpp).
+  void findNewContacts();
+  // Puts each body's contacts in the order of the fixtures' serials, which Box2D's solver follows.
+  void orderContactLists();
 
   b2World world;
   float scale;
@@ -101,6 +146,12 @@ struct PhysicsWorld::State : b2ContactListener {
   int handlerDepth = 0;
   std::exception_ptr failure;
   std::unordered_map<const b2Contact*, Vec2> beginNormals;
+  std::vector<QueuedContact> queued;
+  bool sweeping = false;  // Box2D is sweeping quick bodies to their times of impact
+  std::vector<std::pair<PairKey, std::pair<b2FixtureProxy*, b2FixtureProxy*>>> scratchPairs;
+  std::vector<std::pair<PairKey, b2ContactEdge*>> scratchEdges;
+  std::vector<std::pair<PairKey, b2Contact*>> scratchContacts;
+  std::uint64_t fixturesMade = 0;
   std::vector<b2Fixture*> doomedFixtures;
   std::vector<b2Body*> doomedBodies;
   b2DynamicTree staticFixtures;

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
 #include <numbers>
 #include <stdexcept>
 
@@ -45,8 +46,12 @@ bool CountingFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   if (!touches) {
     ++spending->rejectedPairs;
     if (a->GetFilterData().categoryBits & b->GetFilterData().categoryBits) ++spending->rejectedKinPairs;
+    return false;
   }
-  return touches;
+  anyPaired = true;
+  for (b2Body* body : {a->GetBody(), b->GetBody()})
+    if (body->GetType() != b2_staticBody) paired.push_back(body);
+  return true;
 }
 
 PhysicsWorld::State::State(Vec2 gravity, float pixelsPerMetre)
@@ -59,12 +64,12 @@ PhysicsWorld::State::State(Vec2 gravity, float pixelsPerMetre)
 void PhysicsWorld::State::destroy(b2Body* body) {
   std::erase_if(doomedFixtures, [body](const b2Fixture* fixture) { return fixture->GetBody() == body; });
   doomedBodies.push_back(body);
-  destroyDoomed();
+  handOutContacts();
 }
 
 void PhysicsWorld::State::destroy(b2Fixture* fixture) {
   doomedFixtures.push_back(fixture);
-  destroyDoomed();
+  handOutContacts();
 }
 
 // Each destruction ends contacts, whose handlers may doom more.
@@ -77,6 +82,7 @@ void PhysicsWorld::State::destroyDoomed() {
     } else if (!doomedBodies.empty()) {
       b2Body* body = doomedBodies.back();
       doomedBodies.pop_back();
+      std::erase(filter.paired, body);
       world.DestroyBody(body);
     } else {
       return;
@@ -157,12 +163,12 @@ void PhysicsWorld::State::PreSolve(b2Contact* contact, const b2Manifold*) {
 void PhysicsWorld::State::BeginContact(b2Contact* contact) {
   const Vec2 normal = normalOf(*contact);
   beginNormals[contact] = normal;
-  report(begin, describe(*contact, normal));
+  queue(*contact, true, normal);
 }
 
 void PhysicsWorld::State::EndContact(b2Contact* contact) {
   const auto kept = beginNormals.extract(contact);
-  report(end, describe(*contact, kept ? kept.mapped() : Vec2{}));
+  queue(*contact, false, kept ? kept.mapped() : Vec2{});
 }
 
 // An exception must not unwind through Box2D, which would stay locked for good.
@@ -216,14 +222,15 @@ void PhysicsWorld::setContactHandlers(ContactHandler begin, ContactHandler end) 
 
 void PhysicsWorld::step(float seconds, int velocityIterations, int positionIterations) {
   const auto start = std::chrono::steady_clock::now();
-  m_state->destroyDoomed();
+  m_state->handOutContacts();
   m_state->targets.followAll(seconds);
   m_state->settleAll(seconds);
+  m_state->touchBeforeStep();
   m_state->world.Step(seconds, velocityIterations, positionIterations);
   m_state->spending.broadPhase +=
       std::chrono::duration<double, std::milli>(m_state->world.GetProfile().broadphase);
   ++m_state->steps;
-  m_state->destroyDoomed();
+  m_state->handOutContacts();
   m_state->spending.time += std::chrono::steady_clock::now() - start;
   if (m_state->failure) std::rethrow_exception(std::exchange(m_state->failure, nullptr));
 }
@@ -251,6 +258,11 @@ std::vector<Contact> PhysicsWorld::contactsOf(const Body& body) const {
     const Contact contact = State::describe(native, State::normalOf(native));
     contacts.push_back(native.GetFixtureB()->GetBody() == body.native() ? contact : contact.swapped());
   }
+  // Box2D lists them by its tree, which every body of the world shapes.
+  const auto serials = [](const Contact& contact) {
+    return std::pair(contact.a.fixture.serial(), contact.b.fixture.serial());
+  };
+  std::ranges::stable_sort(contacts, {}, serials);
   return contacts;
 }
 

@@ -45,7 +45,10 @@ class PhysicsWorld {
   // Throws std::logic_error during a contact.
   Body createBody(const BodyDef& def);
 
-  // Both run inside `step`; `end` also runs when a touching body is destroyed or deactivated.
+  // Both run after each step, for the contacts that began or ended during it, and `end` also when a touching
+  // body is destroyed or switched off. They come in an order that no other body of the world changes: ends
+  // first, then begins, the pair whose boxes met earliest first (a shot meets what lies nearest along its way
+  // first), and the older pair of fixtures where that is even. While they run the world counts as in a step.
   void setContactHandlers(ContactHandler begin, ContactHandler end);
 
   // If a handler throws, the step is completed first and the exception is thrown from here.
@@ -69,7 +72,8 @@ class PhysicsWorld {
   // Whether no fixture of a static body, of the given categories, lies between the two points. Moving bodies
   // are not looked at, so that the cost of a ray does not grow with the crowd that it passes.
   bool isLineClearOfStatic(Vec2 from, Vec2 to, int blockingBits) const;
-  // The solid contacts that `body` has now, with their present normals and `body` as side b.
+  // The solid contacts that `body` has now, with their present normals and `body` as side b, the oldest
+  // fixtures first.
   std::vector<Contact> contactsOf(const Body& body) const;
 
  private:

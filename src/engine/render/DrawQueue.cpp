@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/mat4x4.hpp>
+#include <utility>
 
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -102,6 +103,8 @@ void DrawQueue::beginFrame(Size visibleSize) {
   m_stats = {};
   m_waiting = 0;
   m_alphaThreshold.reset();
+  m_covering = false;
+  m_covered.reset();
   // Before anything new is uploaded, so that a new scene's textures are not held beside the old one's.
   m_store.freeUnused();
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -116,7 +119,7 @@ FrameStats DrawQueue::endFrame() {
   // kept through the quieter ones that follow.
   if (m_batches.size() > m_framePeak) m_batches.resize(m_framePeak);
   m_framePeak = 0;
-  m_page.tidy();
+  m_pages.tidy();
   return m_stats;
 }
 
@@ -188,9 +191,9 @@ DrawQueue::Appended DrawQueue::append(Paint paint, Color color, std::span<const 
                                       const Rect& bounds, bool isQuad) {
   // A special shader may look beyond its image.
   const bool mayShare = paint.texture && !paint.shader && m_store.keepsAllBitsOf(*paint.texture);
-  const std::optional<Vec2> onPage = mayShare ? m_page.placeOf(*paint.texture) : std::nullopt;
-  if (onPage) paint.texture = m_page.texture();
-  const Vec2 origin = onPage.value_or(Vec2(0));
+  const auto onPage = mayShare ? m_pages.placeOf(*paint.texture) : std::nullopt;
+  if (onPage) paint.texture = onPage->page;
+  const Vec2 origin = onPage ? onPage->corner : Vec2(0);
 
   // Pieces on the shared page are small, and the parts of a figure's mesh overlap each other: either batches
   // better all blended. Opposite corners of a quad bound what it shows.
@@ -202,6 +205,7 @@ DrawQueue::Appended DrawQueue::append(Paint paint, Color color, std::span<const 
   }
   Batch& batch = batchFor(materialOf(paint, color, texels), bounds, vertices.size());
   cover(batch.covered, bounds);
+  if (m_covering) m_covered = m_covered ? enclose(*m_covered, bounds) : bounds;
   const Vec2 textureSize = paint.texture ? Vec2(paint.texture->width(), paint.texture->height()) : Vec2(1);
   const Color tint = vertexColor(color, paint.blend);
   batch.tinted = batch.tinted || tint != kWhite;
@@ -209,6 +213,39 @@ DrawQueue::Appended DrawQueue::append(Paint paint, Color color, std::span<const 
   for (const Vertex& vertex : vertices)
     batch.vertices.push_back({vertex.position, (origin + vertex.texel) / textureSize, tint});
   return {batch.indices, first};
+}
+
+std::optional<Rect> DrawQueue::takeCovered() {
+  m_covering = false;
+  return std::exchange(m_covered, std::nullopt);
+}
+
+void DrawQueue::drawLayer(unsigned texture, PixelSize size, const Rect& pixels, const Rect& area) {
+  flush();
+  const GpuStore::Program& program = m_store.get(*m_untinted);
+  const glm::mat4 projection = glm::ortho(0.f, m_visibleSize.width, 0.f, m_visibleSize.height);
+  glUseProgram(program.name);
+  glUniformMatrix4fv(program.projection, 1, GL_FALSE, &projection[0][0]);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glEnable(GL_BLEND);
+  // Texture rows count from the bottom, as the framebuffer's do.
+  const Vec2 scale(1.f / static_cast<float>(size.width), 1.f / static_cast<float>(size.height));
+  const auto corner = [&](float x, float y, float u, float v) {
+    return GpuVertex{{x, y}, Vec2{u, v} * scale, kWhite};
+  };
+  const std::array<GpuVertex, 4> corners{{
+      corner(area.x, area.y, pixels.x, pixels.y),
+      corner(area.right(), area.y, pixels.right(), pixels.y),
+      corner(area.right(), area.top(), pixels.right(), pixels.top()),
+      corner(area.x, area.top(), pixels.x, pixels.top()),
+  }};
+  const GpuVertex& first = corners.front();
+  glVertexAttribPointer(GpuStore::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
+  glVertexAttribPointer(GpuStore::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.texCoord);
+  glVertexAttribPointer(GpuStore::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
+  glDrawElements(GL_TRIANGLES, kQuadCorners.size(), GL_UNSIGNED_SHORT, kQuadCorners.data());
+  ++m_stats.drawCalls;
+  m_stats.triangles += 2;
 }
 
 const GpuStore::Program& DrawQueue::programOf(const Batch& batch) {

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "engine/render/GpuStore.h"
+#include "engine/render/Pixels.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SharedPage.h"
+#include "engine/render/SharedPages.h"
 
 namespace dusk {
 
@@ -27,6 +28,11 @@ class DrawQueue {
   void addQuad(const Paint& paint, Color color, const std::array<Vertex, 4>& corners, const Rect& bounds);
   // Draws what waits; to be called before any change of clip or stencil state.
   void flush();
+  // From now on it remembers the box around the shapes that it is given, until that is taken.
+  void startCovering() { m_covering = true; }
+  std::optional<Rect> takeCovered();
+  // Lays the part `pixels` of a texture of that size, pixel for pixel, over `area` of the scene, blended.
+  void drawLayer(unsigned texture, PixelSize size, const Rect& pixels, const Rect& area);
   // While set, the pixels of a texture that have no more alpha than this are left out.
   void setAlphaThreshold(std::optional<float> threshold) { m_alphaThreshold = threshold; }
 
@@ -73,7 +79,7 @@ class DrawQueue {
                   bool isQuad);
 
   GpuStore m_store;
-  SharedPage m_page;
+  SharedPages m_pages;
   std::shared_ptr<Shader> m_textured;
   std::shared_ptr<Shader> m_untinted;
   std::shared_ptr<Shader> m_plain;
@@ -83,6 +89,8 @@ class DrawQueue {
   std::size_t m_waiting = 0;
   std::size_t m_framePeak = 0;  // the most batches that one flush of this frame drew
   std::optional<float> m_alphaThreshold;
+  bool m_covering = false;
+  std::optional<Rect> m_covered;
   Size m_visibleSize;
   FrameStats m_stats;
 };

@@ -8,8 +8,8 @@ struct SDL_Window;
 
 namespace dusk {
 
-// A window with a current OpenGL ES 2 context that has a stencil buffer. A Renderer needs one for all its
-// life.
+// A window with a current OpenGL ES 2 context, without depth or stencil buffers. A Renderer needs one for all
+// its life.
 class GlWindow {
  public:
   enum class Kind {

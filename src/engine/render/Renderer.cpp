@@ -160,9 +160,15 @@ void Renderer::applyClip() {
 }
 
 // Each level of nesting has one bit of the stencil buffer, set where that level lets drawing through.
+// The outermost level draws into the stencil layer, which then joins the frame.
 void Renderer::drawThroughStencil(Stencil stencil, const std::function<void()>& drawShape,
                                   const std::function<void()>& drawContent) {
   m_queue->flush();
+  const bool outermost = m_stencilDepth == 0;
+  if (outermost) {
+    m_layer.begin(m_pixelSize);
+    m_queue->startCovering();
+  }
   glEnable(GL_STENCIL_TEST);
   glStencilMask(kAllStencilBits << m_stencilDepth);
   glClearStencil(stencil.inverted ? kAllStencilBits : 0);
@@ -184,19 +190,50 @@ void Renderer::drawThroughStencil(Stencil stencil, const std::function<void()>& 
   m_queue->flush();
   --m_stencilDepth;
   testStencil();
+  if (outermost) showLayer();
 }
 
-// Each program draws a triangle without area from a clear texture of uneven size, as most are. The cut-out
-// program draws into the stencil, as it always does.
+// Over a box of whole pixels around what was drawn, and a pixel more on each side, where the layer is clear:
+// so no rounding of its corners can leave out an edge.
+void Renderer::showLayer() {
+  m_layer.end();
+  const std::optional<Rect> covered = m_queue->takeCovered();
+  if (!covered) return;
+  const Rect seen = covered->intersection(visibleRect());
+  if (seen.width <= 0 || seen.height <= 0) return;
+  const Vec2 origin = m_viewport.origin();
+  const Vec2 window(m_pixelSize.width, m_pixelSize.height);
+  const Vec2 low = glm::clamp(glm::floor(origin + seen.origin() * m_pixelScale) - 1.f, Vec2(0), window);
+  const Vec2 high =
+      glm::clamp(glm::ceil(origin + Vec2{seen.right(), seen.top()} * m_pixelScale) + 1.f, Vec2(0), window);
+  const Vec2 sceneLow = (low - origin) / m_pixelScale;
+  const Vec2 sceneHigh = (high - origin) / m_pixelScale;
+  m_queue->drawLayer(m_layer.texture(), m_layer.size(), {low, Size{high.x - low.x, high.y - low.y}},
+                     {sceneLow, Size{sceneHigh.x - sceneLow.x, sceneHigh.y - sceneLow.y}});
+  m_layer.clear({static_cast<int>(low.x), static_cast<int>(low.y)},
+                {static_cast<int>(high.x), static_cast<int>(high.y)});
+  applyClip();
+}
+
+// Each program draws a triangle without area from a clear texture of uneven size, as most are, into the frame
+// and into the stencil layer. The cut-out program draws into the stencil, as it always does, and the layer
+// joins the frame with a pixel of its own, which is clear.
 void Renderer::warmUp(const std::vector<std::shared_ptr<const Shader>>& shaders) {
   const std::array<Vertex, 3> nothing{};
   const auto drawWith = [&](const Shader* shader) {
     m_queue->add({m_blank.get(), shader}, Color{255, 255, 255, 0}, nothing, Rect{});
   };
+  const auto drawAll = [&] {
+    drawWith(nullptr);
+    for (const std::shared_ptr<const Shader>& shader : shaders) drawWith(shader.get());
+    m_queue->flush();
+  };
   drawThroughStencil(
-      {.alphaThreshold = 0.5f}, [&] { drawWith(nullptr); }, [] {});
-  for (const std::shared_ptr<const Shader>& shader : shaders) drawWith(shader.get());
-  m_queue->flush();
+      {.alphaThreshold = 0.5f}, [&] { drawWith(nullptr); }, drawAll);
+  drawAll();
+  const Vec2 pixel = m_viewport.origin();
+  m_queue->drawLayer(m_layer.texture(), m_layer.size(), {pixel, Size{1, 1}},
+                     {Vec2(0), Size{1 / m_pixelScale.x, 1 / m_pixelScale.y}});
 }
 
 void Renderer::testStencil() const {

@@ -7,6 +7,7 @@
 
 #include "engine/render/Paint.h"
 #include "engine/render/Pixels.h"
+#include "engine/render/StencilLayer.h"
 #include "engine/scene/Node.h"
 
 namespace dusk {
@@ -68,9 +69,12 @@ class Renderer {
   bool mayTrim(const Paint& paint) const;
   void applyClip();
   void testStencil() const;
+  // Lays what was drawn into the stencil layer over the frame, and clears the layer there.
+  void showLayer();
   void warmUp(const std::vector<std::shared_ptr<const Shader>>& shaders);
 
   std::unique_ptr<DrawQueue> m_queue;
+  StencilLayer m_layer;
   std::shared_ptr<Texture> m_blank;
   std::vector<Rect> m_clips;  // the first is the whole screen
   int m_stencilDepth = 0;

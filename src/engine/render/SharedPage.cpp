@@ -9,8 +9,6 @@
 namespace dusk {
 namespace {
 
-constexpr int kLargestSide = 192;
-
 // With its outermost pixels repeated once, so that filtering does not reach a neighbour.
 Pixels withBorder(const Pixels& image) {
   Pixels padded(image.width + 2, image.height + 2);
@@ -34,8 +32,6 @@ long areaOf(PixelSize size) { return static_cast<long>(size.width) * size.height
 }  // namespace
 
 std::optional<Vec2> SharedPage::placeOf(Texture& image) {
-  const bool small = std::max(image.width(), image.height()) <= kLargestSide;
-  if (!small || image.file().empty() || image.isRepeating()) return std::nullopt;
   Copy& copy = m_copies[&image];
   if (copy.source.expired()) {
     copy = {image.weak_from_this(), std::nullopt, {image.width() + 2, image.height() + 2}};
@@ -59,7 +55,7 @@ std::optional<Vec2> SharedPage::add(Texture& image) {
   const Pixels& pixels = image.pixels();
   if (pixels.width != image.width() || pixels.height != image.height()) return std::nullopt;  // damaged
   if (!m_page) {
-    m_kept = Pixels(kSize.width, kSize.height);
+    m_kept = Pixels(m_size.width, m_size.height);
     m_page = std::make_shared<Texture>(m_kept);
   }
   const Pixels bordered = withBorder(pixels);
@@ -85,7 +81,7 @@ bool SharedPage::roomIsScattered(PixelSize size) const {
   for (const auto& [key, copy] : m_copies) {
     if (copy.place) inUse += areaOf(copy.size);
   }
-  return 4 * inUse <= 3 * areaOf(kSize);
+  return 4 * inUse <= 3 * areaOf(m_size);
 }
 
 std::optional<glm::ivec2> SharedPage::compact(PixelSize arriving) {
@@ -100,9 +96,9 @@ std::optional<glm::ivec2> SharedPage::compact(PixelSize arriving) {
     return std::tuple(size.height, size.width, copy ? -copy->place->y : 1, copy ? -copy->place->x : 1);
   });
 
-  Pixels pixels(kSize.width, kSize.height);
+  Pixels pixels(m_size.width, m_size.height);
   const Pixels& old = m_kept;
-  m_shelves = Shelves(kSize);
+  m_shelves = Shelves(m_size);
   std::optional<glm::ivec2> arrivingCorner;
   bool leftOut = false;
   for (const auto& [size, copy] : pieces) {

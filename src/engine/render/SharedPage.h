@@ -8,10 +8,12 @@
 
 namespace dusk {
 
-// One texture with copies of the small images that are files of their own. A hero wears twenty of those, and
-// each would take a draw call.
+// One texture with copies of images that are files of their own (see SharedPages for which). A hero wears
+// twenty of those, and each would take a draw call.
 class SharedPage {
  public:
+  explicit SharedPage(PixelSize size) : m_size(size), m_shelves(size) {}
+
   // Where the image's upper left corner lies on the page. Nothing if it is to be drawn from its own texture.
   std::optional<Vec2> placeOf(Texture& image);
   Texture* texture() const { return m_page.get(); }
@@ -20,7 +22,6 @@ class SharedPage {
   void tidy();
 
  private:
-  static constexpr PixelSize kSize{1024, 512};
   // Images that found no room try again, this many a frame, since each that finds some is decoded.
   static constexpr int kRetriesPerFrame = 2;
 
@@ -41,11 +42,12 @@ class SharedPage {
   // is decoded again. The old page lives to the end of the frame, as shapes drawn earlier in it still use it.
   std::optional<glm::ivec2> compact(PixelSize arriving);
 
+  PixelSize m_size;
   TextureRef m_page;
   // What the page holds. The page gives its pixels to the renderer, and compacting needs them.
   Pixels m_kept;
   TextureRef m_retired;
-  Shelves m_shelves{kSize};
+  Shelves m_shelves;
   std::unordered_map<const Texture*, Copy> m_copies;
   long m_freeable = 0;  // pixels of copies that are no longer in use
   bool m_movedThisFrame = false;

@@ -32,6 +32,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Whether the image tiles when it is drawn beyond its edges.
   void setRepeating(bool repeating) { m_repeating = repeating; }
   bool isRepeating() const { return m_repeating; }
+  // Whether the image is drawn as parts of an animated figure: in small pieces that overlap each other, and
+  // blended. Many figures stand in one scene, and images of theirs that are larger than an icon may still
+  // share a texture with the others.
+  void setFigureImage(bool figure) { m_figureImage = figure; }
+  bool isFigureImage() const { return m_figureImage; }
 
   // Decodes the file on another thread from now on. The first draw takes the pixels, waiting if need be.
   // Pixels that were packed ahead are unpacked the same way.
@@ -66,6 +71,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   PixelSize m_size;
   PixelFormat m_format = PixelFormat::RGBA8888;
   bool m_repeating = false;
+  bool m_figureImage = false;
   std::optional<Pixels> m_pixels;
   ClearMargins m_clearMargins;
   std::future<Pixels> m_decoding;

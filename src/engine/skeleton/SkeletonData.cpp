@@ -27,26 +27,35 @@ std::optional<int> indexOf(const std::vector<T>& list, std::string_view name) {
   return found == list.end() ? std::nullopt : std::optional<int>(found - list.begin());
 }
 
-// An atlas names its texture, which lies beside it, and then has "attachment x y width height" on each line.
-// An atlas that cannot be read to its end, or whose picture is unusable, is damaged: the figure is given up,
-// so that its user can stand in another. A well-made atlas that lacks an attachment only leaves that one out.
+bool isFrameOf(const Texture& texture, const Rect& rect) {
+  const Rect picture{0, 0, texture.width(), texture.height()};
+  return rect.width > 0 && rect.height > 0 && picture.contains(rect.origin()) &&
+         picture.contains({rect.right(), rect.top()});
+}
+
+// An atlas names a picture, which lies beside it, and then has "attachment x y width height" on each line; a
+// line with the name of another picture begins the entries that lie on that one. An atlas that cannot be read
+// to its end, or whose picture is unusable, is damaged: the figure is given up, so that its user can stand in
+// another. A well-made atlas that lacks an attachment only leaves that one out.
 bool attachFrames(SkeletonData& data, const std::string& atlasFile, const std::string& atlas) {
-  std::istringstream words(atlas);
-  std::string name;
-  words >> name;
-  const TextureRef texture = TextureCache::getInstance().load(
-      std::filesystem::path(atlasFile).replace_filename(name).generic_string());
-  if (!texture) {
-    reportDamagedAsset(AssetError(atlasFile, "its picture cannot be used"));
-    return false;
-  }
-  const Rect picture{0, 0, texture->width(), texture->height()};
-  const auto isFrame = [&picture](const Rect& rect) {
-    return rect.width > 0 && rect.height > 0 && picture.contains(rect.origin()) &&
-           picture.contains({rect.right(), rect.top()});
-  };
-  for (Rect rect; words >> name;) {
-    if (!(words >> rect.x >> rect.y >> rect.width >> rect.height) || !isFrame(rect)) {
+  std::istringstream lines(atlas);
+  TextureRef texture;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string name;
+    if (!(words >> name)) continue;
+    if (words >> std::ws; words.eof()) {
+      texture = TextureCache::getInstance().load(
+          std::filesystem::path(atlasFile).replace_filename(name).generic_string());
+      if (!texture) {
+        reportDamagedAsset(AssetError(atlasFile, "its picture cannot be used"));
+        return false;
+      }
+      texture->setFigureImage(true);
+      continue;
+    }
+    Rect rect;
+    if (!(words >> rect.x >> rect.y >> rect.width >> rect.height) || !texture || !isFrameOf(*texture, rect)) {
       reportDamagedAsset(
           AssetError(atlasFile, fmt::format("the entry of {} is not a frame of its picture", name)));
       return false;
@@ -54,6 +63,10 @@ bool attachFrames(SkeletonData& data, const std::string& atlasFile, const std::s
     if (const auto index = data.findAttachment(name))
       data.attachments[*index].frame =
           std::make_shared<SpriteFrame>(SpriteFrame{name, texture, rect, rect.size(), {0, 0}, {}});
+  }
+  if (!texture) {
+    reportDamagedAsset(AssetError(atlasFile, "its picture cannot be used"));
+    return false;
   }
   for (const auto& attachment : data.attachments)
     if (!attachment.frame) reportMissingAsset(atlasFile + ": " + attachment.name);

@@ -183,14 +183,15 @@ void allowManyFiles() {
 
 }  // namespace
 
-HttpListener::HttpListener(const std::string& address, int port, Handler handler, unsigned threads) {
+HttpListener::HttpListener(const std::string& address, int port, Handler handler, unsigned threads,
+                           unsigned workers) {
   sockaddr_in socket{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
   if (inet_pton(AF_INET, address.c_str(), &socket.sin_addr) != 1) {
     throw std::runtime_error(fmt::format("\"{}\" is not an IPv4 address", address));
   }
   allowManyFiles();
   const unsigned cores = std::clamp(std::thread::hardware_concurrency(), kLeastThreads, kMostThreads);
-  m_service.reset(new Service{std::move(handler), Workers(cores)});
+  m_service.reset(new Service{std::move(handler), Workers(workers == 0 ? cores : workers)});
   if (threads == 0) threads = cores;
   m_daemon =
       MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME,

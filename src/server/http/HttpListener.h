@@ -39,9 +39,10 @@ class HttpListener {
   static constexpr std::size_t kLargestBody = 4 << 20;
   using Handler = std::function<HttpResponse(const HttpRequest& request)>;
 
-  // Throws if the address cannot be listened on. `threads` serve the connections, 0 one a core within
-  // limits; the handler runs on one worker a core.
-  HttpListener(const std::string& address, int port, Handler handler, unsigned threads = 0);
+  // Throws if the address cannot be listened on. `threads` serve the connections and `workers` run the
+  // handler; 0 is one a core within limits.
+  HttpListener(const std::string& address, int port, Handler handler, unsigned threads = 0,
+               unsigned workers = 0);
   // Answers the requests already handed to the handler before it stops listening.
   ~HttpListener();
   HttpListener(const HttpListener&) = delete;

@@ -22,4 +22,8 @@ const std::string& Figure::bakedName(const std::string& picture) const {
   return found == renamed.end() ? picture : found->second;
 }
 
+bool Figure::swaps(const Slot& slot, const std::string& picture) const {
+  return boxes.contains(picture) || boxes.contains(slot.like);
+}
+
 }  // namespace dusk::bake

@@ -81,6 +81,9 @@ struct Figure {
   int findSlot(const std::string& slot) const;
   int findAnimation(const std::string& animation) const;
   const std::string& bakedName(const std::string& picture) const;
+  // Whether the game can swap that picture of the slot for a file: it has a fixed box, or its slot takes
+  // that of the slot that it is like.
+  bool swaps(const Slot& slot, const std::string& picture) const;
 
   std::string name;
   Where where;
@@ -106,6 +109,8 @@ struct Figure {
   std::string out;
   std::vector<ImageFolder> folders;
   std::optional<Portrait> portrait;
+  bool dressed =
+      false;  // the game always dresses it, so that what it can swap is seldom drawn from its sheet
 };
 
 }  // namespace dusk::bake

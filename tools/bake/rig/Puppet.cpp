@@ -31,6 +31,7 @@ void Puppet::addSlots(Job& job, const Figure& figure) {
       const auto [x, y, width, height] = part->box;
       data.attachments.push_back({name, slot.skin, {x - joint.x, joint.y - y - height, width, height}, {}});
       bitmaps.push_back(std::move(part->bitmap));
+      swappable.push_back(figure.swaps(slot, picture));
     }
     data.slots.push_back({slot.bone, shown, 1, slot.glow});
   }

@@ -22,6 +22,7 @@ struct Puppet {
 
   SkeletonData data;
   std::vector<Bitmap> bitmaps;
+  std::vector<bool> swappable;  // for each bitmap, whether the game can wear a file in its place
 
  private:
   void addSlots(Job& job, const Figure& figure);

@@ -138,7 +138,8 @@ void readInto(Figure& figure, Statement& statement) {
       {"size", [](Figure& f, Statement& s) { f.size = s.positive(1); }},
       {"loaded", [](Figure& f, Statement& s) { f.loadScale = s.positive(1); }},
       {"density", [](Figure& f, Statement& s) { f.density = s.positive(1); }},
-      {"out", [](Figure& f, Statement& s) { f.out = s.word(1); }}};
+      {"out", [](Figure& f, Statement& s) { f.out = s.word(1); }},
+      {"dressed", [](Figure& f, Statement&) { f.dressed = true; }}};
 
   const std::string keyword = statement.words[0];
   const auto reader = kReaders.find(keyword);
@@ -182,7 +183,8 @@ class Library {
     for (const std::string& base : header.takeBases()) {
       if (!m_definitions.contains(base)) header.fail("no rig or figure is named '" + base + "'");
       std::ranges::copy_if(m_definitions[base], std::back_inserter(lines), [](const Statement& line) {
-        return line.words[0] != "out" && line.words[0] != "images" && line.words[0] != "portrait";
+        return line.words[0] != "out" && line.words[0] != "images" && line.words[0] != "portrait" &&
+               line.words[0] != "dressed";
       });
     }
     header.expectWords(2);

@@ -13,18 +13,34 @@
 namespace dusk::bake {
 namespace {
 
+// The pictures that the game can swap for files lie on a sheet of their own when it always does. Such a
+// figure then draws only the others from its sheet, which is small enough to share a texture with its
+// clothes, and the sheet of what it would otherwise wear is never read.
 void writeSkeleton(Job& job, const Figure& figure) {
   const Puppet puppet(job, figure);
-  const PackedBitmaps packed = packBitmaps(puppet.bitmaps);
-  std::string atlas = "skeleton.png\n";
-  for (size_t i = 0; i < packed.rects.size(); ++i) {
-    const auto [x, y, width, height] = packed.rects[i];
-    atlas += fmt::format("{} {} {} {} {}\n", puppet.data.attachments[i].name, x, y, width, height);
-  }
   const std::string path = "res/" + figure.out + "/skeleton";
+  std::string atlas;
+  for (const bool swappable : {false, true}) {
+    std::vector<Bitmap> bitmaps;
+    std::vector<std::size_t> attachments;
+    for (std::size_t i = 0; i < puppet.bitmaps.size(); ++i) {
+      if ((figure.dressed && puppet.swappable[i]) != swappable) continue;
+      bitmaps.push_back(puppet.bitmaps[i]);
+      attachments.push_back(i);
+    }
+    if (bitmaps.empty()) continue;
+    const std::string sheet = swappable ? "skeleton_worn" : "skeleton";
+    const PackedBitmaps packed = packBitmaps(bitmaps);
+    atlas += sheet + ".png\n";
+    for (std::size_t i = 0; i < packed.rects.size(); ++i) {
+      const auto [x, y, width, height] = packed.rects[i];
+      atlas +=
+          fmt::format("{} {} {} {} {}\n", puppet.data.attachments[attachments[i]].name, x, y, width, height);
+    }
+    job.write("res/" + figure.out + "/" + sheet + ".png", encodePng(packed.texture));
+  }
   job.write(path + ".json", puppet.data.serialize(figure.size / figure.loadScale));
   job.write(path + ".atlas", atlas);
-  job.write(path + ".png", encodePng(packed.texture));
   if (figure.portrait)
     job.write("res/" + figure.portrait->file, encodePng(drawPortrait(puppet, *figure.portrait)));
 }
@@ -35,7 +51,7 @@ void writeImages(Job& job, const Figure& figure, const Figure::ImageFolder& fold
     const auto slot = std::ranges::find_if(
         figure.slots, [&](const Figure::Slot& s) { return std::ranges::count(s.pictures, picture) > 0; });
     if (slot == figure.slots.end()) throw SourceError(folder.where, "no slot shows '" + picture + "'");
-    if (!figure.boxes.contains(picture) && !figure.boxes.contains(slot->like))
+    if (!figure.swaps(*slot, picture))
       throw SourceError(folder.where, "'" + picture + "' needs a box to be swapped");
     const std::optional<Part> part = painter.paint(*slot, picture);
     if (!part) throw SourceError(folder.where, "the art has no element with the id '" + picture + "'");

@@ -1,0 +1,121 @@
+// The order in which the game hears of contacts.
+//
+// Box2D lists contacts by the shape of its tree of boxes, in which every fixture of the world takes part, so
+// its order would change with any body added far away. The contacts that begin and end where the bodies stand
+// at the start of a step are gathered and handed out in an order of their own, which only the two fixtures of
+// each contact decide:
+// - contacts that end come first, then those that begin, so that what lets go is let go before what meets;
+// - of those that begin, the pair whose boxes met earliest comes first: a shot that reaches a near and a far
+//   target in one step meets the near one first;
+// - what is left even is decided by the serials of the two fixtures, the older pair first;
+// - the events of one pair stay together and in the order in which they happened.
+// Once the step has moved the bodies, Box2D finds what a quick body sweeps into one time of impact after
+// another, and those contacts are handed out at once, in that order of time, as their handlers may stop the
+// body before the rest of its sweep.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <tuple>
+
+#include "engine/physics/PhysicsState.h"
+
+namespace dusk {
+namespace {
+
+b2AABB boxOf(const b2Fixture& fixture, int child) {
+  b2AABB box;
+  fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), child);
+  return box;
+}
+
+// How long ago, at their present speeds, the box of a began to overlap that of b: the time that it takes to
+// draw them apart along their motion. Bodies at rest to each other met just now.
+float sinceMet(const b2Contact& contact) {
+  const b2Fixture& a = *contact.GetFixtureA();
+  const b2Fixture& b = *contact.GetFixtureB();
+  const b2AABB boxA = boxOf(a, contact.GetChildIndexA());
+  const b2AABB boxB = boxOf(b, contact.GetChildIndexB());
+  const b2Vec2 motion = a.GetBody()->GetLinearVelocity() - b.GetBody()->GetLinearVelocity();
+  float since = std::numeric_limits<float>::infinity();
+  for (int axis = 0; axis < 2; ++axis) {
+    const float speed = motion(axis);
+    if (speed > 0) since = std::min(since, (boxA.upperBound(axis) - boxB.lowerBound(axis)) / speed);
+    if (speed < 0) since = std::min(since, (boxB.upperBound(axis) - boxA.lowerBound(axis)) / -speed);
+  }
+  // Also for no motion, and for boxes that only just touch.
+  return since > 0 && since < std::numeric_limits<float>::infinity() ? since : 0;
+}
+
+// Whether the pair of `x` comes before that of `y`.
+bool comesBefore(const QueuedContact& x, const QueuedContact& y) {
+  if (x.begins != y.begins) return !x.begins;
+  if (x.begins && x.sinceMet != y.sinceMet) return x.sinceMet > y.sinceMet;
+  return std::tie(x.older, x.newer) < std::tie(y.older, y.newer);
+}
+
+bool samePair(const QueuedContact& x, const QueuedContact& y) {
+  return x.older == y.older && x.newer == y.newer;
+}
+
+// The events in the order in which they are handed out, as places in `events`.
+std::vector<int> orderOf(const std::vector<QueuedContact>& events) {
+  const int count = static_cast<int>(events.size());
+  std::vector<int> byPair(count);
+  std::iota(byPair.begin(), byPair.end(), 0);
+  std::ranges::sort(byPair, [&](int x, int y) {
+    return std::tie(events[x].older, events[x].newer, x) < std::tie(events[y].older, events[y].newer, y);
+  });
+  // The first event of each pair stands for all of them.
+  std::vector<int> first(count);
+  for (int at = 0; at < count; ++at) {
+    const int event = byPair[at];
+    first[event] = at > 0 && samePair(events[event], events[byPair[at - 1]]) ? first[byPair[at - 1]] : event;
+  }
+  std::vector<int> order(count);
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::sort(order, [&](int x, int y) {
+    if (first[x] != first[y]) return comesBefore(events[first[x]], events[first[y]]);
+    return x < y;
+  });
+  return order;
+}
+
+}  // namespace
+
+void PhysicsWorld::State::queue(b2Contact& contact, bool begins, Vec2 normal) {
+  if (world.IsLocked() && sweeping) return report(begins ? begin : end, describe(contact, normal));
+  QueuedContact& queuedContact = queued.emplace_back();
+  queuedContact.contact = describe(contact, normal);
+  queuedContact.begins = begins;
+  if (begins) queuedContact.sinceMet = sinceMet(contact);
+  std::tie(queuedContact.older, queuedContact.newer, std::ignore, std::ignore) = keyOf(contact);
+}
+
+void PhysicsWorld::State::handOutQueued() {
+  if (isBusy() || queued.empty()) return;
+  const std::vector<QueuedContact> events = std::exchange(queued, {});
+  // What the handlers doom waits for the last of them.
+  ++handlerDepth;
+  for (const int event : orderOf(events)) report(events[event].begins ? begin : end, events[event].contact);
+  --handlerDepth;
+}
+
+void PhysicsWorld::State::handOutContacts() {
+  while (!isBusy()) {
+    destroyDoomed();
+    if (queued.empty()) return;
+    handOutQueued();
+  }
+}
+
+void PhysicsWorld::State::touchBeforeStep() {
+  findNewContacts();
+  const_cast<b2ContactManager&>(world.GetContactManager()).Collide();
+  handOutQueued();
+  orderContactLists();
+  sweeping = false;
+}
+
+}  // namespace dusk
