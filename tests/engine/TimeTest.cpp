@@ -99,6 +99,32 @@ TEST_F(Time, ASubtreePauseSparesLaterNodesAndTheDirectorsPauseStopsAll) {
   EXPECT_EQ(trace, "later early scheduled");
 }
 
+TEST_F(Time, ActionsWaitWhileTheirNodeIsOutOfTheSceneAndFromWhenItsPauseIsLifted) {
+  Node& moved = scene().add();
+  Node& home = scene().add();
+  moved.runAction(act::sequence(act::delay(0.1), note("moved ")));
+  Owned<Node> out = moved.detach();
+  wait(1);
+  EXPECT_EQ(trace, "");
+  home.addChild(std::move(out));
+  wait(0.2);
+  EXPECT_EQ(trace, "moved ");
+
+  // Lifted by an action that runs before its own in the same frame: its own waits for the next one.
+  Node& paused = scene().add();
+  paused.setSubtreePaused(true);
+  scene().add().runAction(act::call([&] { paused.setSubtreePaused(false); }));
+  paused.runAction(note("lifted "));
+  frames(1);
+  EXPECT_EQ(trace, "moved ");
+  frames(1);
+  EXPECT_EQ(trace, "moved lifted ");
+  paused.setSubtreePaused(true);
+  paused.runAction(note("again"));
+  frames(3);
+  EXPECT_EQ(trace, "moved lifted ");
+}
+
 TEST_F(Time, TheSchedulerFollowsTheTimeScaleAndItsOwner) {
   int calls = 0;
   auto owner = std::make_unique<Tracked>();
