@@ -36,10 +36,11 @@ double hours(Seconds seconds) { return std::round(seconds / kHour * 100) / 100; 
 
 Life::Life(Pilot& pilot, LifeOptions options)
     : m_pilot(pilot), m_options(options), m_firstFrame(pilot.director().frameCount()) {
-  // A guide of a battle may start and end between two looks.
+  // A guide of a battle may start and end between two looks, and a level may come in the middle of a habit.
   m_pilot.watchFrames([this] {
     lookAtGuides();
     m_rounds.look();
+    noteLevel();
   });
 }
 
@@ -97,6 +98,7 @@ bool Life::isFirstToday(std::string_view habit) {
 }
 
 void Life::noteLevel() {
+  if (!m_reached.empty() && m_reached.rbegin()->first >= level()) return;
   for (int reached = 1; reached <= level(); ++reached) m_reached.try_emplace(reached, playedSeconds());
 }
 
@@ -234,6 +236,8 @@ Answer Life::report() const {
     if (!done && seen) unfinished.emplace_back(id);
     if (!done && !seen && !GuideSections::of(guide).empty()) neverStarted.emplace_back(id);
   }
+  wire::Value::Array secondsToLevel;
+  for (const auto& [reached, seconds] : m_reached) secondsToLevel.emplace_back(std::round(seconds));
   wire::Value::Array faults(m_faults.begin(), m_faults.end());
   wire::Value::Object habits;
   for (const auto& [name, times] : m_habitsDone) habits.emplace_back(name, times);
@@ -244,6 +248,7 @@ Answer Life::report() const {
           {"battles", m_battles},
           {"won", m_wins},
           {"hoursToLevel", milestones},
+          {"secondsToLevel", secondsToLevel},
           {"slowestStages", slowest},
           {"worstLevelGrowth", std::round(worstGrowth * 100) / 100},
           {"worstLevel", worstLevel},
