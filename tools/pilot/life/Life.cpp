@@ -13,6 +13,7 @@
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 #include "pilot/life/Habits.h"
+#include "pilot/life/LevelPace.h"
 #include "player/PlayMgr.h"
 
 namespace dusk::pilot {
@@ -199,20 +200,7 @@ Answer Life::report() const {
                             reached == m_reached.end() ? wire::Value() : wire::Value(hours(reached->second)));
   }
 
-  // How much longer each level took than the one before it, at worst.
-  double worstGrowth = 0;
-  int worstLevel = 0;
-  for (auto at = m_reached.begin(); at != m_reached.end(); ++at) {
-    const auto next = std::next(at);
-    if (at == m_reached.begin() || next == m_reached.end()) continue;
-    const Seconds before = at->second - std::prev(at)->second;
-    const Seconds taken = next->second - at->second;
-    if (before < 60) continue;  // levels gained in one battle say nothing of the curve
-    if (taken / before > worstGrowth) {
-      worstGrowth = taken / before;
-      worstLevel = next->first;
-    }
-  }
+  const SlowestLevel pace = slowestLevel(m_reached);
 
   std::vector<std::pair<int, Seconds>> stages(m_stageTime.begin(), m_stageTime.end());
   std::ranges::sort(stages, [](const auto& a, const auto& b) { return a.second > b.second; });
@@ -250,8 +238,8 @@ Answer Life::report() const {
           {"hoursToLevel", milestones},
           {"secondsToLevel", secondsToLevel},
           {"slowestStages", slowest},
-          {"worstLevelGrowth", std::round(worstGrowth * 100) / 100},
-          {"worstLevel", worstLevel},
+          {"worstLevelGrowth", std::round(pace.growth * 100) / 100},
+          {"worstLevel", pace.level},
           {"longestWithoutSpendingMinutes", std::round(m_longestWithoutSpending / 60)},
           {"rounds", m_rounds.report()},
           {"guidesStarted", started},
