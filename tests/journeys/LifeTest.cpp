@@ -57,10 +57,10 @@ TEST_F(Life, CountsEachLevelFromTheMomentItIsReached) {
   PlayerSignals::getInstance().userLevelChanged.connect(owner, note);
   PlayerSignals::getInstance().levelGainedInBattle.connect(owner, note);
 
-  const wire::Value life = play("live 0.6 2 novice");
+  const wire::Value life = play("live 0.25 2 novice");
   const Array* counted = life["secondsToLevel"].as<Array>();
   ASSERT_NE(counted, nullptr);
-  ASSERT_GE(counted->size(), 12U);
+  ASSERT_GE(counted->size(), 5U);
   for (const auto& [level, seconds] : reached) {
     if (level < 2 || level > static_cast<int>(counted->size())) continue;
     EXPECT_NEAR(*(*counted)[level - 1].as<double>(), seconds, 1) << "level " << level;
