@@ -61,8 +61,10 @@ void SheetChain::requestPending() {
 
 void SheetChain::complete(size_t index, bool loaded) {
   if (index != m_pending) return;
-  m_loaded[index] = loaded && addFrames(m_sheets[index]);
-  if (!m_loaded[index]) log::warn("{} did not load", m_sheets[index].textureFile());
+  const SheetEntry& entry = m_sheets[index];
+  m_loaded[index] = loaded && addFrames(entry);
+  if (!m_loaded[index]) log::warn("{} did not load", entry.textureFile());
+  if (m_loaded[index] && entry.decodedAhead) TextureCache::getInstance().decodeAhead(entry.textureFile());
   ++m_pending;
   requestPending();
 }

@@ -9,6 +9,7 @@ using enum PixelFormat;
 constexpr auto kSheet = SheetEntry::Sheet;
 constexpr auto kImage = SheetEntry::Image;
 constexpr bool kKept = true;
+constexpr bool kDecodedAhead = true;
 
 }  // namespace
 
@@ -39,7 +40,7 @@ SheetList PlistFileName() {
       {"resource/image/MunitionsLayer/MunitionsLayerSheet"},
       {"resource/image/carrierLayer/carrierLayerSheet"},
       {"resource/image/instance/bg", kImage, RGBA8888},
-      {"resource/image/common/Pic_bg_common", kImage, RGB565},
+      {"resource/image/common/Pic_bg_common", kImage, RGB565, !kKept, kDecodedAhead},
       {"resource/image/instance/bg_right_instance", kImage, RGBA8888},
       {"resource/image/IndexScene/bg1", kImage, RGB565},
       {"resource/image/IndexScene/bg2", kImage, RGB565},

@@ -15,6 +15,9 @@ struct SheetEntry {
   Kind kind = Sheet;
   PixelFormat bpp = PixelFormat::RGBA8888;
   bool NotRelease = false;
+  // Drawn by nearly every screen: once loaded, it waits decoded rather than packed, so that the first screen
+  // to open does not wait for it.
+  bool decodedAhead = false;
 
   std::string textureFile() const { return path + ".png"; }
   std::string frameFile() const { return path + ".plist"; }

@@ -101,9 +101,9 @@ bool GpuStore::keepsAllBitsOf(const Texture& texture) const {
 
 void GpuStore::upload(Texture& texture, GpuTexture& copy) const {
   const Pixels& pixels = texture.pixels();
-  const bool opaque = pixels.isOpaque();
-  copy = {texture.weak_from_this(), copy.name, opaque, opaque ? OpaqueBlocks() : OpaqueBlocks(pixels), false,
-          texture.revision()};
+  Opacity opacity = texture.takeOpacity();
+  copy = {texture.weak_from_this(),  copy.name, opacity.whole,
+          std::move(opacity.blocks), false,     texture.revision()};
   if (copy.name == 0) glGenTextures(1, &copy.name);
   glBindTexture(GL_TEXTURE_2D, copy.name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -23,6 +23,15 @@ struct DecodingEnd {
 
 }  // namespace
 
+Opacity Opacity::of(const Pixels& pixels) {
+  const bool whole = pixels.isOpaque();
+  return {whole, whole ? OpaqueBlocks() : OpaqueBlocks(pixels)};
+}
+
+Texture::Facts Texture::Facts::of(const Pixels& pixels) {
+  return {ClearMargins(pixels), Opacity::of(pixels)};
+}
+
 Texture::Texture(std::filesystem::path file, PixelSize size, PixelFormat format)
     : m_file(std::move(file)), m_size(size), m_format(format) {}
 
@@ -35,7 +44,13 @@ void Texture::decodeAhead() {
   m_decoding = std::async(std::launch::async, [file = m_file, packing = std::move(m_packing),
                                                finished = std::move(finished)]() mutable {
     const DecodingEnd end{finished};
-    return packing.valid() ? unpack(packing.get()) : readPng(file);
+    if (!packing.valid()) {
+      Pixels pixels = readPng(file);
+      Facts facts = Facts::of(pixels);
+      return Examined<Pixels>{std::move(pixels), std::move(facts)};
+    }
+    Examined<PackedPixels> packed = packing.get();
+    return Examined<Pixels>{unpack(packed.pixels), std::move(packed.facts)};
   });
 }
 
@@ -45,12 +60,14 @@ void Texture::decodeAndPackAhead() {
   m_decoded = finished.get_future().share();
   m_packing = std::async(std::launch::async, [file = m_file, finished = std::move(finished)]() mutable {
     const DecodingEnd end{finished};
-    return pack(readPng(file));
+    const Pixels pixels = readPng(file);
+    return Examined<PackedPixels>{pack(pixels), Facts::of(pixels)};
   });
 }
 
 void Texture::paste(const Pixels& piece, int x, int y) {
   ++m_revision;
+  m_opacity.reset();
   if (!m_pixels) return m_pieces.push_back({piece, x, y});
   for (int row = 0; row < piece.height; ++row) {
     std::copy_n(&piece.at(0, row), piece.width, &m_pixels->at(x, y + row));
@@ -63,13 +80,15 @@ const Pixels& Texture::pixels() {
   try {
     m_decoded = {};
     if (m_decoding.valid()) {
-      m_pixels = m_decoding.get();
+      auto [pixels, facts] = m_decoding.get();
+      take(std::move(pixels), std::move(facts));
     } else if (m_packing.valid()) {
-      m_pixels = unpack(m_packing.get());
+      auto [packed, facts] = m_packing.get();
+      take(unpack(packed), std::move(facts));
     } else {
       m_pixels = readPng(m_file);
+      m_clearMargins = ClearMargins(*m_pixels);
     }
-    m_clearMargins = ClearMargins(*m_pixels);
   } catch (const std::runtime_error& error) {
     m_pixels = Pixels(1, 1);
     reportDamagedAsset(AssetError(ContentPaths::getInstance().nameOf(m_file), error.what()));
@@ -77,8 +96,20 @@ const Pixels& Texture::pixels() {
   return *m_pixels;
 }
 
+void Texture::take(Pixels pixels, Facts facts) {
+  m_pixels = std::move(pixels);
+  m_clearMargins = std::move(facts.clearMargins);
+  m_opacity = std::move(facts.opacity);
+}
+
+Opacity Texture::takeOpacity() {
+  if (m_opacity) return *std::exchange(m_opacity, std::nullopt);
+  return Opacity::of(pixels());
+}
+
 void Texture::dropDecoded() {
   m_pixels.reset();
+  m_opacity.reset();
   m_delivered = true;
 }
 

@@ -8,12 +8,21 @@
 #include <vector>
 
 #include "engine/render/ClearMargins.h"
+#include "engine/render/OpaqueBlocks.h"
 #include "engine/render/PackedPixels.h"
 
 namespace dusk {
 
 // How a texture is stored on a device that is short of memory. A desktop keeps eight bits a channel.
 enum class PixelFormat { RGBA8888, RGBA4444, RGB565 };
+
+// Which pixels of an image are opaque, so that the renderer knows where it may draw without blending.
+struct Opacity {
+  bool whole = false;
+  OpaqueBlocks blocks;  // of an image that is not opaque throughout
+
+  static Opacity of(const Pixels& pixels);
+};
 
 // An image that can be drawn. It knows its size from the start, but its file is not decoded until a renderer
 // asks for the pixels, so a game that is never drawn needs neither the time nor a graphics context.
@@ -38,10 +47,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void setFigureImage(bool figure) { m_figureImage = figure; }
   bool isFigureImage() const { return m_figureImage; }
 
-  // Decodes the file on another thread from now on. The first draw takes the pixels, waiting if need be.
-  // Pixels that were packed ahead are unpacked the same way.
+  // Decodes the file on another thread from now on, and finds there what the renderer asks of the pixels
+  // besides (`clearMargins`, `takeOpacity`). The first draw takes the pixels, waiting if need be. Pixels that
+  // were packed ahead are unpacked the same way.
   void decodeAhead();
-  // The same, for a texture that may wait long before it is drawn: its pixels are kept packed until then.
+  // The same, for a texture that may wait long before it is drawn: its pixels are kept packed until then,
+  // beside what was found of them.
   void decodeAndPackAhead();
   // Valid while the file is decoded or packed ahead, and ready once that is done. Any thread may wait for it.
   const std::shared_future<void>& decoded() const { return m_decoded; }
@@ -54,6 +65,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void dropDecoded();
   // Where an image file shows nothing, known once it was decoded.
   const ClearMargins& clearMargins() const { return m_clearMargins; }
+  // For the renderer, once it has the pixels: which of them are opaque, worked out now unless that was done
+  // where they were decoded.
+  Opacity takeOpacity();
 
   // What was pasted into a texture made in memory after a renderer took its pixels.
   struct Piece {
@@ -72,11 +86,26 @@ class Texture : public std::enable_shared_from_this<Texture> {
   PixelFormat m_format = PixelFormat::RGBA8888;
   bool m_repeating = false;
   bool m_figureImage = false;
+  // What a decoding thread finds of the pixels besides them.
+  struct Facts {
+    ClearMargins clearMargins;
+    Opacity opacity;
+
+    static Facts of(const Pixels& pixels);
+  };
+  template <class Kept>
+  struct Examined {
+    Kept pixels;
+    Facts facts;
+  };
+  void take(Pixels pixels, Facts facts);
+
   std::optional<Pixels> m_pixels;
   ClearMargins m_clearMargins;
-  std::future<Pixels> m_decoding;
-  std::future<PackedPixels> m_packing;  // until it is unpacked or drawn
-  bool m_delivered = false;             // a renderer has its pixels, so decoding ahead would be in vain
+  std::optional<Opacity> m_opacity;  // of m_pixels, if it was found with them
+  std::future<Examined<Pixels>> m_decoding;
+  std::future<Examined<PackedPixels>> m_packing;  // until it is unpacked or drawn
+  bool m_delivered = false;  // a renderer has its pixels, so decoding ahead would be in vain
   std::shared_future<void> m_decoded;
   std::vector<Piece> m_pieces;
   std::size_t m_revision = 0;

@@ -8,12 +8,12 @@
 namespace dusk {
 namespace {
 
-// A smaller image is decoded well within a frame, and many that are loaded are never drawn.
-constexpr int kPixelsWorthDecodingAhead = 512 * 1024;
+// A smaller image is decoded in well under a millisecond, and many that are loaded are never drawn.
+constexpr int kPixelsWorthDecodingAhead = 256 * 256;
+// What the loading screen loads waits packed, and a smaller image packs to little less than its file.
+constexpr int kPixelsWorthPackingAhead = 512 * 1024;
 
-bool isWorthDecodingAhead(const Texture& texture) {
-  return texture.width() * texture.height() >= kPixelsWorthDecodingAhead;
-}
+int pixelsOf(const Texture& texture) { return texture.width() * texture.height(); }
 
 }  // namespace
 
@@ -47,7 +47,8 @@ void TextureCache::loadAsync(std::string_view name, std::function<void(const Tex
   const bool isNew = m_known[std::string(name)].expired();
   TextureRef texture = load(name);
   // What is loaded in the background may wait long before it is drawn, so it waits packed.
-  if (texture && isNew && m_decodesAhead && isWorthDecodingAhead(*texture)) texture->decodeAndPackAhead();
+  if (texture && isNew && m_decodesAhead && pixelsOf(*texture) >= kPixelsWorthPackingAhead)
+    texture->decodeAndPackAhead();
   // `done` waits for the decoding, so that a chain of loads holds one decoded file at a time.
   std::shared_future<void> decoded = texture ? texture->decoded() : std::shared_future<void>{};
   Director::getInstance().background().run(
@@ -58,7 +59,12 @@ void TextureCache::loadAsync(std::string_view name, std::function<void(const Tex
 }
 
 void TextureCache::prepare(Texture& texture) const {
-  if (m_decodesAhead && m_aheadScopes > 0 && isWorthDecodingAhead(texture)) texture.decodeAhead();
+  if (m_decodesAhead && m_aheadScopes > 0 && pixelsOf(texture) >= kPixelsWorthDecodingAhead)
+    texture.decodeAhead();
+}
+
+void TextureCache::decodeAhead(std::string_view name) const {
+  if (const TextureRef texture = find(name); texture && m_decodesAhead) texture->decodeAhead();
 }
 
 TextureRef TextureCache::find(std::string_view name) const {

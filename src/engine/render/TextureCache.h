@@ -22,6 +22,9 @@ class TextureCache {
   // ScopedDecodingAhead lives.
   void loadAsync(std::string_view name, std::function<void(const TextureRef&)> done);
 
+  // For a cached image that the next screen, whichever it is, draws at once: while the cache decodes ahead,
+  // it is decoded on another thread now and waits decoded.
+  void decodeAhead(std::string_view name) const;
   // For a texture that is to be drawn soon: while a ScopedDecodingAhead lives, a large one that is not
   // decoded yet, or waits packed, is made ready on another thread meanwhile.
   void prepare(Texture& texture) const;
