@@ -123,6 +123,25 @@ TEST_F(Time, ActionsWaitWhileTheirNodeIsOutOfTheSceneAndFromWhenItsPauseIsLifted
   paused.runAction(note("again"));
   frames(3);
   EXPECT_EQ(trace, "moved lifted ");
+
+  // The same for actions midway: one whose pause an earlier action lifts waits for the next frame, and one
+  // whose node an earlier action carries to another parent goes on.
+  Node& lifted = scene().add();
+  Node& carried = scene().add();
+  Node& newHome = scene().add();
+  lifted.setSubtreePaused(true);
+  lifted.runAction(act::moveBy(1, {60, 0}));
+  carried.runAction(act::moveBy(1, {60, 0}));
+  scene().add().runAction(act::call([&] {
+    lifted.setSubtreePaused(false);
+    carried.moveToParent(newHome);
+  }));
+  frames(1);
+  EXPECT_EQ(lifted.position().x, 0);
+  EXPECT_NEAR(carried.position().x, 1, 1e-4);
+  frames(1);
+  EXPECT_NEAR(lifted.position().x, 1, 1e-4);
+  EXPECT_NEAR(carried.position().x, 2, 1e-4);
 }
 
 TEST_F(Time, TheSchedulerFollowsTheTimeScaleAndItsOwner) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -149,6 +150,10 @@ class Node : public Tracked {
   // A paused node's actions and frame updates wait, and it is offered no new touch.
   bool isPaused() const { return m_paused; }
   bool isActive() const { return m_running && !m_paused; }
+  // Whether the node was active when that pass of the action runner began (`ActionRunner::passUnderWay`).
+  bool wasActiveWhenPassBegan(std::uint64_t pass) const {
+    return m_activityPass == pass ? m_activeWhenPassBegan : isActive();
+  }
   // Marks the nodes that exist now; nodes added later run.
   void setSubtreePaused(bool paused);
 
@@ -196,6 +201,8 @@ class Node : public Tracked {
   void cleanup();
   void raise(NodeEvent event, void (Node::*hook)());
   void endActions();
+  // Before the node's activity changes.
+  void noteActivityChange();
 
   Node* m_parent = nullptr;
   // A removed child leaves an empty place, so that a crowd of siblings need not close ranks at each removal;
@@ -228,6 +235,8 @@ class Node : public Tracked {
   bool m_paused = false;
   bool m_cleanedUp = false;
   bool m_hasFrameUpdates = false;
+  bool m_activeWhenPassBegan = false;
+  std::uint64_t m_activityPass = 0;
   std::vector<std::shared_ptr<RunningAction>> m_actions;
   std::vector<std::pair<NodeEvent, std::function<void()>>> m_eventCallbacks;
 };

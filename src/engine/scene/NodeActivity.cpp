@@ -37,10 +37,17 @@ int Node::runningActionCount() const {
 }
 
 void Node::setSubtreePaused(bool paused) {
+  if (m_paused != paused) noteActivityChange();
   m_paused = paused;
   for (const auto& child : m_children) {
     if (child) child->setSubtreePaused(paused);
   }
+}
+
+void Node::noteActivityChange() {
+  const std::uint64_t pass = Director::getInstance().actions().passUnderWay();
+  if (pass == 0 || std::exchange(m_activityPass, pass) == pass) return;
+  m_activeWhenPassBegan = isActive();
 }
 
 void Node::enableFrameUpdates() {

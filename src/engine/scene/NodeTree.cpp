@@ -118,6 +118,7 @@ bool Node::isDescendantOf(const Node& ancestor) const {
 // Any hook may add, move or remove nodes, this one included: hence the snapshots and the second looks.
 void Node::enter() {
   if (m_running || m_cleanedUp) return;
+  noteActivityChange();
   m_running = true;
   for (Node* child : children()) {
     if (m_running && child->m_parent == this) child->enter();
@@ -126,7 +127,9 @@ void Node::enter() {
 }
 
 void Node::exit() {
-  if (!std::exchange(m_running, false)) return;
+  if (!m_running) return;
+  noteActivityChange();
+  m_running = false;
   for (Node* child : children()) {
     if (child->m_parent == this) child->exit();
   }
