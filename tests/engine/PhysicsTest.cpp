@@ -109,8 +109,8 @@ TEST_F(Physics, OnlyStaticFixturesOfTheNamedCategoriesBlockALine) {
 }
 
 // A crowd of shots through a target and into the floor. Out of the broad phase while nothing that they touch
-// is near, they meet the target and the floor as they would in it and keep their mass for a push; they pair
-// with each other only near the two.
+// is near, they meet the target and the floor as they would in it and keep their mass for a push. In it or
+// out of it, they pair with each other only where Box2D sweeps them back from the floor itself.
 TEST_F(Physics, ShotsKeptApartUntilNearATargetMeetWhatTheyWouldHaveMet) {
   constexpr int kShot = 4, kTarget = 8, kShots = 40;
   const auto fly = [&](bool apart) {
@@ -154,15 +154,67 @@ TEST_F(Physics, ShotsKeptApartUntilNearATargetMeetWhatTheyWouldHaveMet) {
   const auto [metInTheBroadPhase, landedInTheBroadPhase, rejectedInTheBroadPhase, kinInTheBroadPhase] =
       fly(false);
   const auto [met, landed, rejected, kin] = fly(true);
-  // A crowd of shots in the broad phase pairs with itself; apart, shots meet only near their targets.
-  EXPECT_GT(kinInTheBroadPhase, 0u);
-  EXPECT_LE(kinInTheBroadPhase, rejectedInTheBroadPhase);
-  EXPECT_LT(kin, kinInTheBroadPhase);
   EXPECT_EQ(metInTheBroadPhase, kShots);
   EXPECT_EQ(landedInTheBroadPhase, kShots);
   EXPECT_EQ(met, kShots);
   EXPECT_EQ(landed, kShots);
-  EXPECT_GT(rejectedInTheBroadPhase, 4 * rejected) << rejected;
+  // Each shot's bounce pairs it once with the rest of the crowd, which it passes at that moment.
+  EXPECT_LE(kinInTheBroadPhase, kShots * (kShots - 1));
+  EXPECT_LE(kin, kShots * (kShots - 1));
+  EXPECT_EQ(rejectedInTheBroadPhase, kinInTheBroadPhase);
+  EXPECT_EQ(rejected, kin);
+}
+
+// A crowd whose members never touch each other walks over a floor, through a gate and back. None pairs with
+// another, while each stands on the floor and passes the gate as it would alone: also when it has turned, has
+// been switched off and on, or has stopped touching the gate.
+TEST_F(Physics, ACrowdThatNeverTouchesItselfDoesNotPairWithItself) {
+  constexpr int kWalker = 4, kGate = 8, kCrowd = 30, kStopped = 0, kBlind = 1;
+  Body gate = world->createBody({.type = BodyType::Static, .position = {200, 60}});
+  gate.addFixture({.shape = BoxShape{10, 100}, .isSensor = true, .categoryBits = kGate, .maskBits = kWalker});
+  std::vector<Body> crowd;
+  for (int i = 0; i < kCrowd; ++i) {
+    crowd.push_back(world->createBody({.position = {-100.f + i, 26}}));
+    crowd.back().addFixture({.shape = BoxShape{32, 32}, .categoryBits = kWalker, .maskBits = kFloor + kGate});
+    crowd.back().setVelocity({4, 0});
+  }
+  std::vector<int> landings(kCrowd);
+  std::vector<int> passes(kCrowd);
+  const auto walker = [&](const Contact& contact) {
+    const Body* found = nullptr;
+    for (const ContactSide& side : {contact.a, contact.b})
+      for (const Body& body : crowd)
+        if (body.fixtures().front() == side.fixture) found = &body;
+    return static_cast<int>(found - crowd.data());
+  };
+  world->setContactHandlers(
+      [&](const Contact& contact) {
+        const int other = contact.a.categoryBits == kWalker ? contact.b.categoryBits : contact.a.categoryBits;
+        ++(other == kGate ? passes : landings)[walker(contact)];
+      },
+      {});
+  float lowest = 1000;
+  float highest = 0;
+  for (int step = 0; step < 480; ++step) {
+    if (step == 10) crowd[kBlind].fixtures().front().setMaskBits(kFloor);
+    if (step == 20) crowd[kStopped].setActive(false);
+    if (step == 40) crowd[kStopped].setActive(true);
+    if (step == 240)
+      for (Body& body : crowd) body.setVelocity({-4, 0});
+    steps(1);
+    for (const Body& body : crowd) {
+      lowest = std::min(lowest, body.position().y);
+      highest = std::max(highest, body.position().y);
+    }
+  }
+  EXPECT_EQ(world->spending().rejectedPairs, 0u);
+  EXPECT_GT(lowest, 25);
+  EXPECT_LT(highest, 27);
+  for (int i = 0; i < kCrowd; ++i) {
+    EXPECT_EQ(landings[i], i == kStopped ? 2 : 1) << i;
+    EXPECT_EQ(passes[i], i == kBlind ? 0 : 2) << i;
+    EXPECT_LT(crowd[i].position().x, 0) << i;
+  }
 }
 
 // A shot out of the broad phase looks for a static wall where the wall was last placed.

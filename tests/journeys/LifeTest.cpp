@@ -1,9 +1,12 @@
 // A new account lives in the game by touch for a while, moving the calendar on as it goes.
 
+#include <map>
 #include <set>
 
+#include "engine/scene/Director.h"
 #include "journeys/BackpackJourney.h"
 #include "player/PlayMgr.h"
+#include "player/PlayerSignals.h"
 
 namespace dusk::test {
 namespace {
@@ -38,6 +41,30 @@ TEST_F(Life, AnHourAndAHalfFromANewAccountMeetsNoTrapNorDeadEndAndStartsAndEndsE
     EXPECT_GT(*life["habitsDone"][habit].as<std::int64_t>(), 0) << habit;
   }
   expectSameAfterLogin();
+}
+
+// The balance is judged by how long each level takes, so a level counts from the moment the hero has it, also
+// when a task or a training brings it in the middle of the day's chores.
+TEST_F(Life, CountsEachLevelFromTheMomentItIsReached) {
+  options.seed = 3;
+  const std::uint64_t firstFrame = pilot().director().frameCount();
+  std::map<int, Seconds> reached;  // level: seconds of play when the hero had it
+  const auto note = [&] {
+    reached.try_emplace(PlayMgr::getInstance().getPlayerLv(),
+                        static_cast<double>(pilot().director().frameCount() - firstFrame) * kFrameTime);
+  };
+  const Tracked owner;
+  PlayerSignals::getInstance().userLevelChanged.connect(owner, note);
+  PlayerSignals::getInstance().levelGainedInBattle.connect(owner, note);
+
+  const wire::Value life = play("live 0.25 2 novice");
+  const Array* counted = life["secondsToLevel"].as<Array>();
+  ASSERT_NE(counted, nullptr);
+  ASSERT_GE(counted->size(), 5U);
+  for (const auto& [level, seconds] : reached) {
+    if (level < 2 || level > static_cast<int>(counted->size())) continue;
+    EXPECT_NEAR(*(*counted)[level - 1].as<double>(), seconds, 1) << "level " << level;
+  }
 }
 
 }  // namespace

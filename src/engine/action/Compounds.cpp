@@ -7,78 +7,100 @@
 namespace dusk::act {
 namespace {
 
-// Its actions one after another, `rounds` times over.
+// Its actions one after another, `rounds` times over. The one at work is kept at hand, since a crowd's
+// sequences are visited every frame.
 class Sequence final : public ActionStep {
  public:
   Sequence(std::vector<Action> actions, int rounds)
       : m_actions(std::move(actions)),
-        m_total(m_actions.size() * static_cast<std::size_t>(std::max(rounds, 0))) {}
+        m_total(m_actions.size() * static_cast<std::size_t>(std::max(rounds, 0))),
+        m_current(m_total > 0 ? m_actions.front().operator->() : nullptr) {}
 
   void start(Node& node) override {
     m_done = 0;
-    if (m_total > 0) current()->start(node);
+    if (m_total > 0) startCurrent(node);
   }
 
   std::optional<Seconds> advance(ActionRun& run, Seconds time) override {
     while (m_done < m_total) {
-      const auto left = current()->advance(run, time);
+      const auto left = m_current->advance(run, time);
       if (!left || run.stopped) return std::nullopt;
       // Once the node is gone no more time passes for it: only the calls that follow at once still run.
       time = run.node.isGone() ? 0 : *left;
-      if (++m_done < m_total) current()->start(run.node);
+      if (++m_done < m_total) startCurrent(run.node);
     }
     return time;
   }
 
-  Seconds untilDue() const override { return m_done < m_total ? current()->untilDue() : 0; }
+  Seconds untilDue() const override { return m_done < m_total ? m_current->untilDue() : 0; }
 
   void setEase(Ease ease) override {
     for (const Action& action : m_actions) action->setEase(ease);
   }
 
  private:
-  const Action& current() const { return m_actions[m_done % m_actions.size()]; }
+  void startCurrent(Node& node) {
+    m_current = m_actions[m_done % m_actions.size()].operator->();
+    m_current->start(node);
+  }
 
   std::vector<Action> m_actions;
   std::size_t m_total;
   std::size_t m_done = 0;
+  ActionStep* m_current;
 };
 
+// Its actions together. Each keeps beside it whether it is still at work, so that a frame's visit reads one
+// list.
 class Spawn final : public ActionStep {
  public:
-  explicit Spawn(std::vector<Action> actions) : m_actions(std::move(actions)) {}
+  explicit Spawn(std::vector<Action> actions) {
+    m_parts.reserve(actions.size());
+    for (Action& action : actions) m_parts.push_back({std::move(action)});
+  }
 
   void start(Node& node) override {
-    m_running.clear();
-    for (const Action& action : m_actions) {
-      action->start(node);
-      m_running.push_back(&action);
+    for (Part& part : m_parts) {
+      part.action->start(node);
+      part.running = true;
     }
+    m_running = m_parts.size();
   }
 
   std::optional<Seconds> advance(ActionRun& run, Seconds time) override {
     Seconds least = time;
-    std::erase_if(m_running, [&](const Action* action) {
-      const auto left = run.stopped ? std::nullopt : (*action)->advance(run, time);
+    for (Part& part : m_parts) {
+      if (!part.running) continue;
+      const auto left = run.stopped ? std::nullopt : part.action->advance(run, time);
       least = std::min(least, left.value_or(time));
-      return left.has_value();
-    });
-    return m_running.empty() ? std::optional(least) : std::nullopt;
+      if (left) {
+        part.running = false;
+        --m_running;
+      }
+    }
+    return m_running == 0 ? std::optional(least) : std::nullopt;
   }
 
   Seconds untilDue() const override {
     Seconds soonest = std::numeric_limits<Seconds>::max();
-    for (const Action* action : m_running) soonest = std::min(soonest, (*action)->untilDue());
+    for (const Part& part : m_parts) {
+      if (part.running) soonest = std::min(soonest, part.action->untilDue());
+    }
     return soonest;
   }
 
   void setEase(Ease ease) override {
-    for (const Action& action : m_actions) action->setEase(ease);
+    for (const Part& part : m_parts) part.action->setEase(ease);
   }
 
  private:
-  std::vector<Action> m_actions;
-  std::vector<const Action*> m_running;
+  struct Part {
+    Action action;
+    bool running = false;
+  };
+
+  std::vector<Part> m_parts;
+  std::size_t m_running = 0;
 };
 
 class Forever final : public ActionStep {

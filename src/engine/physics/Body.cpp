@@ -32,6 +32,7 @@ void Body::State::detach() {
   for (auto& state : fixtures) {
     world->unindexStatic(*state);
     world->unindexTarget(*state);
+    world->pairs.forget(state->pairing);
     if (state->fixture) state->fixture->GetUserData().pointer = 0;
     state->fixture = nullptr;
     state->parked.reset();
@@ -117,6 +118,7 @@ Fixture Body::addFixture(const FixtureSpec& spec) {
   state->body = m_state.get();
   state->neverRests = spec.neverRests;
   state->serial = ++m_state->world->fixturesMade;
+  m_state->world->pairs.track(*state->fixture, state->pairing);
   m_state->world->indexStatic(*state);
   m_state->world->indexTarget(*state);
   m_state->fixtures.push_back(state);

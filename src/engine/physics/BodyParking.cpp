@@ -36,6 +36,7 @@ void Body::State::park() {
       throw std::logic_error("only boxes, circles and polygons are parked");
     }
     state->parked = std::move(parked);
+    world->pairs.forget(state->pairing);
     state->fixture = nullptr;
     body->DestroyFixture(&native);
   }
@@ -51,6 +52,7 @@ void Body::State::unpark() {
     Fixture::State::Parked& parked = *state->parked;
     parked.def.shape = std::visit([](const b2Shape& shape) { return &shape; }, parked.shape);
     state->fixture = body->CreateFixture(&parked.def);
+    world->pairs.track(*state->fixture, state->pairing);
     state->parked.reset();
   }
   if (massSet) body->SetMassData(&mass);

@@ -9,37 +9,11 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/physics/BoxInternals.h"
 #include "engine/physics/PhysicsState.h"
 
 namespace dusk {
 namespace {
-
-// Box2D keeps the head of a body's list of contacts to itself. An explicit instantiation may name a private
-// member, and hands it out here through a friend function.
-struct BodyContactList {
-  using Member = b2ContactEdge* b2Body::*;
-  friend Member member(BodyContactList);
-};
-
-template <class Tag, typename Tag::Member pointer>
-struct Reveal {
-  friend typename Tag::Member member(Tag) { return pointer; }
-};
-
-template struct Reveal<BodyContactList, &b2Body::m_contactList>;
-
-struct ContactBefore {
-  using Member = b2Contact* b2Contact::*;
-  friend Member member(ContactBefore);
-};
-
-struct ContactAfter {
-  using Member = b2Contact* b2Contact::*;
-  friend Member member(ContactAfter);
-};
-
-template struct Reveal<ContactBefore, &b2Contact::m_prev>;
-template struct Reveal<ContactAfter, &b2Contact::m_next>;
 
 // Sorts a list by the keys that come with its items and links it again through `link(item, before, after)`;
 // `head` is its first item.
@@ -57,15 +31,6 @@ void order(std::vector<std::pair<Key, Item*>>& items, Item*& head, Link link) {
   head = items.front().second;
 }
 
-// Gathers the pairs that the broad phase finds, to make their contacts in order.
-struct PairGatherer {
-  void AddPair(void* a, void* b) {
-    pairs.push_back({static_cast<b2FixtureProxy*>(a), static_cast<b2FixtureProxy*>(b)});
-  }
-
-  std::vector<std::pair<b2FixtureProxy*, b2FixtureProxy*>> pairs;
-};
-
 }  // namespace
 
 PhysicsWorld::State::PairKey PhysicsWorld::State::keyOf(b2Fixture& a, int childA, b2Fixture& b, int childB) {
@@ -78,15 +43,26 @@ PhysicsWorld::State::PairKey PhysicsWorld::State::keyOf(b2Contact& contact) {
                contact.GetChildIndexB());
 }
 
-void PhysicsWorld::State::findNewContacts() {
-  auto& contacts = const_cast<b2ContactManager&>(world.GetContactManager());
-  PairGatherer gatherer;
-  contacts.m_broadPhase.UpdatePairs(&gatherer);
+void PhysicsWorld::State::makeContacts(PairIndex::Pairs& found) {
   scratchPairs.clear();
-  for (const auto& [a, b] : gatherer.pairs)
+  for (const auto& [a, b] : found)
     scratchPairs.emplace_back(keyOf(*a->fixture, a->childIndex, *b->fixture, b->childIndex), std::pair(a, b));
-  std::ranges::stable_sort(scratchPairs, {}, [](const auto& pair) -> const PairKey& { return pair.first; });
+  found.clear();
+  std::ranges::sort(scratchPairs);
+  const auto [last, end] = std::ranges::unique(scratchPairs);
+  scratchPairs.erase(last, end);
+  auto& contacts = const_cast<b2ContactManager&>(world.GetContactManager());
   for (const auto& [key, proxies] : scratchPairs) contacts.AddPair(proxies.first, proxies.second);
+}
+
+void PhysicsWorld::State::findNewContacts() {
+  pairs.findMovedPairs(world, scratchFound);
+  makeContacts(scratchFound);
+}
+
+void PhysicsWorld::State::findComingContacts(float seconds) {
+  pairs.findComingPairs(world, seconds, scratchFound);
+  makeContacts(scratchFound);
 }
 
 // Only the lists of moving bodies that have gained a contact since the last time, and the world's list, which
@@ -96,7 +72,7 @@ void PhysicsWorld::State::orderContactLists() {
   const auto [last, end] = std::ranges::unique(filter.paired);
   filter.paired.erase(last, end);
   for (b2Body* body : filter.paired) {
-    b2ContactEdge*& head = body->*member(BodyContactList{});
+    b2ContactEdge*& head = box2d::contactListOf(*body);
     scratchEdges.clear();
     for (b2ContactEdge* edge = head; edge; edge = edge->next)
       scratchEdges.emplace_back(keyOf(*edge->contact), edge);
@@ -112,8 +88,8 @@ void PhysicsWorld::State::orderContactLists() {
   for (b2Contact* contact = manager.m_contactList; contact; contact = contact->GetNext())
     scratchContacts.emplace_back(keyOf(*contact), contact);
   order(scratchContacts, manager.m_contactList, [](b2Contact& contact, b2Contact* before, b2Contact* after) {
-    contact.*member(ContactBefore{}) = before;
-    contact.*member(ContactAfter{}) = after;
+    box2d::previousOf(contact) = before;
+    box2d::nextOf(contact) = after;
   });
 }
 

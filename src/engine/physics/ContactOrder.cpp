@@ -110,10 +110,11 @@ void PhysicsWorld::State::handOutContacts() {
   }
 }
 
-void PhysicsWorld::State::touchBeforeStep() {
+void PhysicsWorld::State::touchBeforeStep(float seconds) {
   findNewContacts();
   const_cast<b2ContactManager&>(world.GetContactManager()).Collide();
   handOutQueued();
+  findComingContacts(seconds);
   orderContactLists();
   sweeping = false;
 }

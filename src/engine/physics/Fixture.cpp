@@ -67,6 +67,7 @@ void Fixture::destroy() {
   Body::State* body = std::exchange(m_state->body, nullptr);
   body->world->unindexStatic(*m_state);
   body->world->unindexTarget(*m_state);
+  body->world->pairs.forget(m_state->pairing);
   fixture->GetUserData().pointer = 0;
   m_state->userData = {};
   std::erase(body->fixtures, m_state);

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <variant>
 
+#include "engine/physics/PairIndex.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/TargetIndex.h"
 #include "engine/scene/Node.h"
@@ -39,6 +40,7 @@ struct Fixture::State : std::enable_shared_from_this<State> {
   bool neverRests = false;
   int staticProxy = b2_nullNode;  // in the world's index of static fixtures
   FixtureTargets targets;
+  PairPlace pairing;
   std::uint64_t serial = 0;  // in the order in which the world's fixtures were made, from 1
 };
 
@@ -131,10 +133,14 @@ struct PhysicsWorld::State : b2ContactListener {
   // Box2D's step begins by finding the contacts that begin and end where the bodies stand. Doing that first
   // lets their handlers act before the bodies move, as they would inside the step, yet in our order. The
   // step then finds nothing more there, unless a handler changed a filter.
-  void touchBeforeStep();
+  void touchBeforeStep(float seconds);
   // Makes the contacts of the pairs that the broad phase has found since the last step, in the order of the
   // fixtures' serials (ContactLists.cpp).
   void findNewContacts();
+  // The same for the pairs that the coming step of `seconds` would find, once what was found where the bodies
+  // stand has been handed out, so that the contacts' handlers have set their speeds.
+  void findComingContacts(float seconds);
+  void makeContacts(PairIndex::Pairs& found);
   // Puts each body's contacts in the order of the fixtures' serials, which Box2D's solver follows.
   void orderContactLists();
 
@@ -148,6 +154,8 @@ struct PhysicsWorld::State : b2ContactListener {
   std::unordered_map<const b2Contact*, Vec2> beginNormals;
   std::vector<QueuedContact> queued;
   bool sweeping = false;  // Box2D is sweeping quick bodies to their times of impact
+  PairIndex pairs;
+  PairIndex::Pairs scratchFound;
   std::vector<std::pair<PairKey, std::pair<b2FixtureProxy*, b2FixtureProxy*>>> scratchPairs;
   std::vector<std::pair<PairKey, b2ContactEdge*>> scratchEdges;
   std::vector<std::pair<PairKey, b2Contact*>> scratchContacts;

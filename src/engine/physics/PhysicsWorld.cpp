@@ -220,7 +220,7 @@ void PhysicsWorld::step(float seconds, int velocityIterations, int positionItera
   m_state->handOutContacts();
   m_state->targets.followAll(seconds);
   m_state->settleAll(seconds);
-  m_state->touchBeforeStep();
+  m_state->touchBeforeStep(seconds);
   m_state->world.Step(seconds, velocityIterations, positionIterations);
   m_state->spending.broadPhase +=
       std::chrono::duration<double, std::milli>(m_state->world.GetProfile().broadphase);

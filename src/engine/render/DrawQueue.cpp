@@ -6,6 +6,8 @@
 #include <glm/common.hpp>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/mat4x4.hpp>
+#include <ranges>
+#include <tuple>
 #include <utility>
 
 #include "engine/render/Shader.h"
@@ -27,6 +29,13 @@ constexpr float kBlendableOpaqueArea = 128 * 128;
 constexpr std::size_t kVerticesPerBatch = 65'536;
 constexpr std::size_t kVerticesPerShape = kVerticesPerBatch / 3 * 3;
 constexpr std::array<std::uint16_t, 6> kQuadCorners{0, 1, 2, 0, 2, 3};
+// A software renderer spends most of a frame on its pixels, and a battle's backdrop is most of them, with
+// floors drawn opaque over it. The part of a large picture that boxes drawn opaque later hide is left out:
+// each box costs the picture a few more triangles, so only boxes of some size count, and a picture is cut
+// only where they hide enough of it.
+constexpr float kWideArea = 256 * 256;
+constexpr float kHidingArea = 32 * 32;
+constexpr float kWorthHiding = 64 * 64;
 
 // The usual shader for shapes that are not tinted, which are most of them. A software renderer spends most of
 // a frame in the fragment shader, and this one saves it a varying and a multiplication for each pixel.
@@ -84,6 +93,21 @@ void cover(std::vector<Rect>& covered, const Rect& bounds) {
     covered.back() = enclose(covered.back(), bounds);
   } else {
     covered.push_back(bounds);
+  }
+}
+
+// Rows of a floor's tiles were joined side by side as they came; here rows of one width join one above the
+// other. Their edges meet exactly, since tiles share their corners.
+void joinRows(std::vector<Edges>& rows, std::vector<Edges>& into) {
+  std::ranges::sort(rows, {}, [](const Edges& row) { return std::tuple(row.left, row.right, row.bottom); });
+  const std::size_t first = into.size();
+  for (const Edges& row : rows) {
+    Edges* below = into.size() > first ? &into.back() : nullptr;
+    if (below && below->left == row.left && below->right == row.right && below->top == row.bottom) {
+      below->top = row.top;
+    } else {
+      into.push_back(row);
+    }
   }
 }
 
@@ -169,22 +193,44 @@ DrawQueue::Batch& DrawQueue::batchFor(const Material& material, const Rect& boun
   batch.indices.clear();
   batch.tinted = false;
   batch.opaqueArea = area;
+  batch.solid.clear();
+  batch.wide.clear();
   return batch;
 }
 
 void DrawQueue::add(Paint paint, Color color, std::span<const Vertex> vertices, const Rect& bounds) {
   for (std::size_t from = 0; from < vertices.size(); from += kVerticesPerShape) {
     const auto part = vertices.subspan(from, std::min(kVerticesPerShape, vertices.size() - from));
-    const auto [indices, first] = append(paint, color, part, bounds, false);
+    const auto [batch, indices, first] = append(paint, color, part, bounds, false);
     for (std::size_t i = 0; i < part.size(); ++i) indices.push_back(static_cast<std::uint16_t>(first + i));
   }
 }
 
 void DrawQueue::addQuad(const Paint& paint, Color color, const std::array<Vertex, 4>& corners,
                         const Rect& bounds) {
-  const auto [indices, first] = append(paint, color, corners, bounds, true);
+  const auto [batch, indices, first] = append(paint, color, corners, bounds, true);
+  const std::size_t firstIndex = indices.size();
   for (const std::uint16_t corner : kQuadCorners)
     indices.push_back(static_cast<std::uint16_t>(first + corner));
+
+  const Vec2 low = corners[0].position;
+  const Vec2 high = corners[2].position;
+  const bool upright =
+      corners[1].position == Vec2(high.x, low.y) && corners[3].position == Vec2(low.x, high.y);
+  if (!upright) return;
+  const Edges edges{std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x),
+                    std::max(low.y, high.y)};
+  if (!batch.material.blended) {
+    Edges* last = batch.solid.empty() ? nullptr : &batch.solid.back();
+    const bool beside =
+        last && last->bottom == edges.bottom && last->top == edges.top && last->right == edges.left;
+    if (beside) {
+      last->right = edges.right;
+    } else {
+      batch.solid.push_back(edges);
+    }
+  }
+  if (edges.area() >= kWideArea) batch.wide.push_back({first, firstIndex, edges});
 }
 
 DrawQueue::Appended DrawQueue::append(Paint paint, Color color, std::span<const Vertex> vertices,
@@ -212,7 +258,7 @@ DrawQueue::Appended DrawQueue::append(Paint paint, Color color, std::span<const 
   const auto first = static_cast<std::uint16_t>(batch.vertices.size());
   for (const Vertex& vertex : vertices)
     batch.vertices.push_back({vertex.position, (origin + vertex.texel) / textureSize, tint});
-  return {batch.indices, first};
+  return {batch, batch.indices, first};
 }
 
 std::optional<Rect> DrawQueue::takeCovered() {
@@ -253,7 +299,58 @@ const GpuStore::Program& DrawQueue::programOf(const Batch& batch) {
   return usual && !batch.tinted ? m_store.get(*m_untinted) : *batch.material.program;
 }
 
+void DrawQueue::leaveOutHidden() {
+  std::vector<Edges> later;  // what the batches after this one cover, drawn unblended
+  for (std::size_t i = m_waiting; i-- > 0;) {
+    Batch& batch = m_batches[i];
+    if (!later.empty()) {
+      for (const Wide& wide : std::views::reverse(batch.wide)) leaveOut(batch, wide, later);
+    }
+    if (batch.material.blended) continue;
+    joinRows(batch.solid, later);
+    std::erase_if(later, [](const Edges& box) { return box.area() < kHidingArea; });
+  }
+}
+
+// The quad's pieces keep its texture's place and its colour: where its corners are, texture coordinates
+// change evenly along both sides.
+void DrawQueue::leaveOut(Batch& batch, const Wide& wide, std::span<const Edges> later) {
+  std::vector<Edges> hiding;
+  float hidden = 0;
+  for (const Edges& box : later) {
+    const Edges part = box.within(wide.edges);
+    if (part.isEmpty()) continue;
+    hiding.push_back(box);
+    hidden += part.area();
+  }
+  if (hidden < kWorthHiding) return;
+  const std::vector<Edges> pieces = uncovered(wide.edges, hiding);
+  if (batch.vertices.size() + 4 * pieces.size() > kVerticesPerBatch) return;
+
+  const GpuVertex corner = batch.vertices[wide.firstVertex];
+  const GpuVertex alongX = batch.vertices[wide.firstVertex + 1];
+  const GpuVertex alongY = batch.vertices[wide.firstVertex + 3];
+  const auto at = [&](float x, float y) {
+    const float acrossX = (x - corner.position.x) / (alongX.position.x - corner.position.x);
+    const float acrossY = (y - corner.position.y) / (alongY.position.y - corner.position.y);
+    const Vec2 texCoord = corner.texCoord + acrossX * (alongX.texCoord - corner.texCoord) +
+                          acrossY * (alongY.texCoord - corner.texCoord);
+    return GpuVertex{{x, y}, texCoord, corner.color};
+  };
+  std::vector<std::uint16_t> indices;
+  for (const Edges& piece : pieces) {
+    const auto first = static_cast<std::uint16_t>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), {at(piece.left, piece.bottom), at(piece.right, piece.bottom),
+                                                 at(piece.right, piece.top), at(piece.left, piece.top)});
+    for (const std::uint16_t index : kQuadCorners)
+      indices.push_back(static_cast<std::uint16_t>(first + index));
+  }
+  const auto quad = batch.indices.begin() + static_cast<std::ptrdiff_t>(wide.firstIndex);
+  batch.indices.insert(batch.indices.erase(quad, quad + kQuadCorners.size()), indices.begin(), indices.end());
+}
+
 void DrawQueue::flush() {
+  leaveOutHidden();
   const glm::mat4 projection = glm::ortho(0.f, m_visibleSize.width, 0.f, m_visibleSize.height);
   for (const Batch& batch : std::span(m_batches).first(m_waiting)) {
     const Material& material = batch.material;

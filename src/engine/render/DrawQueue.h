@@ -9,11 +9,13 @@
 #include "engine/render/Pixels.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SharedPages.h"
+#include "engine/render/Uncovered.h"
 
 namespace dusk {
 
 // The triangles that wait to be drawn, in batches of one texture and program. A shape joins an earlier batch
-// if nothing queued since overlaps it, so a row of cells with a label each takes two draw calls.
+// if nothing queued since overlaps it, so a row of cells with a label each takes two draw calls. What opaque
+// boxes drawn later hide of a large picture is left out of it.
 class DrawQueue {
  public:
   explicit DrawQueue(bool sixteenBitTextures);
@@ -53,6 +55,13 @@ class DrawQueue {
     bool operator==(const Material&) const = default;
   };
 
+  // A large upright quad of a batch, whose parts that later batches cover for good may be left out.
+  struct Wide {
+    std::uint16_t firstVertex;
+    std::size_t firstIndex;
+    Edges edges;
+  };
+
   struct Batch {
     Material material;
     std::vector<Rect> covered;  // a few boxes around its shapes
@@ -60,6 +69,9 @@ class DrawQueue {
     std::vector<std::uint16_t> indices;  // three for each triangle; a quad's two share two corners
     bool tinted = false;                 // whether any vertex is other than opaque white
     float opaqueArea = 0;                // of its shapes that could be drawn without blending
+    std::vector<Edges> solid;            // its upright quads, those side by side joined: drawn unblended,
+                                         // they hide what lies beneath
+    std::vector<Wide> wide;
 
     // Whether a shape of that material, with that much opaque area, may join it if both are drawn blended.
     bool blends(const Material& shape, float area) const;
@@ -72,11 +84,15 @@ class DrawQueue {
   Batch& batchFor(const Material& material, const Rect& bounds, std::size_t count);
   // Puts the vertices in their batch, whose indices are then to name them from `first` on.
   struct Appended {
+    Batch& batch;
     std::vector<std::uint16_t>& indices;
     std::uint16_t first;
   };
   Appended append(Paint paint, Color color, std::span<const Vertex> vertices, const Rect& bounds,
                   bool isQuad);
+  // Leaves out the parts of wide quads that unblended batches drawn after them cover.
+  void leaveOutHidden();
+  void leaveOut(Batch& batch, const Wide& wide, std::span<const Edges> later);
 
   GpuStore m_store;
   SharedPages m_pages;

@@ -9,13 +9,13 @@ namespace dusk {
 ScheduleId Scheduler::schedule(const Tracked& owner, Seconds interval,
                                std::function<void(Seconds)> callback) {
   const ScheduleId id{++m_lastId};
-  m_entries.push_back(std::make_unique<Entry>(id, &owner, std::move(callback), interval, interval));
+  m_entries.push_back({id, &owner, std::move(callback), interval, interval});
   return id;
 }
 
 ScheduleId Scheduler::scheduleOnce(const Tracked& owner, Seconds delay, std::function<void()> callback) {
   const ScheduleId id = schedule(owner, delay, [callback = std::move(callback)](Seconds) { callback(); });
-  m_entries.back()->once = true;
+  m_entries.back().once = true;
   return id;
 }
 
@@ -23,7 +23,7 @@ void Scheduler::advance(Seconds time) {
   Director& director = Director::getInstance();
   // Entries added by a callback wait for the next frame.
   for (std::size_t i = 0, count = m_entries.size(); i < count; ++i) {
-    Entry& entry = *m_entries[i];
+    Entry& entry = m_entries[i];
     entry.sinceCall += time;
     entry.untilDue -= time;
     if (!entry.owner || entry.untilDue > kTimeSlack) continue;
@@ -33,11 +33,12 @@ void Scheduler::advance(Seconds time) {
   }
 
   // Freed only once the list is whole again: a callback may own a node, whose cleanup may schedule.
-  std::vector<std::unique_ptr<Entry>> over;
-  for (auto& entry : m_entries) {
-    if (!entry->owner) over.push_back(std::move(entry));
+  std::vector<Entry> over;
+  const auto isOver = [](const Entry& entry) { return !entry.owner; };
+  for (Entry& entry : m_entries) {
+    if (isOver(entry)) over.push_back(std::move(entry));
   }
-  std::erase(m_entries, nullptr);
+  std::erase_if(m_entries, isOver);
 }
 
 }  // namespace dusk

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <functional>
-#include <memory>
-#include <vector>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Handle.h"
@@ -31,7 +30,9 @@ class Scheduler {
     bool once = false;
   };
 
-  std::vector<std::unique_ptr<Entry>> m_entries;
+  // Side by side, since every frame visits them all; a deque keeps an entry in place while its callback adds
+  // others.
+  std::deque<Entry> m_entries;
   int m_lastId = 0;
 };
 

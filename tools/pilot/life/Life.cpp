@@ -13,6 +13,7 @@
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 #include "pilot/life/Habits.h"
+#include "pilot/life/LevelPace.h"
 #include "player/PlayMgr.h"
 
 namespace dusk::pilot {
@@ -36,10 +37,11 @@ double hours(Seconds seconds) { return std::round(seconds / kHour * 100) / 100; 
 
 Life::Life(Pilot& pilot, LifeOptions options)
     : m_pilot(pilot), m_options(options), m_firstFrame(pilot.director().frameCount()) {
-  // A guide of a battle may start and end between two looks.
+  // A guide of a battle may start and end between two looks, and a level may come in the middle of a habit.
   m_pilot.watchFrames([this] {
     lookAtGuides();
     m_rounds.look();
+    noteLevel();
   });
 }
 
@@ -97,6 +99,7 @@ bool Life::isFirstToday(std::string_view habit) {
 }
 
 void Life::noteLevel() {
+  if (!m_reached.empty() && m_reached.rbegin()->first >= level()) return;
   for (int reached = 1; reached <= level(); ++reached) m_reached.try_emplace(reached, playedSeconds());
 }
 
@@ -197,20 +200,7 @@ Answer Life::report() const {
                             reached == m_reached.end() ? wire::Value() : wire::Value(hours(reached->second)));
   }
 
-  // How much longer each level took than the one before it, at worst.
-  double worstGrowth = 0;
-  int worstLevel = 0;
-  for (auto at = m_reached.begin(); at != m_reached.end(); ++at) {
-    const auto next = std::next(at);
-    if (at == m_reached.begin() || next == m_reached.end()) continue;
-    const Seconds before = at->second - std::prev(at)->second;
-    const Seconds taken = next->second - at->second;
-    if (before < 60) continue;  // levels gained in one battle say nothing of the curve
-    if (taken / before > worstGrowth) {
-      worstGrowth = taken / before;
-      worstLevel = next->first;
-    }
-  }
+  const SlowestLevel pace = slowestLevel(m_reached);
 
   std::vector<std::pair<int, Seconds>> stages(m_stageTime.begin(), m_stageTime.end());
   std::ranges::sort(stages, [](const auto& a, const auto& b) { return a.second > b.second; });
@@ -234,6 +224,8 @@ Answer Life::report() const {
     if (!done && seen) unfinished.emplace_back(id);
     if (!done && !seen && !GuideSections::of(guide).empty()) neverStarted.emplace_back(id);
   }
+  wire::Value::Array secondsToLevel;
+  for (const auto& [reached, seconds] : m_reached) secondsToLevel.emplace_back(std::round(seconds));
   wire::Value::Array faults(m_faults.begin(), m_faults.end());
   wire::Value::Object habits;
   for (const auto& [name, times] : m_habitsDone) habits.emplace_back(name, times);
@@ -244,9 +236,10 @@ Answer Life::report() const {
           {"battles", m_battles},
           {"won", m_wins},
           {"hoursToLevel", milestones},
+          {"secondsToLevel", secondsToLevel},
           {"slowestStages", slowest},
-          {"worstLevelGrowth", std::round(worstGrowth * 100) / 100},
-          {"worstLevel", worstLevel},
+          {"worstLevelGrowth", std::round(pace.growth * 100) / 100},
+          {"worstLevel", pace.level},
           {"longestWithoutSpendingMinutes", std::round(m_longestWithoutSpending / 60)},
           {"rounds", m_rounds.report()},
           {"guidesStarted", started},

@@ -1,0 +1,61 @@
+#include "engine/physics/BoxInternals.h"
+
+namespace dusk::box2d {
+namespace {
+
+// An explicit instantiation may name a private member, and hands it out through a friend function:
+// `member(Tag{})` is the pointer to the member that the tag stands for.
+template <class Tag, typename Tag::Member pointer>
+struct Reveal {
+  friend typename Tag::Member member(Tag) { return pointer; }
+};
+
+template <class Owner, class Type>
+struct Tag {
+  using Member = Type Owner::*;
+};
+
+#define DUSK_REVEAL(name, owner, type, field) \
+  struct name : Tag<owner, type> {            \
+    friend Member member(name);               \
+  };                                          \
+  template struct Reveal<name, &owner::field>
+
+DUSK_REVEAL(BodyContactList, b2Body, b2ContactEdge*, m_contactList);
+DUSK_REVEAL(ContactBefore, b2Contact, b2Contact*, m_prev);
+DUSK_REVEAL(ContactAfter, b2Contact, b2Contact*, m_next);
+DUSK_REVEAL(FixtureProxies, b2Fixture, b2FixtureProxy*, m_proxies);
+DUSK_REVEAL(FixtureProxyCount, b2Fixture, int32, m_proxyCount);
+DUSK_REVEAL(BroadPhaseTree, b2BroadPhase, b2DynamicTree, m_tree);
+DUSK_REVEAL(MoveBuffer, b2BroadPhase, int32*, m_moveBuffer);
+DUSK_REVEAL(MoveCount, b2BroadPhase, int32, m_moveCount);
+
+#undef DUSK_REVEAL
+
+}  // namespace
+
+b2ContactEdge*& contactListOf(b2Body& body) { return body.*member(BodyContactList{}); }
+
+b2Contact*& previousOf(b2Contact& contact) { return contact.*member(ContactBefore{}); }
+
+b2Contact*& nextOf(b2Contact& contact) { return contact.*member(ContactAfter{}); }
+
+std::span<b2FixtureProxy> proxiesOf(b2Fixture& fixture) {
+  return {fixture.*member(FixtureProxies{}), static_cast<std::size_t>(fixture.*member(FixtureProxyCount{}))};
+}
+
+b2DynamicTree& treeOf(b2BroadPhase& broadPhase) { return broadPhase.*member(BroadPhaseTree{}); }
+
+std::span<int32> movedOf(b2BroadPhase& broadPhase) {
+  return {broadPhase.*member(MoveBuffer{}), static_cast<std::size_t>(broadPhase.*member(MoveCount{}))};
+}
+
+void clearMoved(b2BroadPhase& broadPhase) {
+  b2DynamicTree& tree = treeOf(broadPhase);
+  for (int32 proxy : movedOf(broadPhase)) {
+    if (proxy != b2BroadPhase::e_nullProxy) tree.ClearMoved(proxy);
+  }
+  broadPhase.*member(MoveCount{}) = 0;
+}
+
+}  // namespace dusk::box2d

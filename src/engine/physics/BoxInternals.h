@@ -1,0 +1,30 @@
+#pragma once
+
+// Only this folder includes it.
+//
+// The members that Box2D keeps to itself and that the world needs, to keep its lists in order and to pair its
+// fixtures by category.
+
+#include <box2d/box2d.h>
+
+#include <span>
+
+namespace dusk::box2d {
+
+// The head of a body's list of contacts.
+b2ContactEdge*& contactListOf(b2Body& body);
+// The links of the world's list of contacts.
+b2Contact*& previousOf(b2Contact& contact);
+b2Contact*& nextOf(b2Contact& contact);
+// A fixture's places in the broad phase, one for each child of its shape; none while its body is switched
+// off.
+std::span<b2FixtureProxy> proxiesOf(b2Fixture& fixture);
+// The broad phase's tree of boxes.
+b2DynamicTree& treeOf(b2BroadPhase& broadPhase);
+// The proxies that have moved since the broad phase last paired them, where each stays until it is paired;
+// some may be b2BroadPhase::e_nullProxy.
+std::span<int32> movedOf(b2BroadPhase& broadPhase);
+// Forgets them, as pairing them does.
+void clearMoved(b2BroadPhase& broadPhase);
+
+}  // namespace dusk::box2d

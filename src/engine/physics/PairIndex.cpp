@@ -1,0 +1,205 @@
+#include "engine/physics/PairIndex.h"
+
+#include <bit>
+#include <cmath>
+
+#include "engine/physics/BoxInternals.h"
+
+namespace dusk {
+namespace {
+
+// How far Box2D may move a body beyond where it was foreseen to go, by rounding or by pushes that were not.
+constexpr float kLeeway = b2_aabbExtension / 10;
+
+// The body's speed once what it touches has stopped it going further in, or thrown it back: so the box of a
+// body that is held against a floor does not reach into the floor, which Box2D would find too large once the
+// step is over and move again.
+b2Vec2 heldBack(const b2Body& body, b2Vec2 velocity) {
+  for (const b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
+    const b2Contact& contact = *edge->contact;
+    if (!contact.IsTouching() || !contact.IsEnabled() || contact.GetFixtureA()->IsSensor() ||
+        contact.GetFixtureB()->IsSensor() || contact.GetManifold()->pointCount == 0)
+      continue;
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    // The normal points from fixture a to fixture b.
+    const b2Vec2 away = contact.GetFixtureB()->GetBody() == &body ? manifold.normal : -manifold.normal;
+    const b2Body& other = *edge->other;
+    const float closing = b2Dot(velocity - other.GetLinearVelocity(), away);
+    if (closing >= 0) continue;
+    const float bounce = closing < -contact.GetRestitutionThreshold() ? contact.GetRestitution() : 0;
+    // A light body gives way to a heavy one.
+    const float share =
+        other.GetType() == b2_dynamicBody ? other.GetMass() / (body.GetMass() + other.GetMass()) : 1;
+    velocity -= share * (1 + bounce) * closing * away;
+  }
+  return velocity;
+}
+
+// Where a moving body will stand after a step of `seconds` at its present speed, gravity and damping
+// included, as Box2D moves it.
+b2Transform predicted(const b2Body& body, b2Vec2 gravity, float seconds) {
+  b2Vec2 velocity = body.GetLinearVelocity();
+  float spin = body.GetAngularVelocity();
+  if (body.GetMass() > 0) velocity += seconds * body.GetGravityScale() * gravity;
+  velocity *= 1 / (1 + seconds * body.GetLinearDamping());
+  velocity = heldBack(body, velocity);
+  spin *= 1 / (1 + seconds * body.GetAngularDamping());
+  b2Vec2 translation = seconds * velocity;
+  if (b2Dot(translation, translation) > b2_maxTranslationSquared)
+    translation *= b2_maxTranslation / translation.Length();
+  float rotation = seconds * spin;
+  if (rotation * rotation > b2_maxRotationSquared) rotation *= b2_maxRotation / std::abs(rotation);
+
+  b2Transform after = body.GetTransform();
+  if (rotation != 0) after.q.Set(body.GetAngle() + rotation);
+  after.p = body.GetWorldCenter() + translation - b2Mul(after.q, body.GetLocalCenter());
+  return after;
+}
+
+class PairQuery {
+ public:
+  PairQuery(const b2DynamicTree& tree, const b2DynamicTree& boxes, b2FixtureProxy& proxy, int bit,
+            PairIndex::Pairs& pairs)
+      : m_tree(tree),
+        m_boxes(boxes),
+        m_proxy(proxy),
+        m_filter(proxy.fixture->GetFilterData()),
+        m_box(boxes.GetFatAABB(proxy.proxyId)),
+        m_bit(bit),
+        m_pairs(pairs) {}
+
+  void run() { m_tree.Query(this, m_box); }
+
+  bool QueryCallback(int32 id) {
+    auto& other = *static_cast<b2FixtureProxy*>(m_tree.GetUserData(id));
+    if (other.fixture->GetBody() == m_proxy.fixture->GetBody()) return true;
+    const b2Filter& theirs = other.fixture->GetFilterData();
+    const unsigned shared = theirs.categoryBits & m_filter.maskBits;
+    // Under the lowest of the categories that let them touch alone, so that the pair comes once.
+    if (!(theirs.maskBits & m_filter.categoryBits) || std::countr_zero(shared) != m_bit) return true;
+    if (!b2TestOverlap(m_box, m_boxes.GetFatAABB(other.proxyId))) return true;
+    if (other.proxyId < m_proxy.proxyId) {
+      m_pairs.emplace_back(&other, &m_proxy);
+    } else {
+      m_pairs.emplace_back(&m_proxy, &other);
+    }
+    return true;
+  }
+
+ private:
+  const b2DynamicTree& m_tree;
+  const b2DynamicTree& m_boxes;
+  b2FixtureProxy& m_proxy;
+  const b2Filter& m_filter;
+  const b2AABB& m_box;
+  int m_bit;
+  PairIndex::Pairs& m_pairs;
+};
+
+b2BroadPhase& broadPhaseOf(b2World& world) {
+  return const_cast<b2ContactManager&>(world.GetContactManager()).m_broadPhase;
+}
+
+}  // namespace
+
+void PairIndex::track(b2Fixture& fixture, PairPlace& place) {
+  if (place.tracked >= 0) return;
+  place.tracked = static_cast<int>(m_tracked.size());
+  m_tracked.push_back({&fixture, &place});
+}
+
+void PairIndex::forget(PairPlace& place) {
+  if (place.tracked < 0) return;
+  unindex(place);
+  m_tracked[place.tracked] = m_tracked.back();
+  m_tracked[place.tracked].place->tracked = place.tracked;
+  m_tracked.pop_back();
+  place.tracked = -1;
+}
+
+void PairIndex::unindex(PairPlace& place) {
+  for (int bit = 0; bit < kCategories; ++bit) {
+    if (place.proxies[bit] == b2_nullNode) continue;
+    m_trees[bit].DestroyProxy(place.proxies[bit]);
+    place.proxies[bit] = b2_nullNode;
+  }
+  place.categories = 0;
+}
+
+void PairIndex::follow(const Tracked& tracked, const b2DynamicTree& boxes) {
+  b2Fixture& fixture = *tracked.fixture;
+  PairPlace& place = *tracked.place;
+  const std::span<b2FixtureProxy> proxies = box2d::proxiesOf(fixture);
+  const b2Filter& filter = fixture.GetFilterData();
+  // A fixture that touches nothing is never paired, and finds nothing.
+  const int categories = !proxies.empty() && filter.maskBits ? filter.categoryBits : 0;
+  if (categories != place.categories) unindex(place);
+  if (!categories) return;
+  // Only boxes, circles and polygons are made, each of one child.
+  b2FixtureProxy& proxy = proxies.front();
+  const b2AABB& box = boxes.GetFatAABB(proxy.proxyId);
+  for (int bit = 0; bit < kCategories; ++bit) {
+    if (!(categories & (1 << bit))) continue;
+    if (place.proxies[bit] == b2_nullNode) {
+      place.proxies[bit] = m_trees[bit].CreateProxy(box, &proxy);
+    } else {
+      m_trees[bit].MoveProxy(place.proxies[bit], box, {0, 0});
+    }
+  }
+  place.categories = categories;
+}
+
+bool PairIndex::anticipate(b2Fixture& fixture, b2FixtureProxy& proxy, b2DynamicTree& boxes, float seconds) {
+  const b2Body& body = *fixture.GetBody();
+  b2AABB now;
+  b2AABB after;
+  fixture.GetShape()->ComputeAABB(&now, body.GetTransform(), proxy.childIndex);
+  fixture.GetShape()->ComputeAABB(&after, predicted(body, body.GetWorld()->GetGravity(), seconds),
+                                  proxy.childIndex);
+  const b2Vec2 displacement = after.GetCenter() - now.GetCenter();
+  b2AABB swept;
+  swept.Combine(now, after);
+  // Box2D's own sums may carry it a little further. Only ahead: behind, Box2D would find the box too large
+  // sooner than here.
+  for (int axis = 0; axis < 2; ++axis) {
+    if (displacement(axis) > 0) swept.upperBound(axis) += kLeeway;
+    if (displacement(axis) < 0) swept.lowerBound(axis) -= kLeeway;
+  }
+  // As Box2D moves a box, marking it for its own pairing, which has been done here.
+  if (!boxes.MoveProxy(proxy.proxyId, swept, displacement)) return false;
+  boxes.ClearMoved(proxy.proxyId);
+  return true;
+}
+
+void PairIndex::pairsOf(b2FixtureProxy& proxy, const b2DynamicTree& boxes, Pairs& pairs) const {
+  const int mask = proxy.fixture->GetFilterData().maskBits;
+  for (int bit = 0; bit < kCategories; ++bit) {
+    if (mask & (1 << bit)) PairQuery(m_trees[bit], boxes, proxy, bit, pairs).run();
+  }
+}
+
+void PairIndex::findMovedPairs(b2World& world, Pairs& pairs) {
+  b2BroadPhase& broadPhase = broadPhaseOf(world);
+  const b2DynamicTree& boxes = box2d::treeOf(broadPhase);
+  for (const Tracked& tracked : m_tracked) follow(tracked, boxes);
+  for (const int32 moved : box2d::movedOf(broadPhase)) {
+    if (moved != b2BroadPhase::e_nullProxy)
+      pairsOf(*static_cast<b2FixtureProxy*>(boxes.GetUserData(moved)), boxes, pairs);
+  }
+  box2d::clearMoved(broadPhase);
+}
+
+void PairIndex::findComingPairs(b2World& world, float seconds, Pairs& pairs) {
+  b2DynamicTree& boxes = box2d::treeOf(broadPhaseOf(world));
+  for (const Tracked& tracked : m_tracked) {
+    const b2Body& body = *tracked.fixture->GetBody();
+    if (body.GetType() == b2_staticBody || !body.IsAwake()) continue;
+    const std::span<b2FixtureProxy> proxies = box2d::proxiesOf(*tracked.fixture);
+    if (proxies.empty() || !anticipate(*tracked.fixture, proxies.front(), boxes, seconds)) continue;
+    follow(tracked, boxes);
+    pairsOf(proxies.front(), boxes, pairs);
+  }
+}
+
+}  // namespace dusk
