@@ -17,6 +17,8 @@ namespace dusk::GameMgr {
 void showAlertBar(std::string_view text);
 // The same, on the loading screen if one is up, for what comes to light while the game loads.
 void showAlertBarOverLoading(std::string_view text);
+// A toast on `leaving`, a loading screen that is going, stays for the rest of its time over what it uncovers.
+void keepAlertBarOf(const Node& leaving);
 void removeAlert();
 void showWaitingLayer();
 void hideWaitingLayer();

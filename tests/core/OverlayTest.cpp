@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/GameMgr.h"
+#include "core/config/Constant.h"
 #include "core/config/Screen.h"
 #include "core/overlay/AlertBar.h"
 #include "core/overlay/LoadingLayer.h"
@@ -55,6 +56,30 @@ TEST_F(Overlay, LongToastWrapsWithinTheScreen) {
   const Size background = AlertBar::getLayer()->children().front()->contentSize();
   EXPECT_LE(background.width, Screen::width());
   EXPECT_GT(background.height, 100);
+}
+
+// A toast raised behind a loading screen that goes stays in its place over what it uncovers, for the rest
+// of its time, and is still the one toast of its text.
+TEST_F(Overlay, ToastOfAGoingLoadingScreenStaysForItsTime) {
+  constexpr std::string_view kText = "无法读取游戏文件：spine/hero/1/skeleton.atlas";
+  Node& cover = scene().addChild(make<Node>(), Constant::clickLayer_LOrder::cover);
+  const LoadingLayer& loading = cover.add<LoadingLayer>();
+  wait(0.3);
+  GameMgr::showAlertBarOverLoading(kText);
+  wait(0.6);
+  ASSERT_TRUE(AlertBar::getLayer() && AlertBar::getLayer()->isDescendantOf(loading));
+  const Vec2 place = AlertBar::getLayer()->worldPosition();
+
+  cover.removeFromParent();
+  ASSERT_EQ(toast(), kText);
+  EXPECT_TRUE(AlertBar::getLayer()->isDescendantOf(*data().maxOrderLayer));
+  GameMgr::showAlertBarOverLoading(kText);
+  wait(0.8);
+  EXPECT_EQ(data().maxOrderLayer->childCount(), 1);
+  EXPECT_TRUE(shown("AlertBar"));
+  EXPECT_EQ(AlertBar::getLayer()->worldPosition(), place);
+  wait(1);
+  EXPECT_EQ(toast(), "");
 }
 
 // A panel over the toast's rise sends it lower, one under its end sends it higher; a hidden one counts not.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/base/Random.h"
 #include "engine/render/Uncovered.h"
 
@@ -18,10 +20,11 @@ TEST(Uncovered, PiecesFillWhatCoversLeaveExactlyOnceAndKeepTheGivenEdges) {
     const auto coordinate = [&] { return static_cast<float>(random.real(-20, 120)) * 0.37f; };
     const Edges whole{0.125f, 1.3f, 37.7f, 40.1f};
     std::vector<Edges> covers;
-    for (int i = 0; i < random.between(1, 12); ++i) {
-      const auto [left, right] = std::minmax(coordinate(), coordinate());
-      const auto [bottom, top] = std::minmax(coordinate(), coordinate());
-      covers.push_back({left, bottom, right, top});
+    const int count = random.between(1, 12);
+    for (int i = 0; i < count; ++i) {
+      const std::array<float, 4> edges{coordinate(), coordinate(), coordinate(), coordinate()};
+      covers.push_back({std::min(edges[0], edges[1]), std::min(edges[2], edges[3]),
+                        std::max(edges[0], edges[1]), std::max(edges[2], edges[3])});
     }
     const std::vector<Edges> pieces = uncovered(whole, covers);
 

@@ -1,6 +1,7 @@
 #include "core/overlay/AlertBar.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/config/Screen.h"
@@ -51,6 +52,7 @@ AlertBar::AlertBar(std::string_view text)
 void AlertBar::keepClearOf(Node& node) { keptClear().emplace_back(&node); }
 
 void AlertBar::onEnter() {
+  if (std::exchange(m_risen, true)) return;
   runAction(
       act::sequence(act::moveBy(kRiseTime, {0, kRise}), act::delay(1), act::fadeOut(1), act::removeSelf()));
 }

@@ -28,6 +28,7 @@ class AlertBar : public Node, public CurrentInstance<AlertBar> {
  private:
   std::string m_text;
   Sprite& m_background;
+  bool m_risen = false;  // once: a toast may move to another parent
   Seconds m_age = 0;
   float m_shift = 0;  // how far it has stepped aside
 };

@@ -81,6 +81,9 @@ void LoadingLayer::onEnter() {
       *this, [this] { showNextTip(); }, kTipTime);
 }
 
+// What the game found while it loaded is told for as long as any other toast.
+void LoadingLayer::onExit() { GameMgr::keepAlertBarOf(*this); }
+
 void LoadingLayer::onCleanup() {
   ActionUtil::removeSpiteFrameAndTexture(kSheet);
   ActionUtil::removeSpiteFrameAndTexture(kEffectSheet);

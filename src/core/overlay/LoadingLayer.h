@@ -20,6 +20,7 @@ class LoadingLayer : public Node, public CurrentInstance<LoadingLayer> {
 
  protected:
   void onEnter() override;
+  void onExit() override;
   void onCleanup() override;
 
  private:

@@ -37,6 +37,16 @@ void showAlertBarOverLoading(std::string_view text) {
   showAlertBar(text);
 }
 
+void keepAlertBarOf(const Node& leaving) {
+  AlertBar* shown = AlertBar::getLayer();
+  Node* top = topNode();
+  if (!shown || !top || !top->isRunning() || !shown->isDescendantOf(leaving)) return;
+  const Vec2 place = shown->worldPosition();
+  shown->moveToParent(*top);
+  shown->setZOrder(Constant::clickLayer_LOrder::alert);
+  shown->setPosition(top->worldToLocal(place));
+}
+
 void removeAlert() {
   if (AlertBar* shown = AlertBar::getLayer()) shown->removeFromParent();
 }

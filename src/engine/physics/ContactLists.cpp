@@ -6,6 +6,7 @@
 // even one far away that touches nothing. So the lists are put in the order of the fixtures' serials here.
 
 #include <algorithm>
+#include <chrono>
 #include <tuple>
 #include <vector>
 
@@ -56,13 +57,17 @@ void PhysicsWorld::State::makeContacts(PairIndex::Pairs& found) {
 }
 
 void PhysicsWorld::State::findNewContacts() {
+  const auto start = std::chrono::steady_clock::now();
   pairs.findMovedPairs(world, scratchFound);
   makeContacts(scratchFound);
+  spending.broadPhase += std::chrono::steady_clock::now() - start;
 }
 
 void PhysicsWorld::State::findComingContacts(float seconds) {
+  const auto start = std::chrono::steady_clock::now();
   pairs.findComingPairs(world, seconds, scratchFound);
   makeContacts(scratchFound);
+  spending.broadPhase += std::chrono::steady_clock::now() - start;
 }
 
 // Only the lists of moving bodies that have gained a contact since the last time, and the world's list, which

@@ -8,42 +8,13 @@
 namespace dusk {
 namespace {
 
-// How far Box2D may move a body beyond where it was foreseen to go, by rounding or by pushes that were not.
-constexpr float kLeeway = b2_aabbExtension / 10;
-
-// The body's speed once what it touches has stopped it going further in, or thrown it back: so the box of a
-// body that is held against a floor does not reach into the floor, which Box2D would find too large once the
-// step is over and move again.
-b2Vec2 heldBack(const b2Body& body, b2Vec2 velocity) {
-  for (const b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
-    const b2Contact& contact = *edge->contact;
-    if (!contact.IsTouching() || !contact.IsEnabled() || contact.GetFixtureA()->IsSensor() ||
-        contact.GetFixtureB()->IsSensor() || contact.GetManifold()->pointCount == 0)
-      continue;
-    b2WorldManifold manifold;
-    contact.GetWorldManifold(&manifold);
-    // The normal points from fixture a to fixture b.
-    const b2Vec2 away = contact.GetFixtureB()->GetBody() == &body ? manifold.normal : -manifold.normal;
-    const b2Body& other = *edge->other;
-    const float closing = b2Dot(velocity - other.GetLinearVelocity(), away);
-    if (closing >= 0) continue;
-    const float bounce = closing < -contact.GetRestitutionThreshold() ? contact.GetRestitution() : 0;
-    // A light body gives way to a heavy one.
-    const float share =
-        other.GetType() == b2_dynamicBody ? other.GetMass() / (body.GetMass() + other.GetMass()) : 1;
-    velocity -= share * (1 + bounce) * closing * away;
-  }
-  return velocity;
-}
-
 // Where a moving body will stand after a step of `seconds` at its present speed, gravity and damping
-// included, as Box2D moves it.
+// included, as Box2D moves a body that nothing pushes.
 b2Transform predicted(const b2Body& body, b2Vec2 gravity, float seconds) {
   b2Vec2 velocity = body.GetLinearVelocity();
   float spin = body.GetAngularVelocity();
   if (body.GetMass() > 0) velocity += seconds * body.GetGravityScale() * gravity;
   velocity *= 1 / (1 + seconds * body.GetLinearDamping());
-  velocity = heldBack(body, velocity);
   spin *= 1 / (1 + seconds * body.GetAngularDamping());
   b2Vec2 translation = seconds * velocity;
   if (b2Dot(translation, translation) > b2_maxTranslationSquared)
@@ -160,12 +131,6 @@ bool PairIndex::anticipate(b2Fixture& fixture, b2FixtureProxy& proxy, b2DynamicT
   const b2Vec2 displacement = after.GetCenter() - now.GetCenter();
   b2AABB swept;
   swept.Combine(now, after);
-  // Box2D's own sums may carry it a little further. Only ahead: behind, Box2D would find the box too large
-  // sooner than here.
-  for (int axis = 0; axis < 2; ++axis) {
-    if (displacement(axis) > 0) swept.upperBound(axis) += kLeeway;
-    if (displacement(axis) < 0) swept.lowerBound(axis) -= kLeeway;
-  }
   // As Box2D moves a box, marking it for its own pairing, which has been done here.
   if (!boxes.MoveProxy(proxy.proxyId, swept, displacement)) return false;
   boxes.ClearMoved(proxy.proxyId);

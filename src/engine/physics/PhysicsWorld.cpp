@@ -222,8 +222,10 @@ void PhysicsWorld::step(float seconds, int velocityIterations, int positionItera
   m_state->settleAll(seconds);
   m_state->touchBeforeStep(seconds);
   m_state->world.Step(seconds, velocityIterations, positionIterations);
-  m_state->spending.broadPhase +=
-      std::chrono::duration<double, std::milli>(m_state->world.GetProfile().broadphase);
+  // What the step's own timings leave over is its pairing at the start, and clearing forces.
+  const b2Profile& profile = m_state->world.GetProfile();
+  m_state->spending.broadPhase += std::chrono::duration<double, std::milli>(
+      profile.broadphase + std::max(0.f, profile.step - profile.collide - profile.solve - profile.solveTOI));
   ++m_state->steps;
   m_state->handOutContacts();
   m_state->spending.time += std::chrono::steady_clock::now() - start;

@@ -59,7 +59,9 @@ class PhysicsWorld {
   // What the steps so far have cost, for measuring; the game's logic never reads it.
   struct Spending {
     std::chrono::steady_clock::duration time{};
-    // Of which Box2D's broad phase took this much, as it measures itself: moving boxes and pairing them.
+    // Of which pairing fixtures took this much: our own before each step, and Box2D's as it measures itself,
+    // moving boxes and pairing them, at the start of its step and after it has moved the bodies. What Box2D
+    // pairs while it sweeps quick bodies to their times of impact it does not tell apart.
     std::chrono::duration<double, std::milli> broadPhase{};
     // Pairs of fixtures whose boxes met but whose categories and masks keep them apart.
     std::uint64_t rejectedPairs = 0;

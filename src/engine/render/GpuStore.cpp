@@ -102,8 +102,11 @@ bool GpuStore::keepsAllBitsOf(const Texture& texture) const {
 void GpuStore::upload(Texture& texture, GpuTexture& copy) const {
   const Pixels& pixels = texture.pixels();
   Opacity opacity = texture.takeOpacity();
-  copy = {texture.weak_from_this(),  copy.name, opacity.whole,
-          std::move(opacity.blocks), false,     texture.revision()};
+  copy = {.source = texture.weak_from_this(),
+          .name = copy.name,
+          .opaque = opacity.whole,
+          .opaqueBlocks = std::move(opacity.blocks),
+          .revision = texture.revision()};
   if (copy.name == 0) glGenTextures(1, &copy.name);
   glBindTexture(GL_TEXTURE_2D, copy.name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
