@@ -31,7 +31,6 @@ void checkPolygon(const std::vector<Vec2>& points) {
 void Body::State::detach() {
   for (auto& state : fixtures) {
     world->unindexStatic(*state);
-    world->unindexTarget(*state);
     world->pairs.forget(state->pairing);
     if (state->fixture) state->fixture->GetUserData().pointer = 0;
     state->fixture = nullptr;
@@ -120,7 +119,6 @@ Fixture Body::addFixture(const FixtureSpec& spec) {
   state->serial = ++m_state->world->fixturesMade;
   m_state->world->pairs.track(*state->fixture, state->pairing);
   m_state->world->indexStatic(*state);
-  m_state->world->indexTarget(*state);
   m_state->fixtures.push_back(state);
   // Contacts between sleeping bodies are not looked at.
   if (body->GetType() != b2_staticBody) body->SetAwake(true);
@@ -155,9 +153,6 @@ void Body::setTransform(Vec2 position, float angle) {
   body->SetTransform(m_state->world->toMetres(position), angle * kRadiansPerDegree);
   body->SetAwake(true);
   m_state->world->reindexStatic(*body);
-  for (const auto& fixture : m_state->fixtures) {
-    if (fixture->fixture) m_state->world->targets.placed(*fixture->fixture, fixture->targets);
-  }
 }
 
 Vec2 Body::velocity() const {

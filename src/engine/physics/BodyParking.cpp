@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -7,13 +8,33 @@ namespace dusk {
 namespace {
 
 // How far a body out of the broad phase looks for what it could touch: its own way over the next steps and a
-// margin. What it looks for has boxes that reach four steps along their own motion. Its fixtures must be back
-// before the step in which they begin to touch, and for the whole of a step that would carry it through a
-// floor, so that Box2D stops it there as before.
+// margin. What it looks for has Box2D's boxes, which hold each fixture where it stands and reach four times
+// its last or coming step along it. Its fixtures must be back before the step in which they begin to touch,
+// and for the whole of a step that would carry it through a floor, so that Box2D stops it there as before.
 constexpr float kStepsAhead = 2;
 constexpr float kMargin = 0.2f;  // m
 
 }  // namespace
+
+bool Body::State::anyTouchable(std::span<const b2Filter> filters, const b2AABB& region) const {
+  // Others that pair only near their targets are not looked for: they look for what they touch.
+  const auto touchable = [&](b2Fixture& other) {
+    const auto* state = reinterpret_cast<const Fixture::State*>(other.GetUserData().pointer);
+    if (other.GetBody() == body || !other.GetBody()->IsEnabled() || !state || !state->body ||
+        state->body->pairsOnlyNearTargets)
+      return false;
+    const b2Filter& theirs = other.GetFilterData();
+    return std::ranges::any_of(filters, [&](const b2Filter& ours) {
+      return (ours.maskBits & theirs.categoryBits) && (theirs.maskBits & ours.categoryBits);
+    });
+  };
+  int wanted = 0;
+  for (const b2Filter& filter : filters) wanted |= filter.maskBits;
+  for (int bit = 0; bit < PairIndex::kCategories; ++bit) {
+    if ((wanted & (1 << bit)) && world->pairs.anyInRegion(bit, region, touchable)) return true;
+  }
+  return false;
+}
 
 void Body::State::park() {
   b2MassData mass;
@@ -79,7 +100,7 @@ void Body::State::settle(float seconds, std::vector<b2Filter>& filters) {
   region.lowerBound -= {kMargin, kMargin};
   region.upperBound += {kMargin, kMargin};
 
-  if (world->targets.anyTouchable(*body, filters, region)) {
+  if (anyTouchable(filters, region)) {
     if (parked) unpark();
   } else if (!parked && !body->GetContactList()) {
     park();

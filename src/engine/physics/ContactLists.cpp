@@ -56,16 +56,22 @@ void PhysicsWorld::State::makeContacts(PairIndex::Pairs& found) {
   for (const auto& [key, proxies] : scratchPairs) contacts.AddPair(proxies.first, proxies.second);
 }
 
+void PhysicsWorld::State::followBoxes() {
+  const auto start = std::chrono::steady_clock::now();
+  pairs.followAll();
+  spending.broadPhase += std::chrono::steady_clock::now() - start;
+}
+
 void PhysicsWorld::State::findNewContacts() {
   const auto start = std::chrono::steady_clock::now();
-  pairs.findMovedPairs(world, scratchFound);
+  pairs.findMovedPairs(scratchFound);
   makeContacts(scratchFound);
   spending.broadPhase += std::chrono::steady_clock::now() - start;
 }
 
 void PhysicsWorld::State::findComingContacts(float seconds) {
   const auto start = std::chrono::steady_clock::now();
-  pairs.findComingPairs(world, seconds, scratchFound);
+  pairs.findComingPairs(seconds, scratchFound);
   makeContacts(scratchFound);
   spending.broadPhase += std::chrono::steady_clock::now() - start;
 }

@@ -30,9 +30,6 @@ void Fixture::setFilter(int categoryBits, int maskBits) {
   filter.maskBits = static_cast<uint16>(maskBits);
   if (native()) {
     native()->SetFilterData(filter);
-    // Its categories may have changed.
-    m_state->body->world->unindexTarget(*m_state);
-    m_state->body->world->indexTarget(*m_state);
   } else if (*this) {
     m_state->parked->def.filter = filter;
   }
@@ -66,7 +63,6 @@ void Fixture::destroy() {
   b2Fixture* fixture = std::exchange(m_state->fixture, nullptr);
   Body::State* body = std::exchange(m_state->body, nullptr);
   body->world->unindexStatic(*m_state);
-  body->world->unindexTarget(*m_state);
   body->world->pairs.forget(m_state->pairing);
   fixture->GetUserData().pointer = 0;
   m_state->userData = {};

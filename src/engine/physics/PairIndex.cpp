@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include "engine/physics/BoxInternals.h"
 
@@ -74,15 +75,22 @@ b2BroadPhase& broadPhaseOf(b2World& world) {
 
 }  // namespace
 
+PairIndex::PairIndex(b2World& world)
+    : m_broadPhase(broadPhaseOf(world)), m_boxes(box2d::treeOf(m_broadPhase)) {}
+
 void PairIndex::track(b2Fixture& fixture, PairPlace& place) {
   if (place.tracked >= 0) return;
   place.tracked = static_cast<int>(m_tracked.size());
   m_tracked.push_back({&fixture, &place});
+  place.fresh = true;
+  m_fresh.push_back({&fixture, &place});
 }
 
 void PairIndex::forget(PairPlace& place) {
   if (place.tracked < 0) return;
   unindex(place);
+  if (std::exchange(place.fresh, false))
+    std::erase_if(m_fresh, [&](const Tracked& fresh) { return fresh.place == &place; });
   m_tracked[place.tracked] = m_tracked.back();
   m_tracked[place.tracked].place->tracked = place.tracked;
   m_tracked.pop_back();
@@ -144,19 +152,27 @@ void PairIndex::pairsOf(b2FixtureProxy& proxy, const b2DynamicTree& boxes, Pairs
   }
 }
 
-void PairIndex::findMovedPairs(b2World& world, Pairs& pairs) {
-  b2BroadPhase& broadPhase = broadPhaseOf(world);
-  const b2DynamicTree& boxes = box2d::treeOf(broadPhase);
-  for (const Tracked& tracked : m_tracked) follow(tracked, boxes);
-  for (const int32 moved : box2d::movedOf(broadPhase)) {
-    if (moved != b2BroadPhase::e_nullProxy)
-      pairsOf(*static_cast<b2FixtureProxy*>(boxes.GetUserData(moved)), boxes, pairs);
-  }
-  box2d::clearMoved(broadPhase);
+void PairIndex::followAll() {
+  for (const Tracked& tracked : m_tracked) follow(tracked, m_boxes);
+  for (const Tracked& fresh : m_fresh) fresh.place->fresh = false;
+  m_fresh.clear();
 }
 
-void PairIndex::findComingPairs(b2World& world, float seconds, Pairs& pairs) {
-  b2DynamicTree& boxes = box2d::treeOf(broadPhaseOf(world));
+void PairIndex::findMovedPairs(Pairs& pairs) {
+  for (const Tracked& fresh : m_fresh) {
+    follow(fresh, m_boxes);
+    fresh.place->fresh = false;
+  }
+  m_fresh.clear();
+  for (const int32 moved : box2d::movedOf(m_broadPhase)) {
+    if (moved != b2BroadPhase::e_nullProxy)
+      pairsOf(*static_cast<b2FixtureProxy*>(m_boxes.GetUserData(moved)), m_boxes, pairs);
+  }
+  box2d::clearMoved(m_broadPhase);
+}
+
+void PairIndex::findComingPairs(float seconds, Pairs& pairs) {
+  b2DynamicTree& boxes = m_boxes;
   for (const Tracked& tracked : m_tracked) {
     const b2Body& body = *tracked.fixture->GetBody();
     if (body.GetType() == b2_staticBody || !body.IsAwake()) continue;

@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <exception>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 #include <variant>
 
 #include "engine/physics/PairIndex.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/TargetIndex.h"
 #include "engine/scene/Node.h"
 
 namespace dusk {
@@ -39,7 +39,6 @@ struct Fixture::State : std::enable_shared_from_this<State> {
   Handle<Node> userData;
   bool neverRests = false;
   int staticProxy = b2_nullNode;  // in the world's index of static fixtures
-  FixtureTargets targets;
   PairPlace pairing;
   std::uint64_t serial = 0;  // in the order in which the world's fixtures were made, from 1
 };
@@ -59,8 +58,12 @@ struct Body::State {
   // Takes the fixtures out of the broad phase, keeping the body's mass, and puts them back.
   void park();
   void unpark();
-  // Parks or unparks it for the coming step. `filters` is room to work in.
+  // Parks or unparks it for the coming step, once the world's index follows Box2D's boxes. `filters` is room
+  // to work in.
   void settle(float seconds, std::vector<b2Filter>& filters);
+  // Whether a fixture that one of the filters could touch, of a body that others look for, has its box in
+  // the region.
+  bool anyTouchable(std::span<const b2Filter> filters, const b2AABB& region) const;
 };
 
 // Box2D's own filter, which also counts the pairs that it keeps apart and notes the moving bodies of those
@@ -101,9 +104,6 @@ struct PhysicsWorld::State : b2ContactListener {
   void indexStatic(Fixture::State& fixture);
   void unindexStatic(Fixture::State& fixture);
   void reindexStatic(b2Body& body);
-  // The index of what bodies that pair only near their targets look for.
-  void indexTarget(Fixture::State& fixture);
-  void unindexTarget(Fixture::State& fixture);
 
   static Contact describe(b2Contact& contact, Vec2 normal);
   static Vec2 normalOf(b2Contact& contact);
@@ -134,6 +134,8 @@ struct PhysicsWorld::State : b2ContactListener {
   // lets their handlers act before the bodies move, as they would inside the step, yet in our order. The
   // step then finds nothing more there, unless a handler changed a filter.
   void touchBeforeStep(float seconds);
+  // Brings the world's index to Box2D's boxes, before bodies that pair only near their targets look in it.
+  void followBoxes();
   // Makes the contacts of the pairs that the broad phase has found since the last step, in the order of the
   // fixtures' serials (ContactLists.cpp).
   void findNewContacts();
@@ -163,7 +165,6 @@ struct PhysicsWorld::State : b2ContactListener {
   std::vector<b2Fixture*> doomedFixtures;
   std::vector<b2Body*> doomedBodies;
   b2DynamicTree staticFixtures;
-  TargetIndex targets;
   // Bodies that pair only near their targets, in the order in which they were made, with gaps where one
   // has gone. Each step settles them newest first, as Box2D lists its bodies.
   std::vector<Body::State*> settling;

@@ -50,7 +50,7 @@ bool CountingFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 }
 
 PhysicsWorld::State::State(Vec2 gravity, float pixelsPerMetre)
-    : world({gravity.x, gravity.y}), scale(pixelsPerMetre) {
+    : world({gravity.x, gravity.y}), scale(pixelsPerMetre), pairs(world) {
   world.SetContactListener(this);
   filter.spending = &spending;
   world.SetContactFilter(&filter);
@@ -114,15 +114,6 @@ void PhysicsWorld::State::settleAll(float seconds) {
   for (auto body = settling.rbegin(); body != settling.rend(); ++body) {
     if (*body) (*body)->settle(seconds, scratchFilters);
   }
-}
-
-void PhysicsWorld::State::indexTarget(Fixture::State& fixture) {
-  if (fixture.fixture && fixture.body && !fixture.body->pairsOnlyNearTargets)
-    targets.add(*fixture.fixture, fixture.targets);
-}
-
-void PhysicsWorld::State::unindexTarget(Fixture::State& fixture) {
-  if (fixture.targets.indexed) targets.remove(fixture.targets);
 }
 
 Contact PhysicsWorld::State::describe(b2Contact& contact, Vec2 normal) {
@@ -218,7 +209,7 @@ void PhysicsWorld::setContactHandlers(ContactHandler begin, ContactHandler end) 
 void PhysicsWorld::step(float seconds, int velocityIterations, int positionIterations) {
   const auto start = std::chrono::steady_clock::now();
   m_state->handOutContacts();
-  m_state->targets.followAll(seconds);
+  m_state->followBoxes();
   m_state->settleAll(seconds);
   m_state->touchBeforeStep(seconds);
   m_state->world.Step(seconds, velocityIterations, positionIterations);
