@@ -28,7 +28,12 @@ struct PairPlace;
 class PairIndex {
  public:
   static constexpr int kCategories = 16;
-  using Pairs = std::vector<std::pair<b2FixtureProxy*, b2FixtureProxy*>>;
+  struct Found {
+    b2FixtureProxy* a;
+    b2FixtureProxy* b;
+    bool unmet;  // one of the two fixtures has not been paired before, so the two have no contact yet
+  };
+  using Pairs = std::vector<Found>;
 
   explicit PairIndex(b2World& world);
 
@@ -63,21 +68,24 @@ class PairIndex {
   void unindex(PairPlace& place);
   // Moves the fixture's box in Box2D's tree to where the coming step takes it; whether it moved.
   bool anticipate(b2Fixture& fixture, b2FixtureProxy& proxy, b2DynamicTree& boxes, float seconds);
-  void pairsOf(b2FixtureProxy& proxy, const b2DynamicTree& boxes, Pairs& pairs) const;
+  void pairsOf(b2FixtureProxy& proxy, const b2DynamicTree& boxes, Pairs& pairs, bool unmet = false) const;
 
   b2BroadPhase& m_broadPhase;
   b2DynamicTree& m_boxes;  // the broad phase's
   std::array<b2DynamicTree, kCategories> m_trees;
-  std::vector<Tracked> m_tracked;  // in no order
-  std::vector<Tracked> m_fresh;    // tracked since `followAll`
+  std::vector<Tracked> m_tracked;   // in no order
+  std::vector<Tracked> m_fresh;     // tracked since `followAll`
+  std::vector<Tracked> m_unpaired;  // tracked since `findMovedPairs`
+  std::vector<int32> m_unpairedProxies;
 };
 
 // Where one fixture is in the index.
 struct PairPlace {
   std::array<int, PairIndex::kCategories> proxies;
-  int categories = 0;  // under which it is indexed: none while it cannot touch anything
-  int tracked = -1;    // its place among the tracked fixtures
-  bool fresh = false;  // tracked since `followAll`
+  int categories = 0;     // under which it is indexed: none while it cannot touch anything
+  int tracked = -1;       // its place among the tracked fixtures
+  bool fresh = false;     // tracked since `followAll`
+  bool unpaired = false;  // tracked since `findMovedPairs`
 
   PairPlace() { proxies.fill(b2_nullNode); }
 };
