@@ -30,29 +30,7 @@ DUSK_REVEAL(BroadPhaseTree, b2BroadPhase, b2DynamicTree, m_tree);
 DUSK_REVEAL(MoveBuffer, b2BroadPhase, int32*, m_moveBuffer);
 DUSK_REVEAL(MoveCount, b2BroadPhase, int32, m_moveCount);
 
-DUSK_REVEAL(BodyShouldCollide, b2Body, bool(const b2Body*) const, ShouldCollide);
-DUSK_REVEAL(ContactNodeA, b2Contact, b2ContactEdge, m_nodeA);
-DUSK_REVEAL(ContactNodeB, b2Contact, b2ContactEdge, m_nodeB);
-
 #undef DUSK_REVEAL
-
-// The same for a static member, which is an ordinary function.
-struct ContactCreate {
-  using Member = b2Contact* (*)(b2Fixture*, int32, b2Fixture*, int32, b2BlockAllocator*);
-  friend Member member(ContactCreate);
-};
-template struct Reveal<ContactCreate, &b2Contact::Create>;
-
-// Puts the contact's edge at the head of the body's list, as the edge to `other`.
-void link(b2ContactEdge& edge, b2Contact& contact, b2Body& body, b2Body& other) {
-  b2ContactEdge*& head = contactListOf(body);
-  edge.contact = &contact;
-  edge.other = &other;
-  edge.prev = nullptr;
-  edge.next = head;
-  if (head) head->prev = &edge;
-  head = &edge;
-}
 
 }  // namespace
 
@@ -78,26 +56,6 @@ void clearMoved(b2BroadPhase& broadPhase) {
     if (proxy != b2BroadPhase::e_nullProxy) tree.ClearMoved(proxy);
   }
   broadPhase.*member(MoveCount{}) = 0;
-}
-
-void addUnmetPair(b2ContactManager& manager, b2FixtureProxy& a, b2FixtureProxy& b) {
-  b2Body* bodyA = a.fixture->GetBody();
-  b2Body* bodyB = b.fixture->GetBody();
-  if (bodyA == bodyB || !(bodyB->*member(BodyShouldCollide{}))(bodyA)) return;
-  if (manager.m_contactFilter && !manager.m_contactFilter->ShouldCollide(a.fixture, b.fixture)) return;
-  b2Contact* contact =
-      member(ContactCreate{})(a.fixture, a.childIndex, b.fixture, b.childIndex, manager.m_allocator);
-  if (!contact) return;
-  // Making it may have swapped the fixtures.
-  bodyA = contact->GetFixtureA()->GetBody();
-  bodyB = contact->GetFixtureB()->GetBody();
-  previousOf(*contact) = nullptr;
-  nextOf(*contact) = manager.m_contactList;
-  if (manager.m_contactList) previousOf(*manager.m_contactList) = contact;
-  manager.m_contactList = contact;
-  link(contact->*member(ContactNodeA{}), *contact, *bodyA, *bodyB);
-  link(contact->*member(ContactNodeB{}), *contact, *bodyB, *bodyA);
-  ++manager.m_contactCount;
 }
 
 }  // namespace dusk::box2d

@@ -26,9 +26,5 @@ b2DynamicTree& treeOf(b2BroadPhase& broadPhase);
 std::span<int32> movedOf(b2BroadPhase& broadPhase);
 // Forgets them, as pairing them does.
 void clearMoved(b2BroadPhase& broadPhase);
-// Does what the contact manager's `AddPair` does for a pair of fixtures that has no contact yet, without
-// first walking the list of contacts of b's body to look for it: with many contacts, as a shot in a crowd
-// has, that walk costs more than the rest.
-void addUnmetPair(b2ContactManager& manager, b2FixtureProxy& a, b2FixtureProxy& b);
 
 }  // namespace dusk::box2d

@@ -46,29 +46,14 @@ PhysicsWorld::State::PairKey PhysicsWorld::State::keyOf(b2Contact& contact) {
 
 void PhysicsWorld::State::makeContacts(PairIndex::Pairs& found) {
   scratchPairs.clear();
-  for (const PairIndex::Found& pair : found)
-    scratchPairs.emplace_back(
-        keyOf(*pair.a->fixture, pair.a->childIndex, *pair.b->fixture, pair.b->childIndex), pair);
+  for (const auto& [a, b] : found)
+    scratchPairs.emplace_back(keyOf(*a->fixture, a->childIndex, *b->fixture, b->childIndex), std::pair(a, b));
   found.clear();
-  // A pair found more than once is unmet if it is so once, and then comes first.
-  const auto order = [](const std::pair<PairKey, PairIndex::Found>& pair) {
-    return std::tuple(pair.first, pair.second.a, pair.second.b, !pair.second.unmet);
-  };
-  const auto same = [](const std::pair<PairKey, PairIndex::Found>& x,
-                       const std::pair<PairKey, PairIndex::Found>& y) {
-    return x.first == y.first && x.second.a == y.second.a && x.second.b == y.second.b;
-  };
-  std::ranges::sort(scratchPairs, {}, order);
-  const auto [last, end] = std::ranges::unique(scratchPairs, same);
+  std::ranges::sort(scratchPairs);
+  const auto [last, end] = std::ranges::unique(scratchPairs);
   scratchPairs.erase(last, end);
   auto& contacts = const_cast<b2ContactManager&>(world.GetContactManager());
-  for (const auto& [key, pair] : scratchPairs) {
-    if (pair.unmet) {
-      box2d::addUnmetPair(contacts, *pair.a, *pair.b);
-    } else {
-      contacts.AddPair(pair.a, pair.b);
-    }
-  }
+  for (const auto& [key, proxies] : scratchPairs) contacts.AddPair(proxies.first, proxies.second);
 }
 
 void PhysicsWorld::State::followBoxes() {

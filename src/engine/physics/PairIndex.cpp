@@ -1,6 +1,5 @@
 #include "engine/physics/PairIndex.h"
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <utility>
@@ -32,7 +31,7 @@ b2Transform predicted(const b2Body& body, b2Vec2 gravity, float seconds) {
 
 class PairQuery {
  public:
-  PairQuery(const b2DynamicTree& tree, const b2DynamicTree& boxes, b2FixtureProxy& proxy, int bit, bool unmet,
+  PairQuery(const b2DynamicTree& tree, const b2DynamicTree& boxes, b2FixtureProxy& proxy, int bit,
             PairIndex::Pairs& pairs)
       : m_tree(tree),
         m_boxes(boxes),
@@ -40,7 +39,6 @@ class PairQuery {
         m_filter(proxy.fixture->GetFilterData()),
         m_box(boxes.GetFatAABB(proxy.proxyId)),
         m_bit(bit),
-        m_unmet(unmet),
         m_pairs(pairs) {}
 
   void run() { m_tree.Query(this, m_box); }
@@ -54,9 +52,9 @@ class PairQuery {
     if (!(theirs.maskBits & m_filter.categoryBits) || std::countr_zero(shared) != m_bit) return true;
     if (!b2TestOverlap(m_box, m_boxes.GetFatAABB(other.proxyId))) return true;
     if (other.proxyId < m_proxy.proxyId) {
-      m_pairs.push_back({&other, &m_proxy, m_unmet});
+      m_pairs.emplace_back(&other, &m_proxy);
     } else {
-      m_pairs.push_back({&m_proxy, &other, m_unmet});
+      m_pairs.emplace_back(&m_proxy, &other);
     }
     return true;
   }
@@ -68,7 +66,6 @@ class PairQuery {
   const b2Filter& m_filter;
   const b2AABB& m_box;
   int m_bit;
-  bool m_unmet;
   PairIndex::Pairs& m_pairs;
 };
 
@@ -87,16 +84,13 @@ void PairIndex::track(b2Fixture& fixture, PairPlace& place) {
   m_tracked.push_back({&fixture, &place});
   place.fresh = true;
   m_fresh.push_back({&fixture, &place});
-  place.unpaired = true;
-  m_unpaired.push_back({&fixture, &place});
 }
 
 void PairIndex::forget(PairPlace& place) {
   if (place.tracked < 0) return;
   unindex(place);
-  const auto isPlace = [&](const Tracked& tracked) { return tracked.place == &place; };
-  if (std::exchange(place.fresh, false)) std::erase_if(m_fresh, isPlace);
-  if (std::exchange(place.unpaired, false)) std::erase_if(m_unpaired, isPlace);
+  if (std::exchange(place.fresh, false))
+    std::erase_if(m_fresh, [&](const Tracked& fresh) { return fresh.place == &place; });
   m_tracked[place.tracked] = m_tracked.back();
   m_tracked[place.tracked].place->tracked = place.tracked;
   m_tracked.pop_back();
@@ -151,10 +145,10 @@ bool PairIndex::anticipate(b2Fixture& fixture, b2FixtureProxy& proxy, b2DynamicT
   return true;
 }
 
-void PairIndex::pairsOf(b2FixtureProxy& proxy, const b2DynamicTree& boxes, Pairs& pairs, bool unmet) const {
+void PairIndex::pairsOf(b2FixtureProxy& proxy, const b2DynamicTree& boxes, Pairs& pairs) const {
   const int mask = proxy.fixture->GetFilterData().maskBits;
   for (int bit = 0; bit < kCategories; ++bit) {
-    if (mask & (1 << bit)) PairQuery(m_trees[bit], boxes, proxy, bit, unmet, pairs).run();
+    if (mask & (1 << bit)) PairQuery(m_trees[bit], boxes, proxy, bit, pairs).run();
   }
 }
 
@@ -170,19 +164,9 @@ void PairIndex::findMovedPairs(Pairs& pairs) {
     fresh.place->fresh = false;
   }
   m_fresh.clear();
-  // A fixture made since the last pairing has its proxy among the moved ones, as Box2D marks a new proxy.
-  m_unpairedProxies.clear();
-  for (const Tracked& unpaired : m_unpaired) {
-    unpaired.place->unpaired = false;
-    for (const b2FixtureProxy& proxy : box2d::proxiesOf(*unpaired.fixture))
-      m_unpairedProxies.push_back(proxy.proxyId);
-  }
-  m_unpaired.clear();
-  std::ranges::sort(m_unpairedProxies);
   for (const int32 moved : box2d::movedOf(m_broadPhase)) {
-    if (moved == b2BroadPhase::e_nullProxy) continue;
-    pairsOf(*static_cast<b2FixtureProxy*>(m_boxes.GetUserData(moved)), m_boxes, pairs,
-            std::ranges::binary_search(m_unpairedProxies, moved));
+    if (moved != b2BroadPhase::e_nullProxy)
+      pairsOf(*static_cast<b2FixtureProxy*>(m_boxes.GetUserData(moved)), m_boxes, pairs);
   }
   box2d::clearMoved(m_broadPhase);
 }

@@ -28,12 +28,7 @@ struct PairPlace;
 class PairIndex {
  public:
   static constexpr int kCategories = 16;
-  struct Found {
-    b2FixtureProxy* a;
-    b2FixtureProxy* b;
-    bool unmet;  // one of the two fixtures has not been paired before, so the two have no contact yet
-  };
-  using Pairs = std::vector<Found>;
+  using Pairs = std::vector<std::pair<b2FixtureProxy*, b2FixtureProxy*>>;
 
   explicit PairIndex(b2World& world);
 
@@ -68,24 +63,21 @@ class PairIndex {
   void unindex(PairPlace& place);
   // Moves the fixture's box in Box2D's tree to where the coming step takes it; whether it moved.
   bool anticipate(b2Fixture& fixture, b2FixtureProxy& proxy, b2DynamicTree& boxes, float seconds);
-  void pairsOf(b2FixtureProxy& proxy, const b2DynamicTree& boxes, Pairs& pairs, bool unmet = false) const;
+  void pairsOf(b2FixtureProxy& proxy, const b2DynamicTree& boxes, Pairs& pairs) const;
 
   b2BroadPhase& m_broadPhase;
   b2DynamicTree& m_boxes;  // the broad phase's
   std::array<b2DynamicTree, kCategories> m_trees;
-  std::vector<Tracked> m_tracked;   // in no order
-  std::vector<Tracked> m_fresh;     // tracked since `followAll`
-  std::vector<Tracked> m_unpaired;  // tracked since `findMovedPairs`
-  std::vector<int32> m_unpairedProxies;
+  std::vector<Tracked> m_tracked;  // in no order
+  std::vector<Tracked> m_fresh;    // tracked since `followAll`
 };
 
 // Where one fixture is in the index.
 struct PairPlace {
   std::array<int, PairIndex::kCategories> proxies;
-  int categories = 0;     // under which it is indexed: none while it cannot touch anything
-  int tracked = -1;       // its place among the tracked fixtures
-  bool fresh = false;     // tracked since `followAll`
-  bool unpaired = false;  // tracked since `findMovedPairs`
+  int categories = 0;  // under which it is indexed: none while it cannot touch anything
+  int tracked = -1;    // its place among the tracked fixtures
+  bool fresh = false;  // tracked since `followAll`
 
   PairPlace() { proxies.fill(b2_nullNode); }
 };

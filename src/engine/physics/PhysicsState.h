@@ -158,7 +158,7 @@ struct PhysicsWorld::State : b2ContactListener {
   bool sweeping = false;  // Box2D is sweeping quick bodies to their times of impact
   PairIndex pairs;
   PairIndex::Pairs scratchFound;
-  std::vector<std::pair<PairKey, PairIndex::Found>> scratchPairs;
+  std::vector<std::pair<PairKey, std::pair<b2FixtureProxy*, b2FixtureProxy*>>> scratchPairs;
   std::vector<std::pair<PairKey, b2ContactEdge*>> scratchEdges;
   std::vector<std::pair<PairKey, b2Contact*>> scratchContacts;
   std::uint64_t fixturesMade = 0;
