@@ -44,6 +44,8 @@ std::span<b2FixtureProxy> proxiesOf(b2Fixture& fixture) {
   return {fixture.*member(FixtureProxies{}), static_cast<std::size_t>(fixture.*member(FixtureProxyCount{}))};
 }
 
+int32& proxyCountOf(b2Fixture& fixture) { return fixture.*member(FixtureProxyCount{}); }
+
 b2DynamicTree& treeOf(b2BroadPhase& broadPhase) { return broadPhase.*member(BroadPhaseTree{}); }
 
 std::span<int32> movedOf(b2BroadPhase& broadPhase) {

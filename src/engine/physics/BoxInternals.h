@@ -19,6 +19,8 @@ b2Contact*& nextOf(b2Contact& contact);
 // A fixture's places in the broad phase, one for each child of its shape; none while its body is switched
 // off.
 std::span<b2FixtureProxy> proxiesOf(b2Fixture& fixture);
+// How many of them there are, as far as Box2D knows when it moves the fixture's boxes.
+int32& proxyCountOf(b2Fixture& fixture);
 // The broad phase's tree of boxes.
 b2DynamicTree& treeOf(b2BroadPhase& broadPhase);
 // The proxies that have moved since the broad phase last paired them, where each stays until it is paired;

@@ -98,6 +98,12 @@ struct PhysicsWorld::State : b2ContactListener {
   void destroy(b2Body* body);
   void destroy(b2Fixture* fixture);
   void destroyDoomed();
+  // What a handler doomed before the step still takes part in it, as it would if Box2D had called that
+  // handler inside its step, and goes once the step ends; Box2D need not move its boxes or pair them after it
+  // has moved the bodies. Held back so, it meets nothing new in the step, but what is already in touch with
+  // it moves as it would.
+  void holdBackDoomed();
+  void releaseDoomed();
 
   // The index of static fixtures, which rays look in. Box2D's own tree also holds every moving body, and a
   // crowd along a line would cost each ray a visit to each of its members.
@@ -164,6 +170,7 @@ struct PhysicsWorld::State : b2ContactListener {
   std::uint64_t fixturesMade = 0;
   std::vector<b2Fixture*> doomedFixtures;
   std::vector<b2Body*> doomedBodies;
+  std::vector<std::pair<b2Fixture*, int32>> heldBack;  // with how many proxies they have
   b2DynamicTree staticFixtures;
   // Bodies that pair only near their targets, in the order in which they were made, with gaps where one
   // has gone. Each step settles them newest first, as Box2D lists its bodies.

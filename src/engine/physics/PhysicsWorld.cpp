@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/physics/BoxInternals.h"
 #include "engine/physics/FixtureBounds.h"
 #include "engine/physics/PhysicsState.h"
 
@@ -83,6 +85,25 @@ void PhysicsWorld::State::destroyDoomed() {
       return;
     }
   }
+}
+
+void PhysicsWorld::State::holdBackDoomed() {
+  heldBack.clear();
+  // Box2D moves the boxes of as many of a fixture's proxies as it counts.
+  const auto hold = [this](b2Fixture& fixture) {
+    heldBack.emplace_back(&fixture, std::exchange(box2d::proxyCountOf(fixture), 0));
+  };
+  for (b2Fixture* fixture : doomedFixtures) hold(*fixture);
+  for (b2Body* body : doomedBodies) {
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) hold(*fixture);
+  }
+}
+
+void PhysicsWorld::State::releaseDoomed() {
+  // Backwards, should a fixture have been held twice.
+  for (auto held = heldBack.rbegin(); held != heldBack.rend(); ++held)
+    box2d::proxyCountOf(*held->first) = held->second;
+  heldBack.clear();
 }
 
 void PhysicsWorld::State::indexStatic(Fixture::State& fixture) {
@@ -212,7 +233,9 @@ void PhysicsWorld::step(float seconds, int velocityIterations, int positionItera
   m_state->followBoxes();
   m_state->settleAll(seconds);
   m_state->touchBeforeStep(seconds);
+  m_state->holdBackDoomed();
   m_state->world.Step(seconds, velocityIterations, positionIterations);
+  m_state->releaseDoomed();
   // What the step's own timings leave over is its pairing at the start, and clearing forces.
   const b2Profile& profile = m_state->world.GetProfile();
   m_state->spending.broadPhase += std::chrono::duration<double, std::milli>(
