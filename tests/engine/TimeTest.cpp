@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "engine/action/Actions.h"
+#include "engine/action/InPlace.h"
 #include "engine/scene/Scheduler.h"
 #include "support/EngineTest.h"
 
@@ -80,6 +83,69 @@ TEST_F(Time, MovesStackAndTweensEndOnTheirMark) {
   EXPECT_FLOAT_EQ(node.rotation(), 370);
   EXPECT_TRUE(node.isVisible());
   EXPECT_EQ(node.runningActionCount(), 0);
+}
+
+// Held in place or built of separate actions, a motion passes through the same states frame by frame: at
+// any frame time, beside another move of its node, and when it is stopped halfway.
+TEST_F(Time, AMotionHeldInPlaceMatchesTheSameMotionOfSeparateActions) {
+  const auto separate = [] {
+    using namespace act;
+    return sequence(
+        spawn(scaleTo(0.1, 0.9f).eased(Ease::BackOut), moveBy(0.1, {0, 100}).eased(Ease::SineOut)),
+        spawn(moveBy(0.5, {0, 80}), scaleTo(0.1, 0.7f, 0.5f).eased(Ease::SineIn), fadeTo(0.3, 128)),
+        spawn(scaleTo(0.2, 0).eased(Ease::BackIn), fadeOut(0.2).eased(Ease::SineIn)), moveTo(0.05, {3, 4}),
+        removeSelf());
+  };
+  const auto inPlace = [] {
+    using namespace act::inPlace;
+    return sequence(
+        spawn(scaleTo(0.1, 0.9f).eased(Ease::BackOut), moveBy(0.1, {0, 100}).eased(Ease::SineOut)),
+        spawn(moveBy(0.5, {0, 80}), scaleTo(0.1, 0.7f, 0.5f).eased(Ease::SineIn), fadeTo(0.3, 128)),
+        spawn(scaleTo(0.2, 0).eased(Ease::BackIn), fadeOut(0.2).eased(Ease::SineIn)), moveTo(0.05, {3, 4}),
+        removeSelf());
+  };
+  struct State {
+    Vec2 position;
+    float scaleX, scaleY;
+    int opacity;
+    bool operator==(const State&) const = default;
+  };
+  for (const double timeScale : {1.0, 0.37, 2.9, 40.0}) {
+    for (const bool stopped : {false, true}) {
+      // Halfway through the second part.
+      const int stopAt = stopped ? static_cast<int>(0.4 / (kFrameTime * timeScale)) : -1;
+      SCOPED_TRACE(testing::Message() << "time scale " << timeScale << ", stopped at frame " << stopAt);
+      director.setTimeScale(timeScale);
+      std::array<Node*, 2> nodes{&scene().add(), &scene().add()};
+      std::array<ActionId, 2> motions;
+      for (std::size_t i = 0; i < nodes.size(); ++i) {
+        nodes[i]->setPosition({10, 20});
+        nodes[i]->setScale(0);
+        nodes[i]->on(NodeEvent::Cleanup, [&nodes, i] { nodes[i] = nullptr; });
+        nodes[i]->runAction(act::moveBy(0.45, {-30, 7}));
+        motions[i] = nodes[i]->runAction(i == 0 ? separate() : inPlace());
+      }
+      const auto state = [](const Node& node) {
+        return State{node.position(), node.scaleX(), node.scaleY(), node.opacity()};
+      };
+      int frame = 0;
+      for (; nodes[0] && frame < 300; ++frame) {
+        if (frame == stopAt) {
+          for (std::size_t i = 0; i < nodes.size(); ++i) nodes[i]->stopAction(motions[i]);
+        }
+        frames(1);
+        ASSERT_EQ(nodes[0] == nullptr, nodes[1] == nullptr) << "frame " << frame;
+        if (nodes[0]) {
+          ASSERT_EQ(state(*nodes[0]), state(*nodes[1])) << "frame " << frame;
+        }
+      }
+      EXPECT_EQ(nodes[0] == nullptr, !stopped);
+      for (Node* node : nodes) {
+        if (node) node->removeFromParent();
+      }
+    }
+  }
+  director.setTimeScale(1);
 }
 
 TEST_F(Time, ASubtreePauseSparesLaterNodesAndTheDirectorsPauseStopsAll) {

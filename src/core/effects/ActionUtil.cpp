@@ -4,6 +4,7 @@
 
 #include "core/global/DebugLog.h"
 #include "engine/action/Actions.h"
+#include "engine/action/InPlace.h"
 #include "engine/base/ContentPaths.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/RenderActions.h"
@@ -71,7 +72,8 @@ void shakeScreen(Node& node) {
 }
 
 void runBattleNumAction(Node& node) {
-  using namespace act;
+  // A battle shows thousands of these at once: the whole motion is one record.
+  using namespace act::inPlace;
   node.runAction(
       sequence(spawn(scaleTo(0.1, 0.9f).eased(Ease::BackOut), moveBy(0.1, {0, 100}).eased(Ease::SineOut)),
                spawn(moveBy(0.5, {0, 80}), scaleTo(0.1, 0.7f).eased(Ease::SineIn)),

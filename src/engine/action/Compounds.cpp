@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "engine/action/Actions.h"
+#include "engine/action/InPlace.h"
 #include "engine/scene/Node.h"
 
 namespace dusk::act {
@@ -22,14 +23,9 @@ class Sequence final : public ActionStep {
   }
 
   std::optional<Seconds> advance(ActionRun& run, Seconds time) override {
-    while (m_done < m_total) {
-      const auto left = m_current->advance(run, time);
-      if (!left || run.stopped) return std::nullopt;
-      // Once the node is gone no more time passes for it: only the calls that follow at once still run.
-      time = run.node.isGone() ? 0 : *left;
-      if (++m_done < m_total) startCurrent(run.node);
-    }
-    return time;
+    return compound::inOrder(
+        run, time, m_done, m_total, [&](Seconds left) { return m_current->advance(run, left); },
+        [&] { startCurrent(run.node); });
   }
 
   Seconds untilDue() const override { return m_done < m_total ? m_current->untilDue() : 0; }
@@ -70,13 +66,8 @@ class Spawn final : public ActionStep {
   std::optional<Seconds> advance(ActionRun& run, Seconds time) override {
     Seconds least = time;
     for (Part& part : m_parts) {
-      if (!part.running) continue;
-      const auto left = run.stopped ? std::nullopt : part.action->advance(run, time);
-      least = std::min(least, left.value_or(time));
-      if (left) {
-        part.running = false;
-        --m_running;
-      }
+      compound::together(part.running, m_running, least, run, time,
+                         [&] { return part.action->advance(run, time); });
     }
     return m_running == 0 ? std::optional(least) : std::nullopt;
   }

@@ -1,38 +1,18 @@
 #include "engine/action/Actions.h"
-#include "engine/scene/Director.h"
+#include "engine/action/InPlace.h"
 #include "engine/scene/Node.h"
 
 namespace dusk::act {
 namespace {
 
-class Instant final : public ActionStep {
- public:
-  explicit Instant(std::function<void(Node&)> effect) : m_effect(std::move(effect)) {}
-
-  void start(Node&) override {}
-  Seconds untilDue() const override { return 0; }
-
-  std::optional<Seconds> advance(ActionRun& run, Seconds time) override {
-    // Trapped here, so that a failing callback does not take the rest of its sequence or its timer with it.
-    Director::getInstance().trap([&] { m_effect(run.node); });
-    return time;
-  }
-
- private:
-  std::function<void(Node&)> m_effect;
-};
-
-Action instant(std::function<void(Node&)> effect) {
-  return Action(std::make_unique<Instant>(std::move(effect)));
+template <class Effect>
+Action instant(Effect effect) {
+  return inPlace::alone(inPlace::Instant(std::move(effect)));
 }
 
 }  // namespace
 
-Action call(std::function<void()> callback) {
-  return instant([callback = std::move(callback)](Node&) {
-    if (callback) callback();
-  });
-}
+Action call(std::function<void()> callback) { return inPlace::alone(inPlace::call(std::move(callback))); }
 
 Action show() {
   return instant([](Node& node) { node.setVisible(true); });
@@ -42,9 +22,7 @@ Action hide() {
   return instant([](Node& node) { node.setVisible(false); });
 }
 
-Action removeSelf() {
-  return instant([](Node& node) { node.removeFromParent(); });
-}
+Action removeSelf() { return inPlace::alone(inPlace::removeSelf()); }
 
 Action after(Seconds duration, std::function<void()> callback) {
   return sequence(delay(duration), call(std::move(callback)));
