@@ -116,6 +116,51 @@ TEST_F(Scene, ACrowdThatIsNeverDrawnLosesTheRightChildrenOneByOne) {
   EXPECT_THAT(parent.children(), testing::ElementsAreArray(kept));
 }
 
+// A node that notes its number in every frame update, and then does what it is told.
+class Ticker : public Node {
+ public:
+  Ticker(std::vector<int>& heard, int number) : m_heard(heard), m_number(number) { enableFrameUpdates(); }
+  std::function<void()> then;
+
+ private:
+  void onFrame(Seconds) override {
+    m_heard.push_back(m_number);
+    if (then) then();
+  }
+
+  std::vector<int>& m_heard;
+  int m_number;
+};
+
+// Nodes leave the list of frame updates in every way, before and after it closes its gaps.
+TEST_F(Scene, FrameUpdatesGoInTheOrderAskedToNodesThatAreActive) {
+  std::vector<int> heard;
+  std::vector<Ticker*> tickers;
+  for (int i = 0; i < 10; ++i) tickers.push_back(&scene().add<Ticker>(heard, i));
+  bool once = false;
+  tickers[0]->then = [&] {
+    if (std::exchange(once, true)) return;
+    tickers[5]->removeFromParent();
+    tickers.push_back(&scene().add<Ticker>(heard, 10));
+  };
+  Owned<Node> held = tickers[2]->detach();
+  tickers[3]->setSubtreePaused(true);
+  frames(1);
+  EXPECT_THAT(heard, ElementsAre(0, 1, 4, 6, 7, 8, 9));
+
+  heard.clear();
+  scene().addChild(std::move(held));
+  for (int gone : {0, 1, 4, 6, 7}) tickers[gone]->removeFromParent();
+  frames(1);
+  EXPECT_THAT(heard, ElementsAre(2, 8, 9, 10));
+
+  heard.clear();
+  tickers[9]->removeFromParent();
+  tickers[3]->setSubtreePaused(false);
+  frames(1);
+  EXPECT_THAT(heard, ElementsAre(2, 3, 8, 10));
+}
+
 TEST_F(Scene, WorldRectanglesFollowAnchorScaleAndClockwiseRotation) {
   Node& parent = scene().add();
   parent.setPosition(100, 100);

@@ -21,18 +21,25 @@ constexpr int kWarmUpSteps = 600;
 constexpr int kHerosShare = 10;  // every tenth shot is his, and hits
 constexpr int kStepsToRefill = 10;
 
-void count(const Node& node, HeavyBattle::Load& found) {
-  found.skeletons += dynamic_cast<const SkeletonNode*>(&node) != nullptr;
-  found.projectiles += dynamic_cast<const BulletBase*>(&node) != nullptr;
-  found.particleSystems += dynamic_cast<const ParticleSystem*>(&node) != nullptr;
-  for (const Node* child : node.children()) count(*child, found);
+int skeletonsUnder(const Node& node) {
+  int found = dynamic_cast<const SkeletonNode*>(&node) != nullptr;
+  for (const Node* child : node.children()) found += skeletonsUnder(*child);
+  return found;
+}
+
+// Of those that exist, the ones in the subtree of `root`.
+template <class T>
+int countUnder(const Node& root) {
+  int found = 0;
+  Enrolled<T>::forEach([&](const T& each) { found += each.isDescendantOf(root); });
+  return found;
 }
 
 }  // namespace
 
 HeavyBattle::HeavyBattle(Run& run, Load load) : m_run(run), m_load(load) {
   run.play({"battle 1", "wait 3"});
-  for (int made = census().skeletons; made < load.skeletons; ++made) {
+  for (int made = skeletonsUnder(GameTools::getInstance().map()); made < load.skeletons; ++made) {
     UnitDataRecord record = monsterRecord(tables().Monster.at(kMonsterIds[made % std::size(kMonsterIds)]));
     record.Live = kEndlessLife;
     record.Hurt = 1;
@@ -42,10 +49,9 @@ HeavyBattle::HeavyBattle(Run& run, Load load) : m_run(run), m_load(load) {
   run.play("wait 0");
 }
 
-HeavyBattle::Load HeavyBattle::census() {
-  Load found{0, 0, 0};
-  count(GameTools::getInstance().map(), found);
-  return found;
+HeavyBattle::Present HeavyBattle::census() {
+  const Map& map = GameTools::getInstance().map();
+  return {countUnder<BulletBase>(map), countUnder<ParticleSystem>(map)};
 }
 
 HeavyBattle::Load HeavyBattle::times(int factor) {
@@ -56,7 +62,7 @@ HeavyBattle::Load HeavyBattle::times(int factor) {
 HeavyBattle::StepCost HeavyBattle::step() {
   for (MonsterBase* hero : MonsterFactory::getInstance().getHeros())
     hero->attr.setNowHp(hero->attr.getMaxHp());
-  const Load present = census();
+  const Present present = census();
   const PhysicsWorld::Spending before = BodyFactory::world().spending();
   StepCost cost;
   const double cpuStart = threadMilliseconds();
@@ -74,7 +80,7 @@ HeavyBattle::StepCost HeavyBattle::step() {
 }
 
 // The monsters fire in a fan over the hero's head, through the floors. A rocket brings a particle system.
-void HeavyBattle::fire(const Load& present) {
+void HeavyBattle::fire(const Present& present) {
   const MonsterFactory::Units monsters = MonsterFactory::getInstance().getMonsters();
   const int shots = std::min(m_load.projectiles - present.projectiles, m_load.projectiles / kStepsToRefill);
   for (int shot = 0; shot < shots; ++shot, ++m_shots) {

@@ -31,8 +31,13 @@ class HeavyBattle {
   StepCost step();
 
  private:
-  static Load census();
-  void fire(const Load& present);
+  // What the steps keep up: the shots and particle systems on the map.
+  struct Present {
+    int projectiles = 0;
+    int particleSystems = 0;
+  };
+  static Present census();
+  void fire(const Present& present);
 
   Run& m_run;
   Load m_load;

@@ -2,6 +2,7 @@
 
 #include "battle/weapon/AttackNode.h"
 #include "battle/weapon/BulletRecord.h"
+#include "engine/scene/Enrolled.h"
 
 namespace dusk {
 
@@ -11,7 +12,7 @@ enum class BattleParticle;
 
 // What all projectiles share: an image that follows a body, a life time, a trail, and the bouncing and
 // piercing that a gun's specials give. Add one to a node that has the map's coordinates.
-class BulletBase : public AttackNode {
+class BulletBase : public AttackNode, public Enrolled<BulletBase> {
  public:
   void collideWithFloor(const FloorObject* floor) override;
   void collideWithMonster(MonsterBase& unit) override;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/particle/ParticleDef.h"
+#include "engine/scene/Enrolled.h"
 #include "engine/scene/Node.h"
 
 namespace dusk {
@@ -16,7 +17,7 @@ enum class ParticlePosition {
 };
 
 // Emits particles from its position, from the moment it is in the scene.
-class ParticleSystem : public Node {
+class ParticleSystem : public Node, public Enrolled<ParticleSystem> {
  public:
   explicit ParticleSystem(ParticleDef def, ParticlePosition position = ParticlePosition::Relative);
   explicit ParticleSystem(std::string_view file, ParticlePosition position = ParticlePosition::Relative);

@@ -6,6 +6,7 @@
 #include "engine/input/EventBus.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/FrameUpdates.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
 
@@ -20,7 +21,7 @@ Director* g_director = nullptr;
 struct Director::Services {
   ActionRunner actions;
   Scheduler scheduler;
-  Scheduler frameUpdates;
+  FrameUpdates frameUpdates;
   TouchDispatcher touches;
   EventBus events;
   Keyboard keyboard;
@@ -108,7 +109,7 @@ void Director::report(const std::exception& error) {
 
 ActionRunner& Director::actions() const { return m_services->actions; }
 Scheduler& Director::scheduler() const { return m_services->scheduler; }
-Scheduler& Director::frameUpdates() const { return m_services->frameUpdates; }
+FrameUpdates& Director::frameUpdates() const { return m_services->frameUpdates; }
 TouchDispatcher& Director::touches() const { return m_services->touches; }
 EventBus& Director::events() const { return m_services->events; }
 Keyboard& Director::keyboard() const { return m_services->keyboard; }

@@ -17,6 +17,7 @@ namespace dusk {
 class ActionRunner;
 class Background;
 class EventBus;
+class FrameUpdates;
 class Scheduler;
 class TouchDispatcher;
 struct Keyboard;
@@ -91,7 +92,7 @@ class Director {
   struct Services;
 
   ActionRunner& actions() const;
-  Scheduler& frameUpdates() const;
+  FrameUpdates& frameUpdates() const;
   void report(const std::exception& error);
   void switchScene();
   void bury(Node* node) { m_removed.push_back(node); }

@@ -185,6 +185,7 @@ class Node : public Tracked {
 
  private:
   friend class Director;
+  friend class FrameUpdates;
   friend struct RetireNode;
 
   void adopt(Owned<Node> child);
@@ -196,6 +197,7 @@ class Node : public Tracked {
   void cleanup();
   void raise(NodeEvent event, void (Node::*hook)());
   void endActions();
+  void leaveFrameUpdates();
 
   Node* m_parent = nullptr;
   // A removed child leaves an empty place, so that a crowd of siblings need not close ranks at each removal;
@@ -228,6 +230,7 @@ class Node : public Tracked {
   bool m_paused = false;
   bool m_cleanedUp = false;
   bool m_hasFrameUpdates = false;
+  std::size_t m_framePlace = 0;  // in the director's list of frame updates
   std::vector<std::shared_ptr<RunningAction>> m_actions;
   std::vector<std::pair<NodeEvent, std::function<void()>>> m_eventCallbacks;
 };

@@ -4,6 +4,7 @@
 #include "engine/input/EventBus.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/FrameUpdates.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
 
@@ -44,10 +45,13 @@ void Node::setSubtreePaused(bool paused) {
 }
 
 void Node::enableFrameUpdates() {
-  if (std::exchange(m_hasFrameUpdates, true)) return;
-  Director::getInstance().frameUpdates().schedule(*this, 0, [this](Seconds time) {
-    if (isActive()) onFrame(time);
-  });
+  if (m_cleanedUp || std::exchange(m_hasFrameUpdates, true)) return;
+  m_framePlace = Director::getInstance().frameUpdates().add(*this);
+}
+
+void Node::leaveFrameUpdates() {
+  if (std::exchange(m_hasFrameUpdates, false))
+    Director::getInstance().frameUpdates().remove(*this, m_framePlace);
 }
 
 ListenerId Node::onTouch(TouchListener listener) {

@@ -16,6 +16,7 @@ Node::Node() = default;
 // A node whose constructor threw comes here without having been cleaned up.
 Node::~Node() {
   expire();
+  leaveFrameUpdates();
   endActions();
   for (const auto& child : m_children) {
     if (child) child->m_parent = nullptr;
@@ -141,6 +142,7 @@ void Node::cleanup() {
   raise(NodeEvent::Cleanup, &Node::onCleanup);
   endActions();
   expire();
+  leaveFrameUpdates();
 }
 
 void Node::raise(NodeEvent event, void (Node::*hook)()) {
