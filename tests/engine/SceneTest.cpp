@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/input/EventBus.h"
+#include "engine/scene/Enrolled.h"
 #include "support/EngineTest.h"
 
 namespace dusk::test {
@@ -159,6 +160,29 @@ TEST_F(Scene, FrameUpdatesGoInTheOrderAskedToNodesThatAreActive) {
   tickers[3]->setSubtreePaused(false);
   frames(1);
   EXPECT_THAT(heard, ElementsAre(2, 3, 8, 10));
+}
+
+class Listed : public Node, public Enrolled<Listed> {};
+
+std::vector<const Listed*> listed() {
+  std::vector<const Listed*> found;
+  Enrolled<Listed>::forEach([&](const Listed& each) { found.push_back(&each); });
+  return found;
+}
+
+TEST_F(Scene, AnEnrolledClassListsItsObjectsUntilTheyAreFreed) {
+  std::vector<Owned<Listed>> made;
+  for (int i = 0; i < 5; ++i) made.push_back(make<Listed>());
+  for (int gone : {0, 3, 4}) made[gone].reset();
+  frames(1);
+  EXPECT_THAT(listed(), testing::UnorderedElementsAre(made[1].get(), made[2].get()));
+  made.push_back(make<Listed>());
+  made[1].reset();
+  frames(1);
+  EXPECT_THAT(listed(), testing::UnorderedElementsAre(made[2].get(), made[5].get()));
+  made.clear();
+  frames(1);
+  EXPECT_THAT(listed(), testing::IsEmpty());
 }
 
 TEST_F(Scene, WorldRectanglesFollowAnchorScaleAndClockwiseRotation) {

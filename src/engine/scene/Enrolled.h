@@ -18,7 +18,6 @@ class Enrolled {
   static void forEach(Visit&& visit) {
     for (const Enrolled* each : livingOnes()) visit(static_cast<const T&>(*each));
   }
-  static std::size_t count() { return livingOnes().size(); }
 
  protected:
   Enrolled() : m_place(livingOnes().size()) { livingOnes().push_back(this); }
@@ -31,9 +30,10 @@ class Enrolled {
   }
 
  private:
+  // Never freed, so that an object that outlives the statics can still leave it.
   static std::vector<Enrolled*>& livingOnes() {
-    static std::vector<Enrolled*> all;
-    return all;
+    static auto* all = new std::vector<Enrolled*>;
+    return *all;
   }
 
   std::size_t m_place;

@@ -25,7 +25,6 @@ class FrameUpdates {
 
   std::vector<Node*> m_nodes;
   std::size_t m_holes = 0;
-  bool m_advancing = false;
 };
 
 }  // namespace dusk
