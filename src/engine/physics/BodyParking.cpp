@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <vector>
 
@@ -14,7 +15,44 @@ namespace {
 constexpr float kStepsAhead = 2;
 constexpr float kMargin = 0.2f;  // m
 
+// A crowd's shots lie scattered over the heap, and settling one reads its state, its Box2D body, its list of
+// fixtures and their states, each a cache miss of its own. So those of a body a few places ahead are
+// fetched early, each some places after what points to it.
+constexpr int kBodiesAhead = 12;
+constexpr int kListsAhead = 8;
+constexpr int kFixturesAhead = 4;
+constexpr int kLine = 64;  // bytes
+
+void prefetchLines(const void* start, std::size_t size) {
+  const auto* bytes = static_cast<const char*>(start);
+  for (std::size_t offset = 0; offset < size; offset += kLine) __builtin_prefetch(bytes + offset);
+}
+
 }  // namespace
+
+void PhysicsWorld::State::settleAll(float seconds) {
+  // Closing the gaps keeps the order, and so the order in which fixtures come back.
+  if (settlingGaps > static_cast<int>(settling.size()) / 2) {
+    std::erase(settling, nullptr);
+    for (int slot = 0; slot < static_cast<int>(settling.size()); ++slot) settling[slot]->settling = slot;
+    settlingGaps = 0;
+  }
+  // The last settles first.
+  const auto ahead = [&](int slot, int distance) {
+    return slot >= distance ? settling[slot - distance] : nullptr;
+  };
+  for (int slot = static_cast<int>(settling.size()) - 1; slot >= 0; --slot) {
+    if (const Body::State* next = ahead(slot, kBodiesAhead)) prefetchLines(next, sizeof(Body::State));
+    if (const Body::State* next = ahead(slot, kListsAhead)) {
+      prefetchLines(next->body, sizeof(b2Body));
+      __builtin_prefetch(next->fixtures.data());
+    }
+    if (const Body::State* next = ahead(slot, kFixturesAhead)) {
+      for (const auto& fixture : next->fixtures) prefetchLines(fixture.get(), sizeof(Fixture::State));
+    }
+    if (Body::State* body = settling[slot]) body->settle(seconds, scratchFilters);
+  }
+}
 
 bool Body::State::anyTouchable(std::span<const b2Filter> filters, const b2AABB& region) const {
   // Others that pair only near their targets are not looked for: they look for what they touch.

@@ -125,18 +125,6 @@ void PhysicsWorld::State::reindexStatic(b2Body& body) {
   }
 }
 
-void PhysicsWorld::State::settleAll(float seconds) {
-  // Closing the gaps keeps the order, and so the order in which fixtures come back.
-  if (settlingGaps > static_cast<int>(settling.size()) / 2) {
-    std::erase(settling, nullptr);
-    for (int slot = 0; slot < static_cast<int>(settling.size()); ++slot) settling[slot]->settling = slot;
-    settlingGaps = 0;
-  }
-  for (auto body = settling.rbegin(); body != settling.rend(); ++body) {
-    if (*body) (*body)->settle(seconds, scratchFilters);
-  }
-}
-
 Contact PhysicsWorld::State::describe(b2Contact& contact, Vec2 normal) {
   const auto side = [](b2Fixture& fixture) {
     ContactSide result;
