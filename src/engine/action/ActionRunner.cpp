@@ -5,9 +5,21 @@
 #include <utility>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/FrameUpdates.h"
 #include "engine/scene/Node.h"
 
 namespace dusk {
+
+namespace {
+
+// The running actions lie scattered over the heap, each with its node and its steps elsewhere again, and a
+// crowd of them is walked twice a frame. Each walk fetches what it will read a few entries ahead: the running
+// action itself first, then what it points to, which can only be read once it has come.
+constexpr std::size_t kRunningAhead = 12;
+constexpr std::size_t kNodesAhead = 6;
+constexpr std::size_t kStepsAhead = 6;
+
+}  // namespace
 
 std::shared_ptr<RunningAction> ActionRunner::start(Node& node, Action action) {
   action->start(node);
@@ -30,13 +42,20 @@ void ActionRunner::advance(Seconds time) {
   early.clear();
   late.clear();
   const long frameEnd = std::lround(time / kTimeSlack);
-  for (const auto& running : m_actions) {
+  for (std::size_t i = 0, count = m_actions.size(); i < count; ++i) {
+    if (i + kRunningAhead < count) __builtin_prefetch(m_actions[i + kRunningAhead].get());
+    if (i + kNodesAhead < count) {
+      // The node of one that is over may be gone.
+      const RunningAction& next = *m_actions[i + kNodesAhead];
+      if (!next.over) FrameUpdates::fetchActivity(next.run.node);
+    }
+    RunningAction* running = m_actions[i].get();
     if (!isLive(*running)) continue;
     const long due = std::lround(std::clamp(running->untilDue, 0.0, time) / kTimeSlack);
     if (due < frameEnd) {
-      early.emplace_back(due, running.get());
+      early.emplace_back(due, running);
     } else {
-      late.push_back(running.get());
+      late.push_back(running);
     }
   }
   std::ranges::stable_sort(early, {}, &std::pair<long, RunningAction*>::first);
@@ -49,8 +68,14 @@ void ActionRunner::advance(Seconds time) {
     if (!goesOn) running->over = true;
     running->untilDue = running->action->untilDue();
   };
-  for (const auto& [due, running] : early) advanceOne(running);
-  for (RunningAction* running : late) advanceOne(running);
+  for (std::size_t i = 0, count = early.size(); i < count; ++i) {
+    if (i + kStepsAhead < count) __builtin_prefetch(early[i + kStepsAhead].second->action.operator->());
+    advanceOne(early[i].second);
+  }
+  for (std::size_t i = 0, count = late.size(); i < count; ++i) {
+    if (i + kStepsAhead < count) __builtin_prefetch(late[i + kStepsAhead]->action.operator->());
+    advanceOne(late[i]);
+  }
   m_dueEarly = std::move(early);
   m_dueLate = std::move(late);
 }

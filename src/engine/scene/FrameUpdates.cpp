@@ -7,6 +7,13 @@
 
 namespace dusk {
 
+namespace {
+
+// The nodes lie scattered over the heap: each is fetched a few places ahead of the walk.
+constexpr std::size_t kNodesAhead = 8;
+
+}  // namespace
+
 std::size_t FrameUpdates::add(Node& node) {
   m_nodes.push_back(&node);
   return m_nodes.size() - 1;
@@ -19,9 +26,12 @@ void FrameUpdates::remove(const Node& node, std::size_t place) {
   ++m_holes;
 }
 
+void FrameUpdates::fetchActivity(const Node& node) { __builtin_prefetch(&node.m_running); }
+
 void FrameUpdates::advance(Seconds time) {
   Director& director = Director::getInstance();
   for (std::size_t i = 0, count = m_nodes.size(); i < count; ++i) {
+    if (i + kNodesAhead < count && m_nodes[i + kNodesAhead]) fetchActivity(*m_nodes[i + kNodesAhead]);
     Node* node = m_nodes[i];
     if (node && node->isActive()) director.trap([&] { node->onFrame(time); });
   }

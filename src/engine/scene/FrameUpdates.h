@@ -20,6 +20,9 @@ class FrameUpdates {
   // Nodes added meanwhile wait for the next frame.
   void advance(Seconds time);
 
+  // Starts fetching what `Node::isActive` reads, for a walk over scattered nodes to ask a few places ahead.
+  static void fetchActivity(const Node& node);
+
  private:
   void closeGaps();
 
