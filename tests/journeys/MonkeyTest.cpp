@@ -3,7 +3,12 @@
 #include <set>
 
 #include "BackpackJourney.h"
+#include "core/native/NativeBridge.h"
+#include "core/request/RequestLayer.h"
+#include "core/request/socketInit.h"
+#include "core/state/Tables.h"
 #include "hub/scene/IndexScene.h"
+#include "rules/protocol/commands/Recharge.h"
 
 namespace dusk::test {
 namespace {
@@ -16,6 +21,8 @@ constexpr const char* kScreens[] = {
 constexpr Seconds kRound = 600;
 constexpr Seconds kVisit = 30;
 constexpr int kSeeds = 20;
+// Leaving the screens may uncover a command that waits to be sent again; each round of the ending sends it.
+constexpr int kEndingRounds = 3;
 
 struct Round {
   int seed;
@@ -28,7 +35,7 @@ std::vector<Round> rounds() {
   return all;
 }
 
-class Monkey : public BackpackJourney, public testing::WithParamInterface<Round> {
+class MonkeyJourney : public BackpackJourney {
  protected:
   // Closes what stands over the hub, frontmost first, as a player would. Some screens, such as the titles,
   // settle the hero's power only as they close.
@@ -53,7 +60,25 @@ class Monkey : public BackpackJourney, public testing::WithParamInterface<Round>
       if (!takeOne()) break;
     }
   }
+
+  // Plays on a good network until nothing waits, leaves as a player would, and compares with the server. The
+  // host's sheets lie over everything, the retry overlay too, so a command that lost its answer below one is
+  // sent again only once the screens, and the sheet with them, are left.
+  void endAndCompare() {
+    network->spoilAtRandom(std::nullopt);
+    for (int round = 0; round < kEndingRounds; ++round) {
+      resendWhatWaits();
+      leaveBattle();
+      resendWhatWaits();
+      leaveScreens();
+      if (RequestLayer::getInstance().isIdle()) break;
+    }
+    ASSERT_TRUE(RequestLayer::getInstance().isIdle()) << "a command still waits for its answer";
+    expectSameAfterLogin();
+  }
 };
+
+class Monkey : public MonkeyJourney, public testing::WithParamInterface<Round> {};
 
 // Ten minutes of anything at all, starting from each screen in turn: nothing is trapped, no screen is a dead
 // end, and afterwards the client has what the server has.
@@ -72,17 +97,40 @@ TEST_P(Monkey, RoamsEveryScreenAndTheClientStillHasWhatTheServerHas) {
       pilot().run(fmt::format("open {}", kScreens[(seed + visit) % std::size(kScreens)]));
     play(fmt::format("monkey {}", kVisit));
   }
-  network->spoilAtRandom(std::nullopt);
-  resendWhatWaits();
-  leaveBattle();
-  resendWhatWaits();
-  leaveScreens();
-  expectSameAfterLogin();
+  endAndCompare();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::ValuesIn(rounds()), [](const auto& round) {
   return fmt::format("{}{}", round.param.badNetwork ? "BadNetwork" : "Seed", round.param.seed);
 });
+
+using MonkeyEnding = MonkeyJourney;
+
+// Opens an order and the host's sheet that pays it, as the recharge screen does.
+void orderGold(int package) {
+  const RechargeRow& row = tables().Recharge.at(package);
+  socketInit::create(CreateOrder{row.Id}, [row](const CreateOrder::Reply& reply) {
+    NativeBridge::createPay(row.Id, row.Rmb, fmt::format("{}黄金", row.Gold), reply.OrderId);
+  });
+}
+
+// Two sheets stand open, as two fingers can leave them; the upper one is paid, and the command after it loses
+// its answer below the other sheet, so the gold that was paid for is not yet shown. The ending sends that
+// command again once it has left the sheet.
+TEST_F(MonkeyEnding, ACommandThatWaitsBelowAPaymentSheetIsSentAgainOnceTheSheetIsLeft) {
+  useFaultyNetwork();
+  play("account 60");
+  logIn();
+  orderGold(6);
+  play("wait 1");
+  orderGold(5);
+  play("wait 1");
+  network->dropReply();
+  play({"tap hostConfirm_Button", "wait 5"});
+  ASSERT_TRUE(sees("HostSheet"));
+  ASSERT_TRUE(sees("Button_retry"));
+  endAndCompare();
+}
 
 }  // namespace
 }  // namespace dusk::test
