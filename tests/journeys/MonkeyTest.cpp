@@ -1,10 +1,7 @@
 #include <fmt/format.h>
 
-#include <set>
-
 #include "BackpackJourney.h"
 #include "core/native/NativeBridge.h"
-#include "core/request/RequestLayer.h"
 #include "core/request/socketInit.h"
 #include "core/state/Tables.h"
 #include "hub/scene/IndexScene.h"
@@ -21,8 +18,6 @@ constexpr const char* kScreens[] = {
 constexpr Seconds kRound = 600;
 constexpr Seconds kVisit = 30;
 constexpr int kSeeds = 20;
-// Leaving the screens may uncover a command that waits to be sent again; each round of the ending sends it.
-constexpr int kEndingRounds = 3;
 
 struct Round {
   int seed;
@@ -35,50 +30,7 @@ std::vector<Round> rounds() {
   return all;
 }
 
-class MonkeyJourney : public BackpackJourney {
- protected:
-  // Closes what stands over the hub, frontmost first, as a player would. Some screens, such as the titles,
-  // settle the hero's power only as they close.
-  void leaveScreens() {
-    static constexpr const char* kWaysOut[] = {"\"取消\"", "close_Button", "Button_close_sl",
-                                               "Button_return"};
-    // A way out that is still there once tapped, such as a "取消" that only reads so, leads nowhere.
-    std::set<const Node*> leadNowhere;
-    const auto takeOne = [&] {
-      return std::ranges::any_of(kWaysOut, [&](const char* name) {
-        const Node* way = pilot::findOnScreen(pilot::Arguments(name).target("a way out"));
-        if (!way || leadNowhere.contains(way)) return false;
-        const wire::Value answer = pilot().run(fmt::format("tap {}", name));
-        const bool* tapped = answer["ok"].as<bool>();
-        if (!tapped || !*tapped) return false;
-        play("wait 1");
-        if (pilot::findOnScreen(pilot::Arguments(name).target("a way out")) == way) leadNowhere.insert(way);
-        return true;
-      });
-    };
-    for (int step = 0; step < 40; ++step) {
-      if (!takeOne()) break;
-    }
-  }
-
-  // Plays on a good network until nothing waits, leaves as a player would, and compares with the server. The
-  // host's sheets lie over everything, the retry overlay too, so a command that lost its answer below one is
-  // sent again only once the screens, and the sheet with them, are left.
-  void endAndCompare() {
-    network->spoilAtRandom(std::nullopt);
-    for (int round = 0; round < kEndingRounds; ++round) {
-      resendWhatWaits();
-      leaveBattle();
-      resendWhatWaits();
-      leaveScreens();
-      if (RequestLayer::getInstance().isIdle()) break;
-    }
-    ASSERT_TRUE(RequestLayer::getInstance().isIdle()) << "a command still waits for its answer";
-    expectSameAfterLogin();
-  }
-};
-
-class Monkey : public MonkeyJourney, public testing::WithParamInterface<Round> {};
+class Monkey : public BackpackJourney, public testing::WithParamInterface<Round> {};
 
 // Ten minutes of anything at all, starting from each screen in turn: nothing is trapped, no screen is a dead
 // end, and afterwards the client has what the server has.
@@ -104,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::ValuesIn(rounds()), [](const au
   return fmt::format("{}{}", round.param.badNetwork ? "BadNetwork" : "Seed", round.param.seed);
 });
 
-using MonkeyEnding = MonkeyJourney;
+using MonkeyEnding = BackpackJourney;
 
 // Opens an order and the host's sheet that pays it, as the recharge screen does.
 void orderGold(int package) {
