@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "core/request/RequestLayer.h"
 #include "core/state/Data.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "pilot/Sight.h"
@@ -78,6 +81,48 @@ class BackpackJourney : public JourneyTest {
       pilot().run(way == std::end(kWaysOut) ? "follow 1" : fmt::format("tap {}", *way));
       play("wait 1");
     }
+  }
+
+  // Closes what stands over the hub, frontmost first, as a player would. Some screens, such as the titles,
+  // settle the hero's power only as they close.
+  void leaveScreens() {
+    static constexpr const char* kWaysOut[] = {"\"取消\"", "close_Button", "Button_close_sl",
+                                               "Button_return"};
+    // A way out that is still there once tapped, such as a "取消" that only reads so, leads nowhere.
+    std::set<const Node*> leadNowhere;
+    const auto takeOne = [&] {
+      return std::ranges::any_of(kWaysOut, [&](const char* name) {
+        const Node* way = pilot::findOnScreen(pilot::Arguments(name).target("a way out"));
+        if (!way || leadNowhere.contains(way)) return false;
+        const wire::Value answer = pilot().run(fmt::format("tap {}", name));
+        const bool* tapped = answer["ok"].as<bool>();
+        if (!tapped || !*tapped) return false;
+        play("wait 1");
+        if (pilot::findOnScreen(pilot::Arguments(name).target("a way out")) == way) leadNowhere.insert(way);
+        return true;
+      });
+    };
+    for (int step = 0; step < 40; ++step) {
+      if (!takeOne()) break;
+    }
+  }
+
+  // Plays on a good network until nothing waits, leaves as a player would, and compares with the server. The
+  // host's sheets lie over everything, the retry overlay too, so a command that lost its answer below one is
+  // sent again only once the screens, and the sheet with them, are left.
+  void endAndCompare() {
+    network->spoilAtRandom(std::nullopt);
+    // Leaving the screens may uncover a command that waits to be sent again; each round sends it.
+    constexpr int kRounds = 3;
+    for (int round = 0; round < kRounds; ++round) {
+      resendWhatWaits();
+      leaveBattle();
+      resendWhatWaits();
+      leaveScreens();
+      if (RequestLayer::getInstance().isIdle()) break;
+    }
+    ASSERT_TRUE(RequestLayer::getInstance().isIdle()) << "a command still waits for its answer";
+    expectSameAfterLogin();
   }
 
   // The server must tell the same story as the screen did.

@@ -37,11 +37,8 @@ class Faults : public BackpackJourney {
   // Had anything been paid twice, or a late reply been lost on the client, the two would differ.
   void expectSameAfterAMonkey() {
     play("monkey 180");
-    resendWhatWaits();
-    leaveBattle();
-    resendWhatWaits();
     EXPECT_GT(network->posted.size(), 10u);
-    expectSameAfterLogin();
+    endAndCompare();
   }
 };
 

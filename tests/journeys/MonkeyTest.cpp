@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
-#include <set>
-
 #include "BackpackJourney.h"
+#include "core/native/NativeBridge.h"
+#include "core/request/socketInit.h"
+#include "core/state/Tables.h"
 #include "hub/scene/IndexScene.h"
+#include "rules/protocol/commands/Recharge.h"
 
 namespace dusk::test {
 namespace {
@@ -28,32 +30,7 @@ std::vector<Round> rounds() {
   return all;
 }
 
-class Monkey : public BackpackJourney, public testing::WithParamInterface<Round> {
- protected:
-  // Closes what stands over the hub, frontmost first, as a player would. Some screens, such as the titles,
-  // settle the hero's power only as they close.
-  void leaveScreens() {
-    static constexpr const char* kWaysOut[] = {"\"取消\"", "close_Button", "Button_close_sl",
-                                               "Button_return"};
-    // A way out that is still there once tapped, such as a "取消" that only reads so, leads nowhere.
-    std::set<const Node*> leadNowhere;
-    const auto takeOne = [&] {
-      return std::ranges::any_of(kWaysOut, [&](const char* name) {
-        const Node* way = pilot::findOnScreen(pilot::Arguments(name).target("a way out"));
-        if (!way || leadNowhere.contains(way)) return false;
-        const wire::Value answer = pilot().run(fmt::format("tap {}", name));
-        const bool* tapped = answer["ok"].as<bool>();
-        if (!tapped || !*tapped) return false;
-        play("wait 1");
-        if (pilot::findOnScreen(pilot::Arguments(name).target("a way out")) == way) leadNowhere.insert(way);
-        return true;
-      });
-    };
-    for (int step = 0; step < 40; ++step) {
-      if (!takeOne()) break;
-    }
-  }
-};
+class Monkey : public BackpackJourney, public testing::WithParamInterface<Round> {};
 
 // Ten minutes of anything at all, starting from each screen in turn: nothing is trapped, no screen is a dead
 // end, and afterwards the client has what the server has.
@@ -72,17 +49,40 @@ TEST_P(Monkey, RoamsEveryScreenAndTheClientStillHasWhatTheServerHas) {
       pilot().run(fmt::format("open {}", kScreens[(seed + visit) % std::size(kScreens)]));
     play(fmt::format("monkey {}", kVisit));
   }
-  network->spoilAtRandom(std::nullopt);
-  resendWhatWaits();
-  leaveBattle();
-  resendWhatWaits();
-  leaveScreens();
-  expectSameAfterLogin();
+  endAndCompare();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::ValuesIn(rounds()), [](const auto& round) {
   return fmt::format("{}{}", round.param.badNetwork ? "BadNetwork" : "Seed", round.param.seed);
 });
+
+using MonkeyEnding = BackpackJourney;
+
+// Opens an order and the host's sheet that pays it, as the recharge screen does.
+void orderGold(int package) {
+  const RechargeRow& row = tables().Recharge.at(package);
+  socketInit::create(CreateOrder{row.Id}, [row](const CreateOrder::Reply& reply) {
+    NativeBridge::createPay(row.Id, row.Rmb, fmt::format("{}黄金", row.Gold), reply.OrderId);
+  });
+}
+
+// Two sheets stand open, as two fingers can leave them; the upper one is paid, and the command after it loses
+// its answer below the other sheet, so the gold that was paid for is not yet shown. The ending sends that
+// command again once it has left the sheet.
+TEST_F(MonkeyEnding, ACommandThatWaitsBelowAPaymentSheetIsSentAgainOnceTheSheetIsLeft) {
+  useFaultyNetwork();
+  play("account 60");
+  logIn();
+  orderGold(6);
+  play("wait 1");
+  orderGold(5);
+  play("wait 1");
+  network->dropReply();
+  play({"tap hostConfirm_Button", "wait 5"});
+  ASSERT_TRUE(sees("HostSheet"));
+  ASSERT_TRUE(sees("Button_retry"));
+  endAndCompare();
+}
 
 }  // namespace
 }  // namespace dusk::test
