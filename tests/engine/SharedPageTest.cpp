@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/base/ContentPaths.h"
 #include "engine/render/TextureCache.h"
@@ -92,21 +95,40 @@ TEST_F(SharedPageTest, TakesBackTheRoomOfImagesThatWentWhileNothingWasDrawn) {
 }
 
 // Images of ever smaller heights take shelves down the page, and a tall one that comes last finds none: the
-// page packs its images again, tallest first, and from the next frame on all are drawn from it.
-TEST_F(SharedPageTest, MakesWholeTheRoomThatImagesOfManyHeightsLeftInPieces) {
+// page packs its images again, tallest first, and from the next frame on all are drawn from it. A taller one
+// still, which finds no room after that move, brings a second one in the same frame, so that the next frame
+// is spared it.
+struct TallLast {
+  const char* name;
+  std::vector<int> sides;
+  int callsInTheirFrame;  // what was drawn before each move still uses the page it had
+};
+
+class SharedPageMoves : public DrawingTest, public testing::WithParamInterface<TallLast> {};
+
+TEST_P(SharedPageMoves, MakeWholeTheRoomThatImagesOfManyHeightsLeftInPieces) {
+  const auto& [name, tallLast, callsInTheirFrame] = GetParam();
+  std::vector<int> sides{150, 100, 70, 48, 34};
+  sides.insert(sides.end(), tallLast.begin(), tallLast.end());
   int x = 0;
-  for (const int side : {150, 100, 70, 48, 34, 180}) {
-    const std::string name = "side" + std::to_string(side) + ".png";
-    writeImage(name, Pixels(side, side, side == 180 ? kGreen : kRed));
-    place(scene(), name, {static_cast<float>(x), 0}).setScale(0.1f);
+  for (const int side : sides) {
+    const std::string file = "side" + std::to_string(side) + ".png";
+    writeImage(file, Pixels(side, side, std::ranges::find(tallLast, side) != tallLast.end() ? kGreen : kRed));
+    place(scene(), file, {static_cast<float>(x), 0}).setScale(0.1f);
     x += 20;
   }
-  EXPECT_EQ(draw().drawCalls, 2);  // what was drawn before the move still uses the old page
+  EXPECT_EQ(draw().drawCalls, callsInTheirFrame);
   EXPECT_EQ(draw().drawCalls, 1);
   EXPECT_THAT(colorAt({105, 5}), isColor(0x00ff00));
+  EXPECT_THAT(colorAt({static_cast<float>(x) - 15, 5}), isColor(0x00ff00));
   EXPECT_THAT(colorAt({5, 5}), isColor(0xff0000));
   EXPECT_THAT(takeMissing(), testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(SharedPageTest, SharedPageMoves,
+                         testing::Values(TallLast{"OnceForOne", {180}, 2},
+                                         TallLast{"TwiceForTwo", {180, 190}, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dusk::test

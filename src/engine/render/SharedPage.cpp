@@ -48,7 +48,7 @@ std::optional<Vec2> SharedPage::add(Texture& image) {
   auto corner = m_shelves.take(size);
   if (!corner) {
     forgetGone();
-    const bool scattered = !m_movedThisFrame && !m_packedTight && roomIsScattered(size);
+    const bool scattered = m_movesThisFrame < kMovesPerFrame && !m_packedTight && roomIsScattered(size);
     if (m_freeable >= areaOf(size) || scattered) corner = compact(size);
   }
   if (!corner) return std::nullopt;
@@ -119,18 +119,18 @@ std::optional<glm::ivec2> SharedPage::compact(PixelSize arriving) {
     copy->place = Vec2(*to + 1);
   }
   m_kept = pixels;
-  m_retired = std::exchange(m_page, std::make_shared<Texture>(std::move(pixels)));
+  m_retired.push_back(std::exchange(m_page, std::make_shared<Texture>(std::move(pixels))));
   m_freeable = 0;
-  m_movedThisFrame = true;
+  ++m_movesThisFrame;
   m_packedTight = !arrivingCorner || leftOut;
   return arrivingCorner;
 }
 
 void SharedPage::tidy() {
   forgetGone();
-  m_retired.reset();
+  m_retired.clear();
   m_retries = kRetriesPerFrame;
-  m_movedThisFrame = false;
+  m_movesThisFrame = 0;
 }
 
 }  // namespace dusk

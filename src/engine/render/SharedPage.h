@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/render/Shelves.h"
@@ -24,6 +25,10 @@ class SharedPage {
  private:
   // Images that found no room try again, this many a frame, since each that finds some is decoded.
   static constexpr int kRetriesPerFrame = 2;
+  // A move costs its frame a few milliseconds. The images that a scene brings in at once arrive in one frame,
+  // and a second move lets one that the first left no room for in at once, so that the frame after does not
+  // pay for a move of its own.
+  static constexpr int kMovesPerFrame = 2;
 
   struct Copy {
     std::weak_ptr<Texture> source;
@@ -46,11 +51,11 @@ class SharedPage {
   TextureRef m_page;
   // What the page holds. The page gives its pixels to the renderer, and compacting needs them.
   Pixels m_kept;
-  TextureRef m_retired;
+  std::vector<TextureRef> m_retired;  // the pages moved from in this frame
   Shelves m_shelves;
   std::unordered_map<const Texture*, Copy> m_copies;
   long m_freeable = 0;  // pixels of copies that are no longer in use
-  bool m_movedThisFrame = false;
+  int m_movesThisFrame = 0;
   bool m_packedTight = false;  // the last move left out an image, and none has gone since
   int m_retries = kRetriesPerFrame;
 };
