@@ -1,9 +1,6 @@
 #include "battle/unit/BattleCal.h"
 #include "battle/weapon/AttackNode.h"
 #include "battle/world/UIGameEffect.h"
-#include "core/effects/ActionUtil.h"
-#include "engine/action/Actions.h"
-#include "engine/scene/Scheduler.h"
 #include "engine/text/AtlasLabel.h"
 #include "support/BattleTest.h"
 
@@ -234,71 +231,6 @@ TEST_F(Damage, NumbersThatLandTogetherStandApart) {
     EXPECT_EQ(all<AtlasLabel>()[0]->position(), spot);
     pass(1);
   }
-}
-
-// A number moves itself, and passes through the same states in the same frames as a node beside it that runs
-// the battle number's motion as an action: whether it was made between frames, by an action, by the battle's
-// step or in a frame update, at any frame time, and through a pause of the layer.
-TEST_F(Damage, ANumberRisesFrameByFrameAsItsMotionDoesAsAnAction) {
-  struct Ticker : Node {
-    Ticker() { enableFrameUpdates(); }
-    void onFrame(Seconds) override {
-      if (call) std::exchange(call, {})();
-    }
-    std::function<void()> call;
-  };
-  struct State {
-    Vec2 position;
-    float scaleX, scaleY;
-    int opacity;
-    bool operator==(const State&) const = default;
-  };
-  const auto state = [](const Node& node) {
-    return State{node.position(), node.scaleX(), node.scaleY(), node.opacity()};
-  };
-  start();
-  Node& layer = *tools().getEffectLayer();
-  Ticker& ticker = scene().add<Ticker>();
-  std::vector<std::pair<Handle<Node>, Handle<Node>>> shown;  // each number, and its twin
-  const auto show = [&](Num_Type kind, float x) {
-    const std::vector<Node*> before = layer.children();
-    UIGameEffect::createEffectNum(7, {x, 300}, kind);
-    Node* number = nullptr;
-    for (Node* child : layer.children())
-      if (std::ranges::find(before, child) == before.end()) number = child;
-    ASSERT_NE(number, nullptr);
-    Node& twin = layer.add();
-    twin.setPosition(number->position());
-    twin.setScale(0);
-    ActionUtil::runBattleNumAction(twin);
-    shown.emplace_back(number, &twin);
-  };
-
-  for (const double timeScale : {1.0, 0.37, 2.9}) {
-    SCOPED_TRACE(testing::Message() << "time scale " << timeScale);
-    director.setTimeScale(timeScale);
-    show(Num_Type::normal, 200);
-    scene().runAction(act::call([&] { show(Num_Type::crit, 500); }));
-    director.scheduler().scheduleOnce(*this, 0, [&] { show(Num_Type::miss, 800); });
-    ticker.call = [&] { show(Num_Type::reboun, 1100); };
-    int frame = 0;
-    for (; frame < 400 && std::ranges::any_of(shown, [](const auto& pair) { return bool(pair.first); });
-         ++frame) {
-      if (frame == 9 || frame == 14) layer.setSubtreePaused(frame == 9);
-      frames(1);
-      for (const auto& [number, twin] : shown) {
-        ASSERT_EQ(bool(number), bool(twin)) << "frame " << frame;
-        if (number) {
-          ASSERT_EQ(state(*number), state(*twin)) << "frame " << frame;
-        }
-      }
-    }
-    EXPECT_EQ(shown.size(), 4u);
-    EXPECT_GT(frame, 0.8 / (kFrameTime * timeScale));
-    shown.clear();
-    wait(1);
-  }
-  director.setTimeScale(1);
 }
 
 TEST_F(Damage, TheBossBannerComesAndGoes) {

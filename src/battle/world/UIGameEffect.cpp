@@ -4,7 +4,6 @@
 #include "battle/world/NumberLayer.h"
 #include "core/effects/ActionUtil.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Director.h"
 #include "engine/text/AtlasLabel.h"
 #include "player/DataJsonHelper.h"
 
@@ -37,53 +36,21 @@ void appendDigits(Sprite& picture, std::string_view text, std::string_view font,
   picture.setCascadeOpacity(true);
 }
 
-// A number that moves itself. A battle shows thousands at once, and each would otherwise be a running action
-// whose steps lie elsewhere on the heap: here a frame's visit reads the one block of the node. It moves as
-// the same motion run as an action would, frame for frame.
-template <class Shown>
-class RisingNumber final : public Shown {
- public:
-  template <class... Args>
-  explicit RisingNumber(Args&&... args) : Shown(std::forward<Args>(args)...) {}
+Node* addNumber(Node& layer, double value, Num_Type kind) {
+  if (kind == Num_Type::miss) return &layer.addChild(make<Sprite>("miss.png"), 2);
+  const auto* style = std::ranges::find(kNumberStyles, kind, &NumberStyle::kind);
+  if (style == std::end(kNumberStyles)) return nullptr;
 
-  // From where it stands now; it first moves in the next frame, as an action started now would.
-  void rise() {
-    m_motion.start(*this);
-    m_startedIn = Director::getInstance().frameCount();
-    this->enableFrameUpdates();
+  const std::string text = fmt::format("{}{}", style->sign, value);
+  if (style->caption.empty()) {
+    auto& digits = layer.addChild(make<AtlasLabel>(text, style->digits, kSmallDigit, kFirstDigit), 1);
+    digits.setAnchor({0.5f, 0.5f});
+    return &digits;
   }
-
- private:
-  void onFrame(Seconds time) override {
-    // Frame updates come after the actions, so one started earlier in this frame would be a frame ahead.
-    if (Director::getInstance().frameCount() == m_startedIn) return;
-    m_motion.advance(m_run, time);  // its last part removes the node, and with it its frame updates
-  }
-
-  ActionUtil::BattleNumMotion m_motion = ActionUtil::battleNumMotion();
-  ActionRun m_run{*this};
-  std::uint64_t m_startedIn = 0;
-};
-
-template <class Shown, class... Args>
-Shown& addRising(Node& layer, int zOrder, Vec2 position, Args&&... args) {
-  auto& number = layer.addChild(make<RisingNumber<Shown>>(std::forward<Args>(args)...), zOrder);
-  number.setPosition(position);
-  number.setScale(0);
-  number.rise();
-  return number;
-}
-
-void addNumber(Node& layer, double value, const NumberStyle& style, Vec2 position) {
-  const std::string text = fmt::format("{}{}", style.sign, value);
-  if (style.caption.empty()) {
-    addRising<AtlasLabel>(layer, 1, position, text, style.digits, kSmallDigit, kFirstDigit)
-        .setAnchor({0.5f, 0.5f});
-    return;
-  }
-  auto& caption = addRising<Sprite>(layer, 2, position, style.caption);
+  auto& caption = layer.addChild(make<Sprite>(style->caption), 2);
   caption.setAnchor({1, 0.5f});
-  appendDigits(caption, text, style.digits, kLargeDigit, 5);
+  appendDigits(caption, text, style->digits, kLargeDigit, 5);
+  return &caption;
 }
 
 std::string_view pickupFrame(ItemId id) {
@@ -97,15 +64,12 @@ std::string_view pickupFrame(ItemId id) {
 
 void createEffectNum(double value, Vec2 position, Num_Type kind) {
   Node* layer = GameTools::getInstance().getEffectLayer();
-  const auto* style = std::ranges::find(kNumberStyles, kind, &NumberStyle::kind);
-  if (!layer || (kind != Num_Type::miss && style == std::end(kNumberStyles))) return;
+  Node* number = layer ? addNumber(*layer, value, kind) : nullptr;
+  if (!number) return;
   auto* spread = dynamic_cast<NumberLayer*>(layer);
-  const Vec2 place = spread ? spread->place(position) : position;
-  if (kind == Num_Type::miss) {
-    addRising<Sprite>(*layer, 2, place, "miss.png");
-  } else {
-    addNumber(*layer, value, *style, place);
-  }
+  number->setPosition(spread ? spread->place(position) : position);
+  number->setScale(0);
+  ActionUtil::runBattleNumAction(*number);
 }
 
 void createGetProp(ItemId id, int count, Vec2 position, std::string_view frame) {

@@ -4,6 +4,7 @@
 
 #include "core/global/DebugLog.h"
 #include "engine/action/Actions.h"
+#include "engine/action/InPlace.h"
 #include "engine/base/ContentPaths.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/RenderActions.h"
@@ -72,7 +73,11 @@ void shakeScreen(Node& node) {
 
 void runBattleNumAction(Node& node) {
   // A battle shows thousands of these at once: the whole motion is one record.
-  node.runAction(Action(std::make_unique<BattleNumMotion>(battleNumMotion())));
+  using namespace act::inPlace;
+  node.runAction(
+      sequence(spawn(scaleTo(0.1, 0.9f).eased(Ease::BackOut), moveBy(0.1, {0, 100}).eased(Ease::SineOut)),
+               spawn(moveBy(0.5, {0, 80}), scaleTo(0.1, 0.7f).eased(Ease::SineIn)),
+               spawn(scaleTo(0.2, 0).eased(Ease::BackIn), fadeOut(0.2).eased(Ease::SineIn)), removeSelf()));
 }
 
 void runGetPropAction(Node& node) {

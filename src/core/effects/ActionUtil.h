@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "core/effects/KillNum.h"
-#include "engine/action/InPlace.h"
 #include "engine/render/Sprite.h"
 
 // Ready-made motions, and animations of numbered frames from sheets that are loaded on demand.
@@ -43,15 +42,6 @@ void shakeScreen(Node& node);
 // Both float the node upwards and then remove it.
 void runBattleNumAction(Node& node);
 void runGetPropAction(Node& node);
-
-// The motion of `runBattleNumAction` as one record, for a node that holds and advances it itself.
-inline auto battleNumMotion() {
-  using namespace act::inPlace;
-  return Sequence(spawn(scaleTo(0.1, 0.9f).eased(Ease::BackOut), moveBy(0.1, {0, 100}).eased(Ease::SineOut)),
-                  spawn(moveBy(0.5, {0, 80}), scaleTo(0.1, 0.7f).eased(Ease::SineIn)),
-                  spawn(scaleTo(0.2, 0).eased(Ease::BackIn), fadeOut(0.2).eased(Ease::SineIn)), removeSelf());
-}
-using BattleNumMotion = decltype(battleNumMotion());
 
 inline Owned<KillNum> createKillNum(int number, std::string_view framePrefix, int digitWidth = 20,
                                     HAlign align = HAlign::Center) {
