@@ -89,8 +89,9 @@ void floorCountsForVehicle(const Contact& contact) {
 
 void bulletMeetsMonster(const Contact& contact) {
   auto* hitter = ownerOf<AttackNode>(contact.a);
+  if (!hitter || hitter->hited) return;
   MonsterBase* unit = unitOf(contact.b);
-  if (!hitter || !unit || hitter->hited) return;
+  if (!unit) return;
   unit->hurtBase(*hitter, isHead(contact.b));
   if (!hitter->isBomb) hitter->collideWithMonster(*unit);
 }
@@ -200,18 +201,31 @@ constexpr Route kRoutes[] = {
     {ConstBitTypeDoor, ConstBitTypeHero, doorMeetsHero, doorLeavesHero},
 };
 
+const Route* routeOf(int categoryA, int categoryB) {
+  const int key = categoryA + categoryB;
+  const auto* route = std::ranges::find(kRoutes, key, [](const Route& r) { return r.a + r.b; });
+  return route == std::end(kRoutes) ? nullptr : route;
+}
+
 template <Handler Route::*event>
 void dispatch(const Contact& contact) {
-  const int key = contact.a.categoryBits + contact.b.categoryBits;
-  const auto* route = std::ranges::find(kRoutes, key, [](const Route& r) { return r.a + r.b; });
-  if (route == std::end(kRoutes) || !(route->*event)) return;
+  const Route* route = routeOf(contact.a.categoryBits, contact.b.categoryBits);
+  if (!route || !(route->*event)) return;
   (route->*event)(contact.a.categoryBits == route->a ? contact : contact.swapped());
+}
+
+// A shot that crosses a crowd begins and ends a contact with each of its members, and only the beginning
+// matters: the ends are not even queued.
+bool hears(int categoryA, int categoryB, bool begins) {
+  const Route* route = routeOf(categoryA, categoryB);
+  return route && (begins ? route->begin : route->end);
 }
 
 }  // namespace
 
 void registerContactEvent(PhysicsWorld& world) {
   world.setContactHandlers(dispatch<&Route::begin>, dispatch<&Route::end>);
+  world.setContactHearing(hears);
 }
 
 void landIfResting(MonsterBase& unit) {

@@ -84,7 +84,15 @@ std::vector<int> orderOf(const std::vector<QueuedContact>& events) {
 
 }  // namespace
 
+void PhysicsWorld::setContactHearing(ContactHearing hears) { m_state->hears = std::move(hears); }
+
+bool PhysicsWorld::State::isHeard(b2Contact& contact, bool begins) const {
+  return !hears || hears(contact.GetFixtureA()->GetFilterData().categoryBits,
+                         contact.GetFixtureB()->GetFilterData().categoryBits, begins);
+}
+
 void PhysicsWorld::State::queue(b2Contact& contact, bool begins, Vec2 normal) {
+  if (!isHeard(contact, begins)) return;
   if (world.IsLocked() && sweeping) return report(begins ? begin : end, describe(contact, normal));
   QueuedContact& queuedContact = queued.emplace_back();
   queuedContact.contact = describe(contact, normal);

@@ -123,6 +123,7 @@ struct PhysicsWorld::State : b2ContactListener {
   // Contacts are queued as Box2D lists them and handed out in an order of their own (ContactOrder.cpp), which
   // no other body in the world changes.
   void queue(b2Contact& contact, bool begins, Vec2 normal);
+  bool isHeard(b2Contact& contact, bool begins) const;
   static std::uint64_t serialOf(b2Fixture& fixture) {
     const auto* state = reinterpret_cast<const Fixture::State*>(fixture.GetUserData().pointer);
     return state ? state->serial : 0;
@@ -160,6 +161,7 @@ struct PhysicsWorld::State : b2ContactListener {
   int handlerDepth = 0;
   std::exception_ptr failure;
   std::unordered_map<const b2Contact*, Vec2> beginNormals;
+  ContactHearing hears;
   std::vector<QueuedContact> queued;
   bool sweeping = false;  // Box2D is sweeping quick bodies to their times of impact
   PairIndex pairs;

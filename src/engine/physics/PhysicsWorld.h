@@ -50,6 +50,11 @@ class PhysicsWorld {
   // first, then begins, the pair whose boxes met earliest first (a shot meets what lies nearest along its way
   // first), and the older pair of fixtures where that is even. While they run the world counts as in a step.
   void setContactHandlers(ContactHandler begin, ContactHandler end);
+  // Whether the handlers act on contacts that begin (or end) between fixtures of two categories, asked as
+  // each begins or ends. What it turns down is neither described, queued nor handed out, and the rest keep
+  // their order, since the events of each pair place themselves. Without it every contact is heard.
+  using ContactHearing = std::function<bool(int categoryA, int categoryB, bool begins)>;
+  void setContactHearing(ContactHearing hears);
 
   // If a handler throws, the step is completed first and the exception is thrown from here.
   void step(float seconds, int velocityIterations, int positionIterations);
