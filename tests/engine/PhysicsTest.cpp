@@ -256,21 +256,23 @@ TEST_F(Physics, AShotKeptApartMeetsATargetThatMovesIntoItsWay) {
 
 // A shot quick enough to reach two targets in one step meets the nearer first, whichever was made first; two
 // targets that it reaches at once are met in the order in which they were made. No body elsewhere changes
-// that.
+// that, nor a nearer one whose contacts no handler hears.
 TEST_F(Physics, AShotMeetsWhatLiesNearestAlongItsWayFirst) {
-  constexpr int kShot = 4, kTarget = 8;
+  constexpr int kShot = 4, kTarget = 8, kUnheard = 16;
   struct Case {
     std::vector<float> targetsX;  // in the order in which they are made
     float shotY;
     bool farBody;
-    std::vector<int> met;  // the targets, as places in that order
+    bool unheardNearest = false;
+    std::vector<int> met;  // the targets, as places in that order; -1 for anything else
   };
   const Case cases[] = {
-      {{300, 320}, 200, false, {0, 1}},
-      {{320, 300}, 200, false, {1, 0}},
-      {{320, 300}, 200, true, {1, 0}},
+      {{300, 320}, 200, false, false, {0, 1}},
+      {{320, 300}, 200, false, false, {1, 0}},
+      {{320, 300}, 200, true, false, {1, 0}},
+      {{320, 300}, 200, false, true, {1, 0}},
       // Both stand as near: the older first.
-      {{300, 300}, 200, false, {0, 1}},
+      {{300, 300}, 200, false, false, {0, 1}},
   };
   for (const Case& c : cases) {
     world = std::make_unique<PhysicsWorld>(Vec2{0, -60}, 32);
@@ -285,20 +287,30 @@ TEST_F(Physics, AShotMeetsWhatLiesNearestAlongItsWayFirst) {
       targets.back().addFixture(
           {.shape = BoxShape{100, 100}, .isSensor = true, .categoryBits = kTarget, .maskBits = kShot});
     }
+    Body unheard;
+    if (c.unheardNearest) {
+      unheard = world->createBody({.position = {290, 200}, .gravity = false});
+      unheard.addFixture(
+          {.shape = BoxShape{100, 100}, .isSensor = true, .categoryBits = kUnheard, .maskBits = kShot});
+      world->setContactHearing([](int a, int b, bool) { return a != kUnheard && b != kUnheard; });
+    }
     Body shot = world->createBody({.position = {214, c.shotY}, .gravity = false});
-    shot.addFixture({.shape = BoxShape{20, 4}, .isSensor = true, .categoryBits = kShot, .maskBits = kTarget});
+    shot.addFixture(
+        {.shape = BoxShape{20, 4}, .isSensor = true, .categoryBits = kShot, .maskBits = kTarget + kUnheard});
     // From clear of both to inside both in one step.
     shot.setVelocity({120, 0});
     std::vector<int> met;
     world->setContactHandlers(
         [&](const Contact& contact) {
-          const Fixture target = contact.a.categoryBits == kTarget ? contact.a.fixture : contact.b.fixture;
-          for (std::size_t i = 0; i < targets.size(); ++i)
-            if (targets[i].fixtures().front() == target) met.push_back(static_cast<int>(i));
+          const Fixture target = contact.a.categoryBits == kShot ? contact.b.fixture : contact.a.fixture;
+          const auto made =
+              std::ranges::find(targets, target, [](const Body& t) { return t.fixtures().front(); });
+          met.push_back(made == targets.end() ? -1 : static_cast<int>(made - targets.begin()));
         },
         {});
     steps(2);
-    EXPECT_EQ(met, c.met) << c.targetsX[0] << " " << c.targetsX[1] << " " << c.farBody;
+    EXPECT_EQ(met, c.met) << c.targetsX[0] << " " << c.targetsX[1] << " " << c.farBody << " "
+                          << c.unheardNearest;
   }
 }
 
