@@ -8,6 +8,7 @@
 #include "engine/physics/BoxInternals.h"
 #include "engine/physics/FixtureBounds.h"
 #include "engine/physics/PhysicsState.h"
+#include "engine/physics/PolygonContact.h"
 
 namespace dusk {
 namespace {
@@ -53,6 +54,7 @@ bool CountingFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 
 PhysicsWorld::State::State(Vec2 gravity, float pixelsPerMetre)
     : world({gravity.x, gravity.y}), scale(pixelsPerMetre), pairs(world) {
+  usePolygonContacts();
   world.SetContactListener(this);
   filter.spending = &spending;
   world.SetContactFilter(&filter);
