@@ -40,7 +40,8 @@ GuideShieldLayer::GuideShieldLayer(const GuideStepSpec& step, std::function<void
                  // A touch that only slid into the hole never reached the widget.
                  if (complete && (anywhere || (isInHole(touch.start) && isInHole(touch.position))))
                    complete();
-               }});
+               },
+           .covers = [this](Vec2 point) { return !isInHole(point); }});
   enableFrameUpdates();
   GuideShieldLayer::onFrame(0);
 }

@@ -22,6 +22,13 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
+// What the provider's notice leaves on the account once a payment is made.
+void credit(server::Call& call, int gold) {
+  UserRecord& user = call.player().user();
+  user.RmbGold += gold;
+  ++user.PaidOrders;
+}
+
 class Phone : public test::GameTest {
  protected:
   void launchOn(Platform platform) {
@@ -148,10 +155,9 @@ TEST_F(Phone, EachPhoneCreditsAPaymentOnceAndRefreshesTheAccountOnce) {
 
 TEST_F(Phone, APaymentStaysMarkedUntilARefreshHasBroughtIt) {
   login();
-  // As the provider's notice leaves the account once it is paid.
   editAccount([](server::Call& call) {
+    credit(call, 60);
     call.player().user().Gold = 77;
-    call.player().user().RmbGold += 60;
   });
   hostPayReturn("2");
   hostHomeKeyEvent(HomeKey::Foreground);
@@ -177,8 +183,8 @@ TEST_F(Phone, APaymentStaysMarkedUntilARefreshHasBroughtIt) {
 TEST_F(Phone, APaymentIsFollowedUpThoughNoSceneAskedForItsRefresh) {
   login();
   editAccount([](server::Call& call) {
+    credit(call, 60);
     call.player().user().Gold = 77;
-    call.player().user().RmbGold += 60;
   });
   hostPayReturn("1");
   data().Status = GameStatus::Hub;
@@ -190,16 +196,32 @@ TEST_F(Phone, APaymentIsFollowedUpThoughNoSceneAskedForItsRefresh) {
   // Two payments come back before either is credited; the refresh that shows the first leaves the mark on.
   hostPayReturn("1");
   hostPayReturn("1");
-  editAccount([](server::Call& call) { call.player().user().RmbGold += 60; });
+  editAccount([](server::Call& call) { credit(call, 60); });
   wait(3);
   EXPECT_TRUE(data().isPay);
   editAccount([](server::Call& call) {
+    credit(call, 60);
     call.player().user().Gold = 88;
-    call.player().user().RmbGold += 60;
   });
   wait(10);
   EXPECT_FALSE(data().isPay);
   EXPECT_EQ(data().getGoldNum(), 88);
+}
+
+// Two payments of different packages are both credited before one refresh, which ends the mark: nothing is
+// asked again.
+TEST_F(Phone, ARefreshThatShowsTwoPaymentsEndsTheMark) {
+  login();
+  hostPayReturn("1");
+  hostPayReturn("1");
+  editAccount([](server::Call& call) {
+    credit(call, 60);
+    credit(call, 300);
+  });
+  data().Status = GameStatus::Hub;
+  wait(60);
+  EXPECT_FALSE(data().isPay);
+  EXPECT_EQ(std::ranges::count(sentCommands(), GetUser::kCommand), 1);
 }
 
 TEST_F(Phone, ExitPromptClosesTheGameOnlyWhenConfirmed) {

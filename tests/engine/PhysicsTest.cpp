@@ -314,6 +314,27 @@ TEST_F(Physics, AShotMeetsWhatLiesNearestAlongItsWayFirst) {
   }
 }
 
+// A box that never rests lies on the floor without being pushed off it, so it stands exactly where it stood
+// while it is a sensor for a step and solid again.
+TEST_F(Physics, AContactMadeSolidAgainWhereItStoodTouchesAsBefore) {
+  Body box = world->createBody({.position = {0, 20}, .gravity = false});
+  Fixture fixture = box.addFixture({.shape = BoxShape{32, 32}, .categoryBits = kBox, .neverRests = true});
+  int begun = 0;
+  int ended = 0;
+  world->setContactHandlers([&](const Contact&) { ++begun; }, [&](const Contact&) { ++ended; });
+  steps(1);
+  ASSERT_EQ(world->contactsOf(box).size(), 1u);
+  fixture.setSensor(true);
+  steps(1);
+  EXPECT_TRUE(world->contactsOf(box).empty());
+  fixture.setSensor(false);
+  steps(1);
+  EXPECT_EQ(world->contactsOf(box).size(), 1u);
+  EXPECT_EQ(box.position(), Vec2(0, 20));
+  EXPECT_EQ(begun, 1);
+  EXPECT_EQ(ended, 0);
+}
+
 TEST_F(Physics, APolygonWithoutAreaIsRefused) {
   EXPECT_THROW(floor.addFixture({.shape = PolygonShape{{{0, 0}, {10, 10}, {20, 20}}}}),
                std::invalid_argument);

@@ -1,4 +1,5 @@
 #include "engine/input/TouchDispatcher.h"
+#include "engine/widget/Widget.h"
 #include "support/EngineTest.h"
 
 namespace dusk::test {
@@ -78,6 +79,123 @@ TEST_F(Touches, FingersAreFollowedApartAndCanBeTakenAwayOrCancelled) {
   touches.cancelAll();
   touches.up(2);
   EXPECT_EQ(trace, "cell~ list~ ");
+}
+
+// Asked without a touch, a finger reaches a widget exactly where a tap there presses it: past what lets the
+// touch through, not past what swallows it.
+TEST_F(Touches, AFingerReachesWhatATapThereWouldPress) {
+  const auto widget = [&](Node& parent, const std::string& name, Rect rect) -> Widget& {
+    Widget& made = parent.add<Widget>();
+    made.setContentSize(rect.size());
+    made.setPosition(rect.center());
+    made.onTap([=, this] { trace += name + " "; });
+    return made;
+  };
+  Widget& button = widget(scene(), "button", {0, 0, 100, 100});
+  Node& icon = button.add();
+  icon.setPosition(20, 20);
+  const Rect hole{40, 40, 20, 20};
+
+  const struct {
+    const char* cover;
+    std::function<void(Node& cover)> make;
+    Vec2 at;
+    bool reaches;
+  } cases[] = {
+      {"none", [](Node&) {}, {50, 50}, true},
+      {"a widget elsewhere",
+       [&](Node& cover) {
+         widget(cover, "other", {200, 0, 50, 50});
+       },
+       {50, 50},
+       true},
+      {"a widget over it",
+       [&](Node& cover) {
+         widget(cover, "other", {25, 25, 50, 50});
+       },
+       {50, 50},
+       false},
+      {"a widget over its corner",
+       [&](Node& cover) {
+         widget(cover, "other", {80, 80, 50, 50});
+       },
+       {50, 50},
+       true},
+      {"a widget that lets touches through",
+       [&](Node& cover) {
+         widget(cover, "other", {0, 0, 100, 100}).setSwallowTouches(false);
+       },
+       {50, 50},
+       true},
+      {"a disabled widget",
+       [&](Node& cover) {
+         widget(cover, "other", {0, 0, 100, 100}).setEnabled(false);
+       },
+       {50, 50},
+       true},
+      {"a shield", [](Node& cover) { cover.swallowTouches(); }, {50, 50}, false},
+      {"a hidden shield",
+       [](Node& cover) {
+         cover.swallowTouches();
+         cover.setVisible(false);
+       },
+       {50, 50},
+       true},
+      {"a paused shield",
+       [](Node& cover) {
+         cover.swallowTouches();
+         cover.setSubtreePaused(true);
+       },
+       {50, 50},
+       true},
+      {"a shield behind it",
+       [](Node& cover) {
+         cover.swallowTouches();
+         cover.setZOrder(-1);
+       },
+       {50, 50},
+       true},
+      {"a shield first of all",
+       [](Node& cover) {
+         cover.setZOrder(-1);
+         cover.onTouch({.began = [](const Touch&) { return TouchClaim::Swallow; },
+                        .covers = [](Vec2) { return true; },
+                        .priority = -1});
+       },
+       {50, 50},
+       false},
+      {"a mask, in its hole",
+       [&](Node& cover) {
+         cover.onTouch({.began =
+                            [&](const Touch& touch) {
+                              return hole.contains(touch.position) ? TouchClaim::Claim : TouchClaim::Swallow;
+                            },
+                        .covers = [&](Vec2 point) { return !hole.contains(point); }});
+       },
+       {50, 50},
+       true},
+      {"a mask, outside its hole",
+       [&](Node& cover) {
+         cover.onTouch({.began =
+                            [&](const Touch& touch) {
+                              return hole.contains(touch.position) ? TouchClaim::Claim : TouchClaim::Swallow;
+                            },
+                        .covers = [&](Vec2 point) { return !hole.contains(point); }});
+       },
+       {20, 20},
+       false},
+  };
+  for (const auto& [name, make, at, reaches] : cases) {
+    Node& cover = scene().add();
+    make(cover);
+    frames(1);
+    EXPECT_EQ(director.touches().reaches(button, at), reaches) << name;
+    EXPECT_EQ(director.touches().reaches(icon, at), reaches) << name << ", for what the button holds";
+    EXPECT_EQ(tapped(at).find("button") != std::string::npos, reaches) << name;
+    cover.removeFromParent();
+  }
+  button.setVisible(false);
+  EXPECT_FALSE(director.touches().reaches(button, {50, 50}));
 }
 
 }  // namespace

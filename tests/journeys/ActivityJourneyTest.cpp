@@ -26,7 +26,8 @@ TEST_F(ActivityJourney, TwoDeedsByTheirWaysEarnTheFirstChest) {
   goTo(Activity::StageBattle);
   play({"until Button_start 5", "wait 1", "tap Button_start", "wait 8"});
   ASSERT_EQ(play("fight 200")["result"], "win");
-  play({"until Button_pack 60", "wait 3"});
+  awaitDrawn("Button_pack", 60);
+  play("wait 3");
   while (sees("Button_return")) tap("Button_return");
   openActivity();
   EXPECT_TRUE(sees("\"15/100\""));

@@ -24,7 +24,9 @@ class ArsenalJourney : public BackpackJourney {
     tap(tier + "/open_Button");
     play({"until get_Panel 5", "wait 0.5"});
     // The panel of the goods holds the screen until the player has seen them.
-    tap("Button_return");
+    EXPECT_FALSE(sees("Button_return"));
+    pilot().tap(node("Button_return"));
+    play("wait 1");
     EXPECT_TRUE(sees("get_Panel"));
     tap("confirm_Button");
   }

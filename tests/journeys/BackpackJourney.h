@@ -28,7 +28,10 @@ class BackpackJourney : public JourneyTest {
   void logIn() {
     play({"until Button_login", "wait 1"});
     if (sees("hadKnow_Button")) play({"tap hadKnow_Button", "wait 0.5"});
-    play({"tap Button_login", "until Button_pack 30", "wait 2"});
+    // A dialog, such as that of a title gained, may stand over the hub at once.
+    play("tap Button_login");
+    awaitDrawn("Button_pack", 30);
+    play("wait 2");
   }
   // The bag holds only what `stock` gives.
   void enterHub(int level, const Edit& stock) {

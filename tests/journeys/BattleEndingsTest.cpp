@@ -131,7 +131,7 @@ TEST_F(BattleEndings, WithoutTheGoldTheReviveDialogWaits) {
   play("battle 1");
   fall();
   play({"tap confirm_Button", "until \"是否前往充值\"", "wait 15"});
-  EXPECT_TRUE(sees("ReLiveLayer"));
+  EXPECT_TRUE(isDrawn("ReLiveLayer")) << "beneath the question";
   EXPECT_TRUE(sent(Revive::kCommand).empty());
   EXPECT_EQ(status(), GameStatus::Battle);
 }

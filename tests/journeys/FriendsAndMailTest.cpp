@@ -120,7 +120,7 @@ TEST_F(FriendsJourney, MailIsReadClaimedAndDeletedAndTheHubsMarkGoes) {
   const int before = silver();
   tap("get_Button");
   EXPECT_GT(silver(), before);
-  EXPECT_TRUE(sees("haveNoMail_Image"));
+  EXPECT_TRUE(isDrawn("haveNoMail_Image")) << "beneath the rewards";
   play({"tap confirm_Button", "wait 1", "tap Button_return", "wait 2"});
   EXPECT_FALSE(sees("Button_mail/state"));
   expectSameAfterLogin();

@@ -80,7 +80,8 @@ TEST_F(MonkeyEnding, ACommandThatWaitsBelowAPaymentSheetIsSentAgainOnceTheSheetI
   network->dropReply();
   play({"tap hostConfirm_Button", "wait 5"});
   ASSERT_TRUE(sees("HostSheet"));
-  ASSERT_TRUE(sees("Button_retry"));
+  ASSERT_TRUE(isDrawn("Button_retry"));
+  ASSERT_FALSE(sees("Button_retry"));
   endAndCompare();
 }
 

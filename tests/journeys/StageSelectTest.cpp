@@ -49,9 +49,11 @@ TEST_F(StageSelect, TheSliderCheckMustBePassedBeforeTheBattle) {
   slideToMarker(pilot(), -20);
   EXPECT_TRUE(sees("Slider_bg"));
   // It has no way out but the pass: a tap on the screen beneath goes nowhere.
-  play({"tap Button_return", "wait 0.5"});
+  EXPECT_FALSE(sees("Button_return"));
+  pilot().tap(node("Button_return"));
+  play("wait 0.5");
   EXPECT_TRUE(sees("Slider_bg"));
-  EXPECT_TRUE(sees("Button_start"));
+  EXPECT_TRUE(isDrawn("Button_start"));
   slideToMarker(pilot(), -6);
   EXPECT_FALSE(sees("Slider_bg"));
   EXPECT_EQ(sent(PassSliderCheck::kCommand).size(), 1u);

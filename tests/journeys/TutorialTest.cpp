@@ -37,7 +37,8 @@ class TutorialTest : public NewcomerJourney {
       if (change) change(call.player());
     });
     enter();
-    play({"until Button_gobattle 30", "wait 1.5"});
+    awaitDrawn("Button_gobattle", 30);
+    play("wait 1.5");
   }
 
   static void undress(server::Player player, int heroId) {

@@ -63,6 +63,8 @@ TEST_F(VehiclesJourney, BuildsImprovesWearsAndDrivesAVehicle) {
   tap(improved);
   tap("equip_Button");
   EXPECT_EQ(hero().fashionCloth[EQUIP_TYPE::PROTECTCLOTH], old);
+  // The show of the power that it brought holds the screen until a tap.
+  skipShow();
   tap("Button_return");
   expectSameAfterLogin();
 

@@ -67,7 +67,10 @@ TEST_F(PilotTest, TapsByNameTextPathAndPlaceButNotThroughAShield) {
 
   tapped.clear();
   scene->add().swallowTouches();
-  play("tap buy");
+  EXPECT_FALSE(sees("buy"));
+  EXPECT_FALSE(sees("\"购买\""));
+  EXPECT_EQ(pilot().run("tap buy")["ok"], false);
+  play("tap 100 100");
   EXPECT_TRUE(tapped.empty());
 }
 

@@ -57,8 +57,18 @@ bool JourneyTest::sees(std::string_view target) {
   return pilot::findOnScreen(pilot::Arguments(target).target("a name or a text")) != nullptr;
 }
 
+bool JourneyTest::isDrawn(std::string_view target) {
+  pilot();
+  return pilot::findBeneathCovers(pilot::Arguments(target).target("a name or a text")) != nullptr;
+}
+
+void JourneyTest::awaitDrawn(std::string_view target, Seconds limit) {
+  if (!pilot().waitUntil([&] { return isDrawn(target); }, limit))
+    throw std::runtime_error(fmt::format("{} was not drawn within {} s", target, limit));
+}
+
 Node& JourneyTest::node(std::string_view path) {
-  Node* found = pilot::findOnScreen(pilot::Arguments(path).target("a name"));
+  Node* found = pilot::findBeneathCovers(pilot::Arguments(path).target("a name"));
   if (!found) throw std::runtime_error(std::string(path) + " is not on the screen");
   return *found;
 }

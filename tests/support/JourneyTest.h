@@ -29,9 +29,14 @@ class JourneyTest : public testing::Test {
   // screen.
   wire::Value play(std::string_view line);
   void play(std::initializer_list<std::string_view> lines);
-  // Whether a name, or a text in double quotes, is on the screen now.
+  // Whether a name, or a text in double quotes, is on the screen now, where a tap could reach it.
   bool sees(std::string_view target);
-  // The node of that name or path on the screen, or the text that it shows; both throw if it is not there.
+  // Whether it is drawn, though a dialog or a shield may lie over it, and a wait of up to `limit` for it,
+  // which throws in vain.
+  bool isDrawn(std::string_view target);
+  void awaitDrawn(std::string_view target, Seconds limit);
+  // The node of that name or path that is drawn, or the text that it shows, covered or not; both throw if it
+  // is not there.
   static Node& node(std::string_view path);
   static std::string text(std::string_view path);
   // Waits for a dialog's confirm button and taps it.

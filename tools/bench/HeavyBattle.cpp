@@ -79,9 +79,21 @@ HeavyBattle::StepCost HeavyBattle::step() {
   return cost;
 }
 
+// Choosing who fires is the bench's work, not the game's, so the registry is not walked in every step: its
+// monsters neither die nor leave, and a handle that turns null says so.
+const std::vector<Handle<MonsterBase>>& HeavyBattle::shooters() {
+  const MonsterFactory& units = MonsterFactory::getInstance();
+  if (units.getMonsterNum() != m_registered) {
+    m_registered = units.getMonsterNum();
+    const MonsterFactory::Units monsters = units.getMonsters();
+    m_shooters.assign(monsters.begin(), monsters.end());
+  }
+  return m_shooters;
+}
+
 // The monsters fire in a fan over the hero's head, through the floors. A rocket brings a particle system.
 void HeavyBattle::fire(const Present& present) {
-  const MonsterFactory::Units monsters = MonsterFactory::getInstance().getMonsters();
+  const std::vector<Handle<MonsterBase>>& monsters = shooters();
   const int shots = std::min(m_load.projectiles - present.projectiles, m_load.projectiles / kStepsToRefill);
   for (int shot = 0; shot < shots; ++shot, ++m_shots) {
     const bool byHero = m_shots % kHerosShare == 0;

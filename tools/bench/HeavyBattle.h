@@ -1,6 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "bench/Run.h"
+#include "engine/base/Handle.h"
+
+namespace dusk {
+class MonsterBase;
+}
 
 namespace dusk::bench {
 
@@ -38,10 +45,14 @@ class HeavyBattle {
   };
   static Present census();
   void fire(const Present& present);
+  const std::vector<Handle<MonsterBase>>& shooters();
 
   Run& m_run;
   Load m_load;
   std::size_t m_shots = 0;
+  // The registry's monsters as it had them when it last changed size.
+  std::vector<Handle<MonsterBase>> m_shooters;
+  int m_registered = -1;
 };
 
 }  // namespace dusk::bench

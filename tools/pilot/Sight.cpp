@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/text/TextSource.h"
@@ -26,6 +27,15 @@ Nodes only(Nodes nodes, const Test& test) {
 
 Nodes onScreen(Nodes nodes) {
   return only(std::move(nodes), [](const Node& node) { return rectOnScreen(node).has_value(); });
+}
+
+// Those whose middle, where a tap lands, no shield, mask or widget above them covers.
+Nodes withinReach(Nodes nodes) {
+  const TouchDispatcher& touches = Director::getInstance().touches();
+  return only(std::move(nodes), [&](const Node& node) {
+    const auto rect = rectOnScreen(node);
+    return rect && touches.reaches(node, rect->center());
+  });
 }
 
 Nodes withText(const Nodes& shown, std::string_view text) {
@@ -83,6 +93,13 @@ std::string textOf(const Node& node) {
 }
 
 Node* findOnScreen(const Target& target) {
+  if (target.pattern.empty()) return nullptr;
+  const Nodes found = withinReach(target.isText ? withText(shownNodes(), target.pattern)
+                                                : alongPath(shownNodes(), target.pattern));
+  return found.empty() ? nullptr : found.back();
+}
+
+Node* findBeneathCovers(const Target& target) {
   if (target.pattern.empty()) return nullptr;
   const Nodes found = target.isText ? withText(shownNodes(), target.pattern)
                                     : onScreen(alongPath(shownNodes(), target.pattern));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -17,18 +18,37 @@ class NumberLayer : public Node {
   Vec2 place(Vec2 origin);
 
  private:
+  static constexpr int kLaneCount = 3;
+  using LastUse = std::array<std::int64_t, kLaneCount>;
+
   struct Landed {
     Vec2 origin;
     std::uint64_t frame;
     int lane;
   };
 
-  // The recent numbers by the square of the layer in which they landed, so that a crowd's numbers are not
-  // all looked at for each new one. A square is larger than a spot, so a spot reaches no further than the
-  // squares around its own.
-  static std::int64_t squareOf(std::int64_t column, std::int64_t row);
-  void forget(std::uint64_t frame);
+  // The numbers of the frame under way in one lane, by their x. A pile of monsters under a stream of piercing
+  // shots lands hundreds in a frame, so those of a spot are found by halving, not by reading them all.
+  struct ThisFrame {
+    std::vector<Vec2> byX;
+    float lowest = 0;
+    float highest = 0;
 
+    int near(Vec2 origin) const;
+    void add(Vec2 origin);
+  };
+
+  // The numbers of earlier frames by the square of the layer in which they landed, so that a crowd's numbers
+  // are not all looked at for each new one. A square is larger than a spot, so a spot reaches no further
+  // than the squares around its own.
+  static std::int64_t squareOf(std::int64_t column, std::int64_t row);
+  static std::int64_t squareOf(Vec2 origin);
+  void file(std::uint64_t frame);
+  void forget(std::uint64_t frame);
+  void readEarlierFrames(Vec2 origin, std::uint64_t frame, LastUse& lastUse) const;
+
+  std::array<ThisFrame, kLaneCount> m_thisFrame;
+  std::uint64_t m_frame = 0;
   std::unordered_map<std::int64_t, std::vector<Landed>> m_recent;
   std::uint64_t m_lastForgotten = 0;
 };

@@ -74,7 +74,10 @@ void changeAccount(std::string_view report) {
 void hostPayReturn(std::string_view result) {
   if (wire::parseInteger(result) != 1) return;
   Data& data = Data::getInstance();
-  if (!data.isPay) data.rmbGoldBeforePay = data.getUserData().RmbGold;
+  if (!data.isPay) {
+    data.paidOrdersBeforePay = data.getUserData().PaidOrders;
+    data.paysAwaited = 0;
+  }
   data.isPay = true;
   ++data.paysAwaited;
   data.payRefreshes = 0;

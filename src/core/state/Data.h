@@ -98,10 +98,10 @@ class Data : public SessionData, public Tracked {
   int goBackTime = 0;  // seconds spent in the background that the countdown has yet to take off
   bool isRestart = false;
   bool isPay = false;  // a payment succeeded while the app was away, and no refresh has shown its gold yet
-  int rmbGoldBeforePay = 0;  // the gold bought so far when that payment came back, or as last shown since
-  int paysAwaited = 0;       // payments come back whose gold no refresh has shown yet
-  int payRefreshes = 0;      // made since, while the gold had not shown
-  int paySecondsWaited = 0;  // since the last of them
+  int paidOrdersBeforePay = 0;  // the payments credited as last shown when the mark was set
+  int paysAwaited = 0;          // payments come back since the mark was set
+  int payRefreshes = 0;         // made since, while the gold had not shown
+  int paySecondsWaited = 0;     // since the last of them
   std::optional<LastPoint> LastPointList;
   Handle<Node> maxOrderLayer;  // the current scene's top node: dialogs, overlays and the toast go here
 

@@ -47,11 +47,11 @@ void Data::getUserHttp() {
     Data& data = getInstance();
     data.setUserData(reply.User);
     // A refresh asked for before the payment, whose reply came late, does not show it: `followPayment` asks
-    // again a few times.
-    // Each rise shows one payment at least; two paid in quick succession may show one refresh apart.
-    if (data.isPay && data.userList.RmbGold > data.rmbGoldBeforePay) {
-      data.rmbGoldBeforePay = data.userList.RmbGold;
-      data.isPay = --data.paysAwaited > 0;
+    // again a few times. The server counts the payments that it credited, so one refresh may show several,
+    // whatever gold each brought.
+    if (data.isPay && data.userList.PaidOrders - data.paidOrdersBeforePay >= data.paysAwaited) {
+      data.isPay = false;
+      data.paysAwaited = 0;
     }
     upcalls().accountRefreshed.emit();
   });

@@ -30,6 +30,9 @@ struct TouchListener {
   std::function<void(const Touch&)> moved;
   std::function<void(const Touch&)> ended;
   std::function<void(const Touch&)> cancelled;
+  // Whether `began` would swallow a new touch at a point, asked without touching: where the listener covers
+  // the listeners behind it. Set it wherever `began` can swallow.
+  std::function<bool(Vec2)> covers;
   // 0 is the owner's place in the scene, topmost first. Negative comes before the scene, positive after it.
   int priority = 0;
 };

@@ -1,7 +1,6 @@
 #include "engine/input/TouchDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -11,7 +10,6 @@ namespace {
 
 using Depths = std::unordered_map<const Node*, int>;
 
-// Numbers the shown nodes in the order in which they are drawn.
 void numberShown(Node& node, Depths& depths) {
   if (!node.isVisible()) return;
   const auto number = [&] { depths.emplace(&node, static_cast<int>(depths.size())); };
@@ -40,10 +38,13 @@ void TouchDispatcher::remove(ListenerId id) {
   }
 }
 
-TouchDispatcher::Entries TouchDispatcher::inOfferOrder() const {
+TouchDispatcher::Depths TouchDispatcher::shownDepths() {
   Depths depths;
   if (Node* scene = Director::getInstance().runningScene()) numberShown(*scene, depths);
+  return depths;
+}
 
+TouchDispatcher::Entries TouchDispatcher::inOfferOrder(Depths& depths) const {
   Entries entries;
   std::ranges::copy_if(m_entries, std::back_inserter(entries), [&](const auto& entry) {
     return depths.contains(entry->owner.get()) && !entry->owner->isPaused();
@@ -89,7 +90,8 @@ void TouchDispatcher::down(int finger, Vec2 position) {
   cancel(finger);
   const Touch touch{finger, position, position, position};
   m_fingers[finger] = {touch, {}};
-  for (const auto& entry : inOfferOrder()) {
+  Depths depths = shownDepths();
+  for (const auto& entry : inOfferOrder(depths)) {
     if (!entry->owner) continue;
     const TouchClaim claim = offer(*entry, touch);
     if (claim == TouchClaim::Ignore) continue;
@@ -98,6 +100,22 @@ void TouchDispatcher::down(int finger, Vec2 position) {
     m_fingers[finger].claimants.push_back(entry);
     if (claim == TouchClaim::Swallow) return;
   }
+}
+
+bool TouchDispatcher::reaches(const Node& node, Vec2 point) const {
+  Depths depths = shownDepths();
+  const auto place = depths.find(&node);
+  if (place == depths.end()) return false;
+  for (const auto& entry : inOfferOrder(depths)) {
+    // Those of all fingers at once hear only what nobody swallowed, after every other.
+    const auto* single = std::get_if<TouchListener>(&entry->listener);
+    if (!single) break;
+    const Node& owner = *entry->owner;
+    if (single->priority > 0 || (single->priority == 0 && depths.at(&owner) <= place->second)) break;
+    if (&owner == &node || node.isDescendantOf(owner) || owner.isDescendantOf(node)) continue;
+    if (single->covers && single->covers(point)) return false;
+  }
+  return true;
 }
 
 void TouchDispatcher::move(int finger, Vec2 position) {

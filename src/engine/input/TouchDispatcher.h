@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -29,6 +30,11 @@ class TouchDispatcher {
   void cancelForDescendants(int finger, const Node& keeper);
   bool isDown(int finger) const { return m_fingers.contains(finger); }
 
+  // Whether a new touch at `point` would come as far as `node`'s own place in the order of offers, rather
+  // than be swallowed before it by a listener that covers the point: what a finger there can reach of the
+  // node. A listener of the node, of one that holds it or of one inside it takes the touch for it.
+  bool reaches(const Node& node, Vec2 point) const;
+
  private:
   enum class Phase { Moved, Ended, Cancelled };
 
@@ -38,13 +44,16 @@ class TouchDispatcher {
     std::variant<TouchListener, MultiTouchListener> listener;
   };
   using Entries = std::vector<std::shared_ptr<Entry>>;
+  // The shown nodes, numbered in the order in which they are drawn.
+  using Depths = std::unordered_map<const Node*, int>;
 
   struct Finger {
     Touch touch;
     Entries claimants;
   };
 
-  Entries inOfferOrder() const;
+  static Depths shownDepths();
+  Entries inOfferOrder(Depths& depths) const;
   void finish(int finger, Phase phase);
   static TouchClaim offer(const Entry& entry, const Touch& touch);
   static void tell(const Entries& claimants, const Touch& touch, Phase phase);

@@ -113,6 +113,7 @@ struct PhysicsWorld::State : b2ContactListener {
 
   static Contact describe(b2Contact& contact, Vec2 normal);
   static Vec2 normalOf(b2Contact& contact);
+  static bool neverRests(b2Fixture& fixture);
   void PreSolve(b2Contact* contact, const b2Manifold*) override;
   // Box2D reports the contacts that it has solved once it has moved the bodies, before it looks for times of
   // impact.

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxInternals.h"
 #include "engine/physics/FixtureBounds.h"
 #include "engine/physics/PhysicsState.h"
+#include "engine/physics/PolygonContact.h"
 
 namespace dusk {
 namespace {
@@ -53,6 +54,7 @@ bool CountingFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 
 PhysicsWorld::State::State(Vec2 gravity, float pixelsPerMetre)
     : world({gravity.x, gravity.y}), scale(pixelsPerMetre), pairs(world) {
+  usePolygonContacts();
   world.SetContactListener(this);
   filter.spending = &spending;
   world.SetContactFilter(&filter);
@@ -145,13 +147,20 @@ Vec2 PhysicsWorld::State::normalOf(b2Contact& contact) {
   constexpr float kUpward = 0.7f;
   if (std::abs(manifold.normal.y) > kUpward) {
     b2Fixture* upper = manifold.normal.y > 0 ? contact.GetFixtureB() : contact.GetFixtureA();
-    const auto* state = reinterpret_cast<Fixture::State*>(upper->GetUserData().pointer);
-    if (state && state->neverRests) return {};
+    if (neverRests(*upper)) return {};
   }
   return {manifold.normal.x, manifold.normal.y};
 }
 
+bool PhysicsWorld::State::neverRests(b2Fixture& fixture) {
+  const auto* state = reinterpret_cast<const Fixture::State*>(fixture.GetUserData().pointer);
+  return state && state->neverRests;
+}
+
+// A touching contact has a normal, and loses it only to a fixture that never rests, so the others need no
+// world manifold here.
 void PhysicsWorld::State::PreSolve(b2Contact* contact, const b2Manifold*) {
+  if (!neverRests(*contact->GetFixtureA()) && !neverRests(*contact->GetFixtureB())) return;
   if (normalOf(*contact) == Vec2{}) contact->SetEnabled(false);
 }
 

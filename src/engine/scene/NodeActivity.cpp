@@ -65,7 +65,8 @@ ListenerId Node::onTouches(MultiTouchListener listener) {
 void Node::removeTouchListener(ListenerId id) { Director::getInstance().touches().remove(id); }
 
 ListenerId Node::swallowTouches() {
-  return onTouch({.began = [](const Touch&) { return TouchClaim::Swallow; }});
+  return onTouch(
+      {.began = [](const Touch&) { return TouchClaim::Swallow; }, .covers = [](Vec2) { return true; }});
 }
 
 void Node::listen(std::string_view eventName, std::function<void(const Event&)> receiver) {

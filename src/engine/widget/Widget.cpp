@@ -47,6 +47,7 @@ void Widget::setTouchEnabled(bool enabled) {
       .moved = [this](const Touch& touch) { continuePress(touch, TouchEvent::Moved); },
       .ended = [this](const Touch& touch) { continuePress(touch, TouchEvent::Ended); },
       .cancelled = [this](const Touch& touch) { continuePress(touch, TouchEvent::Cancelled); },
+      .covers = [this](Vec2 point) { return m_swallow && takesPressAt(point); },
   });
 }
 
@@ -57,8 +58,10 @@ bool Widget::acceptsTouches() const {
   return m_touchEnabled;
 }
 
+bool Widget::takesPressAt(Vec2 point) const { return m_touchEnabled && isUnder(point) && acceptsTouches(); }
+
 TouchClaim Widget::beginPress(const Touch& touch) {
-  if (!m_touchEnabled || !isUnder(touch.position) || !acceptsTouches()) return TouchClaim::Ignore;
+  if (!takesPressAt(touch.position)) return TouchClaim::Ignore;
   const TouchClaim claim = m_swallow ? TouchClaim::Swallow : TouchClaim::Claim;
   if (m_held) return claim;
 

@@ -87,6 +87,7 @@ class Widget : public Node {
   bool acceptsTouches() const;
 
  private:
+  bool takesPressAt(Vec2 point) const;
   TouchClaim beginPress(const Touch& touch);
   void continuePress(const Touch& touch, TouchEvent event);
   void raisePress(TouchEvent event);

@@ -76,7 +76,8 @@ void IndexUi::listenForTaps() {
                  stopHeroAction();
                  return TouchClaim::Ignore;
                },
-           .ended = [this](const Touch& touch) { tap(touch.position); }});
+           .ended = [this](const Touch& touch) { tap(touch.position); },
+           .covers = [this](Vec2) { return !m_autoMove; }});
 }
 
 void IndexUi::tap(Vec2 screenPoint) {

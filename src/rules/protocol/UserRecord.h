@@ -30,8 +30,9 @@ struct UserFields {
   Field<int> LastExp{};  // experience at which the current level began
   Field<int> Vip{};
   Field<ClaimedGifts> VipAward{};
-  Field<int> RmbGold{};  // gold bought so far
-  Field<int> Coin{};     // silver
+  Field<int> RmbGold{};     // gold bought so far
+  Field<int> PaidOrders{};  // payments credited so far
+  Field<int> Coin{};        // silver
   Field<int> Gold{};
   Field<int> Score{};
   Field<int> Title{};
@@ -46,8 +47,9 @@ struct UserFields {
   Field<int> ToolNum{};
   Field<int> PartNum{};
 
-  WIRE_FIELDS(UId, Name, Lv, Exp, LastExp, Vip, VipAward, RmbGold, Coin, Gold, Score, Title, RankId, ArmyId,
-              ArmyHurt, ArmyLive, FriendNum, FirstRecharge, EquipNum, WeaponNum, ToolNum, PartNum)
+  WIRE_FIELDS(UId, Name, Lv, Exp, LastExp, Vip, VipAward, RmbGold, PaidOrders, Coin, Gold, Score, Title,
+              RankId, ArmyId, ArmyHurt, ArmyLive, FriendNum, FirstRecharge, EquipNum, WeaponNum, ToolNum,
+              PartNum)
 };
 
 using UserRecord = UserFields<std::type_identity_t>;

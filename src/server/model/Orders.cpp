@@ -59,6 +59,7 @@ void creditOrder(Call& call, const PaymentNotice& notice) {
   UserRecord& user = player.user();
   player.grant(item::kGold, order.Gold);
   user.RmbGold += order.Gold;
+  ++user.PaidOrders;
   user.Vip = std::max(user.Vip, vipLevelFor(call.tables, user.RmbGold));
   if (user.FirstRecharge == FirstRechargeState::NotRecharged)
     user.FirstRecharge = FirstRechargeState::Unclaimed;

@@ -45,13 +45,15 @@ Answer until(Pilot& pilot, Arguments& arguments) {
   return {};
 }
 
-// Waits, as a player would, for a window that is popping up or sliding in to come to rest.
+// Waits, as a player would, for a window that is popping up or sliding in to come to rest, and for a shield
+// that lies over it for a moment, such as the one of a command on its way, to go.
 void letSettle(Pilot& pilot, const Target& target) {
   constexpr Seconds kLongestEntrance = 0.5;
   std::optional<Rect> before;
   const auto isAtRest = [&] {
     const Node* node = findOnScreen(target);
-    return !node || std::exchange(before, node->worldRect()) == node->worldRect();
+    if (!node) return findBeneathCovers(target) == nullptr;
+    return std::exchange(before, node->worldRect()) == node->worldRect();
   };
   pilot.waitUntil(isAtRest, kLongestEntrance);
 }
