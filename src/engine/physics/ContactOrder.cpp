@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <tuple>
 
 #include "engine/physics/PhysicsState.h"
@@ -50,36 +51,41 @@ float sinceMet(const b2Contact& contact) {
   return since > 0 && since < std::numeric_limits<float>::infinity() ? since : 0;
 }
 
-bool samePair(const QueuedPair& x, const QueuedPair& y) { return x.older == y.older && x.newer == y.newer; }
+// Whether the pair of `x` comes before that of `y`.
+bool comesBefore(const QueuedContact& x, const QueuedContact& y) {
+  if (x.begins != y.begins) return !x.begins;
+  if (x.begins && x.sinceMet != y.sinceMet) return x.sinceMet > y.sinceMet;
+  return std::tie(x.older, x.newer) < std::tie(y.older, y.newer);
+}
+
+bool samePair(const QueuedContact& x, const QueuedContact& y) {
+  return x.older == y.older && x.newer == y.newer;
+}
+
+// The events in the order in which they are handed out, as places in `events`.
+std::vector<int> orderOf(const std::vector<QueuedContact>& events) {
+  const int count = static_cast<int>(events.size());
+  std::vector<int> byPair(count);
+  std::iota(byPair.begin(), byPair.end(), 0);
+  std::ranges::sort(byPair, [&](int x, int y) {
+    return std::tie(events[x].older, events[x].newer, x) < std::tie(events[y].older, events[y].newer, y);
+  });
+  // The first event of each pair stands for all of them.
+  std::vector<int> first(count);
+  for (int at = 0; at < count; ++at) {
+    const int event = byPair[at];
+    first[event] = at > 0 && samePair(events[event], events[byPair[at - 1]]) ? first[byPair[at - 1]] : event;
+  }
+  std::vector<int> order(count);
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::sort(order, [&](int x, int y) {
+    if (first[x] != first[y]) return comesBefore(events[first[x]], events[first[y]]);
+    return x < y;
+  });
+  return order;
+}
 
 }  // namespace
-
-void PhysicsWorld::State::orderQueued(const std::vector<QueuedContact>& events) {
-  const int count = static_cast<int>(events.size());
-  // The events of each pair side by side, the pairs in the order of their serials and the events of each in
-  // the order in which they happened.
-  queuedPairs.clear();
-  for (int event = 0; event < count; ++event)
-    queuedPairs.push_back({events[event].older, events[event].newer, event});
-  std::ranges::sort(queuedPairs, {}, [](const QueuedPair& x) { return std::tie(x.older, x.newer, x.event); });
-  // The first event of each pair places the pair: those that end already stand in their order, and those
-  // that begin go by how long ago they met, then by their serials.
-  endingRuns.clear();
-  beginningRuns.clear();
-  for (int from = 0, to = 0; from < count; from = to) {
-    while (to < count && samePair(queuedPairs[to], queuedPairs[from])) ++to;
-    const QueuedContact& first = events[queuedPairs[from].event];
-    (first.begins ? beginningRuns : endingRuns).push_back({first.sinceMet, from, to});
-  }
-  std::ranges::sort(beginningRuns, [](const QueuedRun& x, const QueuedRun& y) {
-    if (x.sinceMet != y.sinceMet) return x.sinceMet > y.sinceMet;
-    return x.from < y.from;
-  });
-  queuedOrder.clear();
-  for (const std::vector<QueuedRun>* runs : {&endingRuns, &beginningRuns})
-    for (const QueuedRun& run : *runs)
-      for (int at = run.from; at < run.to; ++at) queuedOrder.push_back(queuedPairs[at].event);
-}
 
 void PhysicsWorld::setContactHearing(ContactHearing hears) { m_state->hears = std::move(hears); }
 
@@ -103,8 +109,7 @@ void PhysicsWorld::State::handOutQueued() {
   const std::vector<QueuedContact> events = std::exchange(queued, {});
   // What the handlers doom waits for the last of them.
   ++handlerDepth;
-  orderQueued(events);
-  for (const int event : queuedOrder) report(events[event].begins ? begin : end, events[event].contact);
+  for (const int event : orderOf(events)) report(events[event].begins ? begin : end, events[event].contact);
   --handlerDepth;
 }
 

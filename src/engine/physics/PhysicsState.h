@@ -87,20 +87,6 @@ struct QueuedContact {
   std::uint64_t newer = 0;
 };
 
-// A queued event's place among the events of its pair.
-struct QueuedPair {
-  std::uint64_t older = 0;
-  std::uint64_t newer = 0;
-  int event = 0;  // its place in the queue
-};
-
-// The events of one pair, as a range of places in the queue's pairs.
-struct QueuedRun {
-  float sinceMet = 0;  // of the first of them
-  int from = 0;
-  int to = 0;
-};
-
 struct PhysicsWorld::State : b2ContactListener {
   State(Vec2 gravity, float pixelsPerMetre);
 
@@ -139,8 +125,6 @@ struct PhysicsWorld::State : b2ContactListener {
   // no other body in the world changes.
   void queue(b2Contact& contact, bool begins, Vec2 normal);
   bool isHeard(b2Contact& contact, bool begins) const;
-  // Puts in `queuedOrder` the places of the events in the order in which they are handed out.
-  void orderQueued(const std::vector<QueuedContact>& events);
   static std::uint64_t serialOf(b2Fixture& fixture) {
     const auto* state = reinterpret_cast<const Fixture::State*>(fixture.GetUserData().pointer);
     return state ? state->serial : 0;
@@ -180,10 +164,6 @@ struct PhysicsWorld::State : b2ContactListener {
   std::unordered_map<const b2Contact*, Vec2> beginNormals;
   ContactHearing hears;
   std::vector<QueuedContact> queued;
-  std::vector<QueuedPair> queuedPairs;
-  std::vector<QueuedRun> endingRuns;
-  std::vector<QueuedRun> beginningRuns;
-  std::vector<int> queuedOrder;
   bool sweeping = false;  // Box2D is sweeping quick bodies to their times of impact
   PairIndex pairs;
   PairIndex::Pairs scratchFound;
