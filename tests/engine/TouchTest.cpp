@@ -95,6 +95,13 @@ TEST_F(Touches, AFingerReachesWhatATapThereWouldPress) {
   Node& icon = button.add();
   icon.setPosition(20, 20);
   const Rect hole{40, 40, 20, 20};
+  const auto mask = [&](Node& cover) {
+    cover.onTouch({.began =
+                       [&](const Touch& touch) {
+                         return hole.contains(touch.position) ? TouchClaim::Claim : TouchClaim::Swallow;
+                       },
+                   .covers = [&](Vec2 point) { return !hole.contains(point); }});
+  };
 
   const struct {
     const char* cover;
@@ -164,26 +171,8 @@ TEST_F(Touches, AFingerReachesWhatATapThereWouldPress) {
        },
        {50, 50},
        false},
-      {"a mask, in its hole",
-       [&](Node& cover) {
-         cover.onTouch({.began =
-                            [&](const Touch& touch) {
-                              return hole.contains(touch.position) ? TouchClaim::Claim : TouchClaim::Swallow;
-                            },
-                        .covers = [&](Vec2 point) { return !hole.contains(point); }});
-       },
-       {50, 50},
-       true},
-      {"a mask, outside its hole",
-       [&](Node& cover) {
-         cover.onTouch({.began =
-                            [&](const Touch& touch) {
-                              return hole.contains(touch.position) ? TouchClaim::Claim : TouchClaim::Swallow;
-                            },
-                        .covers = [&](Vec2 point) { return !hole.contains(point); }});
-       },
-       {20, 20},
-       false},
+      {"a mask, in its hole", mask, {50, 50}, true},
+      {"a mask, outside its hole", mask, {20, 20}, false},
   };
   for (const auto& [name, make, at, reaches] : cases) {
     Node& cover = scene().add();

@@ -15,7 +15,8 @@ using namespace dusk;
 
 constexpr const char* kPurpose =
     R"(Plays Duskline without a window, on simulated time. It reads one command a line and answers each
-with one line of JSON. NAME may be a path, such as list/cell#2/buy; places count from the lower left.
+with one line of JSON. NAME may be a path, such as list/cell#2/buy; places count from the lower left. A NAME
+or text is there only where a tap on its middle would reach it, past the dialogs, shields and masks above.
 
   wait S                         until NAME|"text" [S]
   tap NAME|"text"|X Y            down F X Y, move F X Y, up F
