@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <stdexcept>
 #include <thread>
 
 #include "bench/Measures.h"
@@ -33,6 +34,8 @@ double settledMegabytes() {
   return megabytesOf("VmRSS:");
 }
 
+constexpr int kHubSeconds = 30;
+
 // From the hub through a won stage and its cards back to the hub.
 void playStage(Run& run) {
   run.play("battle 1");
@@ -42,7 +45,13 @@ void playStage(Run& run) {
   }
   run.play({"wait 2", "tap card2", "until Button_getReward"});
   run.draw();
-  run.play({"tap Button_getReward", "until Button_pack 30", "wait 2"});
+  // The hub is back once its bag shows, even under a notice that the stage earned, such as a title: the
+  // next stage starts without it, so the notice stays as it was for every figure so far.
+  run.play("tap Button_getReward");
+  for (int second = 0; second < kHubSeconds && !pilot::findBeneathCovers({"Button_pack"}); ++second)
+    run.play("wait 1");
+  run.play("wait 2");
+  if (!pilot::findBeneathCovers({"Button_pack"})) throw std::runtime_error("the hub did not come back");
   run.draw();
   run.pilot().forgetSent();
 }
