@@ -73,7 +73,10 @@ bool doTasks(Life& life) {
   if (!life.play("tap go_Button")) return false;
   enterAfterCheck(life);
   if (!life.play("until Button_Pause 30")) return false;
-  if (fightOut(life, "a task's battle") && life.play("until getAward_Button 60"))
+  // Back on the board, the award shows at once for a task that the battle finished; one that needs more
+  // battles shows its progress, and the player walks on.
+  if (fightOut(life, "a task's battle") && life.play({"until TaskLayer 10", "wait 1.5"}) &&
+      Life::sees("getAward_Button"))
     life.play({"tap getAward_Button", "wait 1"}) && takeWhatItGave(life);
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/base/Clock.h"
 
@@ -13,9 +14,10 @@ struct SlowestLevel {
   double growth = 0;  // its time over that of the level before it
 };
 
-// `reached` holds each level with the seconds of play at which the hero had it. A level that took less than a
-// battle and the chores after it came mostly with one reward and says nothing of the curve, so each level is
-// measured against the last one before it that took longer.
-SlowestLevel slowestLevel(const std::map<int, Seconds>& reached);
+// `reached` holds each level with the seconds of play at which the hero had it, and `rounds` the seconds at
+// which each round of chores and the battle after it began, in order. A level that took less than a battle
+// and the chores after it, or that began and ended within one round, came with that round's few rewards and
+// says nothing of the curve, so each level is measured against the last one before it that was neither.
+SlowestLevel slowestLevel(const std::map<int, Seconds>& reached, const std::vector<Seconds>& rounds);
 
 }  // namespace dusk::pilot
