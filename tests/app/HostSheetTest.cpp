@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
 #include "app/host/HostSheet.h"
+#include "core/GameMgr.h"
+#include "engine/layout/Layout.h"
 #include "engine/widget/Widgets.h"
+#include "pilot/Sight.h"
 #include "support/GameTest.h"
 
 namespace dusk::test {
@@ -15,6 +18,15 @@ class HostSheetTest : public GameTest, public testing::WithParamInterface<Platfo
     login();
   }
   Widget& sheet() { return dynamic_cast<Widget&>(*shown("HostSheet")); }
+  // Whether the rectangle covers anything that the sheet draws over its shade.
+  bool coversPartOfWindow(const Rect& rect) {
+    const auto covers = [&rect](const auto& self, const Node& node) -> bool {
+      return std::ranges::any_of(node.children(), [&](const Node* child) {
+        return child->isShown() && (child->worldRect().intersects(rect) || self(self, *child));
+      });
+    };
+    return covers(covers, dynamic_cast<Layout&>(sheet()).root());
+  }
   bool showsAny(std::initializer_list<const char*> names) {
     return std::ranges::any_of(names, [this](const char* name) {
       const Widget* widget = sheet().find(name);
@@ -53,6 +65,27 @@ TEST_P(HostSheetTest, EachSheetShowsWhatItAsksForAndAnOrderIsAsTallAsItsLines) {
   login(true);
   for (const char* field : {"hostInput_Image", "hostSecret_Image", "hostKeep_Row"})
     EXPECT_TRUE(sheet().get(field).isVisible()) << field;
+}
+
+// The toast that tells why a sheet asks again, such as for a password that the server refused, is on screen
+// as the sheet opens. It stays in sight above the sheet's shade, clear of its window, however tall that is.
+TEST_P(HostSheetTest, AToastOnScreenAsTheSheetOpensStaysInSightBesideItsWindow) {
+  constexpr const char* kRefusal = "账号或密码错误！";
+  for (const bool secret : {true, false}) {
+    GameMgr::showAlertBar(kRefusal);
+    HostSheet::ask({.title = "平台账号登录",
+                    .message = "输入账号和密码。",
+                    .confirm = "登录",
+                    .input = "alice",
+                    .asksSecret = secret},
+                   [](const auto&) {});
+    wait(0.5);
+    const Node* toast = pilot::findOnScreen({kRefusal, true});
+    ASSERT_TRUE(toast) << secret;
+    EXPECT_FALSE(coversPartOfWindow(toast->worldRect())) << secret;
+    tap("hostCancel_Button");
+    GameMgr::removeAlert();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPlatform, HostSheetTest,

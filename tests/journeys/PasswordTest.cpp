@@ -60,8 +60,10 @@ TEST_F(Password, TheFirstLoginSetsItAWrongOneIsAskedAgainAndAKeptOneIsNotAsked) 
   launch();
   tapLogin();
   answerSheet("wrong horse", false);
-  // The game starts again with it, and the server refuses it. The sheet that asks again lies over the toast.
+  // The game starts again with it, and the server refuses it. The toast that says so stays in sight over the
+  // sheet that asks again.
   awaitDrawn("\"账号或密码错误！\"", 10);
+  EXPECT_TRUE(sees("\"账号或密码错误！\""));
   // After a wrong password the server hears none for a second of real time.
   std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   answerSheet("correct horse", false);

@@ -4,6 +4,7 @@
 
 #include "core/config/Constant.h"
 #include "core/config/Platform.h"
+#include "core/overlay/AlertBar.h"
 #include "core/state/Data.h"
 #include "engine/layout/Layout.h"
 #include "engine/widget/Widgets.h"
@@ -21,6 +22,22 @@ std::string layoutOf(const Content& content) {
 }
 
 std::string textOf(const TextField* field) { return field ? field->text() : std::string(); }
+
+// The window of the sheet, title and buttons included, without the shade over the rest of the screen.
+Node& windowOf(Layout& sheet) {
+  Node* node = &sheet.get("hostMessage_Text");
+  while (node->parent() != &sheet.root() && node->parent() != &sheet) node = node->parent();
+  return *node;
+}
+
+// A toast on screen as the sheet opens tells why it is asked for, such as a password that the server
+// refused. The sheet's shade would hide it, so it stands above the sheet, clear of its window.
+void keepToastInSight(Layout& sheet) {
+  AlertBar* toast = AlertBar::getLayer();
+  if (!toast || toast->parent() != sheet.parent()) return;
+  toast->setZOrder(sheet.zOrder() + 1);
+  AlertBar::keepClearOf(windowOf(sheet));
+}
 
 }  // namespace
 
@@ -64,6 +81,7 @@ void ask(const Content& content, OnAnswered onAnswered) {
     if (filled) close(Answer{textOf(field), textOf(secret), keep && keep->isSelected()});
   });
   sheet.get("hostCancel_Button").onTap([close] { close(std::nullopt); });
+  keepToastInSight(sheet);
 }
 
 }  // namespace dusk::HostSheet
