@@ -1,6 +1,7 @@
 #include "core/config/Screen.h"
 #include "screens/pvp/PvpGameOverLayer.h"
 #include "screens/pvp/PvpLayerDataParser.h"
+#include "server/dispatch/Call.h"
 #include "support/GameTest.h"
 
 namespace dusk::test {
@@ -76,6 +77,34 @@ TEST_F(ArenaRanksModel, TheResultKeepsItsHeadingCardsAndButtonTogether) {
     EXPECT_FLOAT_EQ(otherOffCentre, offCentre) << window.width << "x" << window.height;
   }
   Screen::setAutoScale(Screen::kDesignSize);
+}
+
+// The result credits the score currency that the fight earned once, whenever the server's own total comes
+// in around it. The server counted the gain before it answered the result, so a total that it sends after
+// that answer holds the gain already, even one that arrives before the cards are filled.
+TEST_F(ArenaRanksModel, TheGainIsCreditedOnceWhereverARefreshFallsAroundTheCards) {
+  constexpr int kBefore = 300;
+  constexpr int kGain = 25;
+  enum class Refresh { None, BeforeTheCards, AfterTheCards };
+  for (const Refresh refresh : {Refresh::None, Refresh::BeforeTheCards, Refresh::AfterTheCards}) {
+    login();
+    data().userList.Score = kBefore;
+    editAccount([](server::Call& call) { call.player().user().Score = kBefore + kGain; });
+    // Asked for in the frame of the result's answer: its own answer comes with the next frame.
+    if (refresh == Refresh::BeforeTheCards) data().getUserHttp();
+    scene().add<PvpGameOverLayer>(
+        ReportArena::Reply{.RankScore = 1010, .RivalRankScore = 990, .AddScore = kGain});
+    wait(0.5);
+    if (refresh == Refresh::AfterTheCards) data().getUserHttp();
+    awaitReplies();
+    EXPECT_EQ(data().getScoreNum(), kBefore + kGain) << static_cast<int>(refresh);
+  }
+  // No gain leaves the score as it was.
+  login();
+  data().userList.Score = kBefore;
+  scene().add<PvpGameOverLayer>(ReportArena::Reply{.RankScore = 990, .RivalRankScore = 1010, .AddScore = 0});
+  wait(0.5);
+  EXPECT_EQ(data().getScoreNum(), kBefore);
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ PvpGameOverLayer::Change PvpGameOverLayer::changeOf(int before, int after) {
   return change >= 0 ? Change{fmt::format("+{}", change), true} : Change{std::to_string(change), false};
 }
 
-PvpGameOverLayer::PvpGameOverLayer(const ReportArena::Reply& reply) : m_data(reply) {
+PvpGameOverLayer::PvpGameOverLayer(const ReportArena::Reply& reply)
+    : m_data(reply), m_scoreAtReply(Data::getInstance().getScoreNum()) {
   setName("PvpGameOverLayer");
   addChild(make<ShieldLayer>(kDim), kShieldZ);
   m_layout = &add<Layout>("pvpResultLayer.csb");
@@ -88,8 +89,10 @@ void PvpGameOverLayer::onEnter() {
 void PvpGameOverLayer::fillCards() {
   fillCard(m_layout->get("cell1_Image"), sides().myData, m_data.RankScore, m_data.AddScore);
   fillCard(m_layout->get("cell2_Image"), sides().otherData, m_data.RivalRankScore, std::nullopt);
-  // Credited once, here; the hub's money bar shows it when the hub is back.
-  Data::getInstance().updateUserScoreNum(m_data.AddScore);
+  // Credited once, here; the hub's money bar shows it when the hub is back. The server counted the gain
+  // before it answered, so a total of its own that came since holds the gain already.
+  Data& data = Data::getInstance();
+  if (data.getScoreNum() == m_scoreAtReply) data.updateUserScoreNum(m_data.AddScore);
   IndexHelper::updateMoney();
 }
 

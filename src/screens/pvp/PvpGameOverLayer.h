@@ -41,6 +41,7 @@ class PvpGameOverLayer : public Node {
   void leave();
 
   ReportArena::Reply m_data;
+  int m_scoreAtReply = 0;  // the score currency as the server's answer found it
   Layout* m_layout = nullptr;
   Widget* m_panelRoot = nullptr;
   Layout* m_cupImg = nullptr;
