@@ -17,6 +17,14 @@ class HostSheetTest : public GameTest, public testing::WithParamInterface<Platfo
     launch();
     login();
   }
+  static void askLogin(bool secret) {
+    HostSheet::ask({.title = "平台账号登录",
+                    .message = "输入账号。",
+                    .confirm = "登录",
+                    .input = "1000001",
+                    .asksSecret = secret},
+                   [](const auto&) {});
+  }
   Widget& sheet() { return dynamic_cast<Widget&>(*shown("HostSheet")); }
   // Whether the rectangle covers anything that the sheet draws over its shade.
   bool coversPartOfWindow(const Rect& rect) {
@@ -50,19 +58,11 @@ TEST_P(HostSheetTest, EachSheetShowsWhatItAsksForAndAnOrderIsAsTallAsItsLines) {
   tap("hostCancel_Button");
   EXPECT_FALSE(shown("HostSheet"));
 
-  const auto login = [](bool secret) {
-    HostSheet::ask({.title = "平台账号登录",
-                    .message = "输入账号。",
-                    .confirm = "登录",
-                    .input = "1000001",
-                    .asksSecret = secret},
-                   [](const auto&) {});
-  };
-  login(false);
+  askLogin(false);
   EXPECT_TRUE(sheet().get("hostInput_Image").isVisible());
   EXPECT_FALSE(showsAny({"hostSecret_Image", "hostKeep_Row"}));
   tap("hostCancel_Button");
-  login(true);
+  askLogin(true);
   for (const char* field : {"hostInput_Image", "hostSecret_Image", "hostKeep_Row"})
     EXPECT_TRUE(sheet().get(field).isVisible()) << field;
 }
@@ -73,12 +73,7 @@ TEST_P(HostSheetTest, AToastOnScreenAsTheSheetOpensStaysInSightBesideItsWindow) 
   constexpr const char* kRefusal = "账号或密码错误！";
   for (const bool secret : {true, false}) {
     GameMgr::showAlertBar(kRefusal);
-    HostSheet::ask({.title = "平台账号登录",
-                    .message = "输入账号和密码。",
-                    .confirm = "登录",
-                    .input = "alice",
-                    .asksSecret = secret},
-                   [](const auto&) {});
+    askLogin(secret);
     wait(0.5);
     const Node* toast = pilot::findOnScreen({kRefusal, true});
     ASSERT_TRUE(toast) << secret;
