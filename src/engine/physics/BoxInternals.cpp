@@ -31,12 +31,12 @@ DUSK_REVEAL(MoveBuffer, b2BroadPhase, int32*, m_moveBuffer);
 DUSK_REVEAL(MoveCount, b2BroadPhase, int32, m_moveCount);
 DUSK_REVEAL(ContactEdgeA, b2Contact, b2ContactEdge, m_nodeA);
 DUSK_REVEAL(ContactEdgeB, b2Contact, b2ContactEdge, m_nodeB);
-// Whether a joint between the two keeps them apart, or neither moves.
+// Whether two bodies may touch: not where neither moves, nor across a joint that keeps them apart.
 DUSK_REVEAL(BodiesCollide, b2Body, bool(const b2Body*) const, ShouldCollide);
 
 #undef DUSK_REVEAL
 
-// Box2D's factory of contacts, which picks the class of contact for the two shapes, is open to its own kind.
+// Box2D's factory of contacts, which picks the class for the two shapes, is open to its subclasses.
 struct ContactFactory : b2Contact {
   static b2Contact* make(b2FixtureProxy& a, b2FixtureProxy& b, b2BlockAllocator* allocator) {
     return Create(a.fixture, a.childIndex, b.fixture, b.childIndex, allocator);
