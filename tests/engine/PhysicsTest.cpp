@@ -335,6 +335,29 @@ TEST_F(Physics, AContactMadeSolidAgainWhereItStoodTouchesAsBefore) {
   EXPECT_EQ(ended, 0);
 }
 
+// Two bodies on a hinge never touch, however their boxes meet; the hinged one still meets the floor.
+TEST_F(Physics, HingedBodiesNeverTouchEachOther) {
+  Body base = world->createBody({.position = {0, 60}, .gravity = false});
+  base.addFixture({.shape = BoxShape{32, 32}, .categoryBits = kBox});
+  Body arm = world->createBody({.position = {0, 60}});
+  arm.addFixture({.shape = BoxShape{40, 8}, .categoryBits = kBox});
+  base.hinge(arm, 1);
+  int hingedMet = 0;
+  int floorMet = 0;
+  world->setContactHandlers(
+      [&](const Contact& contact) {
+        ++(contact.a.categoryBits == contact.b.categoryBits ? hingedMet : floorMet);
+      },
+      {});
+  for (int step = 0; step < 60; ++step) {
+    // Quick enough to leave its box in every step, so that its pairs are looked for again and again.
+    base.setVelocity({step % 20 < 10 ? 20.f : -20.f, -2});
+    steps(1);
+  }
+  EXPECT_EQ(hingedMet, 0);
+  EXPECT_GE(floorMet, 1);
+}
+
 TEST_F(Physics, APolygonWithoutAreaIsRefused) {
   EXPECT_THROW(floor.addFixture({.shape = PolygonShape{{{0, 0}, {10, 10}, {20, 20}}}}),
                std::invalid_argument);

@@ -29,4 +29,8 @@ std::span<int32> movedOf(b2BroadPhase& broadPhase);
 // Forgets them, as pairing them does.
 void clearMoved(b2BroadPhase& broadPhase);
 
+// Does what b2ContactManager::AddPair does for a pair of fixtures that has no contact yet, without first
+// walking a body's list of contacts to look for one, which is as long as the crowd around it.
+void addContact(b2ContactManager& contacts, b2FixtureProxy& a, b2FixtureProxy& b);
+
 }  // namespace dusk::box2d

@@ -53,7 +53,9 @@ void PhysicsWorld::State::makeContacts(PairIndex::Pairs& found) {
   const auto [last, end] = std::ranges::unique(scratchPairs);
   scratchPairs.erase(last, end);
   auto& contacts = const_cast<b2ContactManager&>(world.GetContactManager());
-  for (const auto& [key, proxies] : scratchPairs) contacts.AddPair(proxies.first, proxies.second);
+  // The index finds none that has its contact already.
+  for (const auto& [key, proxies] : scratchPairs)
+    box2d::addContact(contacts, *proxies.first, *proxies.second);
 }
 
 void PhysicsWorld::State::followBoxes() {

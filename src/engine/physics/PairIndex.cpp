@@ -29,6 +29,30 @@ b2Transform predicted(const b2Body& body, b2Vec2 gravity, float seconds) {
   return after;
 }
 
+bool joins(const b2ContactEdge& edge, const b2Body& other, const b2FixtureProxy& x, const b2FixtureProxy& y) {
+  if (edge.other != &other) return false;
+  const b2Contact& contact = *edge.contact;
+  const auto is = [&](const b2FixtureProxy& a, const b2FixtureProxy& b) {
+    return contact.GetFixtureA() == a.fixture && contact.GetChildIndexA() == a.childIndex &&
+           contact.GetFixtureB() == b.fixture && contact.GetChildIndexB() == b.childIndex;
+  };
+  return is(x, y) || is(y, x);
+}
+
+// Whether Box2D already has the contact of the pair, which it would look for first and then keep. Each
+// contact is in the lists of both bodies, so walking the two side by side stops at the end of the shorter:
+// a body in a crowd has a long one.
+bool inContact(const b2FixtureProxy& x, const b2FixtureProxy& y) {
+  const b2Body& bodyX = *x.fixture->GetBody();
+  const b2Body& bodyY = *y.fixture->GetBody();
+  const b2ContactEdge* edgeX = bodyX.GetContactList();
+  const b2ContactEdge* edgeY = bodyY.GetContactList();
+  for (; edgeX && edgeY; edgeX = edgeX->next, edgeY = edgeY->next) {
+    if (joins(*edgeX, bodyY, x, y) || joins(*edgeY, bodyX, x, y)) return true;
+  }
+  return false;
+}
+
 class PairQuery {
  public:
   PairQuery(const b2DynamicTree& tree, const b2DynamicTree& boxes, b2FixtureProxy& proxy, int bit,
@@ -50,7 +74,7 @@ class PairQuery {
     const unsigned shared = theirs.categoryBits & m_filter.maskBits;
     // Under the lowest of the categories that let them touch alone, so that the pair comes once.
     if (!(theirs.maskBits & m_filter.categoryBits) || std::countr_zero(shared) != m_bit) return true;
-    if (!b2TestOverlap(m_box, m_boxes.GetFatAABB(other.proxyId))) return true;
+    if (!b2TestOverlap(m_box, m_boxes.GetFatAABB(other.proxyId)) || inContact(m_proxy, other)) return true;
     if (other.proxyId < m_proxy.proxyId) {
       m_pairs.emplace_back(&other, &m_proxy);
     } else {

@@ -40,8 +40,9 @@ class PairIndex {
   // filters have moved since.
   void followAll();
   // Adds to `pairs` those of the fixtures that the broad phase holds as moved since it last paired them, as
-  // its own pairing would. Each pair comes once or more, its proxies in the order in which Box2D gives them.
-  // What changed since `followAll` is only what was tracked since.
+  // its own pairing would, leaving out those that already have their contact, which Box2D would keep as it
+  // is. Each pair comes once or more, its proxies in the order in which Box2D gives them. What changed since
+  // `followAll` is only what was tracked since.
   void findMovedPairs(Pairs& pairs);
   // Moves ahead the boxes of the moving fixtures that a step of `seconds` would carry out of theirs, and adds
   // their pairs in the same way.
