@@ -164,15 +164,20 @@ void PhysicsWorld::State::PreSolve(b2Contact* contact, const b2Manifold*) {
   if (normalOf(*contact) == Vec2{}) contact->SetEnabled(false);
 }
 
+// Only a normal that is there is kept, as a missing one reads as none: a sensor's contacts, which are most of
+// a crowd's, then cost the map nothing as they begin.
 void PhysicsWorld::State::BeginContact(b2Contact* contact) {
   const Vec2 normal = normalOf(*contact);
-  beginNormals[contact] = normal;
+  if (normal != Vec2{}) beginNormals[contact] = normal;
   queue(*contact, true, normal);
 }
 
 void PhysicsWorld::State::EndContact(b2Contact* contact) {
-  const auto kept = beginNormals.extract(contact);
-  queue(*contact, false, kept ? kept.mapped() : Vec2{});
+  Vec2 normal{};
+  if (!beginNormals.empty()) {
+    if (const auto kept = beginNormals.extract(contact)) normal = kept.mapped();
+  }
+  queue(*contact, false, normal);
 }
 
 // An exception must not unwind through Box2D, which would stay locked for good.
