@@ -101,7 +101,6 @@ bool PhysicsWorld::State::isHeard(b2Contact& contact, bool begins) const {
 }
 
 void PhysicsWorld::State::queue(b2Contact& contact, bool begins, Vec2 normal) {
-  if (!isHeard(contact, begins)) return;
   if (world.IsLocked() && sweeping) return report(begins ? begin : end, describe(contact, normal));
   QueuedContact& queuedContact = queued.emplace_back();
   queuedContact.contact = describe(contact, normal);
