@@ -1,5 +1,7 @@
 #include "battle/world/ContactRouter.h"
 
+#include <array>
+
 #include "battle/unit/MonsterBase.h"
 #include "battle/weapon/AttackNode.h"
 #include "battle/world/Board.h"
@@ -201,10 +203,25 @@ constexpr Route kRoutes[] = {
     {ConstBitTypeDoor, ConstBitTypeHero, doorMeetsHero, doorLeavesHero},
 };
 
+// Routes are told apart by the sum of their two categories, each a single bit. Every event asks for its
+// route, so the sums index a table.
+constexpr int kRouteSums = 2 * ConstBitTypeLift + 1;
+constexpr int kNoRoute = -1;
+
+constexpr std::array<int, kRouteSums> routesBySum() {
+  std::array<int, kRouteSums> routes{};
+  routes.fill(kNoRoute);
+  for (int route = static_cast<int>(std::size(kRoutes)) - 1; route >= 0; --route)
+    routes[kRoutes[route].a + kRoutes[route].b] = route;
+  return routes;
+}
+
+constexpr std::array<int, kRouteSums> kRoutesBySum = routesBySum();
+
 const Route* routeOf(int categoryA, int categoryB) {
   const int key = categoryA + categoryB;
-  const auto* route = std::ranges::find(kRoutes, key, [](const Route& r) { return r.a + r.b; });
-  return route == std::end(kRoutes) ? nullptr : route;
+  if (key < 0 || key >= kRouteSums || kRoutesBySum[key] == kNoRoute) return nullptr;
+  return &kRoutes[kRoutesBySum[key]];
 }
 
 template <Handler Route::*event>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/FrameCache.h"
 #include "engine/scene/Director.h"
 
 namespace dusk {
@@ -119,6 +120,14 @@ Vec2 NumberLayer::place(Vec2 origin) {
   const auto lane = static_cast<int>(std::ranges::min_element(lastUse) - lastUse.begin());
   m_thisFrame[lane].add(origin);
   return origin + Vec2{kLanes[lane], kLine * static_cast<float>(sameFrame)};
+}
+
+FrameRef NumberLayer::font(std::string_view image) {
+  const auto known = std::ranges::find(m_fonts, image, [](const auto& font) { return font.first; });
+  if (known != m_fonts.end()) return known->second;
+  FrameRef frame = loadImage(image);
+  if (frame) m_fonts.emplace_back(image, frame);
+  return frame;
 }
 
 }  // namespace dusk

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
 
 namespace dusk {
@@ -16,6 +19,9 @@ class NumberLayer : public Node {
  public:
   // Where a number meant for `origin` should start.
   Vec2 place(Vec2 origin);
+  // The image of a font of digits, loaded once for the layer: a stream of hits shows hundreds of numbers.
+  // Null, and loaded again next time, where it is missing.
+  FrameRef font(std::string_view image);
 
  private:
   static constexpr int kLaneCount = 3;
@@ -51,6 +57,7 @@ class NumberLayer : public Node {
   std::uint64_t m_frame = 0;
   std::unordered_map<std::int64_t, std::vector<Landed>> m_recent;
   std::uint64_t m_lastForgotten = 0;
+  std::vector<std::pair<std::string, FrameRef>> m_fonts;
 };
 
 }  // namespace dusk

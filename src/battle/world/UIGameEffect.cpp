@@ -3,6 +3,7 @@
 #include "battle/world/GameTools.h"
 #include "battle/world/NumberLayer.h"
 #include "core/effects/ActionUtil.h"
+#include "engine/render/FrameCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/AtlasLabel.h"
 #include "player/DataJsonHelper.h"
@@ -29,27 +30,29 @@ constexpr NumberStyle kNumberStyles[] = {
     {Num_Type::reboun, '-', "interface/num/num_5.png", "interface/num/text_reboun.png"},
 };
 
-void appendDigits(Sprite& picture, std::string_view text, std::string_view font, Size cell, float drop) {
-  auto& digits = picture.add<AtlasLabel>(text, font, cell, kFirstDigit);
+void appendDigits(Sprite& picture, std::string_view text, FrameRef font, Size cell, float drop) {
+  auto& digits = picture.add<AtlasLabel>(text, std::move(font), cell, kFirstDigit);
   digits.setAnchor({0, 0.5f});
   digits.setPosition(picture.contentSize().width, picture.contentSize().height / 2 - drop);
   picture.setCascadeOpacity(true);
 }
 
-Node* addNumber(Node& layer, double value, Num_Type kind) {
+// `spread` is the layer where it is a NumberLayer, which keeps the fonts.
+Node* addNumber(Node& layer, NumberLayer* spread, double value, Num_Type kind) {
   if (kind == Num_Type::miss) return &layer.addChild(make<Sprite>("miss.png"), 2);
   const auto* style = std::ranges::find(kNumberStyles, kind, &NumberStyle::kind);
   if (style == std::end(kNumberStyles)) return nullptr;
 
   const std::string text = fmt::format("{}{}", style->sign, value);
+  FrameRef font = spread ? spread->font(style->digits) : loadImage(style->digits);
   if (style->caption.empty()) {
-    auto& digits = layer.addChild(make<AtlasLabel>(text, style->digits, kSmallDigit, kFirstDigit), 1);
+    auto& digits = layer.addChild(make<AtlasLabel>(text, std::move(font), kSmallDigit, kFirstDigit), 1);
     digits.setAnchor({0.5f, 0.5f});
     return &digits;
   }
   auto& caption = layer.addChild(make<Sprite>(style->caption), 2);
   caption.setAnchor({1, 0.5f});
-  appendDigits(caption, text, style->digits, kLargeDigit, 5);
+  appendDigits(caption, text, std::move(font), kLargeDigit, 5);
   return &caption;
 }
 
@@ -64,9 +67,9 @@ std::string_view pickupFrame(ItemId id) {
 
 void createEffectNum(double value, Vec2 position, Num_Type kind) {
   Node* layer = GameTools::getInstance().getEffectLayer();
-  Node* number = layer ? addNumber(*layer, value, kind) : nullptr;
-  if (!number) return;
   auto* spread = dynamic_cast<NumberLayer*>(layer);
+  Node* number = layer ? addNumber(*layer, spread, value, kind) : nullptr;
+  if (!number) return;
   number->setPosition(spread ? spread->place(position) : position);
   number->setScale(0);
   ActionUtil::runBattleNumAction(*number);
@@ -78,7 +81,7 @@ void createGetProp(ItemId id, int count, Vec2 position, std::string_view frame) 
   auto& icon = layer->addChild(make<Sprite>(frame.empty() ? pickupFrame(id) : frame), 2);
   icon.setPosition(position + Vec2{0, 20});
   if (id == item::kSilver)
-    appendDigits(icon, std::to_string(count), "interface/num/num_2.png", kSmallDigit, 0);
+    appendDigits(icon, std::to_string(count), loadImage("interface/num/num_2.png"), kSmallDigit, 0);
   ActionUtil::runGetPropAction(icon);
 }
 

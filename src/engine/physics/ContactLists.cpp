@@ -17,17 +17,49 @@ namespace dusk {
 namespace {
 
 // Sorts a list by the keys that come with its items and links it again through `link(item, before, after)`;
-// `head` is its first item.
+// `head` is its first item. The result is that of a stable sort.
+//
+// Box2D puts new contacts at the head of a list, and the last sort left the rest in order, so only the head
+// is sorted, then merged with the rest. The pairs found before a step are made in the order of their keys,
+// which leaves a head that runs backwards.
 template <class Key, class Item, class Link>
 void order(std::vector<std::pair<Key, Item*>>& items, Item*& head, Link link) {
   // By the keys alone: a fixture that has left its body has no serial, and the addresses of equal ones differ
   // from run to run.
-  const auto key = [](const std::pair<Key, Item*>& item) -> const Key& { return item.first; };
-  if (items.empty() || std::ranges::is_sorted(items, {}, key)) return;
-  std::ranges::stable_sort(items, {}, key);
-  for (std::size_t at = 0; at < items.size(); ++at) {
+  const auto less = [](const std::pair<Key, Item*>& x, const std::pair<Key, Item*>& y) {
+    return x.first < y.first;
+  };
+  const auto count = static_cast<std::ptrdiff_t>(items.size());
+  std::ptrdiff_t rest = count;  // where the ordered rest begins
+  while (rest > 1 && !less(items[rest - 1], items[rest - 2])) --rest;
+  if (rest <= 1) return;
+  --rest;
+  // The head, copied behind the list and put in order there. A strictly falling head is merely turned.
+  items.reserve(count + rest);
+  for (std::ptrdiff_t at = 0; at < rest; ++at) items.push_back(items[at]);
+  const auto newHead = items.begin() + count;
+  const auto risesOrStays = [&](const auto& x, const auto& y) { return !less(y, x); };
+  if (std::adjacent_find(newHead, items.end(), risesOrStays) == items.end()) {
+    std::reverse(newHead, items.end());
+  } else {
+    std::stable_sort(newHead, items.end(), less);
+  }
+  // Merged from the front: what is written never overtakes the rest that is still to be read, and the head
+  // goes first among equals, as it came first.
+  std::ptrdiff_t written = 0;
+  std::ptrdiff_t fromRest = rest;
+  std::ptrdiff_t fromHead = count;
+  while (fromHead < count + rest) {
+    if (fromRest < count && less(items[fromRest], items[fromHead])) {
+      items[written++] = items[fromRest++];
+    } else {
+      items[written++] = items[fromHead++];
+    }
+  }
+  items.resize(count);
+  for (std::ptrdiff_t at = 0; at < count; ++at) {
     link(*items[at].second, at > 0 ? items[at - 1].second : nullptr,
-         at + 1 < items.size() ? items[at + 1].second : nullptr);
+         at + 1 < count ? items[at + 1].second : nullptr);
   }
   head = items.front().second;
 }

@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 #include <tuple>
 
 #include "engine/physics/PhysicsState.h"
@@ -51,38 +50,45 @@ float sinceMet(const b2Contact& contact) {
   return since > 0 && since < std::numeric_limits<float>::infinity() ? since : 0;
 }
 
-// Whether the pair of `x` comes before that of `y`.
-bool comesBefore(const QueuedContact& x, const QueuedContact& y) {
+// An event with what places it in the hand-out: its pair's first event, and the pair. Sorted as values, so
+// that comparing two of them reads nothing else.
+struct Place {
+  bool begins = false;  // of the pair's first event
+  float sinceMet = 0;   // of the pair's first event, if it begins
+  std::uint64_t older = 0;
+  std::uint64_t newer = 0;
+  int event = 0;
+};
+
+// Ends before begins; of begins, the pair whose boxes met earliest; then the older pair; within a pair, the
+// order in which its events happened.
+bool comesBefore(const Place& x, const Place& y) {
   if (x.begins != y.begins) return !x.begins;
   if (x.begins && x.sinceMet != y.sinceMet) return x.sinceMet > y.sinceMet;
-  return std::tie(x.older, x.newer) < std::tie(y.older, y.newer);
+  return std::tie(x.older, x.newer, x.event) < std::tie(y.older, y.newer, y.event);
 }
 
-bool samePair(const QueuedContact& x, const QueuedContact& y) {
-  return x.older == y.older && x.newer == y.newer;
-}
-
-// The events in the order in which they are handed out, as places in `events`.
-std::vector<int> orderOf(const std::vector<QueuedContact>& events) {
+// The events in the order in which they are handed out.
+std::vector<Place> orderOf(const std::vector<QueuedContact>& events) {
   const int count = static_cast<int>(events.size());
-  std::vector<int> byPair(count);
-  std::iota(byPair.begin(), byPair.end(), 0);
-  std::ranges::sort(byPair, [&](int x, int y) {
-    return std::tie(events[x].older, events[x].newer, x) < std::tie(events[y].older, events[y].newer, y);
-  });
-  // The first event of each pair stands for all of them.
-  std::vector<int> first(count);
+  std::vector<Place> places(count);
+  for (int event = 0; event < count; ++event)
+    places[event] = {.older = events[event].older, .newer = events[event].newer, .event = event};
+  // By pair, each pair's first event first, which then stands for all of them.
+  std::ranges::sort(places, {},
+                    [](const Place& place) { return std::tie(place.older, place.newer, place.event); });
   for (int at = 0; at < count; ++at) {
-    const int event = byPair[at];
-    first[event] = at > 0 && samePair(events[event], events[byPair[at - 1]]) ? first[byPair[at - 1]] : event;
+    Place& place = places[at];
+    if (at > 0 && place.older == places[at - 1].older && place.newer == places[at - 1].newer) {
+      place.begins = places[at - 1].begins;
+      place.sinceMet = places[at - 1].sinceMet;
+    } else if (events[place.event].begins) {
+      place.begins = true;
+      place.sinceMet = events[place.event].sinceMet;
+    }
   }
-  std::vector<int> order(count);
-  std::iota(order.begin(), order.end(), 0);
-  std::ranges::sort(order, [&](int x, int y) {
-    if (first[x] != first[y]) return comesBefore(events[first[x]], events[first[y]]);
-    return x < y;
-  });
-  return order;
+  std::ranges::sort(places, comesBefore);
+  return places;
 }
 
 }  // namespace
@@ -95,7 +101,6 @@ bool PhysicsWorld::State::isHeard(b2Contact& contact, bool begins) const {
 }
 
 void PhysicsWorld::State::queue(b2Contact& contact, bool begins, Vec2 normal) {
-  if (!isHeard(contact, begins)) return;
   if (world.IsLocked() && sweeping) return report(begins ? begin : end, describe(contact, normal));
   QueuedContact& queuedContact = queued.emplace_back();
   queuedContact.contact = describe(contact, normal);
@@ -106,11 +111,18 @@ void PhysicsWorld::State::queue(b2Contact& contact, bool begins, Vec2 normal) {
 
 void PhysicsWorld::State::handOutQueued() {
   if (isBusy() || queued.empty()) return;
-  const std::vector<QueuedContact> events = std::exchange(queued, {});
+  std::vector<QueuedContact> events;
+  events.swap(queued);
   // What the handlers doom waits for the last of them.
   ++handlerDepth;
-  for (const int event : orderOf(events)) report(events[event].begins ? begin : end, events[event].contact);
+  for (const Place& place : orderOf(events)) {
+    const QueuedContact& event = events[place.event];
+    report(event.begins ? begin : end, event.contact);
+  }
   --handlerDepth;
+  // The queue keeps its room for the next step, unless a handler has queued more meanwhile.
+  events.clear();
+  if (queued.empty()) queued.swap(events);
 }
 
 void PhysicsWorld::State::handOutContacts() {

@@ -164,15 +164,26 @@ void PhysicsWorld::State::PreSolve(b2Contact* contact, const b2Manifold*) {
   if (normalOf(*contact) == Vec2{}) contact->SetEnabled(false);
 }
 
+// A normal is kept for a contact's end only where the end is heard as the contact begins, and only where
+// there is one, as a missing one reads as none. The ends of a crowd's shots, which nobody hears, then cost
+// the map nothing.
 void PhysicsWorld::State::BeginContact(b2Contact* contact) {
+  const bool beginningHeard = isHeard(*contact, true);
+  const bool endHeard = isHeard(*contact, false);
+  if (!beginningHeard && !endHeard) return;
   const Vec2 normal = normalOf(*contact);
-  beginNormals[contact] = normal;
-  queue(*contact, true, normal);
+  if (endHeard && normal != Vec2{}) beginNormals[contact] = normal;
+  if (beginningHeard) queue(*contact, true, normal);
 }
 
+// Every end looks for its normal, heard or not, so that none is left behind for a contact made later at the
+// same address.
 void PhysicsWorld::State::EndContact(b2Contact* contact) {
-  const auto kept = beginNormals.extract(contact);
-  queue(*contact, false, kept ? kept.mapped() : Vec2{});
+  Vec2 normal{};
+  if (!beginNormals.empty()) {
+    if (const auto kept = beginNormals.extract(contact)) normal = kept.mapped();
+  }
+  if (isHeard(*contact, false)) queue(*contact, false, normal);
 }
 
 // An exception must not unwind through Box2D, which would stay locked for good.

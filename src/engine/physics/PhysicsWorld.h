@@ -52,7 +52,9 @@ class PhysicsWorld {
   void setContactHandlers(ContactHandler begin, ContactHandler end);
   // Whether the handlers act on contacts that begin (or end) between fixtures of two categories, asked as
   // each begins or ends. What it turns down is neither described, queued nor handed out, and the rest keep
-  // their order, since the events of each pair place themselves. Without it every contact is heard.
+  // their order, since the events of each pair place themselves. Without it every contact is heard. A
+  // contact whose end it turns down as the contact begins keeps no normal for that end, and should its
+  // categories change so that its end is heard, it ends with none.
   using ContactHearing = std::function<bool(int categoryA, int categoryB, bool begins)>;
   void setContactHearing(ContactHearing hears);
 

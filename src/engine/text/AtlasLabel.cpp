@@ -3,6 +3,8 @@
 #include "engine/render/FrameCache.h"
 #include "engine/render/Picture.h"
 
+#include <utility>
+
 namespace dusk {
 
 void AtlasFont::draw(Renderer& renderer, const DrawState& state, std::string_view text,
@@ -23,7 +25,10 @@ void AtlasFont::draw(Renderer& renderer, const DrawState& state, std::string_vie
 }
 
 AtlasLabel::AtlasLabel(std::string_view text, std::string_view image, Size cell, char first)
-    : m_font{loadImage(image), cell, first} {
+    : AtlasLabel(text, loadImage(image), cell, first) {}
+
+AtlasLabel::AtlasLabel(std::string_view text, FrameRef image, Size cell, char first)
+    : m_font{std::move(image), cell, first} {
   setText(text);
 }
 

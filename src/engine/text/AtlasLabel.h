@@ -24,6 +24,8 @@ struct AtlasFont {
 class AtlasLabel : public Node, public TextSource {
  public:
   AtlasLabel(std::string_view text, std::string_view image, Size cell, char first = '0');
+  // With an image already loaded, for labels made by the hundred.
+  AtlasLabel(std::string_view text, FrameRef image, Size cell, char first = '0');
 
   const std::string& text() const { return m_text; }
   void setText(std::string_view text);
