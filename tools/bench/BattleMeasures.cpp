@@ -1,4 +1,9 @@
+#include <fmt/format.h>
+
+#include <cstdio>
 #include <map>
+#include <memory>
+#include <stdexcept>
 
 #include "bench/HeavyBattle.h"
 #include "bench/Measures.h"
@@ -150,6 +155,33 @@ void drawHeavyFrames(int frames, int load, bool drawn) {
     }
     battle.step();
     drawCountedFrame(run);
+  }
+}
+
+void logHeavyFrames(const std::string& path) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(path.c_str(), "w"), std::fclose);
+  if (!out) throw std::runtime_error(fmt::format("cannot write {}", path));
+  Run run;
+  run.enterHub(kLevel);
+  HeavyBattle battle(run, {});
+  timeSteps(battle);  // as before the frames that count
+  run.draw();
+  fmt::print(out.get(),
+             "# frame ms, of it: step, handing over, waiting for the pixels; cpu ms of this thread in "
+             "the step and in drawing, of the whole process in drawing; draw calls, triangles\n");
+  for (int i = 0; i < kTimedFrames; ++i) {
+    const double stepCpu = threadMilliseconds();
+    const double step = battle.step().milliseconds;
+    const double drawCpu = threadMilliseconds();
+    const double processCpu = processMilliseconds();
+    FrameStats stats;
+    const double handing = millisecondsOf([&] { stats = run.pilot().draw(); });
+    const double waiting = millisecondsOf([&] { run.pilot().renderer().finish(); });
+    fmt::print(out.get(), "{} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {} {}\n", i,
+               step + handing + waiting, step, handing, waiting, drawCpu - stepCpu,
+               threadMilliseconds() - drawCpu, processMilliseconds() - processCpu, stats.drawCalls,
+               stats.triangles);
+    if (i % kFramesPerFloor == 0) floorOfFrame(run);
   }
 }
 

@@ -23,6 +23,10 @@ Figures measureTown();
 // Plays and draws that many frames of the heavy battle, with `load` times its crowd, and measures nothing,
 // for a profiler. Undrawn, it only steps.
 void drawHeavyFrames(int frames, int load, bool drawn);
+// Draws the frames of the heavy battle that `frame_ms_p99` times, in the same way, and writes to `path` a
+// line for each: how long it took, where it waited, and how much work it did meanwhile. A slow frame that did
+// no more work than the others was kept waiting by the machine.
+void logHeavyFrames(const std::string& path);
 
 // Starts `duskline-server` (beside this program, or $BENCH_SERVER) and loads it from many accounts.
 Figures measureServer();

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
   int heavyFrames = 0;
   int heavyLoad = 1;
   bool undrawn = false;
+  std::string frameLog;
   program.add_flag("--json", json, "Print one JSON object in place of the table");
   program.add_option("--only", only, "Take one group of figures")->check(CLI::IsMember(kGroups));
   program.add_flag(kLaunchFlag, launch)->group("");
@@ -49,12 +50,18 @@ int main(int argc, char** argv) {
   program.add_option("--load", heavyLoad, "With --draw-heavy: that many times the heavy battle's crowd")
       ->check(CLI::Range(1, 16));
   program.add_flag("--undrawn", undrawn, "With --draw-heavy: only step the battle, drawing nothing");
+  program.add_option("--frame-log", frameLog,
+                     "Write where each timed frame of the heavy battle spent its time");
   CLI11_PARSE(program, argc, argv);
 
   try {
     dusk::requireContent({});
     if (launch) {
       launchOnce();
+      return EXIT_SUCCESS;
+    }
+    if (!frameLog.empty()) {
+      logHeavyFrames(frameLog);
       return EXIT_SUCCESS;
     }
     if (heavyFrames > 0) {
