@@ -35,26 +35,36 @@ struct Axis {
   float endBorder;
 };
 
+// Band `i` of three: where the texels between pixels[i] and pixels[i + 1] of the image land, between
+// places[i] and places[i + 1] of a stretch `length` long from `origin`.
+Band bandOf(const Axis& axis, const std::array<float, 4>& places, const std::array<float, 4>& pixels,
+            std::size_t i, float origin, float length, bool reversed) {
+  // Seen the other way round, place by pixel, the trimmed margin is easy to cut off. A middle without width
+  // has nothing to cut: it stretches the seam between the borders.
+  Band kept{pixels[i], pixels[i + 1], places[i], places[i + 1]};
+  if (!kept.isEmpty()) kept = kept.within(axis.offset, axis.offset + axis.kept);
+  const float shift = axis.firstTexel - axis.offset;
+  return reversed ? Band{origin + length - kept.texelTo, origin + length - kept.texelFrom, kept.to + shift,
+                         kept.from + shift}
+                  : Band{origin + kept.texelFrom, origin + kept.texelTo, kept.from + shift, kept.to + shift};
+}
+
 // The borders and the middle, laid over `length` from `origin`. Borders shrink when they have no room.
 std::array<Band, 3> layOut(const Axis& axis, float origin, float length, bool reversed) {
   const float borders = axis.startBorder + axis.endBorder;
   const float squeeze = borders > length ? length / borders : 1;
   const std::array places{0.f, axis.startBorder * squeeze, length - axis.endBorder * squeeze, length};
   const std::array pixels{0.f, axis.startBorder, axis.size - axis.endBorder, axis.size};
+  return {bandOf(axis, places, pixels, 0, origin, length, reversed),
+          bandOf(axis, places, pixels, 1, origin, length, reversed),
+          bandOf(axis, places, pixels, 2, origin, length, reversed)};
+}
 
-  std::array<Band, 3> bands;
-  for (std::size_t i = 0; i < bands.size(); ++i) {
-    // Seen the other way round, place by pixel, the trimmed margin is easy to cut off. A middle without width
-    // has nothing to cut: it stretches the seam between the borders.
-    Band kept{pixels[i], pixels[i + 1], places[i], places[i + 1]};
-    if (!kept.isEmpty()) kept = kept.within(axis.offset, axis.offset + axis.kept);
-    const float shift = axis.firstTexel - axis.offset;
-    bands[i] = reversed
-                   ? Band{origin + length - kept.texelTo, origin + length - kept.texelFrom, kept.to + shift,
-                          kept.from + shift}
-                   : Band{origin + kept.texelFrom, origin + kept.texelTo, kept.from + shift, kept.to + shift};
-  }
-  return bands;
+// The middle band of a picture without borders, the only one with room: most pictures, such as every
+// particle and glyph, are drawn so.
+Band wholeOf(const Axis& axis, float origin, float length, bool reversed) {
+  return bandOf(axis, {0.f, 0.f, length, length}, {0.f, 0.f, axis.size, axis.size}, 1, origin, length,
+                reversed);
 }
 
 }  // namespace
@@ -78,17 +88,21 @@ void Picture::drawPart(Renderer& renderer, const DrawState& state, const Rect& a
   const Axis down{frame->size.height, frame->offset.y, rect.height, rect.y, borders.top, borders.bottom};
   const Paint paint{frame->texture.get(), shader, blend};
 
+  const auto drawCell = [&](const Band& wholeRow, const Band& wholeColumn) {
+    const Band row = wholeRow.within(window.y, window.top());
+    const Band column = wholeColumn.within(window.x, window.right());
+    if (row.isEmpty() || column.isEmpty()) return;
+    renderer.drawQuad(
+        paint, state, {column.from, row.from, column.to - column.from, row.to - row.from},
+        {column.texelFrom, row.texelTo, column.texelTo - column.texelFrom, row.texelFrom - row.texelTo});
+  };
+  if (!slice) {
+    drawCell(wholeOf(down, area.y, area.height, !flipY), wholeOf(across, area.x, area.width, flipX));
+    return;
+  }
   const auto columns = layOut(across, area.x, area.width, flipX);
   for (const Band& wholeRow : layOut(down, area.y, area.height, !flipY)) {
-    const Band row = wholeRow.within(window.y, window.top());
-    if (row.isEmpty()) continue;
-    for (const Band& wholeColumn : columns) {
-      const Band column = wholeColumn.within(window.x, window.right());
-      if (column.isEmpty()) continue;
-      renderer.drawQuad(
-          paint, state, {column.from, row.from, column.to - column.from, row.to - row.from},
-          {column.texelFrom, row.texelTo, column.texelTo - column.texelFrom, row.texelFrom - row.texelTo});
-    }
+    for (const Band& wholeColumn : columns) drawCell(wholeRow, wholeColumn);
   }
 }
 
