@@ -226,27 +226,34 @@ void Renderer::warmUp(const std::vector<std::shared_ptr<const Shader>>& shaders)
     m_queue->add({texture, shader}, color, nothing, Rect{});
     m_queue->flush();
   };
-  // White is drawn untinted, and blended only where the texture is not opaque; the others are tinted.
+  // White is drawn untinted, and blended only where the texture is not opaque; the others are tinted. A
+  // stencil's shape shows no colour, and the game draws shapes untinted. Only the frame shows repeating
+  // images.
   const std::array<Color, 3> colors{kWhite, Color{254, 255, 255, 255}, Color{255, 255, 255, 0}};
-  const auto drawAll = [&](bool repeating) {
+  enum class Into { Frame, Layer, Shape };
+  const auto drawAll = [&](Into into) {
     for (const Color color : {colors[0], colors[2]}) drawWith(nullptr, nullptr, color);
     for (const TextureRef& texture : textures) {
-      if (texture->isRepeating() && !repeating) continue;
-      for (const Color color : colors) drawWith(texture.get(), nullptr, color);
-      if (texture->isRepeating()) continue;
+      if (texture->isRepeating() && into != Into::Frame) continue;
+      for (const Color color : colors) {
+        if (into != Into::Shape || color == kWhite) drawWith(texture.get(), nullptr, color);
+      }
+      if (texture->isRepeating() || into == Into::Shape) continue;
       for (const std::shared_ptr<const Shader>& shader : shaders)
         drawWith(texture.get(), shader.get(), kWhite);
     }
   };
   drawThroughStencil(
-      {}, [&] { drawAll(false); }, [&] { drawAll(false); });
+      {}, [&] { drawAll(Into::Shape); }, [&] { drawAll(Into::Layer); });
   drawThroughStencil(
       {.alphaThreshold = 0.5f},
       [&] {
-        for (const TextureRef& texture : textures) drawWith(texture.get(), nullptr, kWhite);
+        for (const TextureRef& texture : textures) {
+          if (!texture->isRepeating()) drawWith(texture.get(), nullptr, kWhite);
+        }
       },
       [] {});
-  drawAll(true);
+  drawAll(Into::Frame);
   const Vec2 pixel = m_viewport.origin();
   m_queue->drawLayer(m_layer.texture(), m_layer.size(), {pixel, Size{1, 1}},
                      {Vec2(0), Size{1 / m_pixelScale.x, 1 / m_pixelScale.y}});
