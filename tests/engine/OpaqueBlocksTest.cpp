@@ -42,14 +42,7 @@ TEST(OpaqueBlocks, FindsAreasOpaqueWhereverSamplingReachesAndNothingOutside) {
 // unblended, stretched and placed between pixels as a map may be, and shows none of its neighbour.
 class InsetPiecesTest : public DrawingTest {
  protected:
-  InsetPiecesTest() {
-    Pixels sheet(kLarge, 40, kBlue);
-    for (int y = 0; y < 40; ++y)
-      for (int x = kLarge / 2; x < kLarge; ++x) sheet.at(x, y) = {0, 0, 128, 128};
-    writeImage("tiles.png", sheet);
-    m_texture = TextureCache::getInstance().load("tiles.png");
-    scene().add<ColorLayer>(Color::hex(0x804000));
-  }
+  InsetPiecesTest() { m_texture = loadHalfClearSheet("tiles.png", kLarge); }
 
   void piece(float x, Vec2 corner) {
     const Rect source{x + 0.5f, 0.5f, kSide, kSide};

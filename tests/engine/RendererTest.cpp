@@ -225,14 +225,7 @@ TEST_F(RendererTest, ARingSweepsFromTheTop) {
 // piece never costs a draw call.
 class OpaquePiecesTest : public RendererTest {
  protected:
-  OpaquePiecesTest() {
-    Pixels sheet(kLarge, 40, kBlue);
-    for (int y = 0; y < 40; ++y)
-      for (int x = kLarge / 2; x < kLarge; ++x) sheet.at(x, y) = {0, 0, 128, 128};
-    writeImage("sheet.png", sheet);
-    m_texture = TextureCache::getInstance().load("sheet.png");
-    scene().add<ColorLayer>(Color::hex(0x804000));
-  }
+  OpaquePiecesTest() { m_texture = loadHalfClearSheet("sheet.png", kLarge); }
 
   Sprite& piece(float x, Vec2 corner, float scale = 1) {
     auto frame = std::make_shared<SpriteFrame>(SpriteFrame{"", m_texture, {x, 0, 20, 20}, {20, 20}, {0, 0}});

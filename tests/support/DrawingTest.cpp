@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "engine/base/ContentPaths.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/TextureCache.h"
 
 namespace dusk::test {
 namespace {
@@ -39,6 +41,15 @@ void DrawingTest::writeAsset(std::string_view name, std::string_view text) {
 
 void DrawingTest::writeImage(std::string_view name, const Pixels& pixels) {
   writePng(pixels, m_content.path() / "res" / name);
+}
+
+TextureRef DrawingTest::loadHalfClearSheet(std::string_view name, int width) {
+  Pixels sheet(width, 40, kBlue);
+  for (int y = 0; y < 40; ++y)
+    for (int x = width / 2; x < width; ++x) sheet.at(x, y) = {0, 0, 128, 128};
+  writeImage(name, sheet);
+  scene().add<ColorLayer>(Color::hex(0x804000));
+  return TextureCache::getInstance().load(name);
 }
 
 void DrawingTest::writeSheet(const std::string& name, const std::vector<std::string>& frames) {

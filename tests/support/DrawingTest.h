@@ -21,6 +21,9 @@ class DrawingTest : public EngineTest {
 
   void writeAsset(std::string_view name, std::string_view text);
   void writeImage(std::string_view name, const Pixels& pixels);
+  // Writes and loads a sheet `width` by 40 pixels, opaque blue on its left half and half see-through on its
+  // right, over a brown backdrop in the scene: its pieces show whether they are drawn blended.
+  TextureRef loadHalfClearSheet(std::string_view name, int width);
   // Writes "<name>.plist" and its image: frames of those names, four pixels square, and an index of them.
   void writeSheet(const std::string& name, const std::vector<std::string>& frames);
   // The assets that were missed so far, which then no longer fail the test.
