@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -76,6 +78,47 @@ PhysicsWorld::State::PairKey PhysicsWorld::State::keyOf(b2Contact& contact) {
                contact.GetChildIndexB());
 }
 
+namespace {
+
+// The same as the world's.
+using PairKey = std::tuple<std::uint64_t, std::uint64_t, int, int>;
+
+// The serials of a pair in one number, for the sorts that every step makes. Serials stay far below 2^32 and
+// every fixture that a battle makes has a single child, so packed keys order as the full ones do; a list with
+// any other key is sorted by the full keys.
+std::optional<std::uint64_t> packedKeyOf(const PairKey& key) {
+  constexpr int kHalf = 32;
+  const auto [older, newer, childA, childB] = key;
+  if (older >> kHalf || newer >> kHalf || childA != 0 || childB != 0) return std::nullopt;
+  return older << kHalf | newer;
+}
+
+// Room for the packed keys of a list, kept from step to step.
+template <class Item>
+std::vector<std::pair<std::uint64_t, Item*>>& packedRoom() {
+  static std::vector<std::pair<std::uint64_t, Item*>> room;
+  return room;
+}
+
+// Orders a list by packed keys where every one of its keys packs, else by the full keys.
+template <class Item, class Next, class Key, class Link>
+void orderList(std::vector<std::pair<PairKey, Item*>>& items, Item*& head, Next next, Key keyOf, Link link) {
+  auto& packedItems = packedRoom<Item>();
+  packedItems.clear();
+  Item* item = head;
+  for (; item; item = next(*item)) {
+    const auto packedKey = packedKeyOf(keyOf(*item));
+    if (!packedKey) break;
+    packedItems.emplace_back(*packedKey, item);
+  }
+  if (!item) return order(packedItems, head, link);
+  items.clear();
+  for (item = head; item; item = next(*item)) items.emplace_back(keyOf(*item), item);
+  order(items, head, link);
+}
+
+}  // namespace
+
 void PhysicsWorld::State::makeContacts(PairIndex::Pairs& found) {
   scratchPairs.clear();
   for (const auto& [a, b] : found)
@@ -117,25 +160,24 @@ void PhysicsWorld::State::orderContactLists() {
   const auto [last, end] = std::ranges::unique(filter.paired);
   filter.paired.erase(last, end);
   for (b2Body* body : filter.paired) {
-    b2ContactEdge*& head = box2d::contactListOf(*body);
-    scratchEdges.clear();
-    for (b2ContactEdge* edge = head; edge; edge = edge->next)
-      scratchEdges.emplace_back(keyOf(*edge->contact), edge);
-    order(scratchEdges, head, [](b2ContactEdge& edge, b2ContactEdge* before, b2ContactEdge* after) {
-      edge.prev = before;
-      edge.next = after;
-    });
+    orderList(
+        scratchEdges, box2d::contactListOf(*body), [](b2ContactEdge& edge) { return edge.next; },
+        [](b2ContactEdge& edge) { return keyOf(*edge.contact); },
+        [](b2ContactEdge& edge, b2ContactEdge* before, b2ContactEdge* after) {
+          edge.prev = before;
+          edge.next = after;
+        });
   }
   filter.paired.clear();
   if (!std::exchange(filter.anyPaired, false)) return;
   auto& manager = const_cast<b2ContactManager&>(world.GetContactManager());
-  scratchContacts.clear();
-  for (b2Contact* contact = manager.m_contactList; contact; contact = contact->GetNext())
-    scratchContacts.emplace_back(keyOf(*contact), contact);
-  order(scratchContacts, manager.m_contactList, [](b2Contact& contact, b2Contact* before, b2Contact* after) {
-    box2d::previousOf(contact) = before;
-    box2d::nextOf(contact) = after;
-  });
+  orderList(
+      scratchContacts, manager.m_contactList, [](b2Contact& contact) { return contact.GetNext(); },
+      [](b2Contact& contact) { return keyOf(contact); },
+      [](b2Contact& contact, b2Contact* before, b2Contact* after) {
+        box2d::previousOf(contact) = before;
+        box2d::nextOf(contact) = after;
+      });
 }
 
 }  // namespace dusk
