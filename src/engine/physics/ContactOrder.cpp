@@ -24,21 +24,33 @@
 #include "engine/physics/PhysicsState.h"
 
 namespace dusk {
-namespace {
 
-b2AABB boxOf(const b2Fixture& fixture, int child) {
-  b2AABB box;
-  fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), child);
-  return box;
+// A fixture keeps its shape, and parked and made again it keeps its serial, so a box is known again by the
+// fixture, its serial, its child and its body's place. A fixture that has left its body has no serial.
+b2AABB PhysicsWorld::State::BoxMemory::boxOf(const b2Fixture& fixture, int child) {
+  const b2Transform& place = fixture.GetBody()->GetTransform();
+  const std::uint64_t serial = serialOf(const_cast<b2Fixture&>(fixture));
+  const auto slot = (reinterpret_cast<std::uintptr_t>(&fixture) / alignof(b2Fixture) + child) % kSlots;
+  Known& known = slots[slot];
+  if (serial != 0 && known.fixture == &fixture && known.serial == serial && known.child == child &&
+      known.place.p == place.p && known.place.q.s == place.q.s && known.place.q.c == place.q.c)
+    return known.box;
+  known = {&fixture, serial, child, place, {}};
+  fixture.GetShape()->ComputeAABB(&known.box, place, child);
+  return known.box;
 }
 
+namespace {
+
 // How long ago, at their present speeds, the box of a began to overlap that of b: the time that it takes to
-// draw them apart along their motion. Bodies at rest to each other met just now.
-float sinceMet(const b2Contact& contact) {
+// draw them apart along their motion. Bodies at rest to each other met just now. A crowd's member meets many
+// shots in a step, so its box is remembered.
+template <class Boxes>
+float sinceMet(const b2Contact& contact, Boxes& boxes) {
   const b2Fixture& a = *contact.GetFixtureA();
   const b2Fixture& b = *contact.GetFixtureB();
-  const b2AABB boxA = boxOf(a, contact.GetChildIndexA());
-  const b2AABB boxB = boxOf(b, contact.GetChildIndexB());
+  const b2AABB boxA = boxes.boxOf(a, contact.GetChildIndexA());
+  const b2AABB boxB = boxes.boxOf(b, contact.GetChildIndexB());
   const b2Vec2 motion = a.GetBody()->GetLinearVelocity() - b.GetBody()->GetLinearVelocity();
   float since = std::numeric_limits<float>::infinity();
   for (int axis = 0; axis < 2; ++axis) {
@@ -105,7 +117,7 @@ void PhysicsWorld::State::queue(b2Contact& contact, bool begins, Vec2 normal) {
   QueuedContact& queuedContact = queued.emplace_back();
   queuedContact.contact = describe(contact, normal);
   queuedContact.begins = begins;
-  if (begins) queuedContact.sinceMet = sinceMet(contact);
+  if (begins) queuedContact.sinceMet = sinceMet(contact, boxes);
   std::tie(queuedContact.older, queuedContact.newer, std::ignore, std::ignore) = keyOf(contact);
 }
 

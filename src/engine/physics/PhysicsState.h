@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -124,6 +125,20 @@ struct PhysicsWorld::State : b2ContactListener {
   // Contacts are queued as Box2D lists them and handed out in an order of their own (ContactOrder.cpp), which
   // no other body in the world changes.
   void queue(b2Contact& contact, bool begins, Vec2 normal);
+  // The boxes of the fixtures that have lately begun contacts (ContactOrder.cpp).
+  struct BoxMemory {
+    static constexpr std::size_t kSlots = 256;
+    struct Known {
+      const b2Fixture* fixture = nullptr;
+      std::uint64_t serial = 0;
+      int child = 0;
+      b2Transform place;
+      b2AABB box;
+    };
+    b2AABB boxOf(const b2Fixture& fixture, int child);
+    std::array<Known, kSlots> slots{};
+  };
+  BoxMemory boxes;
   bool isHeard(b2Contact& contact, bool begins) const;
   static std::uint64_t serialOf(b2Fixture& fixture) {
     const auto* state = reinterpret_cast<const Fixture::State*>(fixture.GetUserData().pointer);
