@@ -126,10 +126,8 @@ DrawQueue::DrawQueue(bool sixteenBitTextures)
 
 DrawQueue::~DrawQueue() = default;
 
-void DrawQueue::beginFrame(Size visibleSize, bool fillsWindow) {
+void DrawQueue::beginFrame(Size visibleSize) {
   m_visibleSize = visibleSize;
-  m_clearing = true;
-  m_fillsWindow = fillsWindow;
   m_stats = {};
   m_waiting = 0;
   m_alphaThreshold.reset();
@@ -355,22 +353,7 @@ void DrawQueue::leaveOut(Batch& batch, const Wide& wide, std::span<const Edges> 
   batch.indices.insert(batch.indices.erase(quad, quad + kQuadCorners.size()), indices.begin(), indices.end());
 }
 
-// A software renderer fills every pixel that it clears, and a battle's backdrop covers them all again. The
-// first flush comes before any change of clip or stencil, so the clear takes the whole window.
-void DrawQueue::clearUnlessCovered() {
-  m_clearing = false;
-  const Edges frame{0, 0, m_visibleSize.width, m_visibleSize.height};
-  const bool covered = m_fillsWindow && m_waiting > 0 && !m_batches.front().material.blended &&
-                       std::ranges::any_of(m_batches.front().wide, [&](const Wide& wide) {
-                         return wide.edges.within(frame) == frame;
-                       });
-  if (covered) return;
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-}
-
 void DrawQueue::flush() {
-  if (m_clearing) clearUnlessCovered();
   leaveOutHidden();
   const glm::mat4 projection = glm::ortho(0.f, m_visibleSize.width, 0.f, m_visibleSize.height);
   for (const Batch& batch : std::span(m_batches).first(m_waiting)) {

@@ -21,9 +21,7 @@ class DrawQueue {
   explicit DrawQueue(bool sixteenBitTextures);
   ~DrawQueue();
 
-  // The frame is cleared black before it is drawn, unless the scene fills the window and its first shape is
-  // an opaque picture that covers all of it.
-  void beginFrame(Size visibleSize, bool fillsWindow);
+  void beginFrame(Size visibleSize);
   FrameStats endFrame();
 
   // The vertices are in the scene's coordinates and lie within `bounds`: three for each triangle, or the four
@@ -92,7 +90,6 @@ class DrawQueue {
   };
   Appended append(Paint paint, Color color, std::span<const Vertex> vertices, const Rect& bounds,
                   bool isQuad);
-  void clearUnlessCovered();
   // Leaves out the parts of wide quads that unblended batches drawn after them cover.
   void leaveOutHidden();
   void leaveOut(Batch& batch, const Wide& wide, std::span<const Edges> later);
@@ -108,8 +105,6 @@ class DrawQueue {
   std::size_t m_waiting = 0;
   std::size_t m_framePeak = 0;  // the most batches that one flush of this frame drew
   std::optional<float> m_alphaThreshold;
-  bool m_clearing = false;  // until the frame's first batches are drawn
-  bool m_fillsWindow = false;
   bool m_covering = false;
   std::optional<Rect> m_covered;
   Size m_visibleSize;
