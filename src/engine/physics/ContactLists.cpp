@@ -93,17 +93,12 @@ std::optional<std::uint64_t> packedKeyOf(const PairKey& key) {
   return older << kHalf | newer;
 }
 
-// Room for the packed keys of a list, kept from step to step.
-template <class Item>
-std::vector<std::pair<std::uint64_t, Item*>>& packedRoom() {
-  static std::vector<std::pair<std::uint64_t, Item*>> room;
-  return room;
-}
-
-// Orders a list by packed keys where every one of its keys packs, else by the full keys.
+// Orders a list by packed keys where every one of its keys packs, else by the full keys. Both rooms are kept
+// from step to step.
 template <class Item, class Next, class Key, class Link>
-void orderList(std::vector<std::pair<PairKey, Item*>>& items, Item*& head, Next next, Key keyOf, Link link) {
-  auto& packedItems = packedRoom<Item>();
+void orderList(std::vector<std::pair<PairKey, Item*>>& items,
+               std::vector<std::pair<std::uint64_t, Item*>>& packedItems, Item*& head, Next next, Key keyOf,
+               Link link) {
   packedItems.clear();
   Item* item = head;
   for (; item; item = next(*item)) {
@@ -161,7 +156,8 @@ void PhysicsWorld::State::orderContactLists() {
   filter.paired.erase(last, end);
   for (b2Body* body : filter.paired) {
     orderList(
-        scratchEdges, box2d::contactListOf(*body), [](b2ContactEdge& edge) { return edge.next; },
+        scratchEdges, scratchPackedEdges, box2d::contactListOf(*body),
+        [](b2ContactEdge& edge) { return edge.next; },
         [](b2ContactEdge& edge) { return keyOf(*edge.contact); },
         [](b2ContactEdge& edge, b2ContactEdge* before, b2ContactEdge* after) {
           edge.prev = before;
@@ -172,8 +168,8 @@ void PhysicsWorld::State::orderContactLists() {
   if (!std::exchange(filter.anyPaired, false)) return;
   auto& manager = const_cast<b2ContactManager&>(world.GetContactManager());
   orderList(
-      scratchContacts, manager.m_contactList, [](b2Contact& contact) { return contact.GetNext(); },
-      [](b2Contact& contact) { return keyOf(contact); },
+      scratchContacts, scratchPackedContacts, manager.m_contactList,
+      [](b2Contact& contact) { return contact.GetNext(); }, [](b2Contact& contact) { return keyOf(contact); },
       [](b2Contact& contact, b2Contact* before, b2Contact* after) {
         box2d::previousOf(contact) = before;
         box2d::nextOf(contact) = after;

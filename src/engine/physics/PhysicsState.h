@@ -185,6 +185,9 @@ struct PhysicsWorld::State : b2ContactListener {
   std::vector<std::pair<PairKey, std::pair<b2FixtureProxy*, b2FixtureProxy*>>> scratchPairs;
   std::vector<std::pair<PairKey, b2ContactEdge*>> scratchEdges;
   std::vector<std::pair<PairKey, b2Contact*>> scratchContacts;
+  // The same lists by packed keys, where every key of a list packs (ContactLists.cpp).
+  std::vector<std::pair<std::uint64_t, b2ContactEdge*>> scratchPackedEdges;
+  std::vector<std::pair<std::uint64_t, b2Contact*>> scratchPackedContacts;
   std::uint64_t fixturesMade = 0;
   std::vector<b2Fixture*> doomedFixtures;
   std::vector<b2Body*> doomedBodies;
