@@ -1,6 +1,8 @@
 #include "battle/world/ContactRouter.h"
 
 #include <array>
+#include <memory>
+#include <tuple>
 
 #include "battle/unit/MonsterBase.h"
 #include "battle/weapon/AttackNode.h"
@@ -9,6 +11,7 @@
 #include "battle/world/GameTools.h"
 #include "battle/world/Lift.h"
 #include "battle/world/Map.h"
+#include "battle/world/NodeCast.h"
 #include "battle/world/Prop.h"
 
 namespace dusk::ContactRouter {
@@ -22,12 +25,22 @@ constexpr float kStillRising = 5.5f;
 
 // --- Reading a contact
 
-template <class T>
-T* ownerOf(const ContactSide& side) {
-  return dynamic_cast<T*>(side.owner());
-}
+// Finds what the sides of contacts are, remembering the classes of the nodes that it has met. One serves the
+// routes of one world.
+class Sides {
+ public:
+  template <class T>
+  T* owner(const ContactSide& side) {
+    return std::get<NodeCast<T>>(m_casts)(side.owner());
+  }
+  MonsterBase* unit(const ContactSide& side) {
+    return std::get<NodeCast<MonsterBase>>(m_casts)(side.bodyOwner);
+  }
 
-MonsterBase* unitOf(const ContactSide& side) { return dynamic_cast<MonsterBase*>(side.bodyOwner); }
+ private:
+  std::tuple<NodeCast<AttackNode>, NodeCast<MonsterBase>, NodeCast<Board>, NodeCast<Prop>, NodeCast<Lift>>
+      m_casts;
+};
 
 const FloorObject* floorOf(const ContactSide& side) {
   const Map* map = GameTools::getInstance().getGameMap();
@@ -41,9 +54,9 @@ bool isLanding(const Contact& contact) { return !isSideways(contact) && contact.
 
 // --- The routes. Each is named after side a, then side b.
 
-void floorMeetsUnit(const Contact& contact) {
+void floorMeetsUnit(Sides& sides, const Contact& contact) {
   const FloorObject* floor = floorOf(contact.a);
-  MonsterBase* unit = unitOf(contact.b);
+  MonsterBase* unit = sides.unit(contact.b);
   if (!floor || !unit) return;
   if (contact.b.fixture.isSensor()) {
     unit->prepareSquat(*floor);
@@ -54,9 +67,9 @@ void floorMeetsUnit(const Contact& contact) {
   }
 }
 
-void floorLeavesUnit(const Contact& contact) {
+void floorLeavesUnit(Sides& sides, const Contact& contact) {
   const FloorObject* floor = floorOf(contact.a);
-  MonsterBase* unit = unitOf(contact.b);
+  MonsterBase* unit = sides.unit(contact.b);
   if (!floor || !unit) return;
   if (isSideways(contact)) unit->setFloorInFrontNil();
   if (contact.b.fixture.isSensor()) return unit->prepareStand(*floor);
@@ -68,39 +81,39 @@ void floorLeavesUnit(const Contact& contact) {
   }
 }
 
-void floorMeetsHitter(const Contact& contact) {
+void floorMeetsHitter(Sides& sides, const Contact& contact) {
   const FloorObject* floor = floorOf(contact.a);
-  auto* hitter = ownerOf<AttackNode>(contact.b);
+  auto* hitter = sides.owner<AttackNode>(contact.b);
   if (!hitter) return;
   const bool fallsThrough = hitter->isMissile && floor && floor->id > FloorObject::kGround;
   if (!fallsThrough) hitter->collideWithFloor(floor);
 }
 
-void floorMeetsProp(const Contact& contact) {
-  if (auto* prop = ownerOf<Prop>(contact.b); prop && isLanding(contact)) prop->startActions();
+void floorMeetsProp(Sides& sides, const Contact& contact) {
+  if (auto* prop = sides.owner<Prop>(contact.b); prop && isLanding(contact)) prop->startActions();
 }
 
-void floorMeetsBoard(const Contact& contact) {
-  if (auto* board = ownerOf<Board>(contact.b)) board->collideWithFloor(floorOf(contact.a));
+void floorMeetsBoard(Sides& sides, const Contact& contact) {
+  if (auto* board = sides.owner<Board>(contact.b)) board->collideWithFloor(floorOf(contact.a));
 }
 
 template <int delta>
-void floorCountsForVehicle(const Contact& contact) {
-  if (MonsterBase* vehicle = unitOf(contact.b)) vehicle->updateGroundNum(delta, floorOf(contact.a));
+void floorCountsForVehicle(Sides& sides, const Contact& contact) {
+  if (MonsterBase* vehicle = sides.unit(contact.b)) vehicle->updateGroundNum(delta, floorOf(contact.a));
 }
 
-void bulletMeetsMonster(const Contact& contact) {
-  auto* hitter = ownerOf<AttackNode>(contact.a);
+void bulletMeetsMonster(Sides& sides, const Contact& contact) {
+  auto* hitter = sides.owner<AttackNode>(contact.a);
   if (!hitter || hitter->hited) return;
-  MonsterBase* unit = unitOf(contact.b);
+  MonsterBase* unit = sides.unit(contact.b);
   if (!unit) return;
   unit->hurtBase(*hitter, isHead(contact.b));
   if (!hitter->isBomb) hitter->collideWithMonster(*unit);
 }
 
-void attackMeetsHero(const Contact& contact) {
-  auto* hitter = ownerOf<AttackNode>(contact.a);
-  MonsterBase* unit = unitOf(contact.b);
+void attackMeetsHero(Sides& sides, const Contact& contact) {
+  auto* hitter = sides.owner<AttackNode>(contact.a);
+  MonsterBase* unit = sides.unit(contact.b);
   if (!hitter || !unit || hitter->hited) return;
   const bool onHead = isHead(contact.b);
   unit->hurtBase(*hitter, onHead);
@@ -109,70 +122,70 @@ void attackMeetsHero(const Contact& contact) {
   if (!onHead) hitter->collideWithMonster(*unit);
 }
 
-void attackLeavesHero(const Contact& contact) {
-  auto* hitter = ownerOf<AttackNode>(contact.a);
-  MonsterBase* unit = unitOf(contact.b);
+void attackLeavesHero(Sides& sides, const Contact& contact) {
+  auto* hitter = sides.owner<AttackNode>(contact.a);
+  MonsterBase* unit = sides.unit(contact.b);
   if (hitter && unit && !isHead(contact.b)) hitter->leaveWithMonster(*unit);
 }
 
-void attackMeetsShield(const Contact& contact) {
-  auto* hitter = ownerOf<AttackNode>(contact.a);
-  MonsterBase* unit = unitOf(contact.b);
+void attackMeetsShield(Sides& sides, const Contact& contact) {
+  auto* hitter = sides.owner<AttackNode>(contact.a);
+  MonsterBase* unit = sides.unit(contact.b);
   if (!hitter || !unit) return;
   unit->hurtBase(*hitter);
   hitter->collideWithFloor(nullptr);
 }
 
-void hookMeetsUnit(const Contact& contact) {
-  auto* hook = ownerOf<AttackNode>(contact.a);
-  if (MonsterBase* unit = unitOf(contact.b); hook && unit) hook->collideWithMonster(*unit);
+void hookMeetsUnit(Sides& sides, const Contact& contact) {
+  auto* hook = sides.owner<AttackNode>(contact.a);
+  if (MonsterBase* unit = sides.unit(contact.b); hook && unit) hook->collideWithMonster(*unit);
 }
 
-void propMeetsHero(const Contact& contact) {
-  auto* prop = ownerOf<Prop>(contact.a);
-  if (MonsterBase* unit = unitOf(contact.b); prop && unit) unit->eatProp(*prop);
+void propMeetsHero(Sides& sides, const Contact& contact) {
+  auto* prop = sides.owner<Prop>(contact.a);
+  if (MonsterBase* unit = sides.unit(contact.b); prop && unit) unit->eatProp(*prop);
 }
 
-void boardMeetsBullet(const Contact& contact) {
-  auto* bullet = ownerOf<AttackNode>(contact.b);
+void boardMeetsBullet(Sides& sides, const Contact& contact) {
+  auto* bullet = sides.owner<AttackNode>(contact.b);
   if (!bullet) return;
-  if (auto* board = ownerOf<Board>(contact.a)) board->hurtBase(*bullet);
+  if (auto* board = sides.owner<Board>(contact.a)) board->hurtBase(*bullet);
   bullet->blast(nullptr);
 }
 
-void boardMeetsMonster(const Contact& contact) {
-  if (MonsterBase* unit = unitOf(contact.b)) unit->collideWithBoard(contact.a.owner());
+void boardMeetsMonster(Sides& sides, const Contact& contact) {
+  if (MonsterBase* unit = sides.unit(contact.b)) unit->collideWithBoard(contact.a.owner());
 }
 
-void boardMeetsHero(const Contact& contact) {
-  if (auto* board = ownerOf<Board>(contact.a)) board->collideWithHero();
+void boardMeetsHero(Sides& sides, const Contact& contact) {
+  if (auto* board = sides.owner<Board>(contact.a)) board->collideWithHero();
 }
 
-void liftMeetsLift(const Contact& contact) {
-  auto* lift = ownerOf<Lift>(contact.a);
-  if (!lift) lift = ownerOf<Lift>(contact.b);
+void liftMeetsLift(Sides& sides, const Contact& contact) {
+  auto* lift = sides.owner<Lift>(contact.a);
+  if (!lift) lift = sides.owner<Lift>(contact.b);
   if (lift) lift->tunrDir();
 }
 
-void liftMeetsHero(const Contact& contact) {
+void liftMeetsHero(Sides& sides, const Contact& contact) {
   if (contact.normal.y <= -kAlongAxis && isHead(contact.b)) {
-    if (auto* lift = ownerOf<Lift>(contact.a); lift && lift->dir == -1) lift->tunrDir(kLiftReboundDelay);
-  } else if (MonsterBase* unit = unitOf(contact.b); unit && isLanding(contact)) {
+    if (auto* lift = sides.owner<Lift>(contact.a); lift && lift->dir == -1) lift->tunrDir(kLiftReboundDelay);
+  } else if (MonsterBase* unit = sides.unit(contact.b); unit && isLanding(contact)) {
     unit->jumpGround();
   }
 }
 
-void doorMeetsHero(const Contact&) {
+void doorMeetsHero(Sides&, const Contact&) {
   const GameTools& tools = GameTools::getInstance();
   BattleControl* control = tools.getGameControl();
   if (control) tools.gameType() == GameType::Arena ? control->passLevel() : control->prePassLevel();
 }
 
-void doorLeavesHero(const Contact&) {
+void doorLeavesHero(Sides&, const Contact&) {
   if (BattleControl* control = GameTools::getInstance().getGameControl()) control->cancelPassLevel();
 }
 
-using Handler = void (*)(const Contact&);
+using Handler = void (*)(Sides&, const Contact&);
 
 struct Route {
   int a, b;
@@ -225,10 +238,10 @@ const Route* routeOf(int categoryA, int categoryB) {
 }
 
 template <Handler Route::*event>
-void dispatch(const Contact& contact) {
+void dispatch(Sides& sides, const Contact& contact) {
   const Route* route = routeOf(contact.a.categoryBits, contact.b.categoryBits);
   if (!route || !(route->*event)) return;
-  (route->*event)(contact.a.categoryBits == route->a ? contact : contact.swapped());
+  (route->*event)(sides, contact.a.categoryBits == route->a ? contact : contact.swapped());
 }
 
 // A shot that crosses a crowd begins and ends a contact with each of its members, and only the beginning
@@ -241,7 +254,9 @@ bool hears(int categoryA, int categoryB, bool begins) {
 }  // namespace
 
 void registerContactEvent(PhysicsWorld& world) {
-  world.setContactHandlers(dispatch<&Route::begin>, dispatch<&Route::end>);
+  auto sides = std::make_shared<Sides>();
+  world.setContactHandlers([sides](const Contact& contact) { dispatch<&Route::begin>(*sides, contact); },
+                           [sides](const Contact& contact) { dispatch<&Route::end>(*sides, contact); });
   world.setContactHearing(hears);
 }
 
