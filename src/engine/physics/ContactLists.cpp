@@ -9,7 +9,9 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/BoxInternals.h"
@@ -17,6 +19,30 @@
 
 namespace dusk {
 namespace {
+
+// Most bodies gain a few contacts a step, and a stable sort of a few items would first take room on the heap.
+constexpr std::ptrdiff_t kShortHead = 16;
+
+// Stable.
+template <class Iterator, class Less>
+void insertionSort(Iterator first, Iterator last, Less less) {
+  for (Iterator next = first; next != last; ++next) {
+    auto item = std::move(*next);
+    Iterator hole = next;
+    for (; hole != first && less(item, *(hole - 1)); --hole) *hole = std::move(*(hole - 1));
+    *hole = std::move(item);
+  }
+}
+
+// Stable, by the keys alone.
+template <class Key, class Item>
+void sortHead(std::span<std::pair<Key, Item*>> head) {
+  const auto less = [](const std::pair<Key, Item*>& x, const std::pair<Key, Item*>& y) {
+    return x.first < y.first;
+  };
+  if (std::ssize(head) <= kShortHead) return insertionSort(head.begin(), head.end(), less);
+  std::ranges::stable_sort(head, less);
+}
 
 // Sorts a list by the keys that come with its items and links it again through `link(item, before, after)`;
 // `head` is its first item. The result is that of a stable sort.
@@ -44,7 +70,7 @@ void order(std::vector<std::pair<Key, Item*>>& items, Item*& head, Link link) {
   if (std::adjacent_find(newHead, items.end(), risesOrStays) == items.end()) {
     std::reverse(newHead, items.end());
   } else {
-    std::stable_sort(newHead, items.end(), less);
+    sortHead(std::span(newHead, items.end()));
   }
   // Merged from the front: what is written never overtakes the rest that is still to be read, and the head
   // goes first among equals, as it came first.
@@ -151,10 +177,23 @@ void PhysicsWorld::State::findComingContacts(float seconds) {
 // Only the lists of moving bodies that have gained a contact since the last time, and the world's list, which
 // Box2D walks for the earliest time of impact, if anything has gained one. A static body's list goes unused.
 void PhysicsWorld::State::orderContactLists() {
-  std::ranges::sort(filter.paired);
-  const auto [last, end] = std::ranges::unique(filter.paired);
+  // A body is listed for each contact that it gains. Its list is ordered once, and on its own, so the order
+  // in which the lists are taken does not matter. Bodies are told apart by a mark, but one that its owner
+  // has let go, which stays for the rest of the step, has lost its half and is sorted out.
+  const auto stateOf = [](b2Body& body) {
+    return reinterpret_cast<Body::State*>(body.GetUserData().pointer);
+  };
+  std::erase_if(filter.paired, [&](b2Body* body) {
+    Body::State* state = stateOf(*body);
+    return state && std::exchange(state->ordering, true);
+  });
+  const auto unmarked =
+      std::ranges::partition(filter.paired, [&](b2Body* body) { return stateOf(*body) != nullptr; });
+  std::ranges::sort(unmarked);
+  const auto [last, end] = std::ranges::unique(unmarked);
   filter.paired.erase(last, end);
   for (b2Body* body : filter.paired) {
+    if (Body::State* state = stateOf(*body)) state->ordering = false;
     orderList(
         scratchEdges, scratchPackedEdges, box2d::contactListOf(*body),
         [](b2ContactEdge& edge) { return edge.next; },

@@ -17,7 +17,9 @@
 // body before the rest of its sweep.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <tuple>
 
@@ -65,8 +67,8 @@ float sinceMet(const b2Contact& contact, Boxes& boxes) {
 // An event with what places it in the hand-out: its pair's first event, and the pair. Sorted as values, so
 // that comparing two of them reads nothing else.
 struct Place {
-  bool begins = false;  // of the pair's first event
-  float sinceMet = 0;   // of the pair's first event, if it begins
+  // 0 where the pair's first event ends; else above every end, and the lower the longer ago its boxes met.
+  std::uint64_t rank = 0;
   std::uint64_t older = 0;
   std::uint64_t newer = 0;
   int event = 0;
@@ -75,29 +77,60 @@ struct Place {
 // Ends before begins; of begins, the pair whose boxes met earliest; then the older pair; within a pair, the
 // order in which its events happened.
 bool comesBefore(const Place& x, const Place& y) {
-  if (x.begins != y.begins) return !x.begins;
-  if (x.begins && x.sinceMet != y.sinceMet) return x.sinceMet > y.sinceMet;
-  return std::tie(x.older, x.newer, x.event) < std::tie(y.older, y.newer, y.event);
+  return std::tie(x.rank, x.older, x.newer, x.event) < std::tie(y.rank, y.older, y.newer, y.event);
 }
+
+// Of begins, the longer ago the boxes met, the lower: how long ago is never negative, and such floats order
+// as their bits do.
+std::uint64_t rankOf(const QueuedContact& first) {
+  if (!first.begins) return 0;
+  constexpr std::uint64_t kBegins = std::uint64_t{1} << 32;
+  return kBegins | ~std::bit_cast<std::uint32_t>(first.sinceMet);
+}
+
+// Remembers the first event of each pair of a hand-out in an open table, so that the events need not be
+// sorted by pair first: nearly every pair has a single event.
+class FirstEvents {
+ public:
+  explicit FirstEvents(std::size_t events) : m_slots(std::bit_ceil(2 * events + 1)) {}
+
+  // The first of the pair's events so far; `event` if it is the first.
+  int firstOf(std::uint64_t older, std::uint64_t newer, int event) {
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t slot = hashOf(older, newer) & mask;; slot = (slot + 1) & mask) {
+      Slot& known = m_slots[slot];
+      if (known.event < 0) {
+        known = {older, newer, event};
+        return event;
+      }
+      if (known.older == older && known.newer == newer) return known.event;
+    }
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t older = 0;
+    std::uint64_t newer = 0;
+    int event = -1;
+  };
+
+  static std::size_t hashOf(std::uint64_t older, std::uint64_t newer) {
+    constexpr std::uint64_t kSpread = 0x9e3779b97f4a7c15;
+    return static_cast<std::size_t>(((older * kSpread) ^ newer) * kSpread >> 16);
+  }
+
+  std::vector<Slot> m_slots;
+};
 
 // The events in the order in which they are handed out.
 std::vector<Place> orderOf(const std::vector<QueuedContact>& events) {
   const int count = static_cast<int>(events.size());
   std::vector<Place> places(count);
-  for (int event = 0; event < count; ++event)
-    places[event] = {.older = events[event].older, .newer = events[event].newer, .event = event};
-  // By pair, each pair's first event first, which then stands for all of them.
-  std::ranges::sort(places, {},
-                    [](const Place& place) { return std::tie(place.older, place.newer, place.event); });
-  for (int at = 0; at < count; ++at) {
-    Place& place = places[at];
-    if (at > 0 && place.older == places[at - 1].older && place.newer == places[at - 1].newer) {
-      place.begins = places[at - 1].begins;
-      place.sinceMet = places[at - 1].sinceMet;
-    } else if (events[place.event].begins) {
-      place.begins = true;
-      place.sinceMet = events[place.event].sinceMet;
-    }
+  FirstEvents firsts(events.size());
+  for (int event = 0; event < count; ++event) {
+    const QueuedContact& queued = events[event];
+    const int first = firsts.firstOf(queued.older, queued.newer, event);
+    places[event] = {rankOf(events[first]), queued.older, queued.newer, event};
   }
   std::ranges::sort(places, comesBefore);
   return places;

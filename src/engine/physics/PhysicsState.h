@@ -53,6 +53,8 @@ struct Body::State {
   int settling = -1;     // its place among the world's bodies that pair only near targets
   bool parked = false;   // its fixtures are out of the broad phase
   bool massSet = false;  // by hand, since the last fixture with density
+  // Its list of contacts is being ordered, for telling each body apart once among those paired.
+  bool ordering = false;
 
   // Cuts every link between Box2D's objects and ours.
   void detach();
