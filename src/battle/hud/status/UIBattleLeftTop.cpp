@@ -19,7 +19,11 @@ std::string convertHpNum(int number) { return DataHelper::convertNum(number).tex
 
 }  // namespace
 
-UIBattleLeftTop::UIBattleLeftTop() : Layout("BattleLayerLeftUpLayer.csb") {
+UIBattleLeftTop::UIBattleLeftTop()
+    : Layout("BattleLayerLeftUpLayer.csb"),
+      m_hpText(get<Text>("Text_BloodNum")),
+      m_hpBar(get<LoadingBar>("LoadingBar_Blood")),
+      m_hpGlow(m_hpBar.get("Image_BloodGlow")) {
   for (int slot = 1; slot <= kSlots; ++slot) m_friendsNodes.push_back(&add<PartnerSlot>(root(), slot));
   initLeftTop();
   const GameType type = GameTools::getInstance().gameType();
@@ -29,8 +33,8 @@ UIBattleLeftTop::UIBattleLeftTop() : Layout("BattleLayerLeftUpLayer.csb") {
 void UIBattleLeftTop::initLeftTop() { get<Text>("Text_Lv").setNumber(PlayMgr::getInstance().getPlayerLv()); }
 
 int UIBattleLeftTop::updateHpLabel(int hp, int maxHp) {
-  get<Text>("Text_BloodNum").setText(convertHpNum(hp) + "/" + convertHpNum(maxHp));
-  return fillGlowBar(get<LoadingBar>("LoadingBar_Blood"), "Image_BloodGlow", hp, maxHp);
+  m_hpText.setText(convertHpNum(hp) + "/" + convertHpNum(maxHp));
+  return fillGlowBar(m_hpBar, m_hpGlow, hp, maxHp);
 }
 
 void UIBattleLeftTop::updateBulletLabel(int clip, int reserve, int capacity) {

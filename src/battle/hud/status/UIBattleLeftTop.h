@@ -4,7 +4,9 @@
 
 namespace dusk {
 
+class LoadingBar;
 class PartnerSlot;
+class Text;
 
 // The hero panel: level, hit points and ammunition, with the partners' slots below.
 class UIBattleLeftTop final : public Layout {
@@ -22,6 +24,10 @@ class UIBattleLeftTop final : public Layout {
   void updateAssistPlayer();
 
   std::vector<PartnerSlot*> m_friendsNodes;
+  // A crowd hits the hero many times a frame, and each hit shows his hit points anew.
+  Text& m_hpText;
+  LoadingBar& m_hpBar;
+  Widget& m_hpGlow;
 };
 
 }  // namespace dusk
