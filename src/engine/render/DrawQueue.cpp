@@ -125,14 +125,20 @@ DrawQueue::DrawQueue(bool sixteenBitTextures)
 
 DrawQueue::~DrawQueue() = default;
 
-void DrawQueue::beginFrame(Size visibleSize) {
+void DrawQueue::beginFrame(Size visibleSize, bool fillsWindow) {
   m_visibleSize = visibleSize;
+  m_clearing = true;
+  m_fillsWindow = fillsWindow;
   m_stats = {};
   m_waiting = 0;
   m_alphaThreshold.reset();
   m_covering = false;
   m_covered.reset();
-  // Before anything new is uploaded, so that a new scene's textures are not held beside the old one's.
+  // Before anything new is uploaded, so that a new scene's textures are not held beside the old one's. A
+  // software renderer lets go of the textures that its last frame drew from only once the next frame draws or
+  // clears, not when that frame is finished; so a frame that frees any is cleared first, else a new scene's
+  // textures would come while the old one's are still held, about 15 MB more at the game's peak.
+  if (m_store.holdsUnused()) clear();
   m_store.freeUnused();
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const GLuint attribute : {GpuStore::kPosition, GpuStore::kTexCoord, GpuStore::kColor}) {
@@ -352,7 +358,29 @@ void DrawQueue::leaveOut(Batch& batch, const Wide& wide, std::span<const Edges> 
   batch.indices.insert(batch.indices.erase(quad, quad + kQuadCorners.size()), indices.begin(), indices.end());
 }
 
+// A software renderer fills every pixel that it clears, and a battle's backdrop covers them all again. The
+// first flush comes before any change of clip or stencil, so the clear takes the whole window.
+void DrawQueue::clearUnlessCovered() {
+  const Edges frame{0, 0, m_visibleSize.width, m_visibleSize.height};
+  const bool covered = m_fillsWindow && m_waiting > 0 && !m_batches.front().material.blended &&
+                       std::ranges::any_of(m_batches.front().wide, [&](const Wide& wide) {
+                         return wide.edges.within(frame) == frame;
+                       });
+  if (covered) {
+    m_clearing = false;
+  } else {
+    clear();
+  }
+}
+
+void DrawQueue::clear() {
+  m_clearing = false;
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void DrawQueue::flush() {
+  if (m_clearing) clearUnlessCovered();
   leaveOutHidden();
   const glm::mat4 projection = glm::ortho(0.f, m_visibleSize.width, 0.f, m_visibleSize.height);
   for (const Batch& batch : std::span(m_batches).first(m_waiting)) {

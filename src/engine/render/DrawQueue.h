@@ -21,7 +21,9 @@ class DrawQueue {
   explicit DrawQueue(bool sixteenBitTextures);
   ~DrawQueue();
 
-  void beginFrame(Size visibleSize);
+  // The frame is cleared black before it is drawn, unless the scene fills the window and its first shape is
+  // an opaque picture that covers all of it.
+  void beginFrame(Size visibleSize, bool fillsWindow);
   FrameStats endFrame();
 
   // The vertices are in the scene's coordinates and lie within `bounds`: three for each triangle, or the four
@@ -90,6 +92,8 @@ class DrawQueue {
   };
   Appended append(Paint paint, Color color, std::span<const Vertex> vertices, const Rect& bounds,
                   bool isQuad);
+  void clearUnlessCovered();
+  void clear();
   // Leaves out the parts of wide quads that unblended batches drawn after them cover.
   void leaveOutHidden();
   void leaveOut(Batch& batch, const Wide& wide, std::span<const Edges> later);
@@ -105,6 +109,8 @@ class DrawQueue {
   std::size_t m_waiting = 0;
   std::size_t m_framePeak = 0;  // the most batches that one flush of this frame drew
   std::optional<float> m_alphaThreshold;
+  bool m_clearing = false;  // until the frame is cleared or its first batches are drawn
+  bool m_fillsWindow = false;
   bool m_covering = false;
   std::optional<Rect> m_covered;
   Size m_visibleSize;

@@ -134,6 +134,11 @@ const GpuStore::Program& GpuStore::get(const Shader& shader) {
   return program;
 }
 
+bool GpuStore::holdsUnused() const {
+  const auto unused = [](const auto& entry) { return entry.second.source.expired(); };
+  return std::ranges::any_of(m_textures, unused) || std::ranges::any_of(m_programs, unused);
+}
+
 void GpuStore::freeUnused() {
   std::erase_if(m_textures, [](const auto& entry) {
     if (entry.second.source.expired()) glDeleteTextures(1, &entry.second.name);

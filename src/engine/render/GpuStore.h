@@ -44,6 +44,8 @@ class GpuStore {
 
   bool keepsAllBitsOf(const Texture& texture) const;
 
+  // Whether `freeUnused` would free anything.
+  bool holdsUnused() const;
   void freeUnused();
   std::size_t textureCount() const { return m_textures.size(); }
 

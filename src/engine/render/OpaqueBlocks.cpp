@@ -16,11 +16,11 @@ bool OpaqueBlocks::covers(const Rect& area) const {
   const auto height = static_cast<float>(m_height);
   if (m_seeThrough.empty() || !(area.x >= 0 && area.y >= 0 && area.right() <= width && area.top() <= height))
     return false;
-  // At the edges sampling repeats the image's own border.
-  const float left = std::max(std::floor(area.x) - 1, 0.f);
-  const float bottom = std::max(std::floor(area.y) - 1, 0.f);
-  const float right = std::min(std::ceil(area.right()) + 1, width);
-  const float top = std::min(std::ceil(area.top()) + 1, height);
+  // The first pixels and the ends that samples reach; at the edges sampling repeats the image's own border.
+  const float left = std::max(std::floor(area.x - 0.5f), 0.f);
+  const float bottom = std::max(std::floor(area.y - 0.5f), 0.f);
+  const float right = std::min(std::ceil(area.right() - 0.5f) + 1, width);
+  const float top = std::min(std::ceil(area.top() - 0.5f) + 1, height);
   const int firstColumn = static_cast<int>(left) / kBlock;
   const int firstRow = static_cast<int>(bottom) / kBlock;
   const int endColumn = (static_cast<int>(right) + kBlock - 1) / kBlock;

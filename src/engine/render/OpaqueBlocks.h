@@ -15,9 +15,11 @@ class OpaqueBlocks {
   OpaqueBlocks() = default;
   explicit OpaqueBlocks(const Pixels& pixels);
 
-  // Whether every pixel of the area, in pixels from the top left, and of a pixel's margin around it, which
-  // smooth sampling reaches, is opaque. An area that leaves the image is not; the margin stops at the edge,
-  // where a sheet that does not repeat samples its own border.
+  // Whether every pixel that smooth sampling within the area, in pixels from the top left, reaches is opaque.
+  // A sample weighs the pixels whose centres lie within a pixel of it, so the area reaches the pixel beyond
+  // an edge unless that edge lies half a pixel or more within the pixels it bounds, as the edges of a map's
+  // tiles do. An area that leaves the image is not opaque; beyond its edge a sheet that does not repeat
+  // samples its own border.
   bool covers(const Rect& area) const;
 
  private:

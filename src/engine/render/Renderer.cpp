@@ -73,9 +73,8 @@ FrameStats Renderer::render(Node* scene, Size visibleSize, PixelSize pixelSize) 
              static_cast<GLsizei>(m_viewport.height));
   applyClip();
   testStencil();
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  m_queue->beginFrame(visibleSize);
+  // Bars of the window beside the scene are black only by the clear.
+  m_queue->beginFrame(visibleSize, m_viewport == Rect({0, 0}, Size(pixelSize.width, pixelSize.height)));
   if (ProgramWarmup::getInstance().pending()) warmUp(ProgramWarmup::getInstance().take());
   if (scene) scene->visit(*this, {});
   return m_queue->endFrame();
