@@ -61,6 +61,34 @@ TEST_F(Physics, DestructionInsideAContactWaitsForTheEndOfTheStep) {
   EXPECT_EQ(world->bodyCount(), 1);
 }
 
+// A shot that its hit removes before the step still takes part in that step, as it would had the hit come
+// inside the step: a battle's shot, all but weightless, gives the unit it struck a push of its own, and none
+// after that step.
+TEST_F(Physics, AShotRemovedByItsHitPushesWhatItTouchesForThatStepAlone) {
+  constexpr int kShot = 4, kTarget = 8;
+  Body target = world->createBody({.position = {0, 140}, .gravity = false});
+  target.addFixture({.shape = BoxShape{32, 32}, .categoryBits = kTarget, .maskBits = kShot});
+  Body shot = world->createBody({.position = {20, 140}, .gravity = false});
+  shot.addFixture({.shape = BoxShape{16, 4}, .density = 1e-6f, .categoryBits = kShot, .maskBits = kTarget});
+  shot.setVelocity({-30, 0});
+  int hits = 0;
+  world->setContactHandlers(
+      [&](const Contact&) {
+        ++hits;
+        shot.reset();
+      },
+      {});
+  steps(1);
+  EXPECT_EQ(hits, 1);
+  EXPECT_FALSE(shot);
+  EXPECT_EQ(world->bodyCount(), 2);
+  const Vec2 pushed = target.velocity();
+  EXPECT_LT(pushed.x, 0);
+  EXPECT_GT(pushed.x, -1e-3f);
+  steps(3);
+  EXPECT_EQ(target.velocity(), pushed);
+}
+
 TEST_F(Physics, CreationInsideAContactIsAnErrorThatLeavesTheWorldUsable) {
   const Body box = dropBox();
   world->setContactHandlers([&](const Contact&) { dropBox(); }, {});
