@@ -40,7 +40,8 @@ struct BulletBodySpec {
   bool penetrative = false;  // passes through floors
   bool isSensor = false;
 };
-// So light that it pushes nothing, and perfectly elastic.
+// So light that no player sees its push, and perfectly elastic. The push is not zero, though: a shot that
+// stops in a crowd moves what it touches in the last bits of their speed, and the battle follows those bits.
 Body createBulletBody(const BulletBodySpec& spec);
 // A sensor of 1 kg. Only a hero-side one meets floors.
 Body createMissileBody(Size size, Vec2 pos, float angle, bool heroSide);

@@ -104,7 +104,8 @@ struct PhysicsWorld::State : b2ContactListener {
   // What a handler doomed before the step still takes part in it, as it would if Box2D had called that
   // handler inside its step, and goes once the step ends; Box2D need not move its boxes or pair them after it
   // has moved the bodies. Held back so, it meets nothing new in the step, but what is already in touch with
-  // it moves as it would.
+  // it moves as it would. Its contacts stay in the solver even where it is too light to push anything that a
+  // player could see: what it touches moves in the last bits, and later contacts follow from those bits.
   void holdBackDoomed();
   void releaseDoomed();
 
