@@ -1,0 +1,28 @@
+#include "engine/render/RasterThreads.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace dusk {
+namespace {
+
+constexpr const char* kThreadsVariable = "LP_NUM_THREADS";
+constexpr unsigned kFewestThreads = 4;
+constexpr unsigned kMostThreads = 8;
+
+}  // namespace
+
+std::optional<int> rasterThreadsFor(unsigned cores) {
+  if (cores <= kFewestThreads) return std::nullopt;
+  return static_cast<int>(std::clamp(cores / 2, kFewestThreads, kMostThreads));
+}
+
+void chooseRasterThreads() {
+  const std::optional<int> threads = rasterThreadsFor(std::thread::hardware_concurrency());
+  // Not overwriting: whoever set it knows the machine better.
+  if (threads) setenv(kThreadsVariable, std::to_string(*threads).c_str(), 0);
+}
+
+}  // namespace dusk
