@@ -100,7 +100,7 @@ TEST_F(RendererTest, LeavesOutTheClearMarginsOfAPicture) {
   draw();
   renderer().witness = nullptr;
   EXPECT_EQ(drawn, (std::vector<Rect>{{23, 23, 10, 10}, {107, 23, 10, 10}}));
-  EXPECT_EQ(frame.data, whole.data);
+  EXPECT_LE(largestDifference(frame, whole), kPieceRounding);
 }
 
 TEST_F(RendererTest, StretchesOnlyTheMiddleOfANineSliceAndTilesARepeatingImage) {

@@ -1,9 +1,11 @@
 #include "engine/render/GpuStore.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -25,6 +27,24 @@ void uploadPacked(const Pixels& pixels, GLushort (*pack)(const Pixels::Rgba&), G
   glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(GLushort));
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(channels), pixels.width, pixels.height, 0, channels, type,
                packed.data());
+}
+
+// A software renderer fills upright quads of textures stored blue first several times faster, where the
+// shader does no more than sample them and tint the sample. The texels are the same in either order.
+bool takesBlueFirst() {
+  static const bool takes = [] {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions != nullptr &&
+           std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+  }();
+  return takes;
+}
+
+// Puts the pixels in the order that the texture is stored in, and says which that is.
+GLenum arrange(Pixels& pixels) {
+  if (!takesBlueFirst()) return GL_RGBA;
+  for (Pixels::Rgba& pixel : pixels.data) std::swap(pixel[0], pixel[2]);
+  return GL_BGRA_EXT;
 }
 
 void setWrapping(bool repeating) {
@@ -80,8 +100,9 @@ const GpuStore::GpuTexture& GpuStore::get(Texture& texture) {
     upload(texture, copy);
   } else if (copy.revision != texture.revision()) {
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    for (const auto& [pixels, x, y] : texture.takePieces()) {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+    for (auto& [pixels, x, y] : texture.takePieces()) {
+      const GLenum order = arrange(pixels);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, order, GL_UNSIGNED_BYTE,
                       pixels.data.data());
     }
     copy.revision = texture.revision();
@@ -100,8 +121,8 @@ bool GpuStore::keepsAllBitsOf(const Texture& texture) const {
 }
 
 void GpuStore::upload(Texture& texture, GpuTexture& copy) const {
-  const Pixels& pixels = texture.pixels();
   Opacity opacity = texture.takeOpacity();
+  Pixels pixels = texture.takePixels();
   copy = {.source = texture.weak_from_this(),
           .name = copy.name,
           .opaque = opacity.whole,
@@ -117,10 +138,10 @@ void GpuStore::upload(Texture& texture, GpuTexture& copy) const {
   } else if (!keepsAllBitsOf(texture)) {
     uploadPacked(pixels, pack4444, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4);
   } else {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data.data());
+    const GLenum order = arrange(pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(order), pixels.width, pixels.height, 0, order,
+                 GL_UNSIGNED_BYTE, pixels.data.data());
   }
-  texture.dropDecoded();
 }
 
 const GpuStore::Program& GpuStore::get(const Shader& shader) {

@@ -55,9 +55,7 @@ bool trim(const ClearMargins& margins, Rect& area, Rect& source) {
 
 }  // namespace
 
-Renderer::Renderer(bool sixteenBitTextures)
-    : m_queue(std::make_unique<DrawQueue>(sixteenBitTextures)),
-      m_blank(std::make_shared<Texture>(Pixels(3, 3))) {}
+Renderer::Renderer(bool sixteenBitTextures) : m_queue(std::make_unique<DrawQueue>(sixteenBitTextures)) {}
 
 Renderer::~Renderer() = default;
 
@@ -215,25 +213,65 @@ void Renderer::showLayer() {
   applyClip();
 }
 
-// Each program draws a triangle without area from a clear texture of uneven size, as most are, into the frame
-// and into the stencil layer. The cut-out program draws into the stencil, as it always does, and the layer
-// joins the frame with a pixel of its own, which is clear.
+// A software renderer builds code for each state that it first draws with: the program, blending, the
+// texture's wrapping and whether each of its sides is a power of two, and where it draws. So each program
+// draws a triangle without area in each such state that the game takes: from clear and opaque textures of
+// those sizes, tinted or not, into the frame, into the stencil layer, and as a stencil's shape, whole or cut
+// out by alpha. The layer then joins the frame with a pixel of its own, which is clear.
 void Renderer::warmUp(const std::vector<std::shared_ptr<const Shader>>& shaders) {
+  const std::vector<TextureRef> textures = warmUpTextures();
   const std::array<Vertex, 3> nothing{};
-  const auto drawWith = [&](const Shader* shader) {
-    m_queue->add({m_blank.get(), shader}, Color{255, 255, 255, 0}, nothing, Rect{});
-  };
-  const auto drawAll = [&] {
-    drawWith(nullptr);
-    for (const std::shared_ptr<const Shader>& shader : shaders) drawWith(shader.get());
+  // Each in a draw call of its own, as shapes of one texture would share one, in the state of the first.
+  const auto drawWith = [&](Texture* texture, const Shader* shader, Color color) {
+    m_queue->add({texture, shader}, color, nothing, Rect{});
     m_queue->flush();
   };
+  // White is drawn untinted, and blended only where the texture is not opaque; the others are tinted. A
+  // stencil's shape shows no colour, and the game draws shapes untinted. Only the frame shows repeating
+  // images.
+  const std::array<Color, 3> colors{kWhite, Color{254, 255, 255, 255}, Color{255, 255, 255, 0}};
+  enum class Into { Frame, Layer, Shape };
+  const auto drawAll = [&](Into into) {
+    for (const Color color : {colors[0], colors[2]}) drawWith(nullptr, nullptr, color);
+    for (const TextureRef& texture : textures) {
+      if (texture->isRepeating() && into != Into::Frame) continue;
+      for (const Color color : colors) {
+        if (into != Into::Shape || color == kWhite) drawWith(texture.get(), nullptr, color);
+      }
+      if (texture->isRepeating() || into == Into::Shape) continue;
+      for (const std::shared_ptr<const Shader>& shader : shaders)
+        drawWith(texture.get(), shader.get(), kWhite);
+    }
+  };
   drawThroughStencil(
-      {.alphaThreshold = 0.5f}, [&] { drawWith(nullptr); }, drawAll);
-  drawAll();
+      {}, [&] { drawAll(Into::Shape); }, [&] { drawAll(Into::Layer); });
+  drawThroughStencil(
+      {.alphaThreshold = 0.5f},
+      [&] {
+        for (const TextureRef& texture : textures) {
+          if (!texture->isRepeating()) drawWith(texture.get(), nullptr, kWhite);
+        }
+      },
+      [] {});
+  drawAll(Into::Frame);
   const Vec2 pixel = m_viewport.origin();
   m_queue->drawLayer(m_layer.texture(), m_layer.size(), {pixel, Size{1, 1}},
                      {Vec2(0), Size{1 / m_pixelScale.x, 1 / m_pixelScale.y}});
+}
+
+// Of each size whose sides are or are not a power of two: one clear and one opaque, and the same repeating.
+std::vector<TextureRef> Renderer::warmUpTextures() {
+  std::vector<TextureRef> textures;
+  for (const bool repeating : {false, true}) {
+    for (const PixelSize size : {PixelSize{3, 3}, PixelSize{4, 3}, PixelSize{3, 4}, PixelSize{4, 4}}) {
+      for (const Pixels::Rgba fill : {Pixels::Rgba{}, Pixels::Rgba{255, 255, 255, 255}}) {
+        auto& texture =
+            textures.emplace_back(std::make_shared<Texture>(Pixels(size.width, size.height, fill)));
+        texture->setRepeating(repeating);
+      }
+    }
+  }
+  return textures;
 }
 
 void Renderer::testStencil() const {

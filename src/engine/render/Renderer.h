@@ -72,10 +72,10 @@ class Renderer {
   // Lays what was drawn into the stencil layer over the frame, and clears the layer there.
   void showLayer();
   void warmUp(const std::vector<std::shared_ptr<const Shader>>& shaders);
+  static std::vector<std::shared_ptr<Texture>> warmUpTextures();
 
   std::unique_ptr<DrawQueue> m_queue;
   StencilLayer m_layer;
-  std::shared_ptr<Texture> m_blank;
   std::vector<Rect> m_clips;  // the first is the whole screen
   int m_stencilDepth = 0;
   bool m_drawingStencilShape = false;

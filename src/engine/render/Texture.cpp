@@ -107,6 +107,13 @@ Opacity Texture::takeOpacity() {
   return Opacity::of(pixels());
 }
 
+Pixels Texture::takePixels() {
+  pixels();
+  Pixels taken = std::move(*m_pixels);
+  dropDecoded();
+  return taken;
+}
+
 void Texture::dropDecoded() {
   m_pixels.reset();
   m_opacity.reset();

@@ -63,6 +63,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   const Pixels& pixels();
   // For the renderer, once it has the pixels: frees them.
   void dropDecoded();
+  // For the renderer: hands the pixels over, decoded now if need be, and keeps none.
+  Pixels takePixels();
   // Where an image file shows nothing, known once it was decoded.
   const ClearMargins& clearMargins() const { return m_clearMargins; }
   // For the renderer, once it has the pixels: which of them are opaque, worked out now unless that was done
