@@ -315,6 +315,39 @@ TEST_F(RendererTest, FreesATextureOnceNothingHoldsIt) {
   EXPECT_EQ(renderer().textureCount(), 0u);
 }
 
+// Pixels may keep their channels red first or blue first, and a texture made in memory need not keep the
+// order of the pieces pasted into it, before or after it is first drawn: each shows its own colours.
+TEST_F(RendererTest, ShowsImagesMadeInMemoryInTheirColoursWhicheverOrderTheirChannelsKeep) {
+  constexpr Pixels::Rgba kYellow{255, 255, 0, 255};
+  constexpr Pixels::Rgba kCyan{0, 255, 255, 255};
+  for (const ChannelOrder order : {ChannelOrder::RedFirst, ChannelOrder::BlueFirst}) {
+    SCOPED_TRACE(static_cast<int>(order));
+    const ChannelOrder other =
+        order == ChannelOrder::RedFirst ? ChannelOrder::BlueFirst : ChannelOrder::RedFirst;
+    const auto arranged = [](int width, Pixels::Rgba fill, ChannelOrder in) {
+      Pixels pixels(width, 20, fill);
+      pixels.arrange(in);
+      return pixels;
+    };
+    const auto texture = std::make_shared<Texture>(arranged(40, kRed, order));
+    texture->paste(arranged(10, kBlue, other), 0, 0);
+    texture->paste(arranged(10, kGreen, order), 10, 0);
+    scene().removeAllChildren();
+    place(scene(), wholeFrame(texture), {0, 0});
+    draw();
+    EXPECT_THAT(colorAt({5, 5}), isColor(0x0000ff));
+    EXPECT_THAT(colorAt({15, 5}), isColor(0x00ff00));
+    EXPECT_THAT(colorAt({25, 5}), isColor(0xff0000));
+
+    texture->paste(arranged(10, kYellow, other), 20, 0);
+    texture->paste(arranged(10, kCyan, order), 30, 0);
+    draw();
+    EXPECT_THAT(colorAt({5, 5}), isColor(0x0000ff));
+    EXPECT_THAT(colorAt({25, 5}), isColor(0xffff00));
+    EXPECT_THAT(colorAt({35, 5}), isColor(0x00ffff));
+  }
+}
+
 TEST_F(RendererTest, SixteenBitTexturesLoseTheLowBits) {
   draw();
   writeImage("dim.png", Pixels(3, 3, {0x0f, 0x88, 0xff, 255}));

@@ -23,7 +23,8 @@ GLushort pack565(const Pixels::Rgba& p) {
 
 void uploadPacked(const Pixels& pixels, GLushort (*pack)(const Pixels::Rgba&), GLenum channels, GLenum type) {
   std::vector<GLushort> packed(pixels.data.size());
-  std::ranges::transform(pixels.data, packed.begin(), pack);
+  std::ranges::transform(pixels.data, packed.begin(),
+                         [&](const Pixels::Rgba& pixel) { return pack(pixels.redFirst(pixel)); });
   glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(GLushort));
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(channels), pixels.width, pixels.height, 0, channels, type,
                packed.data());
@@ -31,21 +32,18 @@ void uploadPacked(const Pixels& pixels, GLushort (*pack)(const Pixels::Rgba&), G
 
 // A software renderer fills upright quads of textures stored blue first several times faster, where the
 // shader does no more than sample them and tint the sample. The texels are the same in either order.
-bool takesBlueFirst() {
-  static const bool takes = [] {
+ChannelOrder storedOrder() {
+  static const ChannelOrder order = [] {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return extensions != nullptr &&
-           std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+    const bool blueFirst =
+        extensions != nullptr &&
+        std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+    return blueFirst ? ChannelOrder::BlueFirst : ChannelOrder::RedFirst;
   }();
-  return takes;
+  return order;
 }
 
-// Puts the pixels in the order that the texture is stored in, and says which that is.
-GLenum arrange(Pixels& pixels) {
-  if (!takesBlueFirst()) return GL_RGBA;
-  for (Pixels::Rgba& pixel : pixels.data) std::swap(pixel[0], pixel[2]);
-  return GL_BGRA_EXT;
-}
+GLenum channelsOf(ChannelOrder order) { return order == ChannelOrder::BlueFirst ? GL_BGRA_EXT : GL_RGBA; }
 
 void setWrapping(bool repeating) {
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
@@ -101,9 +99,9 @@ const GpuStore::GpuTexture& GpuStore::get(Texture& texture) {
   } else if (copy.revision != texture.revision()) {
     glBindTexture(GL_TEXTURE_2D, copy.name);
     for (auto& [pixels, x, y] : texture.takePieces()) {
-      const GLenum order = arrange(pixels);
-      glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, order, GL_UNSIGNED_BYTE,
-                      pixels.data.data());
+      pixels.arrange(copy.order);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, channelsOf(copy.order),
+                      GL_UNSIGNED_BYTE, pixels.data.data());
     }
     copy.revision = texture.revision();
     copy.opaqueBlocks = {};  // the pieces may have changed it anywhere
@@ -138,8 +136,11 @@ void GpuStore::upload(Texture& texture, GpuTexture& copy) const {
   } else if (!keepsAllBitsOf(texture)) {
     uploadPacked(pixels, pack4444, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4);
   } else {
-    const GLenum order = arrange(pixels);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(order), pixels.width, pixels.height, 0, order,
+    // A decoded file is in that order already where the driver takes it.
+    copy.order = storedOrder();
+    pixels.arrange(copy.order);
+    const GLenum channels = channelsOf(copy.order);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(channels), pixels.width, pixels.height, 0, channels,
                  GL_UNSIGNED_BYTE, pixels.data.data());
   }
 }
