@@ -186,6 +186,7 @@ TEST_F(RendererTest, WhatShowsThroughAStencilJoinsTheFrameAsIfDrawnDirectly) {
   }
 }
 
+// Whole in one frame or a draw at a time over many, as a host that draws every frame may spread it.
 TEST_F(RendererTest, AWarmUpShowsNothingAndLeavesStencilsWorking) {
   auto& clip = scene().add<ClipNode>(make<Sprite>("flag.png"));
   clip.stencil()->setPosition(50, 50);
@@ -195,13 +196,27 @@ TEST_F(RendererTest, AWarmUpShowsNothingAndLeavesStencilsWorking) {
   draw();
   const Pixels plain = frame;
 
-  ProgramWarmup::getInstance().request({std::make_shared<Shader>(
-      Shader::kUsualVertex, "precision mediump float; void main() { gl_FragColor = vec4(1.0); }")});
+  const auto shader = std::make_shared<Shader>(
+      Shader::kUsualVertex, "precision mediump float; void main() { gl_FragColor = vec4(1.0); }");
+  ProgramWarmup::getInstance().request({shader});
   draw();
   EXPECT_FALSE(ProgramWarmup::getInstance().pending());
+  EXPECT_FALSE(renderer().warmingUp());
   EXPECT_EQ(frame.data, plain.data);
   EXPECT_THAT(colorAt({50, 50}), isColor(0xffffff));
   EXPECT_THAT(colorAt({155, 5}), isColor(0x0000ff));
+
+  Renderer spreading(false, std::chrono::microseconds(0));
+  ProgramWarmup::getInstance().request({shader});
+  int frames = 0;
+  do {
+    spreading.render(&scene(), kScreen, {200, 100});
+    frame = spreading.readPixels();
+    ASSERT_EQ(frame.data, plain.data) << "frame " << frames;
+    ++frames;
+  } while (spreading.warmingUp() && frames < 1000);
+  EXPECT_GT(frames, 50);
+  EXPECT_FALSE(spreading.warmingUp());
 }
 
 TEST_F(RendererTest, ARingSweepsFromTheTop) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <iterator>
 
 #include "engine/render/DrawQueue.h"
 #include "engine/render/ProgramWarmup.h"
@@ -55,7 +56,10 @@ bool trim(const ClearMargins& margins, Rect& area, Rect& source) {
 
 }  // namespace
 
-Renderer::Renderer(bool sixteenBitTextures) : m_queue(std::make_unique<DrawQueue>(sixteenBitTextures)) {}
+Renderer::Renderer(bool sixteenBitTextures, std::optional<std::chrono::microseconds> warmUpBudget)
+    : m_queue(std::make_unique<DrawQueue>(sixteenBitTextures)),
+      m_sixteenBitTextures(sixteenBitTextures),
+      m_warmUpBudget(warmUpBudget) {}
 
 Renderer::~Renderer() = default;
 
@@ -74,7 +78,7 @@ FrameStats Renderer::render(Node* scene, Size visibleSize, PixelSize pixelSize) 
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   m_queue->beginFrame(visibleSize);
-  if (ProgramWarmup::getInstance().pending()) warmUp(ProgramWarmup::getInstance().take());
+  warmUpIfAsked();
   if (scene) scene->visit(*this, {});
   return m_queue->endFrame();
 }
@@ -213,16 +217,33 @@ void Renderer::showLayer() {
   applyClip();
 }
 
+void Renderer::warmUpIfAsked() {
+  if (ProgramWarmup::getInstance().pending()) {
+    // Programs asked for during a warm-up join it, which starts again; what was built stays built.
+    std::vector<std::shared_ptr<const Shader>> shaders;
+    if (m_warmingUp) shaders = std::move(m_warmingUp->shaders);
+    std::ranges::move(ProgramWarmup::getInstance().take(), std::back_inserter(shaders));
+    m_warmingUp.emplace(std::move(shaders), warmUpTextures(), WarmUpSlices(m_warmUpBudget));
+  }
+  if (!m_warmingUp) return;
+  warmUp(*m_warmingUp);
+  if (m_warmingUp->slices.done()) m_warmingUp.reset();
+}
+
 // A software renderer builds code for each state that it first draws with: the program, blending, the
-// texture's wrapping and whether each of its sides is a power of two, and where it draws. So each program
-// draws a triangle without area in each such state that the game takes: from clear and opaque textures of
-// those sizes, tinted or not, into the frame, into the stencil layer, and as a stencil's shape, whole or cut
-// out by alpha. The layer then joins the frame with a pixel of its own, which is clear.
-void Renderer::warmUp(const std::vector<std::shared_ptr<const Shader>>& shaders) {
-  const std::vector<TextureRef> textures = warmUpTextures();
+// texture's format, its wrapping and whether each of its sides is a power of two, and where it draws. So each
+// program draws a triangle without area in each such state that the game takes: from clear and opaque
+// textures of those sizes and formats, tinted or not, into the frame, into the stencil layer, and as a
+// stencil's shape, whole or cut out by alpha. The layer then joins the frame with a pixel of its own, which
+// is clear. Spread over frames, each frame makes the draws that the ones before it left.
+void Renderer::warmUp(WarmingUp& warming) {
+  const std::vector<TextureRef>& textures = warming.textures;
+  const std::vector<std::shared_ptr<const Shader>>& shaders = warming.shaders;
+  warming.slices.beginFrame();
   const std::array<Vertex, 3> nothing{};
   // Each in a draw call of its own, as shapes of one texture would share one, in the state of the first.
   const auto drawWith = [&](Texture* texture, const Shader* shader, Color color) {
+    if (!warming.slices.takes()) return;
     m_queue->add({texture, shader}, color, nothing, Rect{});
     m_queue->flush();
   };
@@ -254,20 +275,28 @@ void Renderer::warmUp(const std::vector<std::shared_ptr<const Shader>>& shaders)
       },
       [] {});
   drawAll(Into::Frame);
+  if (!warming.slices.takes()) return;
   const Vec2 pixel = m_viewport.origin();
   m_queue->drawLayer(m_layer.texture(), m_layer.size(), {pixel, Size{1, 1}},
                      {Vec2(0), Size{1 / m_pixelScale.x, 1 / m_pixelScale.y}});
 }
 
 // Of each size whose sides are or are not a power of two: one clear and one opaque, and the same repeating.
-std::vector<TextureRef> Renderer::warmUpTextures() {
+// Where textures keep the format they were loaded with, each is also of sixteen bits, and opaque ones also
+// without alpha, as the renderer stores them.
+std::vector<TextureRef> Renderer::warmUpTextures() const {
+  std::vector<PixelFormat> formats{PixelFormat::RGBA8888};
+  if (m_sixteenBitTextures) formats.insert(formats.end(), {PixelFormat::RGBA4444, PixelFormat::RGB565});
   std::vector<TextureRef> textures;
-  for (const bool repeating : {false, true}) {
-    for (const PixelSize size : {PixelSize{3, 3}, PixelSize{4, 3}, PixelSize{3, 4}, PixelSize{4, 4}}) {
-      for (const Pixels::Rgba fill : {Pixels::Rgba{}, Pixels::Rgba{255, 255, 255, 255}}) {
-        auto& texture =
-            textures.emplace_back(std::make_shared<Texture>(Pixels(size.width, size.height, fill)));
-        texture->setRepeating(repeating);
+  for (const PixelFormat format : formats) {
+    for (const bool repeating : {false, true}) {
+      for (const PixelSize size : {PixelSize{3, 3}, PixelSize{4, 3}, PixelSize{3, 4}, PixelSize{4, 4}}) {
+        for (const Pixels::Rgba fill : {Pixels::Rgba{}, Pixels::Rgba{255, 255, 255, 255}}) {
+          if (format == PixelFormat::RGB565 && fill[3] != 255) continue;
+          const Pixels pixels(size.width, size.height, fill, Texture::kStoredOrder);
+          auto& texture = textures.emplace_back(std::make_shared<Texture>(pixels, format));
+          texture->setRepeating(repeating);
+        }
       }
     }
   }
