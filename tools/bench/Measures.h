@@ -18,6 +18,9 @@ Figures measureMemory();
 Figures measureHeavyBattle();
 Figures measureDrawCalls();
 Figures measureScreens();
+// Opens each screen as `screen_open_ms` does and writes to `path` a line for each frame of each opening: how
+// long it took, and how long of it the game stepped, handed the scene over, and waited for the pixels.
+void logScreenFrames(const std::string& path);
 // A simulated week of the other players, and how long each of their turns holds the server.
 Figures measureTown();
 // Plays and draws that many frames of the heavy battle, with `load` times its crowd, and measures nothing,

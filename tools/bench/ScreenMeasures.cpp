@@ -1,3 +1,10 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
 #include "bench/Measures.h"
 #include "bench/Run.h"
 #include "bench/Samples.h"
@@ -10,22 +17,33 @@ namespace {
 
 constexpr int kOpeningFrames = 45;
 
+// Where a frame of an opening spent its time, in milliseconds.
+struct OpeningFrame {
+  double stepping = 0;
+  double handing = 0;  // the scene over to the renderer
+  double waiting = 0;  // for the pixels
+
+  double total() const { return stepping + handing + waiting; }
+};
+
 // In a game of its own, so that no other screen has loaded anything for it.
-double longestFrameOpening(FuncType screen) {
+std::vector<OpeningFrame> openingFrames(FuncType screen) {
   Run run;
   run.enterHub(60);
-  Samples frames;
+  std::vector<OpeningFrame> frames;
   for (int frame = 0; frame < kOpeningFrames; ++frame) {
     // The window does not wait for the server or for decoding, as the pilot does.
     run.pilot().director().background().settle();
-    frames.add(millisecondsOf([&] {
+    OpeningFrame& times = frames.emplace_back();
+    times.stepping = millisecondsOf([&] {
       if (frame == 0) NavigationMgr::getInstance().jumpToLayer(screen);
       run.pilot().step();
-      run.draw();
-    }));
+    });
+    times.handing = millisecondsOf([&] { run.pilot().draw(); });
+    times.waiting = millisecondsOf([&] { run.pilot().renderer().finish(); });
   }
   run.play("wait 0");
-  return frames.most();
+  return frames;
 }
 
 std::vector<FuncType> screens() {
@@ -41,8 +59,24 @@ std::vector<FuncType> screens() {
 
 Figures measureScreens() {
   Samples longest;
-  for (const FuncType screen : screens()) longest.add(longestFrameOpening(screen));
+  for (const FuncType screen : screens()) {
+    longest.add(std::ranges::max(openingFrames(screen), {}, &OpeningFrame::total).total());
+  }
   return {{"screen_open_ms", longest.most(), 33}};
+}
+
+void logScreenFrames(const std::string& path) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(path.c_str(), "w"), std::fclose);
+  if (!out) throw std::runtime_error(fmt::format("cannot write {}", path));
+  fmt::print(out.get(), "# screen, frame, ms; of it: stepping, handing over, waiting for the pixels\n");
+  for (const FuncType screen : screens()) {
+    const std::vector<OpeningFrame> frames = openingFrames(screen);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      const OpeningFrame& frame = frames[i];
+      fmt::print(out.get(), "{} {} {:.3f} {:.3f} {:.3f} {:.3f}\n", static_cast<int>(screen), i, frame.total(),
+                 frame.stepping, frame.handing, frame.waiting);
+    }
+  }
 }
 
 }  // namespace dusk::bench

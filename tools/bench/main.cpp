@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   int heavyLoad = 1;
   bool undrawn = false;
   std::string frameLog;
+  std::string screenLog;
   program.add_flag("--json", json, "Print one JSON object in place of the table");
   program.add_option("--only", only, "Take one group of figures")->check(CLI::IsMember(kGroups));
   program.add_flag(kLaunchFlag, launch)->group("");
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   program.add_flag("--undrawn", undrawn, "With --draw-heavy: only step the battle, drawing nothing");
   program.add_option("--frame-log", frameLog,
                      "Write where each timed frame of the heavy battle spent its time");
+  program.add_option("--screen-log", screenLog, "Write how long each frame of each screen's opening took");
   CLI11_PARSE(program, argc, argv);
 
   try {
@@ -62,6 +64,10 @@ int main(int argc, char** argv) {
     }
     if (!frameLog.empty()) {
       logHeavyFrames(frameLog);
+      return EXIT_SUCCESS;
+    }
+    if (!screenLog.empty()) {
+      logScreenFrames(screenLog);
       return EXIT_SUCCESS;
     }
     if (heavyFrames > 0) {
