@@ -68,18 +68,22 @@ TEST_P(HostSheetTest, EachSheetShowsWhatItAsksForAndAnOrderIsAsTallAsItsLines) {
 }
 
 // The toast that tells why a sheet asks again, such as for a password that the server refused, is on screen
-// as the sheet opens. It stays in sight above the sheet's shade, clear of its window, however tall that is.
-TEST_P(HostSheetTest, AToastOnScreenAsTheSheetOpensStaysInSightBesideItsWindow) {
+// as the sheet opens; one about what the player did in the sheet comes after. Either stays in sight above the
+// sheet's shade, clear of its window, however tall that is.
+TEST_P(HostSheetTest, AToastStaysInSightBesideTheSheetsWindowWhicheverCameFirst) {
   constexpr const char* kRefusal = "账号或密码错误！";
-  for (const bool secret : {true, false}) {
-    GameMgr::showAlertBar(kRefusal);
-    askLogin(secret);
-    wait(0.5);
-    const Node* toast = pilot::findOnScreen({kRefusal, true});
-    ASSERT_TRUE(toast) << secret;
-    EXPECT_FALSE(coversPartOfWindow(toast->worldRect())) << secret;
-    tap("hostCancel_Button");
-    GameMgr::removeAlert();
+  for (const bool toastFirst : {true, false}) {
+    for (const bool secret : {true, false}) {
+      if (toastFirst) GameMgr::showAlertBar(kRefusal);
+      askLogin(secret);
+      if (!toastFirst) GameMgr::showAlertBar(kRefusal);
+      wait(0.5);
+      const Node* toast = pilot::findOnScreen({kRefusal, true});
+      ASSERT_TRUE(toast) << toastFirst << secret;
+      EXPECT_FALSE(coversPartOfWindow(toast->worldRect())) << toastFirst << secret;
+      tap("hostCancel_Button");
+      GameMgr::removeAlert();
+    }
   }
 }
 

@@ -30,15 +30,6 @@ Node& windowOf(Layout& sheet) {
   return *node;
 }
 
-// A toast on screen as the sheet opens tells why it is asked for, such as a password that the server
-// refused. The sheet's shade would hide it, so it stands above the sheet, clear of its window.
-void keepToastInSight(Layout& sheet) {
-  AlertBar* toast = AlertBar::getLayer();
-  if (!toast || toast->parent() != sheet.parent()) return;
-  toast->setZOrder(sheet.zOrder() + 1);
-  AlertBar::keepClearOf(windowOf(sheet));
-}
-
 }  // namespace
 
 void open(const Content& content, OnClosed onClosed) {
@@ -81,7 +72,9 @@ void ask(const Content& content, OnAnswered onAnswered) {
     if (filled) close(Answer{textOf(field), textOf(secret), keep && keep->isSelected()});
   });
   sheet.get("hostCancel_Button").onTap([close] { close(std::nullopt); });
-  keepToastInSight(sheet);
+  // A toast tells why the sheet asks, such as for a password that the server refused, or what its answer
+  // did. It stands above the sheet's shade, clear of its window, whether it came before the sheet or after.
+  AlertBar::keepClearOf(windowOf(sheet));
 }
 
 }  // namespace dusk::HostSheet

@@ -49,9 +49,14 @@ AlertBar::AlertBar(std::string_view text)
   enableFrameUpdates();
 }
 
-void AlertBar::keepClearOf(Node& node) { keptClear().emplace_back(&node); }
+void AlertBar::keepClearOf(Node& node) {
+  keptClear().emplace_back(&node);
+  if (AlertBar* shown = getLayer()) shown->liftAbove(node);
+}
 
 void AlertBar::onEnter() {
+  for (const Handle<Node>& node : keptClear())
+    if (node->isShown()) liftAbove(*node);
   if (std::exchange(m_risen, true)) return;
   runAction(
       act::sequence(act::moveBy(kRiseTime, {0, kRise}), act::delay(1), act::fadeOut(1), act::removeSelf()));
@@ -65,6 +70,7 @@ void AlertBar::onFrame(Seconds time) {
   const Transform toParentSpace = parent()->toWorld().inverse();
   for (const Handle<Node>& node : keptClear()) {
     if (!node->isShown()) continue;
+    liftAbove(*node);
     const Rect other = toParentSpace.apply(node->worldRect());
     if (!other.intersects(rest)) continue;
     const float shift = other.center().y > rest.center().y ? other.y - kClearance - rest.top()
@@ -72,6 +78,14 @@ void AlertBar::onFrame(Seconds time) {
     setPositionY(position().y + shift - m_shift);
     m_shift = shift;
   }
+}
+
+// Above the node's branch among the toast's siblings, if it has one there.
+void AlertBar::liftAbove(const Node& node) {
+  const Node* branch = &node;
+  while (branch->parent() && branch->parent() != parent()) branch = branch->parent();
+  if (branch->parent() == parent() && branch != this && branch->zOrder() >= zOrder())
+    setZOrder(branch->zOrder() + 1);
 }
 
 }  // namespace dusk

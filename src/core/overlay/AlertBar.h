@@ -18,7 +18,8 @@ class AlertBar : public Node, public CurrentInstance<AlertBar> {
   const std::string& text() const { return m_text; }
 
   // While `node` is shown, a toast that would cover it stands below it instead, or above it if it lies
-  // lower, and stays there.
+  // lower, and stays there. It is drawn over `node` too, whichever of the two came first, so that a sheet
+  // over the screen cannot hide it.
   static void keepClearOf(Node& node);
 
  protected:
@@ -26,6 +27,8 @@ class AlertBar : public Node, public CurrentInstance<AlertBar> {
   void onFrame(Seconds) override;
 
  private:
+  void liftAbove(const Node& node);
+
   std::string m_text;
   Sprite& m_background;
   bool m_risen = false;  // once: a toast may move to another parent
