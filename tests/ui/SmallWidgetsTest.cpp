@@ -1,5 +1,13 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
 #include "core/GameMgr.h"
+#include "core/effects/ShaderEffects.h"
+#include "engine/render/ProgramWarmup.h"
 #include "ui/UiTest.h"
+#include "ui/controls/HeroButtons.h"
 #include "ui/effects/ClickEffectLayer.h"
 #include "ui/effects/LockEffect.h"
 #include "ui/effects/NumberEffects.h"
@@ -30,6 +38,24 @@ TEST_F(SmallWidgetsTest, TouchFeedbackClosesTheToastAndStillPressesTheButton) {
   EXPECT_THAT(events, ElementsAre("tap", "tap"));
   EXPECT_EQ(toast(), "");
   EXPECT_EQ(data().maxOrderLayer->childCount(), before + 1);
+}
+
+// Without an account every hero is locked. The icons of locked heroes share one shader on every screen that
+// shows the column, and a loading screen makes it ready, so that opening such a screen makes no program.
+TEST_F(SmallWidgetsTest, LockedHeroIconsShareTheShaderThatLoadingMakesReady) {
+  ShaderEffects::prepare();
+  const std::vector<std::shared_ptr<const Shader>> ready = ProgramWarmup::getInstance().take();
+  std::set<const Shader*> used;
+  for (int screen = 0; screen < 2; ++screen) {
+    auto& column = scene().add<Widget>();
+    for (int id = 1; id <= HeroButtons::kCount; ++id)
+      column.add<ImageView>("Pic_headUnClick_common.png").setName(fmt::format("player{}_Image", id));
+    const HeroButtons buttons(column, [](int) {});
+    for (const HeroBaseRow& hero : tables().Hero)
+      used.insert(buttons.button(hero.Id).get("heroIcon").shader().get());
+  }
+  ASSERT_EQ(used.size(), 1);
+  EXPECT_TRUE(std::ranges::any_of(ready, [&](const auto& shader) { return shader.get() == *used.begin(); }));
 }
 
 TEST_F(SmallWidgetsTest, ACardTurnsOnceAndOnlyWithBothFaces) {

@@ -34,6 +34,7 @@ std::string Frag2Fmt(float wr, float wg, float wb, float wa) {
 std::string luma(float alpha) { return Frag2Fmt(0.2126f, 0.7152f, 0.0722f, alpha); }
 std::string GreyScale() { return luma(1); }
 std::string GreyAndFade() { return luma(0.2f); }
+std::string Locked() { return Frag2Fmt(0.3f, 0.59f, 0.11f, ShaderEffects::kLockedOpacity / 255.f); }
 
 }  // namespace ShaderFrags
 
@@ -41,6 +42,7 @@ struct SharedShaders {
   std::shared_ptr<Shader> grey = shaderOf(ShaderFrags::GreyScale());
   std::shared_ptr<Shader> secondGrey = shaderOf(ShaderFrags::GreyScale());
   std::shared_ptr<Shader> greyAndFade = shaderOf(ShaderFrags::GreyAndFade());
+  std::shared_ptr<Shader> locked = shaderOf(ShaderFrags::Locked());
 };
 
 SharedShaders& shared() { return processContext().get<SharedShaders>(); }
@@ -58,6 +60,8 @@ void ShaderEffects::setShaderEffect(Node& node, float wr, float wg, float wb, fl
   node.setShader(shaderOf(ShaderFrags::Frag2Fmt(wr, wg, wb, wa)));
 }
 
+void ShaderEffects::setLockedEffect(Node& node) { node.setShader(shared().locked); }
+
 void ShaderEffects::setGreyEffect1(Node& node) { setShaderEffect(node, 0.4f, 0.4f, 0.2f, 1); }
 
 void ShaderEffects::setGreyEffect2(Node& node) { node.setShader(shared().secondGrey); }
@@ -66,7 +70,7 @@ void ShaderEffects::setBtGreyEffect(Node&) { shared(); }
 
 void ShaderEffects::prepare() {
   const SharedShaders& shaders = shared();
-  ProgramWarmup::getInstance().request({shaders.grey});
+  ProgramWarmup::getInstance().request({shaders.grey, shaders.locked});
 }
 
 void GameMgr::setGreyEffect(Node* node) {

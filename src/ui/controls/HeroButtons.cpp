@@ -19,7 +19,6 @@ constexpr Seconds kPauseAfterSwitch = 0.8;
 constexpr Seconds kSweepHalf = 0.1;
 constexpr float kIconScale = 0.65f;
 constexpr float kLockedIconScale = 0.6f;
-constexpr int kLockedOpacity = 100;
 constexpr TextStyle kLockedLabel{.size = 19, .outline = 2};
 
 bool isOwned(int heroId) { return PlayMgr::getInstance().getHeroIdData(heroId) != nullptr; }
@@ -54,9 +53,8 @@ void HeroButtons::showHero(const HeroBaseRow& hero, bool isOwned) {
   if (isOwned) return;
 
   shown.setCascadeOpacity(false);
-  shown.setOpacity(kLockedOpacity);
-  // A grey node ignores its opacity, so the shader fades it.
-  ShaderEffects::setShaderEffect(icon, 0.3f, 0.59f, 0.11f, kLockedOpacity / 255.f);
+  shown.setOpacity(ShaderEffects::kLockedOpacity);
+  ShaderEffects::setLockedEffect(icon);
   shown.add<Text>(fmt::format("Lv.{}开启", hero.OpenLevel), kLockedLabel).setPosition(icon.position());
 }
 
