@@ -3,6 +3,7 @@
 #include "battle/weapon/BulletFactory.h"
 #include "battle/world/Map.h"
 #include "core/config/Screen.h"
+#include "engine/render/Sprite.h"
 #include "support/BattleTest.h"
 
 namespace dusk::test {
@@ -168,6 +169,34 @@ TEST_F(Guns, ABulletBouncesOffTwoFloorsAndBurstsOnTheThird) {
     return !bullet;
   }));
   EXPECT_EQ(turns, 2);
+}
+
+// A plain blast leaves the shot's hit image in its place, which fades out within a frame. The shot itself is
+// gone at once, body and all, so that it takes part in no later step.
+TEST_F(Guns, APlainBlastLeavesItsHitInItsPlaceForAFrame) {
+  start();
+  const MonsterBase& target = dummy(kStartX + 400);
+  const int bodies = bodyCount();
+  shoot();
+  const Handle bullet(all<BulletGun>().at(0));
+  Vec2 last = bullet->worldPosition();
+  ASSERT_TRUE(waitUntil([&] {
+    if (bullet) last = bullet->worldPosition();
+    return !bullet;
+  }));
+  EXPECT_EQ(lostHp(target), kGunDamage);
+  EXPECT_EQ(bodyCount(), bodies);
+  const auto hits = [this] {
+    std::vector<const Sprite*> found;
+    for (const Sprite* sprite : all<Sprite>())
+      if (sprite->frame() && sprite->frame()->name == "bullet-hit.png" && sprite->isShown())
+        found.push_back(sprite);
+    return found;
+  };
+  ASSERT_EQ(hits().size(), 1);
+  EXPECT_NEAR(glm::distance(hits()[0]->worldPosition(), last), 0, 40);
+  frames(2);
+  EXPECT_TRUE(hits().empty());
 }
 
 TEST_F(Guns, AHomingBulletTurnsRoundAndFindsANewGoalWhenItsFirstDies) {

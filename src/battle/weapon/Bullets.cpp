@@ -11,6 +11,8 @@
 #include "core/config/EffectConfig.h"
 #include "core/global/Timers.h"
 #include "core/loading/ResLoader.h"
+#include "engine/action/Actions.h"
+#include "engine/render/Sprite.h"
 #include "player/CalUtil.h"
 
 namespace dusk {
@@ -19,9 +21,22 @@ namespace {
 constexpr float kBulletScale = 0.5f;
 constexpr float kRocketScale = 0.8f;
 constexpr Seconds kHomingTick = 0.01;
+constexpr Seconds kHitFade = 0.01;
 // A push for one step, just ahead of the centre, which lowers a rocket's path and its nose.
 constexpr Vec2 kRocketDroop{0, -0.00045f};
 constexpr Vec2 kRocketDroopOffset{0.01f, 0};
+
+// What a plain blast leaves in the shot's place: its hit image, which fades out. The shot itself goes at
+// once, body and all, so that it takes part in no further world step.
+void leaveHit(const BulletBase& shot) {
+  Node* layer = shot.parent();
+  if (!layer) return;
+  auto& hit = layer->addChild(make<Sprite>("bullet-hit.png"), shot.zOrder());
+  hit.setPosition(shot.position());
+  hit.setRotation(shot.rotation());
+  hit.setScale(shot.sprite().scaleX());
+  hit.runAction(act::sequence(act::fadeOut(kHitFade), act::removeSelf()));
+}
 
 }  // namespace
 
@@ -54,7 +69,7 @@ void BulletGun::home() {
 
 void BulletGun::blast(MonsterBase*) {
   if (!halt()) return;
-  showSpark();
+  leaveHit(*this);
   if (Map* map = GameTools::getInstance().getGameMap(); map && m_track) {
     EffectFactory::createOneShot(EffectConfig::MissileBomb, map->map(), 0.05).setPosition(position());
     AudioUtil::playSoundByDis(SoundId::Blast, this);
