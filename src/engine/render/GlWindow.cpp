@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "engine/render/RasterThreads.h"
+
 namespace dusk {
 namespace {
 
@@ -40,6 +42,7 @@ void askForGles2() {
 }  // namespace
 
 GlWindow::GlWindow(Kind kind, const std::string& title, PixelSize size) {
+  chooseRasterThreads();
   startVideo(kind);
   askForGles2();
   const Uint32 flags =
