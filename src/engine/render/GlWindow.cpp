@@ -5,8 +5,6 @@
 
 #include <stdexcept>
 
-#include "engine/render/RasterThreads.h"
-
 namespace dusk {
 namespace {
 
@@ -42,7 +40,6 @@ void askForGles2() {
 }  // namespace
 
 GlWindow::GlWindow(Kind kind, const std::string& title, PixelSize size) {
-  chooseRasterThreads();
   startVideo(kind);
   askForGles2();
   const Uint32 flags =
