@@ -219,6 +219,16 @@ TEST_F(GameTablesTest, TheTaskBoardIsNeverEmptyAndNoFamilySpansTwoLevels) {
     ASSERT_EQ(levels.try_emplace({task.Type, task.TaskId}, task.Lv).first->second, task.Lv) << task.Id;
 }
 
+// The task panel always shows a silver and an experience reward: a zero in either reads as a missing row.
+TEST_F(GameTablesTest, EveryTaskPaysSilverAndExperience) {
+  for (const TaskDefRow& task : t.Task) {
+    std::map<ItemId, int> paid;
+    for (const AwardRow& award : t.Award.group(task.Award)) paid[award.Item] += award.Num;
+    EXPECT_GT(paid[item::kSilver], 0) << task.Id;
+    EXPECT_GT(paid[item::kExp], 0) << task.Id;
+  }
+}
+
 TEST_F(GameTablesTest, EveryCodeThatTheClientShowsHasAText) {
   std::set<int> codes;
   for (const ErrorRow& error : t.Error)
