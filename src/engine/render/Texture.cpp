@@ -110,8 +110,10 @@ void Texture::take(Pixels pixels, Facts facts) {
 }
 
 Opacity Texture::takeOpacity() {
+  // Taking the pixels first takes what a decoding ahead found of them, so that it is not worked out again.
+  const Pixels& all = pixels();
   if (m_opacity) return *std::exchange(m_opacity, std::nullopt);
-  return Opacity::of(pixels());
+  return Opacity::of(all);
 }
 
 Pixels Texture::takePixels() {

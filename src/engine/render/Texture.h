@@ -73,8 +73,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Pixels takePixels();
   // Where an image file shows nothing, known once it was decoded.
   const ClearMargins& clearMargins() const { return m_clearMargins; }
-  // For the renderer, once it has the pixels: which of them are opaque, worked out now unless that was done
-  // where they were decoded.
+  // For the renderer, before it takes the pixels: which of them are opaque, worked out now unless that was
+  // done where they were decoded.
   Opacity takeOpacity();
 
   // What was pasted into a texture made in memory after a renderer took its pixels.
