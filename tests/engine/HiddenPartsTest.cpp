@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "engine/render/ClipNode.h"
 #include "engine/render/TextureCache.h"
 #include "support/DrawingTest.h"
@@ -54,15 +52,6 @@ class HiddenPartsTest : public DrawingTest {
   TextureRef m_tiles;
 };
 
-bool nearlyEqual(const Pixels& a, const Pixels& b) {
-  for (std::size_t i = 0; i < a.data.size(); ++i) {
-    for (int channel = 0; channel < 3; ++channel) {
-      if (std::abs(a.data[i][channel] - b.data[i][channel]) > 1) return false;
-    }
-  }
-  return a.width == b.width && a.height == b.height;
-}
-
 TEST_F(HiddenPartsTest, APictureLeavesOutWhatOpaqueTilesDrawnAfterItHideAndLooksTheSame) {
   for (const int density : {1, 2}) {
     scene().removeAllChildren();
@@ -75,7 +64,7 @@ TEST_F(HiddenPartsTest, APictureLeavesOutWhatOpaqueTilesDrawnAfterItHideAndLooks
     addBackdrop(scene());
     addFloor(scene());
     EXPECT_GT(draw(density).triangles, whole.triangles) << density;
-    EXPECT_TRUE(nearlyEqual(frame, expected)) << density;
+    EXPECT_LE(largestDifference(frame, expected), kPieceRounding) << density;
   }
 }
 
@@ -88,7 +77,7 @@ TEST_F(HiddenPartsTest, KeepsWhatTilesDrawnBeforeItOrSeeThroughOnesWouldHide) {
   addFloor(scene());
   addBackdrop(scene());
   draw();
-  EXPECT_TRUE(nearlyEqual(frame, backdrop));
+  EXPECT_LE(largestDifference(frame, backdrop), kPieceRounding);
 
   scene().removeAllChildren();
   addBackdrop(scene());

@@ -100,7 +100,7 @@ TEST_F(RendererTest, LeavesOutTheClearMarginsOfAPicture) {
   draw();
   renderer().witness = nullptr;
   EXPECT_EQ(drawn, (std::vector<Rect>{{23, 23, 10, 10}, {107, 23, 10, 10}}));
-  EXPECT_EQ(frame.data, whole.data);
+  EXPECT_LE(largestDifference(frame, whole), kPieceRounding);
 }
 
 TEST_F(RendererTest, StretchesOnlyTheMiddleOfANineSliceAndTilesARepeatingImage) {
@@ -186,6 +186,7 @@ TEST_F(RendererTest, WhatShowsThroughAStencilJoinsTheFrameAsIfDrawnDirectly) {
   }
 }
 
+// Whole in one frame or a draw at a time over many, as a host that draws every frame may spread it.
 TEST_F(RendererTest, AWarmUpShowsNothingAndLeavesStencilsWorking) {
   auto& clip = scene().add<ClipNode>(make<Sprite>("flag.png"));
   clip.stencil()->setPosition(50, 50);
@@ -195,13 +196,27 @@ TEST_F(RendererTest, AWarmUpShowsNothingAndLeavesStencilsWorking) {
   draw();
   const Pixels plain = frame;
 
-  ProgramWarmup::getInstance().request({std::make_shared<Shader>(
-      Shader::kUsualVertex, "precision mediump float; void main() { gl_FragColor = vec4(1.0); }")});
+  const auto shader = std::make_shared<Shader>(
+      Shader::kUsualVertex, "precision mediump float; void main() { gl_FragColor = vec4(1.0); }");
+  ProgramWarmup::getInstance().request({shader});
   draw();
   EXPECT_FALSE(ProgramWarmup::getInstance().pending());
+  EXPECT_FALSE(renderer().warmingUp());
   EXPECT_EQ(frame.data, plain.data);
   EXPECT_THAT(colorAt({50, 50}), isColor(0xffffff));
   EXPECT_THAT(colorAt({155, 5}), isColor(0x0000ff));
+
+  Renderer spreading(false, std::chrono::microseconds(0));
+  ProgramWarmup::getInstance().request({shader});
+  int frames = 0;
+  do {
+    spreading.render(&scene(), kScreen, {200, 100});
+    frame = spreading.readPixels();
+    ASSERT_EQ(frame.data, plain.data) << "frame " << frames;
+    ++frames;
+  } while (spreading.warmingUp() && frames < 1000);
+  EXPECT_GT(frames, 50);
+  EXPECT_FALSE(spreading.warmingUp());
 }
 
 TEST_F(RendererTest, ARingSweepsFromTheTop) {
@@ -313,6 +328,39 @@ TEST_F(RendererTest, FreesATextureOnceNothingHoldsIt) {
   frames(1);
   draw();
   EXPECT_EQ(renderer().textureCount(), 0u);
+}
+
+// Pixels may keep their channels red first or blue first, and a texture made in memory need not keep the
+// order of the pieces pasted into it, before or after it is first drawn: each shows its own colours.
+TEST_F(RendererTest, ShowsImagesMadeInMemoryInTheirColoursWhicheverOrderTheirChannelsKeep) {
+  constexpr Pixels::Rgba kYellow{255, 255, 0, 255};
+  constexpr Pixels::Rgba kCyan{0, 255, 255, 255};
+  for (const ChannelOrder order : {ChannelOrder::RedFirst, ChannelOrder::BlueFirst}) {
+    SCOPED_TRACE(static_cast<int>(order));
+    const ChannelOrder other =
+        order == ChannelOrder::RedFirst ? ChannelOrder::BlueFirst : ChannelOrder::RedFirst;
+    const auto arranged = [](int width, Pixels::Rgba fill, ChannelOrder in) {
+      Pixels pixels(width, 20, fill);
+      pixels.arrange(in);
+      return pixels;
+    };
+    const auto texture = std::make_shared<Texture>(arranged(40, kRed, order));
+    texture->paste(arranged(10, kBlue, other), 0, 0);
+    texture->paste(arranged(10, kGreen, order), 10, 0);
+    scene().removeAllChildren();
+    place(scene(), wholeFrame(texture), {0, 0});
+    draw();
+    EXPECT_THAT(colorAt({5, 5}), isColor(0x0000ff));
+    EXPECT_THAT(colorAt({15, 5}), isColor(0x00ff00));
+    EXPECT_THAT(colorAt({25, 5}), isColor(0xff0000));
+
+    texture->paste(arranged(10, kYellow, other), 20, 0);
+    texture->paste(arranged(10, kCyan, order), 30, 0);
+    draw();
+    EXPECT_THAT(colorAt({5, 5}), isColor(0x0000ff));
+    EXPECT_THAT(colorAt({25, 5}), isColor(0xffff00));
+    EXPECT_THAT(colorAt({35, 5}), isColor(0x00ffff));
+  }
 }
 
 TEST_F(RendererTest, SixteenBitTexturesLoseTheLowBits) {

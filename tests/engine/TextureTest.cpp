@@ -43,6 +43,30 @@ TEST(PackedPixels, ComeBackWholeWhateverTheirBandsAndDamageIsReported) {
   }
 }
 
+// A file decodes straight into either order of the channels, which packing keeps, and pixels in either order
+// write the same file.
+TEST(Pixels, DecodeIntoEitherOrderAndWriteTheSameFile) {
+  const TempDir folder;
+  const auto file = folder.path() / "pattern.png";
+  Pixels opaque = pattern(300, 200);
+  for (Pixels::Rgba& pixel : opaque.data) pixel[3] = 255;  // unchanged by the alpha's rounding
+  writePng(opaque, file);
+  const Pixels redFirst = readPng(file);
+  ASSERT_TRUE(redFirst.data == opaque.data);
+  Pixels blueFirst = readPng(file, ChannelOrder::BlueFirst);
+  EXPECT_EQ(blueFirst.order, ChannelOrder::BlueFirst);
+  EXPECT_EQ(blueFirst.redFirst(blueFirst.at(7, 3)), redFirst.at(7, 3));
+  EXPECT_EQ(blueFirst.at(7, 3)[0], redFirst.at(7, 3)[2]);
+
+  const Pixels unpacked = unpack(pack(blueFirst));
+  EXPECT_EQ(unpacked.order, ChannelOrder::BlueFirst);
+  EXPECT_TRUE(unpacked.data == blueFirst.data);
+  writePng(blueFirst, file);
+  EXPECT_TRUE(readPng(file).data == redFirst.data);
+  blueFirst.arrange(ChannelOrder::RedFirst);
+  EXPECT_TRUE(blueFirst.data == redFirst.data);
+}
+
 // What the renderer asks of an image besides its pixels (where it shows nothing, where it is opaque)
 // comes out the same whether the main thread decodes the file, a decoding thread does, or the pixels wait
 // packed first and are unpacked on either.
@@ -122,7 +146,7 @@ TEST(Texture, AnImageLetGoWhileItIsDecodedEndsQuietlyAndADrawnOneIsNotDecodedAga
   drawn.decodeAhead();
   const std::shared_future<void> decoding = drawn.decoded();
   drawn.decodeAhead();
-  EXPECT_TRUE(drawn.pixels().data == readPng(file).data);
+  EXPECT_TRUE(drawn.pixels().data == readPng(file, Texture::kStoredOrder).data);
   EXPECT_EQ(decoding.wait_for(std::chrono::seconds(0)), std::future_status::ready);
   drawn.dropDecoded();
   drawn.decodeAhead();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/base/ContentPaths.h"
@@ -82,6 +84,16 @@ Color DrawingTest::colorAt(Vec2 place) const {
   const glm::ivec2 pixel(place * (static_cast<float>(frame.width) / kScreen.width));
   const auto [r, g, b, a] = frame.at(pixel.x, frame.height - 1 - pixel.y);
   return {r, g, b, a};
+}
+
+int largestDifference(const Pixels& a, const Pixels& b) {
+  if (a.width != b.width || a.height != b.height) return 255;
+  int largest = 0;
+  for (std::size_t i = 0; i < a.data.size(); ++i) {
+    for (int channel = 0; channel < 3; ++channel)
+      largest = std::max(largest, std::abs(a.data[i][channel] - b.data[i][channel]));
+  }
+  return largest;
 }
 
 testing::Matcher<Color> isColor(std::uint32_t rgb) { return IsNear(rgb); }

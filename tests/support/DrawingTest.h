@@ -53,6 +53,14 @@ class DrawingTest : public EngineTest {
   std::optional<Renderer> m_renderer;
 };
 
+// The most that a colour channel of one frame differs from the other's, or 255 if their sizes differ.
+int largestDifference(const Pixels& a, const Pixels& b);
+
+// How far a frame may differ from the same scene drawn in other pieces. The renderer fills a tile that holds
+// only upright quads in 8-bit steps, which round a filtered sample down by a level or two, and whether a tile
+// is filled so depends on everything drawn in it; a piece that moved or went missing differs by far more.
+inline constexpr int kPieceRounding = 2;
+
 // Matches a colour that differs from 0xRRGGBB by no more than rounding.
 testing::Matcher<Color> isColor(std::uint32_t rgb);
 

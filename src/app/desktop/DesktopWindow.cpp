@@ -34,7 +34,7 @@ DesktopWindow::DesktopWindow(GameOptions options)
     : m_window(GlWindow::Kind::Desktop, kTitle,
                {static_cast<int>(options.frameSize.width), static_cast<int>(options.frameSize.height)}),
       m_game(withFrameOf(m_window, options)),
-      m_renderer(options.build.platform >= Platform::Android),
+      m_renderer(options.build.platform >= Platform::Android, Renderer::kFrameWarmUpBudget),
       m_input(m_game.director(), m_window) {
   SDL_SetWindowMinimumSize(m_window.handle(), kSmallestWindow.width, kSmallestWindow.height);
   Fonts::getInstance();  // so that a machine without fonts is told so now

@@ -51,7 +51,8 @@ constexpr const char* kUntintedVertex = R"(
 
 // A sampler's precision is low unless it says otherwise, and then a software renderer hands each sample on as
 // a half float, converting every channel twice; at high precision the same 8-bit texels come out the same
-// and cost about a sixth less a pixel.
+// and cost about a sixth less a pixel. Only at high precision does that renderer fill the upright quads of
+// tiles that hold nothing else in 8-bit steps, several times faster, within a few levels of each channel.
 constexpr const char* kUntintedFragment = R"(
   precision lowp float;
   uniform highp sampler2D u_texture;

@@ -1,9 +1,11 @@
 #include "engine/render/GpuStore.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -21,11 +23,27 @@ GLushort pack565(const Pixels::Rgba& p) {
 
 void uploadPacked(const Pixels& pixels, GLushort (*pack)(const Pixels::Rgba&), GLenum channels, GLenum type) {
   std::vector<GLushort> packed(pixels.data.size());
-  std::ranges::transform(pixels.data, packed.begin(), pack);
+  std::ranges::transform(pixels.data, packed.begin(),
+                         [&](const Pixels::Rgba& pixel) { return pack(pixels.redFirst(pixel)); });
   glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(GLushort));
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(channels), pixels.width, pixels.height, 0, channels, type,
                packed.data());
 }
+
+// A software renderer fills upright quads of textures stored blue first several times faster, where the
+// shader does no more than sample them and tint the sample. The texels are the same in either order.
+ChannelOrder storedOrder() {
+  static const ChannelOrder order = [] {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    const bool blueFirst =
+        extensions != nullptr &&
+        std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+    return blueFirst ? ChannelOrder::BlueFirst : ChannelOrder::RedFirst;
+  }();
+  return order;
+}
+
+GLenum channelsOf(ChannelOrder order) { return order == ChannelOrder::BlueFirst ? GL_BGRA_EXT : GL_RGBA; }
 
 void setWrapping(bool repeating) {
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
@@ -80,9 +98,10 @@ const GpuStore::GpuTexture& GpuStore::get(Texture& texture) {
     upload(texture, copy);
   } else if (copy.revision != texture.revision()) {
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    for (const auto& [pixels, x, y] : texture.takePieces()) {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                      pixels.data.data());
+    for (auto& [pixels, x, y] : texture.takePieces()) {
+      pixels.arrange(copy.order);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, channelsOf(copy.order),
+                      GL_UNSIGNED_BYTE, pixels.data.data());
     }
     copy.revision = texture.revision();
     copy.opaqueBlocks = {};  // the pieces may have changed it anywhere
@@ -100,8 +119,8 @@ bool GpuStore::keepsAllBitsOf(const Texture& texture) const {
 }
 
 void GpuStore::upload(Texture& texture, GpuTexture& copy) const {
-  const Pixels& pixels = texture.pixels();
   Opacity opacity = texture.takeOpacity();
+  Pixels pixels = texture.takePixels();
   copy = {.source = texture.weak_from_this(),
           .name = copy.name,
           .opaque = opacity.whole,
@@ -117,10 +136,13 @@ void GpuStore::upload(Texture& texture, GpuTexture& copy) const {
   } else if (!keepsAllBitsOf(texture)) {
     uploadPacked(pixels, pack4444, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4);
   } else {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data.data());
+    // A decoded file is in that order already where the driver takes it.
+    copy.order = storedOrder();
+    pixels.arrange(copy.order);
+    const GLenum channels = channelsOf(copy.order);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(channels), pixels.width, pixels.height, 0, channels,
+                 GL_UNSIGNED_BYTE, pixels.data.data());
   }
-  texture.dropDecoded();
 }
 
 const GpuStore::Program& GpuStore::get(const Shader& shader) {

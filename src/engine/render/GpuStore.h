@@ -1,9 +1,10 @@
 #pragma once
 
 #include <memory>
-
 #include <unordered_map>
+
 #include "engine/render/OpaqueBlocks.h"
+#include "engine/render/Pixels.h"
 
 namespace dusk {
 
@@ -21,6 +22,7 @@ class GpuStore {
     OpaqueBlocks opaqueBlocks;  // of one that is not opaque throughout, as first uploaded
     bool repeating = false;
     std::size_t revision = 0;
+    ChannelOrder order = ChannelOrder::RedFirst;  // of eight bits a channel, in which pieces are pasted
   };
 
   struct Program {

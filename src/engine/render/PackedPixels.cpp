@@ -42,7 +42,7 @@ void unpackRows(const std::vector<std::byte>& band, Pixels::Rgba* rows, std::siz
 }  // namespace
 
 PackedPixels pack(const Pixels& pixels) {
-  PackedPixels packed{pixels.width, pixels.height, {}};
+  PackedPixels packed{pixels.width, pixels.height, {}, pixels.order};
   const int rows = rowsOfABand(pixels);
   for (int top = 0; top < pixels.height; top += rows) {
     const int height = std::min(rows, pixels.height - top);
@@ -53,7 +53,7 @@ PackedPixels pack(const Pixels& pixels) {
 }
 
 Pixels unpack(const PackedPixels& packed) {
-  Pixels pixels(packed.width, packed.height);
+  Pixels pixels(packed.width, packed.height, {}, packed.order);
   const int bands = static_cast<int>(packed.bands.size());
   const int rows = bands > 0 ? (packed.height + bands - 1) / bands : 0;
   if (bands == 0 ? !pixels.data.empty() : rows * (bands - 1) >= packed.height)

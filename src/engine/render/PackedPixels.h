@@ -14,6 +14,7 @@ struct PackedPixels {
   int width = 0;
   int height = 0;
   std::vector<std::vector<std::byte>> bands;  // from the top, all of the same height but the last
+  ChannelOrder order = ChannelOrder::RedFirst;
 };
 
 // Both may run on any thread; `unpack` throws std::runtime_error if the data are damaged.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace dusk {
 namespace {
@@ -30,6 +31,12 @@ bool Pixels::isOpaque() const {
   return std::ranges::all_of(data, [](const Rgba& pixel) { return pixel[3] == 255; });
 }
 
+void Pixels::arrange(ChannelOrder wanted) {
+  if (order == wanted) return;
+  for (Rgba& pixel : data) std::swap(pixel[0], pixel[2]);
+  order = wanted;
+}
+
 std::optional<PixelSize> readPngSize(const std::filesystem::path& file) {
   constexpr std::string_view kStart("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
   std::array<char, kStart.size() + 8> header{};
@@ -47,7 +54,7 @@ std::optional<PixelSize> readPngSize(const std::filesystem::path& file) {
 }
 
 // Straight into the pixels that it returns, so that a large image is never held twice while it is read.
-Pixels readPng(const std::filesystem::path& file) {
+Pixels readPng(const std::filesystem::path& file, ChannelOrder order) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   const std::unique_ptr<png_image, decltype(&png_image_free)> end(&image, png_image_free);
@@ -60,8 +67,8 @@ Pixels readPng(const std::filesystem::path& file) {
     throw std::runtime_error(
         fmt::format("cannot read {}: it is {}x{} pixels", file.string(), image.width, image.height));
   }
-  image.format = PNG_FORMAT_RGBA;
-  Pixels pixels(static_cast<int>(image.width), static_cast<int>(image.height));
+  image.format = order == ChannelOrder::BlueFirst ? PNG_FORMAT_BGRA : PNG_FORMAT_RGBA;
+  Pixels pixels(static_cast<int>(image.width), static_cast<int>(image.height), {}, order);
   if (!png_image_finish_read(&image, nullptr, pixels.data.data(), 0, nullptr)) throw fail();
 
   // SDL offers this for ARGB words only, whose alpha is the last byte here too; the other three are treated
@@ -75,6 +82,7 @@ Pixels readPng(const std::filesystem::path& file) {
 void writePng(const Pixels& pixels, const std::filesystem::path& file) {
   loadDecoder();
   Pixels straight = pixels;
+  straight.arrange(ChannelOrder::RedFirst);
   for (auto& [r, g, b, a] : straight.data) {
     if (a == 0 || a == 255) continue;
     for (std::uint8_t* channel : {&r, &g, &b})

@@ -7,9 +7,11 @@ namespace dusk {
 
 class Shader;
 
-// A software renderer makes a program ready at the first draw that uses it, which takes several milliseconds:
-// too long for the frame that opens a screen. A game names the programs that it will need while a loading
-// screen shows, and the renderer draws with each of them, and with its own, at its next frame.
+// A software renderer builds code for a program at the first draw in each new state, which takes several
+// milliseconds, and tens where it has not kept that code on disk: too long for the frame that opens a screen.
+// A game names the programs that it will need while a loading screen shows, and the renderer draws with each
+// of them, and with its own, in every state that the game draws in, at its next frame or spread over the next
+// few (see Renderer).
 class ProgramWarmup {
  public:
   static ProgramWarmup& getInstance();

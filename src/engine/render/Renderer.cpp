@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <iterator>
 
 #include "engine/render/DrawQueue.h"
 #include "engine/render/ProgramWarmup.h"
@@ -55,9 +56,10 @@ bool trim(const ClearMargins& margins, Rect& area, Rect& source) {
 
 }  // namespace
 
-Renderer::Renderer(bool sixteenBitTextures)
+Renderer::Renderer(bool sixteenBitTextures, std::optional<std::chrono::microseconds> warmUpBudget)
     : m_queue(std::make_unique<DrawQueue>(sixteenBitTextures)),
-      m_blank(std::make_shared<Texture>(Pixels(3, 3))) {}
+      m_sixteenBitTextures(sixteenBitTextures),
+      m_warmUpBudget(warmUpBudget) {}
 
 Renderer::~Renderer() = default;
 
@@ -75,7 +77,7 @@ FrameStats Renderer::render(Node* scene, Size visibleSize, PixelSize pixelSize) 
   testStencil();
   // Bars of the window beside the scene are black only by the clear.
   m_queue->beginFrame(visibleSize, m_viewport == Rect({0, 0}, Size(pixelSize.width, pixelSize.height)));
-  if (ProgramWarmup::getInstance().pending()) warmUp(ProgramWarmup::getInstance().take());
+  warmUpIfAsked();
   if (scene) scene->visit(*this, {});
   return m_queue->endFrame();
 }
@@ -214,25 +216,90 @@ void Renderer::showLayer() {
   applyClip();
 }
 
-// Each program draws a triangle without area from a clear texture of uneven size, as most are, into the frame
-// and into the stencil layer. The cut-out program draws into the stencil, as it always does, and the layer
-// joins the frame with a pixel of its own, which is clear.
-void Renderer::warmUp(const std::vector<std::shared_ptr<const Shader>>& shaders) {
+void Renderer::warmUpIfAsked() {
+  if (ProgramWarmup::getInstance().pending()) {
+    // Programs asked for during a warm-up join it, which starts again; what was built stays built.
+    std::vector<std::shared_ptr<const Shader>> shaders;
+    if (m_warmingUp) shaders = std::move(m_warmingUp->shaders);
+    std::ranges::move(ProgramWarmup::getInstance().take(), std::back_inserter(shaders));
+    m_warmingUp.emplace(std::move(shaders), warmUpTextures(), WarmUpSlices(m_warmUpBudget));
+  }
+  if (!m_warmingUp) return;
+  warmUp(*m_warmingUp);
+  if (m_warmingUp->slices.done()) m_warmingUp.reset();
+}
+
+// A software renderer builds code for each state that it first draws with: the program, blending, the
+// texture's format, its wrapping and whether each of its sides is a power of two, and where it draws. So each
+// program draws a triangle without area in each such state that the game takes: from clear and opaque
+// textures of those sizes and formats, tinted or not, into the frame, into the stencil layer, and as a
+// stencil's shape, whole or cut out by alpha. The layer then joins the frame with a pixel of its own, which
+// is clear. Spread over frames, each frame makes the draws that the ones before it left.
+void Renderer::warmUp(WarmingUp& warming) {
+  const std::vector<TextureRef>& textures = warming.textures;
+  const std::vector<std::shared_ptr<const Shader>>& shaders = warming.shaders;
+  warming.slices.beginFrame();
   const std::array<Vertex, 3> nothing{};
-  const auto drawWith = [&](const Shader* shader) {
-    m_queue->add({m_blank.get(), shader}, Color{255, 255, 255, 0}, nothing, Rect{});
-  };
-  const auto drawAll = [&] {
-    drawWith(nullptr);
-    for (const std::shared_ptr<const Shader>& shader : shaders) drawWith(shader.get());
+  // Each in a draw call of its own, as shapes of one texture would share one, in the state of the first.
+  const auto drawWith = [&](Texture* texture, const Shader* shader, Color color) {
+    if (!warming.slices.takes()) return;
+    m_queue->add({texture, shader}, color, nothing, Rect{});
     m_queue->flush();
   };
+  // White is drawn untinted, and blended only where the texture is not opaque; the others are tinted. A
+  // stencil's shape shows no colour, and the game draws shapes untinted. Only the frame shows repeating
+  // images.
+  const std::array<Color, 3> colors{kWhite, Color{254, 255, 255, 255}, Color{255, 255, 255, 0}};
+  enum class Into { Frame, Layer, Shape };
+  const auto drawAll = [&](Into into) {
+    for (const Color color : {colors[0], colors[2]}) drawWith(nullptr, nullptr, color);
+    for (const TextureRef& texture : textures) {
+      if (texture->isRepeating() && into != Into::Frame) continue;
+      for (const Color color : colors) {
+        if (into != Into::Shape || color == kWhite) drawWith(texture.get(), nullptr, color);
+      }
+      if (texture->isRepeating() || into == Into::Shape) continue;
+      for (const std::shared_ptr<const Shader>& shader : shaders)
+        drawWith(texture.get(), shader.get(), kWhite);
+    }
+  };
   drawThroughStencil(
-      {.alphaThreshold = 0.5f}, [&] { drawWith(nullptr); }, drawAll);
-  drawAll();
+      {}, [&] { drawAll(Into::Shape); }, [&] { drawAll(Into::Layer); });
+  drawThroughStencil(
+      {.alphaThreshold = 0.5f},
+      [&] {
+        for (const TextureRef& texture : textures) {
+          if (!texture->isRepeating()) drawWith(texture.get(), nullptr, kWhite);
+        }
+      },
+      [] {});
+  drawAll(Into::Frame);
+  if (!warming.slices.takes()) return;
   const Vec2 pixel = m_viewport.origin();
   m_queue->drawLayer(m_layer.texture(), m_layer.size(), {pixel, Size{1, 1}},
                      {Vec2(0), Size{1 / m_pixelScale.x, 1 / m_pixelScale.y}});
+}
+
+// Of each size whose sides are or are not a power of two: one clear and one opaque, and the same repeating.
+// Where textures keep the format they were loaded with, each is also of sixteen bits, and opaque ones also
+// without alpha, as the renderer stores them.
+std::vector<TextureRef> Renderer::warmUpTextures() const {
+  std::vector<PixelFormat> formats{PixelFormat::RGBA8888};
+  if (m_sixteenBitTextures) formats.insert(formats.end(), {PixelFormat::RGBA4444, PixelFormat::RGB565});
+  std::vector<TextureRef> textures;
+  for (const PixelFormat format : formats) {
+    for (const bool repeating : {false, true}) {
+      for (const PixelSize size : {PixelSize{3, 3}, PixelSize{4, 3}, PixelSize{3, 4}, PixelSize{4, 4}}) {
+        for (const Pixels::Rgba fill : {Pixels::Rgba{}, Pixels::Rgba{255, 255, 255, 255}}) {
+          if (format == PixelFormat::RGB565 && fill[3] != 255) continue;
+          const Pixels pixels(size.width, size.height, fill, Texture::kStoredOrder);
+          auto& texture = textures.emplace_back(std::make_shared<Texture>(pixels, format));
+          texture->setRepeating(repeating);
+        }
+      }
+    }
+  }
+  return textures;
 }
 
 void Renderer::testStencil() const {

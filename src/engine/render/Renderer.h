@@ -1,13 +1,16 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/render/Paint.h"
 #include "engine/render/Pixels.h"
 #include "engine/render/StencilLayer.h"
+#include "engine/render/WarmUpSlices.h"
 #include "engine/scene/Node.h"
 
 namespace dusk {
@@ -23,8 +26,14 @@ struct FrameStats {
 // back to front. It drops those that are off screen and gathers the rest into few draw calls.
 class Renderer {
  public:
+  // A warm-up that a game asks for is made whole in the next frame, for a host that draws seldom. A host that
+  // draws every frame gives it a budget of time in each, so that none of them stops while the driver builds
+  // code: this much leaves a loading screen's frame its time.
+  static constexpr std::chrono::microseconds kFrameWarmUpBudget{5000};
+
   // With `sixteenBitTextures`, textures are stored in the format they were loaded with, as on a phone.
-  explicit Renderer(bool sixteenBitTextures = false);
+  explicit Renderer(bool sixteenBitTextures = false,
+                    std::optional<std::chrono::microseconds> warmUpBudget = std::nullopt);
   ~Renderer();
 
   // Draws one frame that shows `visibleSize` of the scene on `pixelSize` pixels. Without a scene it is black.
@@ -37,6 +46,8 @@ class Renderer {
   std::function<void(const Paint&, std::span<const Vertex>)> witness;
   // How many textures the graphics card holds.
   std::size_t textureCount() const;
+  // Whether a warm-up is left for the frames to come.
+  bool warmingUp() const { return m_warmingUp.has_value(); }
 
   // --- For nodes, while they are drawn
 
@@ -71,11 +82,21 @@ class Renderer {
   void testStencil() const;
   // Lays what was drawn into the stencil layer over the frame, and clears the layer there.
   void showLayer();
-  void warmUp(const std::vector<std::shared_ptr<const Shader>>& shaders);
+  // What is left of a warm-up that was asked for.
+  struct WarmingUp {
+    std::vector<std::shared_ptr<const Shader>> shaders;
+    std::vector<std::shared_ptr<Texture>> textures;
+    WarmUpSlices slices;
+  };
+  void warmUpIfAsked();
+  void warmUp(WarmingUp& warming);
+  std::vector<std::shared_ptr<Texture>> warmUpTextures() const;
 
   std::unique_ptr<DrawQueue> m_queue;
+  bool m_sixteenBitTextures;
+  std::optional<std::chrono::microseconds> m_warmUpBudget;
+  std::optional<WarmingUp> m_warmingUp;
   StencilLayer m_layer;
-  std::shared_ptr<Texture> m_blank;
   std::vector<Rect> m_clips;  // the first is the whole screen
   int m_stencilDepth = 0;
   bool m_drawingStencilShape = false;

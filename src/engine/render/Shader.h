@@ -27,7 +27,7 @@ class Shader : public std::enable_shared_from_this<Shader> {
     })";
   static constexpr const char* kUsualFragment = R"(
     precision lowp float;
-    uniform sampler2D u_texture;
+    uniform highp sampler2D u_texture;
     varying highp vec2 v_texCoord;
     varying vec4 v_color;
     void main() { gl_FragColor = v_color * texture2D(u_texture, v_texCoord); })";

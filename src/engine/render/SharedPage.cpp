@@ -11,7 +11,7 @@ namespace {
 
 // With its outermost pixels repeated once, so that filtering does not reach a neighbour.
 Pixels withBorder(const Pixels& image) {
-  Pixels padded(image.width + 2, image.height + 2);
+  Pixels padded(image.width + 2, image.height + 2, {}, image.order);
   for (int y = 0; y < padded.height; ++y) {
     for (int x = 0; x < padded.width; ++x) {
       padded.at(x, y) =
@@ -55,10 +55,12 @@ std::optional<Vec2> SharedPage::add(Texture& image) {
   const Pixels& pixels = image.pixels();
   if (pixels.width != image.width() || pixels.height != image.height()) return std::nullopt;  // damaged
   if (!m_page) {
-    m_kept = Pixels(m_size.width, m_size.height);
+    // In the order of the files that it copies, which need not then be put in order one by one.
+    m_kept = Pixels(m_size.width, m_size.height, {}, Texture::kStoredOrder);
     m_page = std::make_shared<Texture>(m_kept);
   }
-  const Pixels bordered = withBorder(pixels);
+  Pixels bordered = withBorder(pixels);
+  bordered.arrange(m_kept.order);
   m_page->paste(bordered, corner->x, corner->y);
   pasteInto(m_kept, bordered, *corner);
   image.dropDecoded();
@@ -96,7 +98,7 @@ std::optional<glm::ivec2> SharedPage::compact(PixelSize arriving) {
     return std::tuple(size.height, size.width, copy ? -copy->place->y : 1, copy ? -copy->place->x : 1);
   });
 
-  Pixels pixels(m_size.width, m_size.height);
+  Pixels pixels(m_size.width, m_size.height, {}, m_kept.order);
   const Pixels& old = m_kept;
   m_shelves = Shelves(m_size);
   std::optional<glm::ivec2> arrivingCorner;

@@ -35,7 +35,8 @@ Texture::Facts Texture::Facts::of(const Pixels& pixels) {
 Texture::Texture(std::filesystem::path file, PixelSize size, PixelFormat format)
     : m_file(std::move(file)), m_size(size), m_format(format) {}
 
-Texture::Texture(Pixels pixels) : m_size{pixels.width, pixels.height}, m_pixels(std::move(pixels)) {}
+Texture::Texture(Pixels pixels, PixelFormat format)
+    : m_size{pixels.width, pixels.height}, m_format(format), m_pixels(std::move(pixels)) {}
 
 void Texture::decodeAhead() {
   if (m_pixels || m_decoding.valid() || m_delivered || m_file.empty()) return;
@@ -45,7 +46,7 @@ void Texture::decodeAhead() {
                                                finished = std::move(finished)]() mutable {
     const DecodingEnd end{finished};
     if (!packing.valid()) {
-      Pixels pixels = readPng(file);
+      Pixels pixels = readPng(file, kStoredOrder);
       Facts facts = Facts::of(pixels);
       return Examined<Pixels>{std::move(pixels), std::move(facts)};
     }
@@ -60,7 +61,7 @@ void Texture::decodeAndPackAhead() {
   m_decoded = finished.get_future().share();
   m_packing = std::async(std::launch::async, [file = m_file, finished = std::move(finished)]() mutable {
     const DecodingEnd end{finished};
-    const Pixels pixels = readPng(file);
+    const Pixels pixels = readPng(file, kStoredOrder);
     return Examined<PackedPixels>{pack(pixels), Facts::of(pixels)};
   });
 }
@@ -69,9 +70,15 @@ void Texture::paste(const Pixels& piece, int x, int y) {
   ++m_revision;
   m_opacity.reset();
   if (!m_pixels) return m_pieces.push_back({piece, x, y});
-  for (int row = 0; row < piece.height; ++row) {
-    std::copy_n(&piece.at(0, row), piece.width, &m_pixels->at(x, y + row));
-  }
+  const auto pasteRows = [&](const Pixels& arranged) {
+    for (int row = 0; row < arranged.height; ++row) {
+      std::copy_n(&arranged.at(0, row), arranged.width, &m_pixels->at(x, y + row));
+    }
+  };
+  if (piece.order == m_pixels->order) return pasteRows(piece);
+  Pixels arranged = piece;
+  arranged.arrange(m_pixels->order);
+  pasteRows(arranged);
 }
 
 const Pixels& Texture::pixels() {
@@ -86,7 +93,7 @@ const Pixels& Texture::pixels() {
       auto [packed, facts] = m_packing.get();
       take(unpack(packed), std::move(facts));
     } else {
-      m_pixels = readPng(m_file);
+      m_pixels = readPng(m_file, kStoredOrder);
       m_clearMargins = ClearMargins(*m_pixels);
     }
   } catch (const std::runtime_error& error) {
@@ -103,8 +110,17 @@ void Texture::take(Pixels pixels, Facts facts) {
 }
 
 Opacity Texture::takeOpacity() {
+  // Taking the pixels first takes what a decoding ahead found of them, so that it is not worked out again.
+  const Pixels& all = pixels();
   if (m_opacity) return *std::exchange(m_opacity, std::nullopt);
-  return Opacity::of(pixels());
+  return Opacity::of(all);
+}
+
+Pixels Texture::takePixels() {
+  pixels();
+  Pixels taken = std::move(*m_pixels);
+  dropDecoded();
+  return taken;
 }
 
 void Texture::dropDecoded() {

@@ -28,10 +28,15 @@ struct Opacity {
 // asks for the pixels, so a game that is never drawn needs neither the time nor a graphics context.
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
+  // The order that the renderer stores textures in where the graphics driver lets it. Files are decoded
+  // into it, and large images made in memory are best made in it, so that the main thread need not put
+  // their channels in order as they upload.
+  static constexpr ChannelOrder kStoredOrder = ChannelOrder::BlueFirst;
+
   Texture(std::filesystem::path file, PixelSize size, PixelFormat format);
   // A texture made in memory, which `paste` can change later. Once a renderer has it, only the renderer
   // keeps its pixels.
-  explicit Texture(Pixels pixels);
+  explicit Texture(Pixels pixels, PixelFormat format = PixelFormat::RGBA8888);
 
   int width() const { return m_size.width; }
   int height() const { return m_size.height; }
@@ -56,6 +61,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void decodeAndPackAhead();
   // Valid while the file is decoded or packed ahead, and ready once that is done. Any thread may wait for it.
   const std::shared_future<void>& decoded() const { return m_decoded; }
+  // The piece may keep its channels in either order.
   void paste(const Pixels& piece, int x, int y);
 
   // For the renderer: the pixels, decoded now if need be. A file that cannot be decoded is reported and is
@@ -63,10 +69,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
   const Pixels& pixels();
   // For the renderer, once it has the pixels: frees them.
   void dropDecoded();
+  // For the renderer: hands the pixels over, decoded now if need be, and keeps none.
+  Pixels takePixels();
   // Where an image file shows nothing, known once it was decoded.
   const ClearMargins& clearMargins() const { return m_clearMargins; }
-  // For the renderer, once it has the pixels: which of them are opaque, worked out now unless that was done
-  // where they were decoded.
+  // For the renderer, before it takes the pixels: which of them are opaque, worked out now unless that was
+  // done where they were decoded.
   Opacity takeOpacity();
 
   // What was pasted into a texture made in memory after a renderer took its pixels.

@@ -28,7 +28,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::get(const Key& key) {
 glm::ivec2 GlyphAtlas::makeRoom(PixelSize size) {
   if (const auto place = m_shelves.take(size)) return *place;
   m_glyphs.clear();
-  m_texture = std::make_shared<Texture>(Pixels(kSide, kSide));
+  m_texture = std::make_shared<Texture>(Pixels(kSide, kSide, {}, Texture::kStoredOrder));
   m_shelves = Shelves({kSide, kSide});
   return m_shelves.take(size).value();
 }
