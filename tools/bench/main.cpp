@@ -42,8 +42,9 @@ int main(int argc, char** argv) {
   bool undrawn = false;
   std::string frameLog;
   std::string screenLog;
-  program.add_flag("--json", json, "Print one JSON object in place of the table");
-  program.add_option("--only", only, "Take one group of figures")->check(CLI::IsMember(kGroups));
+  CLI::Option* const asJson = program.add_flag("--json", json, "Print one JSON object in place of the table");
+  CLI::Option* const group =
+      program.add_option("--only", only, "Take one group of figures")->check(CLI::IsMember(kGroups));
   program.add_flag(kLaunchFlag, launch)->group("");
   program
       .add_option("--draw-heavy", heavyFrames, "Draw that many frames of the heavy battle, for a profiler")
@@ -51,9 +52,14 @@ int main(int argc, char** argv) {
   program.add_option("--load", heavyLoad, "With --draw-heavy: that many times the heavy battle's crowd")
       ->check(CLI::Range(1, 16));
   program.add_flag("--undrawn", undrawn, "With --draw-heavy: only step the battle, drawing nothing");
-  program.add_option("--frame-log", frameLog,
-                     "Write where each timed frame of the heavy battle spent its time");
-  program.add_option("--screen-log", screenLog, "Write how long each frame of each screen's opening took");
+  // A log takes the place of the figures, so asking for both is a mistake that should not pass in silence.
+  program
+      .add_option("--frame-log", frameLog, "Write where each timed frame of the heavy battle spent its time")
+      ->excludes(asJson)
+      ->excludes(group);
+  program.add_option("--screen-log", screenLog, "Write how long each frame of each screen's opening took")
+      ->excludes(asJson)
+      ->excludes(group);
   CLI11_PARSE(program, argc, argv);
 
   try {
