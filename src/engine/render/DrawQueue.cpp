@@ -25,7 +25,10 @@ constexpr std::size_t kBoxesPerBatch = 24;
 // split off. Backgrounds and floors are larger and stay unblended.
 constexpr float kBlendableOpaqueArea = 128 * 128;
 // What 16-bit indices reach. Sharing corners spares the graphics driver a third of a quad's vertices, and a
-// software driver works through each of them on the main thread.
+// software driver works through each of them on the main thread. A batch is drawn in one call: such a
+// renderer fills a call of nothing but upright quads, up to 4,096 indices, faster a pixel when they show
+// their texels one to one, but a battle's sprites are scaled or turned, and cutting its batches into such
+// calls saved no time that could be measured while it cost the main thread more.
 constexpr std::size_t kVerticesPerBatch = 65'536;
 constexpr std::size_t kVerticesPerShape = kVerticesPerBatch / 3 * 3;
 constexpr std::array<std::uint16_t, 6> kQuadCorners{0, 1, 2, 0, 2, 3};
