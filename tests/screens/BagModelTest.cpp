@@ -17,11 +17,7 @@ constexpr GoodsType kClothes = GoodsType::EQUIP;
 class BagModel : public GameTest {
  protected:
   void loginWith(const std::function<void(Call&)>& stock) {
-    editAccount([&](Call& call) {
-      emptyBag(call);
-      stock(call);
-    });
-    login();
+    loginWithBag(stock);
     bag().parseGoodsInfo();
   }
 

@@ -24,15 +24,13 @@ constexpr ItemId kRaiderParts{1000};
 class VehicleModel : public GameTest {
  protected:
   void loginWith(const std::function<void(Call&)>& stock) {
-    editAccount([&](Call& call) {
-      emptyBag(call);
+    loginWithBag([&](Call& call) {
       call.player().raiseTo(kLeadHero, kLevel);
       for (const int partner : {2, 3}) {
         if (!call.player().character().Heroes.contains(partner)) call.player().addHero(partner, kLevel);
       }
       stock(call);
     });
-    login();
   }
   static PackId vehicle(Call& call, ItemId item, int level, int intensify = 0) {
     const PackId id = give(call, item);

@@ -29,11 +29,7 @@ struct Redraws : PartsDelegate {
 class PartsModel : public GameTest {
  protected:
   void loginWith(const std::function<void(Call&)>& stock) {
-    editAccount([&](Call& call) {
-      emptyBag(call);
-      stock(call);
-    });
-    login();
+    loginWithBag(stock);
     parts.setDelegate(&redraws);
     parts.parserWeaponArray();
     parts.parserPartArray();

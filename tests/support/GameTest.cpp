@@ -8,6 +8,7 @@
 #include "core/state/FileHelper.h"
 #include "core/state/Tables.h"
 #include "server/Server.h"
+#include "support/Stock.h"
 
 namespace dusk::test {
 namespace {
@@ -75,6 +76,14 @@ void GameTest::login() {
 
 void GameTest::editAccount(const std::function<void(server::Call&)>& change) {
   game->server()->edit(options.build.desktopAccount, change);
+}
+
+void GameTest::loginWithBag(const std::function<void(server::Call&)>& stock) {
+  editAccount([&](server::Call& call) {
+    emptyBag(call);
+    stock(call);
+  });
+  login();
 }
 
 void GameTest::awaitReplies() {

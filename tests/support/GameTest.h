@@ -36,6 +36,8 @@ class GameTest : public SteppedTest {
   void login();
   // Changes the account on the server, creating it if need be.
   void editAccount(const std::function<void(server::Call&)>& change);
+  // Logs in with a bag that holds only what is worn and what `stock` gives.
+  void loginWithBag(const std::function<void(server::Call&)>& stock);
   // Runs frames until no request is in flight or waiting.
   void awaitReplies();
 

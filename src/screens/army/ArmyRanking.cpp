@@ -7,6 +7,7 @@
 #include "engine/widget/Widgets.h"
 #include "screens/army/ArmyLayerHelper.h"
 #include "screens/army/ArmyPages.h"
+#include "ui/controls/RankPager.h"
 #include "ui/effects/PvpLayerHelper.h"
 #include "ui/text/TextRun.h"
 
@@ -35,7 +36,7 @@ bool ArmyRanking::add(const std::vector<ArmyListRow>& rows) {
 }
 
 bool ArmyRanking::checkIfNeedRequestRankData(int page) const {
-  return (page - 1) * kRowsPerPage >= std::ssize(m_rows);
+  return RankPager::needsRows(page, static_cast<int>(m_rows.size()), kRowsPerPage);
 }
 
 void ArmyRanking::showPage(int page) {

@@ -32,6 +32,13 @@ struct Pending {
 
 Pending& pending() { return gameContext().get<Pending>(); }
 
+std::optional<ChatDestination> takeFirst(std::deque<ChatDestination>& queue) {
+  if (queue.empty()) return std::nullopt;
+  ChatDestination first = std::move(queue.front());
+  queue.pop_front();
+  return first;
+}
+
 // The read marks as the window raises them; the settings file has them once it closes.
 struct ChatMarks {
   std::optional<std::map<int, int>> marks;
@@ -251,21 +258,9 @@ void saveShowIds() {
   FileHelper::setUserData(settings);
 }
 
-std::optional<ChatDestination> takeSent() {
-  auto& queue = pending().sent;
-  if (queue.empty()) return std::nullopt;
-  ChatDestination front = std::move(queue.front());
-  queue.pop_front();
-  return front;
-}
+std::optional<ChatDestination> takeSent() { return takeFirst(pending().sent); }
 
-std::optional<ChatDestination> takeRecording() {
-  auto& queue = pending().recordings;
-  if (queue.empty()) return std::nullopt;
-  ChatDestination front = std::move(queue.front());
-  queue.pop_front();
-  return front;
-}
+std::optional<ChatDestination> takeRecording() { return takeFirst(pending().recordings); }
 
 void keepWildCards(std::vector<std::string> wildcards) { pending().wildcards = std::move(wildcards); }
 

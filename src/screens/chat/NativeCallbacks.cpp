@@ -23,6 +23,22 @@ std::string part(const std::string& text, std::size_t number) {
   return number <= all.size() ? all[number - 1] : "";
 }
 
+// What the server keeps of a message that the voice service carried.
+PostChat postOf(int type, const std::string& text, const std::string& url, int length,
+                const std::string& ext) {
+  PostChat fields{.YYuid = Data::getInstance().YYList.UId};
+  if (type == kTextMessage) {
+    fields.ContentTy = ChatContentType::Text;
+    fields.Content = text;
+  } else {
+    fields.ContentTy = ChatContentType::Voice;
+    fields.Content = url;
+    fields.YYcontent = part(ext, 1);
+    fields.YYlen = length;
+  }
+  return fields;
+}
+
 }  // namespace
 
 void cpLoginCallBack(int, const std::string&, int, const std::string&, int voiceUid, int result) {
@@ -50,19 +66,9 @@ void gVoiceRecvText(int result, const std::string&, int type, const std::string&
                     std::int64_t) {
   const auto to = ChatHelper::takeSent();
   if (!to || !ChatLayer::open()) return;
-  PostChat fields{.YYuid = Data::getInstance().YYList.UId};
-  if (type == kTextMessage) {
-    // A text that the service could not carry is still kept on the server.
-    fields.ContentTy = ChatContentType::Text;
-    fields.Content = text;
-  } else {
-    if (result != 0) return GameMgr::showAlertBar(kVoiceSendFailed);
-    fields.ContentTy = ChatContentType::Voice;
-    fields.Content = url;
-    fields.YYcontent = part(ext, 1);
-    fields.YYlen = length;
-  }
-  ChatHelper::sendHttp(fields, *to);
+  // A text that the service could not carry is still kept on the server.
+  if (result != 0 && type != kTextMessage) return GameMgr::showAlertBar(kVoiceSendFailed);
+  ChatHelper::sendHttp(postOf(type, text, url, length, ext), *to);
 }
 
 void gVoiceFriendSendRecv(int result, int, int type, const std::string&, std::int64_t,
@@ -71,17 +77,7 @@ void gVoiceFriendSendRecv(int result, int, int type, const std::string&, std::in
   const auto to = ChatHelper::takeSent();
   if (!to || !ChatLayer::open()) return;
   if (result != 0) return GameMgr::showAlertBar(type == kTextMessage ? kTextSendFailed : kVoiceSendFailed);
-  PostChat fields{.YYuid = Data::getInstance().YYList.UId};
-  if (type == kTextMessage) {
-    fields.ContentTy = ChatContentType::Text;
-    fields.Content = text;
-  } else {
-    fields.ContentTy = ChatContentType::Voice;
-    fields.Content = url;
-    fields.YYcontent = part(ext, 1);
-    fields.YYlen = length;
-  }
-  ChatHelper::sendHttp(fields, *to);
+  ChatHelper::sendHttp(postOf(type, text, url, length, ext), *to);
 }
 
 void gVoiceChannelRecv(const std::string&, int, const std::string&, const std::string& ext, int,

@@ -44,12 +44,12 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
 Expression constant(Value value) {
-  return [value = std::move(value)](const Scope&) { return value; };
+  return [value = std::move(value)](const Locals&) { return value; };
 }
 
 Expression variable(std::string name) {
-  return [name = std::move(name)](const Scope& scope) {
-    for (const Scope* local = &scope; local; local = local->outer)
+  return [name = std::move(name)](const Locals& scope) {
+    for (const Locals* local = &scope; local; local = local->outer)
       if (local->name == name) return local->value;
     return scope.globals.call(name, {});
   };
@@ -58,7 +58,7 @@ Expression variable(std::string name) {
 // Only the chosen branch is worked out, so that a definition may use itself.
 Expression choice(std::vector<Expression> parts) {
   if (parts.size() != 3) throw ExpressionError("if takes a condition and two values");
-  return [parts = std::move(parts)](const Scope& scope) {
+  return [parts = std::move(parts)](const Locals& scope) {
     return parts[toNumber(parts[0](scope)) != 0 ? 1 : 2](scope);
   };
 }
@@ -67,7 +67,7 @@ Expression call(std::string name, std::vector<Expression> arguments) {
   const Builtin* builtin = findBuiltin(name);
   if (builtin && (arguments.size() < builtin->fewestArguments || arguments.size() > builtin->mostArguments))
     throw ExpressionError(fmt::format("{} cannot take {} arguments", name, arguments.size()));
-  return [builtin, name = std::move(name), arguments = std::move(arguments)](const Scope& scope) {
+  return [builtin, name = std::move(name), arguments = std::move(arguments)](const Locals& scope) {
     std::vector<Value> values;
     values.reserve(arguments.size());
     for (const Expression& argument : arguments) values.push_back(argument(scope));
@@ -76,7 +76,7 @@ Expression call(std::string name, std::vector<Expression> arguments) {
 }
 
 Expression member(Expression row, std::string column) {
-  return [row = std::move(row), column = std::move(column)](const Scope& scope) {
+  return [row = std::move(row), column = std::move(column)](const Locals& scope) {
     const Value value = row(scope);
     const auto* record = std::get_if<const Record*>(&value);
     if (!record) throw ExpressionError(fmt::format("only a row has a column {}", column));
@@ -126,7 +126,7 @@ Expression LineParser::binary(int precedence) {
         kOperators, [&](const Operator& op) { return op.precedence >= precedence && take(op.token); });
     if (found == std::end(kOperators)) return left;
     left = [found, left = std::move(left),
-            right = binary(found->precedence + 1)](const Scope& scope) -> Value {
+            right = binary(found->precedence + 1)](const Locals& scope) -> Value {
       return found->apply(toNumber(left(scope)), toNumber(right(scope)));
     };
   }
@@ -134,7 +134,7 @@ Expression LineParser::binary(int precedence) {
 
 Expression LineParser::operand() {
   if (take("-"))
-    return [inner = binary(kPowerPrecedence)](const Scope& scope) -> Value {
+    return [inner = binary(kPowerPrecedence)](const Locals& scope) -> Value {
       return 0 - toNumber(inner(scope));
     };
   if (take("\"")) return text();
@@ -173,7 +173,7 @@ Expression LineParser::text() {
     pieces.push_back(expression());
     expect("]");
   }
-  return [pieces = std::move(pieces)](const Scope& scope) -> Value {
+  return [pieces = std::move(pieces)](const Locals& scope) -> Value {
     std::string joined;
     for (const Expression& piece : pieces) joined += toText(piece(scope));
     return joined;

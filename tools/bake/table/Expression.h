@@ -8,7 +8,7 @@
 
 namespace dusk::bake {
 
-using Expression = std::function<Value(const Scope&)>;
+using Expression = std::function<Value(const Locals&)>;
 
 // Reads one line of a table source from left to right. Faults are ExpressionErrors.
 class LineParser {

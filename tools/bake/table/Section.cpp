@@ -10,7 +10,7 @@
 namespace dusk::bake {
 namespace {
 
-using Step = std::function<void(const Scope&)>;
+using Step = std::function<void(const Locals&)>;
 using Assignments = std::vector<std::pair<std::string, Expression>>;
 
 // A written-out cell is a number if it reads as one. Quotes keep blanks, and keep a number a text.
@@ -45,9 +45,9 @@ class SectionCompiler {
       const OutlineLine& line = lines.front();
       lines = lines.subspan(1);
       if (Step step = blaming(line.where, [&] { return statement(line, lines); }))
-        steps.push_back([step, &line](const Scope& scope) { blaming(line.where, [&] { step(scope); }); });
+        steps.push_back([step, &line](const Locals& scope) { blaming(line.where, [&] { step(scope); }); });
     }
-    return [steps = std::move(steps)](const Scope& scope) {
+    return [steps = std::move(steps)](const Locals& scope) {
       for (const Step& step : steps) step(scope);
     };
   }
@@ -87,14 +87,14 @@ class SectionCompiler {
         source.find("..") != std::string_view::npos || parser.rest().substr(source.size()).starts_with('(');
     if (!isRange) {
       const std::string sheet = parser.name();
-      return [this, name, sheet, body = readBody()](const Scope& scope) {
+      return [this, name, sheet, body = readBody()](const Locals& scope) {
         for (const Record& record : m_workbook.rows(sheet)) body(scope.with(name, &record));
       };
     }
     const Expression first = parser.expression();
     parser.expect("..");
     const Expression last = parser.expression();
-    return [name, first, last, body = readBody()](const Scope& scope) {
+    return [name, first, last, body = readBody()](const Locals& scope) {
       for (double n = toNumber(first(scope)), end = toNumber(last(scope)); n <= end; ++n)
         body(scope.with(name, n));
     };
@@ -103,7 +103,7 @@ class SectionCompiler {
   Step condition(LineParser& parser, const OutlineLine& line) {
     const Expression test = parser.expression();
     parser.expectEnd();
-    return [test, body = block(line.children)](const Scope& scope) {
+    return [test, body = block(line.children)](const Locals& scope) {
       if (toNumber(test(scope)) != 0) body(scope);
     };
   }
@@ -114,7 +114,7 @@ class SectionCompiler {
     const Expression value = parser.expression();
     parser.expectEnd();
     return
-        [name, value, body = block(following)](const Scope& scope) { body(scope.with(name, value(scope))); };
+        [name, value, body = block(following)](const Locals& scope) { body(scope.with(name, value(scope))); };
   }
 
   Assignments writtenRow(const std::string& text) const {
@@ -123,15 +123,15 @@ class SectionCompiler {
       throw ExpressionError(fmt::format("{} cells under {} columns", cells.size(), m_columns.size()));
     Assignments assignments;
     for (std::size_t i = 0; i < cells.size(); ++i)
-      assignments.emplace_back(m_columns[i], [value = literal(cells[i])](const Scope&) { return value; });
+      assignments.emplace_back(m_columns[i], [value = literal(cells[i])](const Locals&) { return value; });
     return assignments;
   }
 
   Step row(Assignments assignments, const Where& where) {
     // The row's own values come first, and the first value of a column counts.
     assignments.insert(assignments.end(), m_shared.begin(), m_shared.end());
-    return [this, assignments = std::move(assignments), where](const Scope& outer) {
-      const Scope scope = outer.with("position", static_cast<double>(m_rows.size() + 1));
+    return [this, assignments = std::move(assignments), where](const Locals& outer) {
+      const Locals scope = outer.with("position", static_cast<double>(m_rows.size() + 1));
       Record record{{}, where};
       for (const auto& [column, value] : assignments)
         if (!record.cells.contains(column)) record.cells.emplace(column, value(scope));
@@ -149,7 +149,7 @@ class SectionCompiler {
 
 void expandSection(const OutlineLine& heading, Workbook& workbook, Records& rows) {
   SectionCompiler compiler(workbook, rows);
-  compiler.block(heading.children)(Scope{workbook});
+  compiler.block(heading.children)(Locals{workbook});
 }
 
 }  // namespace dusk::bake

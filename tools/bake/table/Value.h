@@ -41,13 +41,13 @@ class Globals {
 };
 
 // The local names of an expression, innermost first.
-struct Scope {
+struct Locals {
   Globals& globals;
-  const Scope* outer = nullptr;
+  const Locals* outer = nullptr;
   std::string_view name;
   Value value;
 
-  Scope with(std::string_view newName, Value newValue) const {
+  Locals with(std::string_view newName, Value newValue) const {
     return {globals, this, newName, std::move(newValue)};
   }
 };

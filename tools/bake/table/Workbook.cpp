@@ -22,13 +22,13 @@ std::vector<std::string> readParameters(LineParser& parser) {
 }
 
 Value evaluate(const Expression& body, std::span<const std::string> parameters,
-               std::span<const Value> arguments, const Scope& scope) {
+               std::span<const Value> arguments, const Locals& scope) {
   if (parameters.empty()) return body(scope);
   return evaluate(body, parameters.subspan(1), arguments.subspan(1), scope.with(parameters[0], arguments[0]));
 }
 
 // "1: 30, 10: 100" runs straight from point to point, and is level beyond its ends.
-Function readCurve(LineParser& parser, const Scope& scope) {
+Function readCurve(LineParser& parser, const Locals& scope) {
   std::map<double, double> points;
   do {
     const double x = toNumber(parser.expression()(scope));
@@ -63,14 +63,14 @@ void Workbook::addStatement(OutlineLine line) {
 
   if (keyword == "curve") {
     parser.expect("=");
-    define(name, {1, readCurve(parser, Scope{*this})});
+    define(name, {1, readCurve(parser, Locals{*this})});
   } else if (keyword == "let") {
     const std::vector<std::string> parameters = readParameters(parser);
     parser.expect("=");
     define(name, {parameters.size(),
                   [this, parameters, body = parser.expression(), where = line.where](auto arguments) {
                     return blaming(where,
-                                   [&] { return evaluate(body, parameters, arguments, Scope{*this}); });
+                                   [&] { return evaluate(body, parameters, arguments, Locals{*this}); });
                   }});
   } else {
     throw ExpressionError("expected table, sheet, let or curve");
