@@ -5,8 +5,14 @@
 
 #include "engine/scene/Director.h"
 #include "journeys/BackpackJourney.h"
+#include "pilot/life/Habits.h"
+#include "pilot/life/Life.h"
 #include "player/PlayMgr.h"
 #include "player/PlayerSignals.h"
+#include "rules/protocol/commands/Battle.h"
+#include "server/model/BattleRecords.h"
+#include "server/model/WorldBoss.h"
+#include "server/world/Calendar.h"
 
 namespace dusk::test {
 namespace {
@@ -65,6 +71,23 @@ TEST_F(Life, CountsEachLevelFromTheMomentItIsReached) {
     if (level < 2 || level > static_cast<int>(counted->size())) continue;
     EXPECT_NEAR(*(*counted)[level - 1].as<double>(), seconds, 1) << "level " << level;
   }
+}
+
+// The slider check may come before any stage: once it is passed the player starts the stage again, the world
+// boss too, whose challenge is the button to tap.
+TEST_F(Life, FightsTheWorldBossAfterTheSliderCheckThatItsChallengeAskedFor) {
+  enterHub(20, [](server::Call& call) {
+    call.record<server::SliderCheck>() = {.Due = true, .DueSince = call.now};
+  });
+  const server::Calendar calendar(pilot().clock().wholeSeconds());
+  pilot().clock().advance(static_cast<Seconds>(calendar.today(18, 5) - calendar.now()));
+
+  dusk::pilot::Life life(pilot(), {});
+  EXPECT_TRUE(dusk::pilot::fightWorldBoss(life));
+  server::BossEntry entry;
+  edit([&](server::Call& call) { entry = call.record<server::BossEntry>(); });
+  EXPECT_TRUE(entry.Used);
+  EXPECT_EQ(sent(PassSliderCheck::kCommand).size(), 1U);
 }
 
 }  // namespace

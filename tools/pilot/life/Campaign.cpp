@@ -64,8 +64,9 @@ bool passSliderCheck(Life& life) {
   life.play("wait 0.5");
   slideToMarker(life.pilot());
   life.play("wait 0.5");
-  // Passed, the check lets the player ask again where it was asked.
-  for (const char* again : {"Button_start", "go_Button"}) {
+  // Passed, the check lets the player ask again where it was asked: a stage, a task's or a training's stage,
+  // the world boss or an army's city.
+  for (const char* again : {"Button_start", "go_Button", "challenge_Button"}) {
     if (Life::sees(again)) return life.play({fmt::format("tap {}", again), "wait 0.5"});
   }
   return true;
