@@ -186,6 +186,25 @@ TEST_F(RendererTest, WhatShowsThroughAStencilJoinsTheFrameAsIfDrawnDirectly) {
   }
 }
 
+// Two stencils over one another in a clipped area: the second draws into a layer that holds nothing of the
+// first, so where they meet its glass joins the first's once, and the clip still holds after them.
+TEST_F(RendererTest, EachStencilStartsFromAClearLayerWithinTheClipsAroundIt) {
+  writeImage("glass.png", Pixels(20, 20, {0, 0, 128, 128}));
+  auto& area = scene().add<ClipRect>(Size{100, 100});
+  for (const float left : {40.f, 50.f}) {
+    auto& clip = area.add<ClipNode>(make<Sprite>("flag.png"));
+    clip.stencil()->setPosition(left + 10, 50);
+    place(clip, "glass.png", {left, 40});
+  }
+  place(area, "blue.png", {90, 0});
+  draw();
+  EXPECT_THAT(colorAt({45, 50}), isColor(0x000080));
+  EXPECT_THAT(colorAt({55, 50}), isColor(0x0000c0));
+  EXPECT_THAT(colorAt({65, 50}), isColor(0x000080));
+  EXPECT_THAT(colorAt({95, 5}), isColor(0x0000ff));
+  EXPECT_THAT(colorAt({105, 5}), isColor(0x000000));
+}
+
 // Whole in one frame or a draw at a time over many, as a host that draws every frame may spread it.
 TEST_F(RendererTest, AWarmUpShowsNothingAndLeavesStencilsWorking) {
   auto& clip = scene().add<ClipNode>(make<Sprite>("flag.png"));

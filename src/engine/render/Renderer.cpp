@@ -211,8 +211,7 @@ void Renderer::showLayer() {
   const Vec2 sceneHigh = (high - origin) / m_pixelScale;
   m_queue->drawLayer(m_layer.texture(), m_layer.size(), {low, Size{high.x - low.x, high.y - low.y}},
                      {sceneLow, Size{sceneHigh.x - sceneLow.x, sceneHigh.y - sceneLow.y}});
-  m_layer.clear({static_cast<int>(low.x), static_cast<int>(low.y)},
-                {static_cast<int>(high.x), static_cast<int>(high.y)});
+  m_layer.clear();
   applyClip();
 }
 

@@ -19,8 +19,8 @@ class StencilLayer {
   void begin(PixelSize size);
   // Draws into the window again.
   void end() const;
-  // Makes its pixels from `low` up to `high` clear again, wherever it draws. It leaves the scissor test on.
-  void clear(PixelSize low, PixelSize high) const;
+  // Makes it clear again, wherever it draws. It leaves the scissor test off.
+  void clear() const;
 
   unsigned texture() const { return m_texture; }
   PixelSize size() const { return m_size; }
