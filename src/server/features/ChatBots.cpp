@@ -145,6 +145,11 @@ std::vector<ChatMessageRecord> lastIn(Bot& bot, ChatChannel shown) {
   return lines;
 }
 
+// Whether the channel has shown the text among its latest messages.
+bool saidLately(const std::vector<ChatMessageRecord>& recent, std::string_view text) {
+  return std::ranges::any_of(recent, [&](const ChatMessageRecord& said) { return said.Content == text; });
+}
+
 // The latest question that somebody else put to the channel and nobody has answered since.
 const ChatMessageRecord* openQuestion(Bot& bot, const std::vector<ChatMessageRecord>& recent) {
   for (auto asked = recent.rbegin(); asked != recent.rend(); ++asked) {
@@ -166,10 +171,7 @@ void chatInTheWorld(Bot& bot) {
   if (const ChatMessageRecord* asked = openQuestion(bot, recent); asked && bot.roll(1, kAnswerOneIn) == 1) {
     line = answerTo(bot, *asked);
   } else {
-    const auto saidLately = [&](const std::string& text) {
-      return std::ranges::any_of(recent, [&](const ChatMessageRecord& said) { return said.Content == text; });
-    };
-    for (int tries = 0; tries < kTriesForSomethingNew && (line.empty() || saidLately(line)); ++tries)
+    for (int tries = 0; tries < kTriesForSomethingNew && (line.empty() || saidLately(recent, line)); ++tries)
       line = fmt::format(fmt::runtime(anyOf(bot, kWorldLines)), bot.player().user().Lv);
   }
   say(bot, {.Ty = ChatChannel::World, .Content = line});
@@ -192,11 +194,8 @@ void chatInTheArmy(Bot& bot) {
     line = answerTo(bot, *asked);
   } else {
     // The next line on from the drawn one that the channel has not shown lately.
-    const auto saidLately = [&](const char* text) {
-      return std::ranges::any_of(recent, [&](const ChatMessageRecord& said) { return said.Content == text; });
-    };
     auto pick = static_cast<std::size_t>(bot.roll(0, static_cast<int>(std::size(kArmyLines)) - 1));
-    while (saidLately(kArmyLines[pick])) pick = (pick + 1) % std::size(kArmyLines);
+    while (saidLately(recent, kArmyLines[pick])) pick = (pick + 1) % std::size(kArmyLines);
     line = kArmyLines[pick];
   }
   say(bot, {.Ty = ChatChannel::Army, .Content = line});
