@@ -93,6 +93,8 @@ Pixels Renderer::readPixels() const {
   return pixels;
 }
 
+void Renderer::startDrawing() const { glFlush(); }
+
 void Renderer::finish() const { glFinish(); }
 
 std::size_t Renderer::textureCount() const { return m_queue->store().textureCount(); }

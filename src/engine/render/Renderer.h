@@ -40,6 +40,8 @@ class Renderer {
   FrameStats render(Node* scene, Size visibleSize, PixelSize pixelSize);
   // The frame that was rendered last, until the window presents it.
   Pixels readPixels() const;
+  // Has what was handed over drawn at once, without waiting for it.
+  void startDrawing() const;
   // Waits until the last pixel is drawn.
   void finish() const;
   // While set, it is shown every shape that is drawn, in the scene's coordinates.
