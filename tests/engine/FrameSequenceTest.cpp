@@ -7,8 +7,8 @@ namespace {
 
 using FrameSequenceTest = DrawingTest;
 
-// Each frame's step runs while the frame before it waits to be shown; what is then shown is that frame, not
-// the one being stepped, and a frame is shown once. With no step due, the waiting frame is shown at once.
+// Each frame's step runs, and its scene is recorded, while the frame before it waits to be shown; what is
+// then shown is that frame, not the one being stepped, and a frame is shown once.
 TEST_F(FrameSequenceTest, StepsTheNextFrameBeforeShowingTheOneBefore) {
   ColorLayer& layer = scene().add<ColorLayer>(Color::hex(0xff0000));
   draw();
@@ -26,7 +26,7 @@ TEST_F(FrameSequenceTest, StepsTheNextFrameBeforeShowingTheOneBefore) {
         },
         [&](Renderer& drawing) {
           heard.push_back("draw");
-          return drawing.render(&scene(), kScreen,
+          return drawing.record(&scene(), kScreen,
                                 {static_cast<int>(kScreen.width), static_cast<int>(kScreen.height)});
         });
   };
@@ -37,7 +37,7 @@ TEST_F(FrameSequenceTest, StepsTheNextFrameBeforeShowingTheOneBefore) {
   frames.showWaiting();
   frames.showWaiting();
   take(0xffffff);
-  EXPECT_THAT(heard, testing::ElementsAre("step", "draw", "step", "show 0 255 0", "draw", "show 0 0 255",
+  EXPECT_THAT(heard, testing::ElementsAre("step", "draw", "step", "draw", "show 0 255 0", "show 0 0 255",
                                           "step", "draw"));
 }
 

@@ -181,9 +181,10 @@ void logHeavyFrames(const std::string& path) {
   run.draw();
   fmt::print(
       out.get(),
-      "# frame ms from the last pixel of the frame before, of it: handing over, the next frame's step, "
-      "waiting for the pixels; cpu ms of this thread in the step and in handing over, of the whole "
-      "process in the frame ms; draw calls, triangles\n");
+      "# ms from the frame before being shown to this one; of it: the main thread's drawing (this frame "
+      "handed over, the next one gathered), the next frame's step, waiting for the pixels; cpu ms of "
+      "this thread in the step and in drawing, of the whole process in the interval; draw calls, "
+      "triangles\n");
   TimedFrames timed(run);
   for (int i = 0, counted = 0; counted < kTimedFrames; ++i) {
     if (const std::optional<FrameTimes> frame = timed.take([&] { step(battle, timed); })) {
@@ -221,6 +222,7 @@ Figures measureDrawCalls() {
       hand += threadMilliseconds() - acting;
       run.pilot().step();
     });
+    if (getenv("SERIAL")) timed.showWaiting();
   }
   timed.showWaiting();
   const double game = processMilliseconds() - start - hand;

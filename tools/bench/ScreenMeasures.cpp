@@ -18,8 +18,8 @@ namespace {
 
 constexpr int kOpeningFrames = 45;
 
-// In a game of its own, so that no other screen has loaded anything for it. The first frame is the hub's
-// last, which waits for the step that opens the screen.
+// In a game of its own, so that no other screen has loaded anything for it. The first frame timed is the
+// hub's last, which waits for the step that opens the screen.
 std::vector<FrameTimes> openingFrames(FuncType screen) {
   Run run;
   run.enterHub(60);
@@ -29,7 +29,8 @@ std::vector<FrameTimes> openingFrames(FuncType screen) {
     timed.leaveOut(millisecondsOf([&] { run.pilot().director().background().settle(); }));
     run.pilot().step();
   };
-  timed.take(step);
+  // The second is shown first, which starts the timing.
+  for (int hub = 0; hub < 2; ++hub) timed.take(step);
   std::vector<FrameTimes> frames;
   for (int frame = 0; frame < kOpeningFrames; ++frame) {
     const std::optional<FrameTimes> times = timed.take([&] {
@@ -66,8 +67,8 @@ void logScreenFrames(const std::string& path) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(path.c_str(), "w"), std::fclose);
   if (!out) throw std::runtime_error(fmt::format("cannot write {}", path));
   fmt::print(out.get(),
-             "# screen, frame, ms from the frame before being shown; of it: handing over, the next frame's "
-             "step, waiting for the pixels\n");
+             "# screen, frame, ms from the frame before being shown; of it: the main thread's drawing, the "
+             "next frame's step, waiting for the pixels\n");
   for (const FuncType screen : screens()) {
     const std::vector<FrameTimes> frames = openingFrames(screen);
     for (std::size_t i = 0; i < frames.size(); ++i) {

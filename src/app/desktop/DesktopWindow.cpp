@@ -70,7 +70,7 @@ void DesktopWindow::run() {
   }
 }
 
-// The steps run while the rasteriser still draws the frame before.
+// The steps run, and the scene is gathered, while the rasteriser still draws the frame before.
 void DesktopWindow::frame(FrameSequence& frames, int steps) {
   Director& director = m_game.director();
   const FrameStats stats = frames.take(
@@ -82,7 +82,7 @@ void DesktopWindow::frame(FrameSequence& frames, int steps) {
       [&](Renderer& renderer) {
         FrameStats drawn;
         director.trap([&] {
-          drawn = renderer.render(director.runningScene(), director.visibleSize(), m_window.pixelSize());
+          drawn = renderer.record(director.runningScene(), director.visibleSize(), m_window.pixelSize());
         });
         return drawn;
       });

@@ -10,8 +10,10 @@ FrameSequence::FrameSequence(Renderer& renderer, std::function<void()> show)
 FrameStats FrameSequence::take(const std::function<void()>& step,
                                const std::function<FrameStats(Renderer&)>& draw) {
   step();
-  showWaiting();
+  if (!m_renderer.recordsAhead()) showWaiting();
   const FrameStats stats = draw(m_renderer);
+  showWaiting();
+  m_renderer.submit();
   m_renderer.startDrawing();
   m_waiting = true;
   return stats;
