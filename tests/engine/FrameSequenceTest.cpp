@@ -1,5 +1,7 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/render/FrameSequence.h"
+#include "engine/render/ProgramWarmup.h"
+#include "engine/render/Shader.h"
 #include "support/DrawingTest.h"
 
 namespace dusk::test {
@@ -39,6 +41,15 @@ TEST_F(FrameSequenceTest, StepsTheNextFrameBeforeShowingTheOneBefore) {
   take(0xffffff);
   EXPECT_THAT(heard, testing::ElementsAre("step", "draw", "step", "draw", "show 0 255 0", "show 0 0 255",
                                           "step", "draw"));
+
+  // A warm-up is timed by the driver's work in each frame, so such a frame draws at once, after the one
+  // before is shown.
+  heard.clear();
+  ProgramWarmup::getInstance().request({std::make_shared<Shader>(
+      Shader::kUsualVertex, "precision mediump float; void main() { gl_FragColor = vec4(1.0); }")});
+  take(0x00ff00);
+  frames.showWaiting();
+  EXPECT_THAT(heard, testing::ElementsAre("step", "show 255 255 255", "draw", "show 0 255 0"));
 }
 
 }  // namespace

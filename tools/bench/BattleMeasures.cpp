@@ -222,9 +222,10 @@ Figures measureDrawCalls() {
       hand += threadMilliseconds() - acting;
       run.pilot().step();
     });
-    if (getenv("SERIAL")) timed.showWaiting();
   }
   timed.showWaiting();
+  // The rasteriser draws each frame while the hand acts for the next, so only the hand's own time is left
+  // out.
   const double game = processMilliseconds() - start - hand;
   fighter.letGo();
   return {{"draw_calls", calls.median(), 40}, {"battle_cpu_ms", game / kTimedFrames, 15}};

@@ -22,7 +22,8 @@ struct FrameTimes {
   FrameStats stats;  // of the frame that was shown
 };
 
-// The game's frames in the window's order, timed as a player sees them.
+// The game's frames in the window's order, timed as a player sees them. The game's frame keeps its size, and
+// so the pilot its renderer.
 class TimedFrames {
  public:
   explicit TimedFrames(Run& run);
