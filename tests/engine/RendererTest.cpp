@@ -205,6 +205,41 @@ TEST_F(RendererTest, EachStencilStartsFromAClearLayerWithinTheClipsAroundIt) {
   EXPECT_THAT(colorAt({105, 5}), isColor(0x000000));
 }
 
+// A frame recorded ahead draws nothing until it is submitted, and then what it would have drawn at once,
+// through clips, nested and inverted stencils and their layer alike.
+TEST_F(RendererTest, AFrameRecordedAheadDrawsOnlyWhenSubmittedAndTheSame) {
+  writeImage("glass.png", Pixels(20, 20, {0, 0, 128, 128}));
+  scene().add<ColorLayer>(Color::hex(0x804000));
+  auto& area = scene().add<ClipRect>(Size{120, 100});
+  auto& outer = area.add<ClipNode>(make<Sprite>("flag.png"));
+  outer.stencil()->setPosition(50, 50);
+  outer.setAlphaThreshold(0.05f);
+  auto& inner = outer.add<ClipNode>(make<Sprite>("blue.png"));
+  inner.stencil()->setPosition(45, 45);
+  inner.setInverted(true);
+  place(inner, "glass.png", {40, 40});
+  place(outer, "blue.png", {50, 35}).setBlend(Blend::Additive);
+  place(area, "flag.png", {100, 0});
+  Sprite& moving = place(scene(), "blue.png", {150, 0});
+  draw();
+  const Pixels before = frame;
+
+  moving.setPosition(170, 20);
+  draw();
+  const Pixels atOnce = frame;
+  ASSERT_NE(atOnce.data, before.data);
+  moving.setPosition(150, 0);
+  draw();
+
+  moving.setPosition(170, 20);
+  ASSERT_TRUE(renderer().recordsAhead());
+  const FrameStats recorded = renderer().record(&scene(), kScreen, {200, 100});
+  EXPECT_EQ(renderer().readPixels().data, before.data);
+  renderer().submit();
+  EXPECT_EQ(renderer().readPixels().data, atOnce.data);
+  EXPECT_EQ(recorded.drawCalls, draw().drawCalls);
+}
+
 // Whole in one frame or a draw at a time over many, as a host that draws every frame may spread it.
 TEST_F(RendererTest, AWarmUpShowsNothingAndLeavesStencilsWorking) {
   auto& clip = scene().add<ClipNode>(make<Sprite>("flag.png"));

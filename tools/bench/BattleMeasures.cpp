@@ -8,6 +8,7 @@
 #include "bench/HeavyBattle.h"
 #include "bench/Measures.h"
 #include "bench/Samples.h"
+#include "bench/TimedFrames.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "pilot/fight/Fighter.h"
@@ -46,7 +47,9 @@ class OneCall : public Node {
 };
 
 // Out of line, so that a profiler can tell the frames that count from those that warm up.
-[[gnu::noinline]] void drawCountedFrame(Run& run) { run.draw(); }
+[[gnu::noinline]] void drawCountedFrame(TimedFrames& timed, HeavyBattle& battle) {
+  timed.take([&] { battle.step(); });
+}
 [[gnu::noinline]] void takeCountedStep(HeavyBattle& battle) { battle.step(); }
 
 double floorOfFrame(Run& run) {
@@ -92,6 +95,13 @@ StepFigures timeSteps(HeavyBattle& battle) {
           inBroadPhase / total, pairs.median(),       kinPairs.median()};
 }
 
+// A step of the heavy battle in a timed frame, which takes in only what the step's own cost does.
+void step(HeavyBattle& battle, TimedFrames& timed) {
+  double stepping = 0;
+  const double all = millisecondsOf([&] { stepping = battle.step().milliseconds; });
+  timed.leaveOut(all - stepping);
+}
+
 StepFigures stepsUnderLoad(int factor) {
   Run run;
   run.enterHub(kLevel);
@@ -114,10 +124,16 @@ Figures measureHeavyBattle() {
   Samples frames;
   Samples floors;
   run.draw();
-  for (int i = 0; i < kTimedFrames; ++i) {
-    const double step = battle.step().milliseconds;
-    frames.add(step + millisecondsOf([&] { run.draw(); }));
-    if (i % kFramesPerFloor == 0) floors.add(floorOfFrame(run));
+  TimedFrames timed(run);
+  for (int i = 0, counted = 0; counted < kTimedFrames; ++i) {
+    if (const auto frame = timed.take([&] { step(battle, timed); })) {
+      frames.add(frame->interval);
+      ++counted;
+    }
+    if (i % kFramesPerFloor == 0) {
+      timed.showWaiting();
+      floors.add(floorOfFrame(run));
+    }
   }
   return {{"logic_ms_median", usual.median, 1.5},
           {"logic_ms_p99", usual.p99, 4},
@@ -144,18 +160,15 @@ void drawHeavyFrames(int frames, int load, bool drawn) {
   Run run;
   run.enterHub(kLevel);
   HeavyBattle battle(run, HeavyBattle::times(load));
-  for (int i = 0; i < kWarmUpFrames; ++i) {
-    battle.step();
-    if (drawn) run.draw();
+  if (!drawn) {
+    for (int i = 0; i < kWarmUpFrames; ++i) battle.step();
+    for (int i = 0; i < frames; ++i) takeCountedStep(battle);
+    return;
   }
-  for (int i = 0; i < frames; ++i) {
-    if (!drawn) {
-      takeCountedStep(battle);
-      continue;
-    }
-    battle.step();
-    drawCountedFrame(run);
-  }
+  TimedFrames timed(run);
+  for (int i = 0; i < kWarmUpFrames; ++i) timed.take([&] { battle.step(); });
+  for (int i = 0; i < frames; ++i) drawCountedFrame(timed, battle);
+  timed.showWaiting();
 }
 
 void logHeavyFrames(const std::string& path) {
@@ -166,22 +179,23 @@ void logHeavyFrames(const std::string& path) {
   HeavyBattle battle(run, {});
   timeSteps(battle);  // as before the frames that count
   run.draw();
-  fmt::print(out.get(),
-             "# frame ms, of it: step, handing over, waiting for the pixels; cpu ms of this thread in "
-             "the step and in drawing, of the whole process in drawing; draw calls, triangles\n");
-  for (int i = 0; i < kTimedFrames; ++i) {
-    const double stepCpu = threadMilliseconds();
-    const double step = battle.step().milliseconds;
-    const double drawCpu = threadMilliseconds();
-    const double processCpu = processMilliseconds();
-    FrameStats stats;
-    const double handing = millisecondsOf([&] { stats = run.pilot().draw(); });
-    const double waiting = millisecondsOf([&] { run.pilot().renderer().finish(); });
-    fmt::print(out.get(), "{} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {} {}\n", i,
-               step + handing + waiting, step, handing, waiting, drawCpu - stepCpu,
-               threadMilliseconds() - drawCpu, processMilliseconds() - processCpu, stats.drawCalls,
-               stats.triangles);
-    if (i % kFramesPerFloor == 0) floorOfFrame(run);
+  fmt::print(
+      out.get(),
+      "# ms from the frame before being shown to this one; of it: the main thread's drawing (this frame "
+      "handed over, the next one gathered), the next frame's step, waiting for the pixels; cpu ms of "
+      "this thread in the step and in drawing, of the whole process in the interval; draw calls, "
+      "triangles\n");
+  TimedFrames timed(run);
+  for (int i = 0, counted = 0; counted < kTimedFrames; ++i) {
+    if (const std::optional<FrameTimes> frame = timed.take([&] { step(battle, timed); })) {
+      fmt::print(out.get(), "{} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {} {}\n", counted++,
+                 frame->interval, frame->handing, frame->stepping, frame->waiting, frame->steppingCpu,
+                 frame->handingCpu, frame->processCpu, frame->stats.drawCalls, frame->stats.triangles);
+    }
+    if (i % kFramesPerFloor == 0) {
+      timed.showWaiting();
+      floorOfFrame(run);
+    }
   }
 }
 
@@ -198,14 +212,21 @@ Figures measureDrawCalls() {
   }
   // The fight goes on by touch; what the hand that touches costs is not the game's.
   pilot::Fighter fighter;
-  double game = 0;
+  double hand = 0;
+  TimedFrames timed(run);
+  const double start = processMilliseconds();
   for (int frame = 0; frame < kTimedFrames; ++frame) {
-    fighter.act();
-    const double start = processMilliseconds();
-    run.pilot().step();
-    run.draw();
-    game += processMilliseconds() - start;
+    timed.take([&] {
+      const double acting = threadMilliseconds();
+      fighter.act();
+      hand += threadMilliseconds() - acting;
+      run.pilot().step();
+    });
   }
+  timed.showWaiting();
+  // The rasteriser draws each frame while the hand acts for the next, so only the hand's own time is left
+  // out.
+  const double game = processMilliseconds() - start - hand;
   fighter.letGo();
   return {{"draw_calls", calls.median(), 40}, {"battle_cpu_ms", game / kTimedFrames, 15}};
 }

@@ -8,6 +8,7 @@
 #include "bench/Measures.h"
 #include "bench/Run.h"
 #include "bench/Samples.h"
+#include "bench/TimedFrames.h"
 #include "engine/base/Heap.h"
 #include "engine/scene/Director.h"
 #include "pilot/Sight.h"
@@ -72,16 +73,21 @@ Figures measureMemory() {
   return {{"peak_rss_mb", peak, 200}, {"rss_growth_mb", settledMegabytes() - settled, 2}};
 }
 
-// Frames take their real time here, so that waiting for one costs what it would in the window.
+// Frames take their real time here, so that waiting for one costs what it would in the window. As there, a
+// frame is shown at once if the next step is not due yet, and else after it.
 void launchOnce() {
   Run run;
-  while (true) {
+  TimedFrames frames(run);
+  for (bool first = true;; first = false) {
     const auto next = std::chrono::steady_clock::now() + std::chrono::duration<Seconds>(kFrameTime);
-    run.draw();
+    frames.take([&] {
+      if (!first) run.play(fmt::format("wait {}", kFrameTime));
+    });
     if (pilot::findOnScreen({"Button_login"})) break;
+    if (std::chrono::steady_clock::now() < next) frames.showWaiting();
     std::this_thread::sleep_until(next);
-    run.play(fmt::format("wait {}", kFrameTime));
   }
+  frames.showWaiting();
   fmt::print("drawn\n");
   std::fflush(stdout);
 }

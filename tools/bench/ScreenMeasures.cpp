@@ -8,6 +8,7 @@
 #include "bench/Measures.h"
 #include "bench/Run.h"
 #include "bench/Samples.h"
+#include "bench/TimedFrames.h"
 #include "engine/base/Background.h"
 #include "engine/scene/Director.h"
 #include "hub/navigation/NavigationMgr.h"
@@ -17,31 +18,28 @@ namespace {
 
 constexpr int kOpeningFrames = 45;
 
-// Where a frame of an opening spent its time, in milliseconds.
-struct OpeningFrame {
-  double stepping = 0;
-  double handing = 0;  // the scene over to the renderer
-  double waiting = 0;  // for the pixels
-
-  double total() const { return stepping + handing + waiting; }
-};
-
-// In a game of its own, so that no other screen has loaded anything for it.
-std::vector<OpeningFrame> openingFrames(FuncType screen) {
+// In a game of its own, so that no other screen has loaded anything for it. The first frame timed is the
+// hub's last, which waits for the step that opens the screen.
+std::vector<FrameTimes> openingFrames(FuncType screen) {
   Run run;
   run.enterHub(60);
-  std::vector<OpeningFrame> frames;
+  TimedFrames timed(run);
+  // The window does not wait for the server or for decoding, as the pilot does.
+  const auto step = [&] {
+    timed.leaveOut(millisecondsOf([&] { run.pilot().director().background().settle(); }));
+    run.pilot().step();
+  };
+  // The second is shown first, which starts the timing.
+  for (int hub = 0; hub < 2; ++hub) timed.take(step);
+  std::vector<FrameTimes> frames;
   for (int frame = 0; frame < kOpeningFrames; ++frame) {
-    // The window does not wait for the server or for decoding, as the pilot does.
-    run.pilot().director().background().settle();
-    OpeningFrame& times = frames.emplace_back();
-    times.stepping = millisecondsOf([&] {
+    const std::optional<FrameTimes> times = timed.take([&] {
       if (frame == 0) NavigationMgr::getInstance().jumpToLayer(screen);
-      run.pilot().step();
+      step();
     });
-    times.handing = millisecondsOf([&] { run.pilot().draw(); });
-    times.waiting = millisecondsOf([&] { run.pilot().renderer().finish(); });
+    if (times) frames.push_back(*times);
   }
+  if (const std::optional<FrameTimes> last = timed.showWaiting()) frames.push_back(*last);
   run.play("wait 0");
   return frames;
 }
@@ -60,7 +58,7 @@ std::vector<FuncType> screens() {
 Figures measureScreens() {
   Samples longest;
   for (const FuncType screen : screens()) {
-    longest.add(std::ranges::max(openingFrames(screen), {}, &OpeningFrame::total).total());
+    longest.add(std::ranges::max(openingFrames(screen), {}, &FrameTimes::interval).interval);
   }
   return {{"screen_open_ms", longest.most(), 33}};
 }
@@ -68,13 +66,15 @@ Figures measureScreens() {
 void logScreenFrames(const std::string& path) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(path.c_str(), "w"), std::fclose);
   if (!out) throw std::runtime_error(fmt::format("cannot write {}", path));
-  fmt::print(out.get(), "# screen, frame, ms; of it: stepping, handing over, waiting for the pixels\n");
+  fmt::print(out.get(),
+             "# screen, frame, ms from the frame before being shown; of it: the main thread's drawing, the "
+             "next frame's step, waiting for the pixels\n");
   for (const FuncType screen : screens()) {
-    const std::vector<OpeningFrame> frames = openingFrames(screen);
+    const std::vector<FrameTimes> frames = openingFrames(screen);
     for (std::size_t i = 0; i < frames.size(); ++i) {
-      const OpeningFrame& frame = frames[i];
-      fmt::print(out.get(), "{} {} {:.3f} {:.3f} {:.3f} {:.3f}\n", static_cast<int>(screen), i, frame.total(),
-                 frame.stepping, frame.handing, frame.waiting);
+      const FrameTimes& frame = frames[i];
+      fmt::print(out.get(), "{} {} {:.3f} {:.3f} {:.3f} {:.3f}\n", static_cast<int>(screen), i,
+                 frame.interval, frame.handing, frame.stepping, frame.waiting);
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "app/desktop/FramePacer.h"
 #include "core/native/HostCallbacks.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/FrameSequence.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Fonts.h"
@@ -47,24 +48,45 @@ void DesktopWindow::run() {
   m_game.start();
 
   FramePacer pacer;
+  FrameSequence frames(m_renderer, [this] { m_window.present(); });
   Seconds last = steadyNow();
   while (!director.quitRequested()) {
     // A minimised game stands still, as one in a phone's background does.
-    if (m_minimised) SDL_WaitEvent(nullptr);
+    if (m_minimised) {
+      frames.showWaiting();
+      SDL_WaitEvent(nullptr);
+    }
     for (SDL_Event event; SDL_PollEvent(&event);) director.trap([&] { handle(event); });
     if (m_minimised) continue;
 
     const Seconds now = steadyNow();
     const int steps = pacer.stepsFor(now - std::exchange(last, now));
     if (steps == 0) {
+      frames.showWaiting();
       SDL_Delay(1);
       continue;
     }
-    director.setFrameSize(toSize(m_window.pixelSize()));
-    for (int i = 0; i < steps; ++i) director.step();
-    m_input.followFocus();
-    director.trap([this] { draw(); });
+    frame(frames, steps);
   }
+}
+
+// The steps run, and the scene is gathered, while the rasteriser still draws the frame before.
+void DesktopWindow::frame(FrameSequence& frames, int steps) {
+  Director& director = m_game.director();
+  const FrameStats stats = frames.take(
+      [&] {
+        director.setFrameSize(toSize(m_window.pixelSize()));
+        for (int i = 0; i < steps; ++i) director.step();
+        m_input.followFocus();
+      },
+      [&](Renderer& renderer) {
+        FrameStats drawn;
+        director.trap([&] {
+          drawn = renderer.record(director.runningScene(), director.visibleSize(), m_window.pixelSize());
+        });
+        return drawn;
+      });
+  if (Configuration::getInstance().showFrameStats) showStats(stats);
 }
 
 void DesktopWindow::handle(const SDL_Event& event) {
@@ -83,14 +105,6 @@ void DesktopWindow::setMinimised(bool minimised) {
   if (std::exchange(m_minimised, minimised) == minimised) return;
   m_input.releaseAll();
   hostHomeKeyEvent(minimised ? HomeKey::Background : HomeKey::Foreground);
-}
-
-void DesktopWindow::draw() {
-  const Director& director = m_game.director();
-  const FrameStats stats =
-      m_renderer.render(director.runningScene(), director.visibleSize(), m_window.pixelSize());
-  m_window.present();
-  if (Configuration::getInstance().showFrameStats) showStats(stats);
 }
 
 void DesktopWindow::showStats(const FrameStats& stats) {

@@ -7,6 +7,8 @@
 
 namespace dusk {
 
+class FrameSequence;
+
 // The game in a resizable window, in real time and with sound.
 class DesktopWindow {
  public:
@@ -19,7 +21,7 @@ class DesktopWindow {
  private:
   void handle(const SDL_Event& event);
   void setMinimised(bool minimised);
-  void draw();
+  void frame(FrameSequence& frames, int steps);
   void showStats(const FrameStats& stats);
 
   GlWindow m_window;

@@ -129,35 +129,58 @@ DrawQueue::DrawQueue(bool sixteenBitTextures)
 
 DrawQueue::~DrawQueue() = default;
 
+void DrawQueue::record(bool ahead) {
+  m_recordingAhead = ahead;
+  m_recorded.clear();
+}
+
+void DrawQueue::later(std::function<void()> drawing) {
+  if (m_recordingAhead) {
+    m_recorded.push_back(std::move(drawing));
+  } else {
+    drawing();
+  }
+}
+
 void DrawQueue::beginFrame(Size visibleSize, bool fillsWindow) {
   m_visibleSize = visibleSize;
   m_clearing = true;
   m_fillsWindow = fillsWindow;
   m_stats = {};
   m_waiting = 0;
+  m_flushed = 0;
   m_alphaThreshold.reset();
   m_covering = false;
   m_covered.reset();
   // Before anything new is uploaded, so that a new scene's textures are not held beside the old one's. A
   // software renderer lets go of the textures that its last frame drew from only once the next frame draws or
   // clears, not when that frame is finished; so a frame that frees any is cleared first, else a new scene's
-  // textures would come while the old one's are still held, about 15 MB more at the game's peak.
+  // textures would come while the old one's are still held, about 15 MB more at the game's peak. Such a
+  // frame is not recorded ahead, so the clear comes before the uploads.
   if (m_store.holdsUnused()) clear();
   m_store.freeUnused();
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const GLuint attribute : {GpuStore::kPosition, GpuStore::kTexCoord, GpuStore::kColor}) {
-    glEnableVertexAttribArray(attribute);
-  }
+  later([] {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const GLuint attribute : {GpuStore::kPosition, GpuStore::kTexCoord, GpuStore::kColor}) {
+      glEnableVertexAttribArray(attribute);
+    }
+  });
 }
 
 FrameStats DrawQueue::endFrame() {
   flush();
+  m_framePeak = std::max(m_framePeak, m_waiting);
+  m_pages.tidy();
+  return m_stats;
+}
+
+void DrawQueue::submit() {
+  for (const std::function<void()>& drawing : std::exchange(m_recorded, {})) drawing();
+  m_recordingAhead = false;
   // Batches that this frame did not need give back their memory, so that a busy scene's crowd of them is not
   // kept through the quieter ones that follow.
   if (m_batches.size() > m_framePeak) m_batches.resize(m_framePeak);
   m_framePeak = 0;
-  m_pages.tidy();
-  return m_stats;
 }
 
 DrawQueue::Material DrawQueue::materialOf(const Paint& paint, Color color,
@@ -182,7 +205,7 @@ bool DrawQueue::Batch::blends(const Material& shape, float area) const {
 DrawQueue::Batch& DrawQueue::batchFor(const Material& material, const Rect& bounds, std::size_t count) {
   const float area = material.blended ? 0 : bounds.width * bounds.height;
   Batch* blending = nullptr;
-  for (std::size_t back = 1; back <= std::min(m_waiting, kLookBack); ++back) {
+  for (std::size_t back = 1; back <= std::min(m_waiting - m_flushed, kLookBack); ++back) {
     Batch& batch = m_batches[m_waiting - back];
     const bool roomy = batch.vertices.size() + count <= kVerticesPerBatch;
     if (batch.material == material) {
@@ -279,32 +302,35 @@ std::optional<Rect> DrawQueue::takeCovered() {
   return std::exchange(m_covered, std::nullopt);
 }
 
-void DrawQueue::drawLayer(unsigned texture, PixelSize size, const Rect& pixels, const Rect& area) {
+void DrawQueue::drawLayer(const StencilLayer& layer, const Rect& pixels, const Rect& area) {
   flush();
-  const GpuStore::Program& program = m_store.get(*m_untinted);
-  const glm::mat4 projection = glm::ortho(0.f, m_visibleSize.width, 0.f, m_visibleSize.height);
-  glUseProgram(program.name);
-  glUniformMatrix4fv(program.projection, 1, GL_FALSE, &projection[0][0]);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glEnable(GL_BLEND);
-  // Texture rows count from the bottom, as the framebuffer's do.
-  const Vec2 scale(1.f / static_cast<float>(size.width), 1.f / static_cast<float>(size.height));
-  const auto corner = [&](float x, float y, float u, float v) {
-    return GpuVertex{{x, y}, Vec2{u, v} * scale, kWhite};
-  };
-  const std::array<GpuVertex, 4> corners{{
-      corner(area.x, area.y, pixels.x, pixels.y),
-      corner(area.right(), area.y, pixels.right(), pixels.y),
-      corner(area.right(), area.top(), pixels.right(), pixels.top()),
-      corner(area.x, area.top(), pixels.x, pixels.top()),
-  }};
-  const GpuVertex& first = corners.front();
-  glVertexAttribPointer(GpuStore::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
-  glVertexAttribPointer(GpuStore::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.texCoord);
-  glVertexAttribPointer(GpuStore::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
-  glDrawElements(GL_TRIANGLES, kQuadCorners.size(), GL_UNSIGNED_SHORT, kQuadCorners.data());
   ++m_stats.drawCalls;
   m_stats.triangles += 2;
+  later([this, &layer, pixels, area] {
+    const GpuStore::Program& program = m_store.get(*m_untinted);
+    const glm::mat4 projection = glm::ortho(0.f, m_visibleSize.width, 0.f, m_visibleSize.height);
+    glUseProgram(program.name);
+    glUniformMatrix4fv(program.projection, 1, GL_FALSE, &projection[0][0]);
+    glBindTexture(GL_TEXTURE_2D, layer.texture());
+    glEnable(GL_BLEND);
+    // Texture rows count from the bottom, as the framebuffer's do.
+    const Vec2 scale(1.f / static_cast<float>(layer.size().width),
+                     1.f / static_cast<float>(layer.size().height));
+    const auto corner = [&](float x, float y, float u, float v) {
+      return GpuVertex{{x, y}, Vec2{u, v} * scale, kWhite};
+    };
+    const std::array<GpuVertex, 4> corners{{
+        corner(area.x, area.y, pixels.x, pixels.y),
+        corner(area.right(), area.y, pixels.right(), pixels.y),
+        corner(area.right(), area.top(), pixels.right(), pixels.top()),
+        corner(area.x, area.top(), pixels.x, pixels.top()),
+    }};
+    const GpuVertex& first = corners.front();
+    glVertexAttribPointer(GpuStore::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
+    glVertexAttribPointer(GpuStore::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.texCoord);
+    glVertexAttribPointer(GpuStore::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
+    glDrawElements(GL_TRIANGLES, kQuadCorners.size(), GL_UNSIGNED_SHORT, kQuadCorners.data());
+  });
 }
 
 const GpuStore::Program& DrawQueue::programOf(const Batch& batch) {
@@ -314,7 +340,7 @@ const GpuStore::Program& DrawQueue::programOf(const Batch& batch) {
 
 void DrawQueue::leaveOutHidden() {
   std::vector<Edges> later;  // what the batches after this one cover, drawn unblended
-  for (std::size_t i = m_waiting; i-- > 0;) {
+  for (std::size_t i = m_waiting; i-- > m_flushed;) {
     Batch& batch = m_batches[i];
     if (!later.empty()) {
       for (const Wide& wide : std::views::reverse(batch.wide)) leaveOut(batch, wide, later);
@@ -366,10 +392,10 @@ void DrawQueue::leaveOut(Batch& batch, const Wide& wide, std::span<const Edges> 
 // first flush comes before any change of clip or stencil, so the clear takes the whole window.
 void DrawQueue::clearUnlessCovered() {
   const Edges frame{0, 0, m_visibleSize.width, m_visibleSize.height};
-  const bool covered = m_fillsWindow && m_waiting > 0 && !m_batches.front().material.blended &&
-                       std::ranges::any_of(m_batches.front().wide, [&](const Wide& wide) {
-                         return wide.edges.within(frame) == frame;
-                       });
+  const Batch* first = m_waiting > m_flushed ? &m_batches[m_flushed] : nullptr;
+  const bool covered =
+      m_fillsWindow && first && !first->material.blended &&
+      std::ranges::any_of(first->wide, [&](const Wide& wide) { return wide.edges.within(frame) == frame; });
   if (covered) {
     m_clearing = false;
   } else {
@@ -379,21 +405,37 @@ void DrawQueue::clearUnlessCovered() {
 
 void DrawQueue::clear() {
   m_clearing = false;
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  later([] {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  });
 }
 
+// The batches of one flush stay as they are until the frame is drawn, and later flushes add their own.
 void DrawQueue::flush() {
   if (m_clearing) clearUnlessCovered();
   leaveOutHidden();
+  for (const Batch& batch : std::span(m_batches).subspan(m_flushed, m_waiting - m_flushed)) {
+    ++m_stats.drawCalls;
+    m_stats.triangles += static_cast<int>(batch.indices.size() / 3);
+  }
+  if (m_waiting > m_flushed) {
+    later([this, from = m_flushed, to = m_waiting, threshold = m_alphaThreshold.value_or(0)] {
+      drawBatches(from, to, threshold);
+    });
+  }
+  m_flushed = m_waiting;
+}
+
+void DrawQueue::drawBatches(std::size_t from, std::size_t to, float alphaThreshold) {
   const glm::mat4 projection = glm::ortho(0.f, m_visibleSize.width, 0.f, m_visibleSize.height);
-  for (const Batch& batch : std::span(m_batches).first(m_waiting)) {
+  for (const Batch& batch : std::span(m_batches).subspan(from, to - from)) {
     const Material& material = batch.material;
     const std::vector<GpuVertex>& vertices = batch.vertices;
     const GpuStore::Program& program = programOf(batch);
     glUseProgram(program.name);
     glUniformMatrix4fv(program.projection, 1, GL_FALSE, &projection[0][0]);
-    glUniform1f(program.threshold, m_alphaThreshold.value_or(0));
+    glUniform1f(program.threshold, alphaThreshold);
     glBindTexture(GL_TEXTURE_2D, material.texture);
     (material.blended ? glEnable : glDisable)(GL_BLEND);
 
@@ -403,11 +445,7 @@ void DrawQueue::flush() {
     glVertexAttribPointer(GpuStore::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_SHORT,
                    batch.indices.data());
-    ++m_stats.drawCalls;
-    m_stats.triangles += static_cast<int>(batch.indices.size() / 3);
   }
-  m_framePeak = std::max(m_framePeak, m_waiting);
-  m_waiting = 0;
 }
 
 }  // namespace dusk

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,10 +22,19 @@ class DrawQueue {
   explicit DrawQueue(bool sixteenBitTextures);
   ~DrawQueue();
 
+  // Whether the frame's drawing is kept until `submit`, so that it can be gathered while the driver still
+  // draws the frame before; otherwise each piece is drawn as it comes. Textures are uploaded as they come
+  // either way. What an earlier frame left unsubmitted is dropped.
+  void record(bool ahead);
+  // Draws now, or at `submit` if the frame is recorded ahead, in the order given.
+  void later(std::function<void()> drawing);
   // The frame is cleared black before it is drawn, unless the scene fills the window and its first shape is
   // an opaque picture that covers all of it.
   void beginFrame(Size visibleSize, bool fillsWindow);
+  // What the frame will draw, when submitted.
   FrameStats endFrame();
+  // Draws what was recorded.
+  void submit();
 
   // The vertices are in the scene's coordinates and lie within `bounds`: three for each triangle, or the four
   // corners of a quad in turn.
@@ -35,8 +45,8 @@ class DrawQueue {
   // From now on it remembers the box around the shapes that it is given, until that is taken.
   void startCovering() { m_covering = true; }
   std::optional<Rect> takeCovered();
-  // Lays the part `pixels` of a texture of that size, pixel for pixel, over `area` of the scene, blended.
-  void drawLayer(unsigned texture, PixelSize size, const Rect& pixels, const Rect& area);
+  // Lays the part `pixels` of the layer, pixel for pixel, over `area` of the scene, blended.
+  void drawLayer(const StencilLayer& layer, const Rect& pixels, const Rect& area);
   // While set, the pixels of a texture that have no more alpha than this are left out.
   void setAlphaThreshold(std::optional<float> threshold) { m_alphaThreshold = threshold; }
 
@@ -94,6 +104,7 @@ class DrawQueue {
                   bool isQuad);
   void clearUnlessCovered();
   void clear();
+  void drawBatches(std::size_t from, std::size_t to, float alphaThreshold);
   // Leaves out the parts of wide quads that unblended batches drawn after them cover.
   void leaveOutHidden();
   void leaveOut(Batch& batch, const Wide& wide, std::span<const Edges> later);
@@ -107,7 +118,10 @@ class DrawQueue {
   std::vector<Batch>
       m_batches;  // kept with their memory while frames need them; the first `m_waiting` are in use
   std::size_t m_waiting = 0;
-  std::size_t m_framePeak = 0;  // the most batches that one flush of this frame drew
+  std::size_t m_flushed = 0;    // of those, the batches of earlier flushes of the frame
+  std::size_t m_framePeak = 0;  // the most batches that a frame drew lately
+  bool m_recordingAhead = false;
+  std::vector<std::function<void()>> m_recorded;
   std::optional<float> m_alphaThreshold;
   bool m_clearing = false;  // until the frame is cleared or its first batches are drawn
   bool m_fillsWindow = false;

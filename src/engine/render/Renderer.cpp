@@ -64,15 +64,32 @@ Renderer::Renderer(bool sixteenBitTextures, std::optional<std::chrono::microseco
 Renderer::~Renderer() = default;
 
 FrameStats Renderer::render(Node* scene, Size visibleSize, PixelSize pixelSize) {
+  const FrameStats stats = walk(scene, visibleSize, pixelSize, false);
+  submit();
+  return stats;
+}
+
+FrameStats Renderer::record(Node* scene, Size visibleSize, PixelSize pixelSize) {
+  return walk(scene, visibleSize, pixelSize, recordsAhead());
+}
+
+void Renderer::submit() { m_queue->submit(); }
+
+bool Renderer::recordsAhead() const {
+  return !m_warmingUp && !ProgramWarmup::getInstance().pending() && !m_queue->store().holdsUnused();
+}
+
+FrameStats Renderer::walk(Node* scene, Size visibleSize, PixelSize pixelSize, bool ahead) {
   m_pixelSize = pixelSize;
   m_viewport = viewportOf(visibleSize, pixelSize);
   m_pixelScale = m_viewport.size().extent() / visibleSize.extent();
   m_clips = {Rect({0, 0}, visibleSize)};
   m_stencilDepth = 0;
 
-  const glm::ivec2 corner(m_viewport.origin());
-  glViewport(corner.x, corner.y, static_cast<GLsizei>(m_viewport.width),
-             static_cast<GLsizei>(m_viewport.height));
+  m_queue->record(ahead);
+  m_queue->later([corner = glm::ivec2(m_viewport.origin()), size = m_viewport.size()] {
+    glViewport(corner.x, corner.y, static_cast<GLsizei>(size.width), static_cast<GLsizei>(size.height));
+  });
   applyClip();
   testStencil();
   // Bars of the window beside the scene are black only by the clear.
@@ -92,6 +109,8 @@ Pixels Renderer::readPixels() const {
   }
   return pixels;
 }
+
+void Renderer::startDrawing() const { glFlush(); }
 
 void Renderer::finish() const { glFinish(); }
 
@@ -156,8 +175,10 @@ void Renderer::applyClip() {
   const Rect& clip = visibleRect();
   const glm::ivec2 low = toPixels(clip.origin());
   const glm::ivec2 size = glm::max(toPixels({clip.right(), clip.top()}) - low, 0);
-  glScissor(low.x, low.y, size.x, size.y);
-  (m_clips.size() > 1 ? glEnable : glDisable)(GL_SCISSOR_TEST);
+  m_queue->later([low, size, clipped = m_clips.size() > 1] {
+    glScissor(low.x, low.y, size.x, size.y);
+    (clipped ? glEnable : glDisable)(GL_SCISSOR_TEST);
+  });
 }
 
 // Each level of nesting has one bit of the stencil buffer, set where that level lets drawing through.
@@ -166,18 +187,18 @@ void Renderer::drawThroughStencil(Stencil stencil, const std::function<void()>& 
                                   const std::function<void()>& drawContent) {
   m_queue->flush();
   const bool outermost = m_stencilDepth == 0;
-  if (outermost) {
-    m_layer.begin(m_pixelSize);
-    m_queue->startCovering();
-  }
-  glEnable(GL_STENCIL_TEST);
-  glStencilMask(kAllStencilBits << m_stencilDepth);
-  glClearStencil(stencil.inverted ? kAllStencilBits : 0);
-  glClear(GL_STENCIL_BUFFER_BIT);
+  if (outermost) m_queue->startCovering();
+  m_queue->later([this, outermost, stencil, depth = m_stencilDepth, size = m_pixelSize] {
+    if (outermost) m_layer.begin(size);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(kAllStencilBits << depth);
+    glClearStencil(stencil.inverted ? kAllStencilBits : 0);
+    glClear(GL_STENCIL_BUFFER_BIT);
 
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  glStencilFunc(GL_ALWAYS, stencil.inverted ? 0 : kAllStencilBits, kAllStencilBits);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_ALWAYS, stencil.inverted ? 0 : kAllStencilBits, kAllStencilBits);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  });
   if (stencil.alphaThreshold < 1) m_queue->setAlphaThreshold(stencil.alphaThreshold);
   m_drawingStencilShape = true;
   drawShape();
@@ -197,7 +218,7 @@ void Renderer::drawThroughStencil(Stencil stencil, const std::function<void()>& 
 // Over a box of whole pixels around what was drawn, and a pixel more on each side, where the layer is clear:
 // so no rounding of its corners can leave out an edge.
 void Renderer::showLayer() {
-  m_layer.end();
+  m_queue->later([this] { m_layer.end(); });
   const std::optional<Rect> covered = m_queue->takeCovered();
   if (!covered) return;
   const Rect seen = covered->intersection(visibleRect());
@@ -209,9 +230,9 @@ void Renderer::showLayer() {
       glm::clamp(glm::ceil(origin + Vec2{seen.right(), seen.top()} * m_pixelScale) + 1.f, Vec2(0), window);
   const Vec2 sceneLow = (low - origin) / m_pixelScale;
   const Vec2 sceneHigh = (high - origin) / m_pixelScale;
-  m_queue->drawLayer(m_layer.texture(), m_layer.size(), {low, Size{high.x - low.x, high.y - low.y}},
+  m_queue->drawLayer(m_layer, {low, Size{high.x - low.x, high.y - low.y}},
                      {sceneLow, Size{sceneHigh.x - sceneLow.x, sceneHigh.y - sceneLow.y}});
-  m_layer.clear();
+  m_queue->later([this] { m_layer.clear(); });
   applyClip();
 }
 
@@ -275,8 +296,7 @@ void Renderer::warmUp(WarmingUp& warming) {
   drawAll(Into::Frame);
   if (!warming.slices.takes()) return;
   const Vec2 pixel = m_viewport.origin();
-  m_queue->drawLayer(m_layer.texture(), m_layer.size(), {pixel, Size{1, 1}},
-                     {Vec2(0), Size{1 / m_pixelScale.x, 1 / m_pixelScale.y}});
+  m_queue->drawLayer(m_layer, {pixel, Size{1, 1}}, {Vec2(0), Size{1 / m_pixelScale.x, 1 / m_pixelScale.y}});
 }
 
 // Of each size whose sides are or are not a power of two: one clear and one opaque, and the same repeating.
@@ -302,11 +322,13 @@ std::vector<TextureRef> Renderer::warmUpTextures() const {
 }
 
 void Renderer::testStencil() const {
-  const GLuint levels = (1u << m_stencilDepth) - 1;
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glStencilFunc(GL_EQUAL, static_cast<GLint>(levels), levels);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-  (m_stencilDepth > 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
+  m_queue->later([depth = m_stencilDepth] {
+    const GLuint levels = (1u << depth) - 1;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(levels), levels);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    (depth > 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
+  });
 }
 
 }  // namespace dusk

@@ -38,8 +38,17 @@ class Renderer {
 
   // Draws one frame that shows `visibleSize` of the scene on `pixelSize` pixels. Without a scene it is black.
   FrameStats render(Node* scene, Size visibleSize, PixelSize pixelSize);
+  // The same in two halves: the scene is walked and its shapes gathered, and then drawn. If
+  // `recordsAhead`, the first half draws nothing yet, and may come while the frame before is still being
+  // drawn or waits to be shown; else it draws as `render` does, and `submit` has nothing left to do.
+  FrameStats record(Node* scene, Size visibleSize, PixelSize pixelSize);
+  void submit();
+  // Not while a warm-up times the driver's work in each frame, nor in a frame that frees textures.
+  bool recordsAhead() const;
   // The frame that was rendered last, until the window presents it.
   Pixels readPixels() const;
+  // Has what was handed over drawn at once, without waiting for it.
+  void startDrawing() const;
   // Waits until the last pixel is drawn.
   void finish() const;
   // While set, it is shown every shape that is drawn, in the scene's coordinates.
@@ -76,6 +85,7 @@ class Renderer {
   float pixelScale() const { return m_pixelScale.y; }
 
  private:
+  FrameStats walk(Node* scene, Size visibleSize, PixelSize pixelSize, bool ahead);
   void enqueue(const Paint& paint, Color color, std::span<const Vertex> vertices, const Rect& bounds);
   bool mayTrim(const Paint& paint) const;
   void applyClip();
