@@ -59,9 +59,13 @@ TEST_F(GameTablesTest, EveryTableShipsWithSortedColumns) {
   }
 }
 
+TEST_F(GameTablesTest, NoLevelTakesLessExperienceThanTheOneBeforeIt) {
+  for (int level = 2; level < 80; ++level) EXPECT_GE(t.Exp.at(level).Exp, t.Exp.at(level - 1).Exp) << level;
+}
+
 TEST_F(GameTablesTest, TheCurvesPassThroughTheirFixedPoints) {
-  EXPECT_THAT((std::array{t.Exp.at(9).Exp, t.Exp.at(10).Exp, t.Exp.at(79).Exp, t.Exp.at(80).Exp}),
-              ElementsAre(91, 640, 1267280, -1));
+  EXPECT_THAT((std::array{t.Exp.at(1).Exp, t.Exp.at(10).Exp, t.Exp.at(79).Exp, t.Exp.at(80).Exp}),
+              ElementsAre(130, 640, 1267280, -1));
   const auto cost = [](const auto& row) { return std::array{raw(row.ItemId), row.Num, row.Silver}; };
   EXPECT_THAT(cost(t.ItemUpdate.at(10)), ElementsAre(4, 12, 16));
   EXPECT_THAT(cost(t.ItemUpdate.at(30)), ElementsAre(4, 36, 264));
@@ -259,9 +263,8 @@ TEST_F(GameTablesTest, ClothesCountInCombatPowerBesideAGunOfTheirLevel) {
   }
 }
 
-// The experience table steps sevenfold at level 10; the stages that lead up to it climb there, so that none
-// is worth much more than the one before. A spider queen's young are copies of her, and she with all twelve
-// of them is worth what another boss of her level is.
+// No stage is worth much more than the one before. A spider queen's young are copies of her, and she with all
+// twelve of them is worth what another boss of her level is.
 TEST_F(GameTablesTest, StagesGrowInWorthWithoutAStepAndASpiderQueenIsWorthOneBoss) {
   const auto worth = [this](int stage) {
     int sum = 0;

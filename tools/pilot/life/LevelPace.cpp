@@ -1,29 +1,21 @@
 #include "pilot/life/LevelPace.h"
 
-#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace dusk::pilot {
-namespace {
 
-constexpr Seconds kBattleAndChores = 120;
-
-}  // namespace
-
-SlowestLevel slowestLevel(const std::map<int, Seconds>& reached, const std::vector<Seconds>& rounds) {
-  // Whether a round began after `from` and no later than `to`; `rounds` is in order.
-  const auto roundBeganWithin = [&rounds](Seconds from, Seconds to) {
-    const auto next = std::ranges::upper_bound(rounds, from);
-    return next != rounds.end() && *next <= to;
-  };
+SlowestLevel slowestLevel(const std::map<int, Seconds>& reached) {
   SlowestLevel slowest;
   std::optional<Seconds> before;
-  for (auto at = reached.begin(); at != reached.end(); ++at) {
-    if (at == reached.begin()) continue;
-    const Seconds since = std::prev(at)->second;
-    const Seconds taken = at->second - since;
-    if (before && taken / *before > slowest.growth) slowest = {at->first, taken / *before};
-    if (taken >= kBattleAndChores && roundBeganWithin(since, at->second)) before = taken;
+  for (auto at = std::next(reached.begin(), reached.empty() ? 0 : 1); at != reached.end(); ++at) {
+    const Seconds taken = at->second - std::prev(at)->second;
+    if (before) {
+      // Two levels from one reward leave the first with no time of its own, and the next grows without bound.
+      const double growth = *before > 0 ? taken / *before : std::numeric_limits<double>::infinity();
+      if (taken > 0 && growth > slowest.growth) slowest = {at->first, growth};
+    }
+    before = taken;
   }
   return slowest;
 }

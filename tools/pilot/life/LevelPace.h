@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <vector>
 
 #include "engine/base/Clock.h"
 
@@ -11,13 +10,11 @@ namespace dusk::pilot {
 // four times the one before.
 struct SlowestLevel {
   int level = 0;
-  double growth = 0;  // its time over that of the level before it
+  double growth = 0;  // its time over that of the level before it; infinite after a level that took no time
 };
 
-// `reached` holds each level with the seconds of play at which the hero had it, and `rounds` the seconds at
-// which each round of chores and the battle after it began, in order. A level that took less than a battle
-// and the chores after it, or that began and ended within one round, came with that round's few rewards and
-// says nothing of the curve, so each level is measured against the last one before it that was neither.
-SlowestLevel slowestLevel(const std::map<int, Seconds>& reached, const std::vector<Seconds>& rounds);
+// `reached` holds each level with the seconds of play at which the hero had it. A level's time runs from
+// reaching the one before it to reaching it, and each level is measured against the level just before it.
+SlowestLevel slowestLevel(const std::map<int, Seconds>& reached);
 
 }  // namespace dusk::pilot

@@ -149,7 +149,6 @@ void Life::round() {
                                       {"fighting in the arena", fightInArena},
                                       {"fighting the world boss", fightWorldBoss},
                                       {"training", train}};
-  m_roundsBegun.push_back(playedSeconds());
   for (const Habit& habit : kHabits) {
     if (!settle(*this)) return;
     if (Data::getInstance().Status == GameStatus::Battle) break;
@@ -201,7 +200,7 @@ Answer Life::report() const {
                             reached == m_reached.end() ? wire::Value() : wire::Value(hours(reached->second)));
   }
 
-  const SlowestLevel pace = slowestLevel(m_reached, m_roundsBegun);
+  const SlowestLevel pace = slowestLevel(m_reached);
 
   std::vector<std::pair<int, Seconds>> stages(m_stageTime.begin(), m_stageTime.end());
   std::ranges::sort(stages, [](const auto& a, const auto& b) { return a.second > b.second; });

@@ -81,7 +81,6 @@ class Life {
   std::map<std::string, int> m_habitsDone;
   std::map<std::string, int> m_turns;
   std::map<int, Seconds> m_reached;    // level: played seconds when it was reached
-  std::vector<Seconds> m_roundsBegun;  // played seconds when each round began
   std::map<int, Seconds> m_stageTime;  // stage: played seconds spent in it, losses included
   std::map<int, int> m_stageTries;
   std::set<Guide> m_guidesSeen;
