@@ -10,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/render/QueueShaders.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -39,42 +40,6 @@ constexpr std::array<std::uint16_t, 6> kQuadCorners{0, 1, 2, 0, 2, 3};
 constexpr float kWideArea = 256 * 256;
 constexpr float kHidingArea = 32 * 32;
 constexpr float kWorthHiding = 64 * 64;
-
-// The usual shader for shapes that are not tinted, which are most of them. A software renderer spends most of
-// a frame in the fragment shader, and this one saves it a varying and a multiplication for each pixel.
-constexpr const char* kUntintedVertex = R"(
-  uniform mat4 u_projection;
-  attribute vec4 a_position;
-  attribute vec2 a_texCoord;
-  varying vec2 v_texCoord;
-  void main() {
-    gl_Position = u_projection * a_position;
-    v_texCoord = a_texCoord;
-  })";
-
-// A sampler's precision is low unless it says otherwise, and then a software renderer hands each sample on as
-// a half float, converting every channel twice; at high precision the same 8-bit texels come out the same
-// and cost about a sixth less a pixel. Only at high precision does that renderer fill the upright quads of
-// tiles that hold nothing else in 8-bit steps, several times faster, within a few levels of each channel.
-constexpr const char* kUntintedFragment = R"(
-  precision lowp float;
-  uniform highp sampler2D u_texture;
-  varying highp vec2 v_texCoord;
-  void main() { gl_FragColor = texture2D(u_texture, v_texCoord); })";
-
-constexpr const char* kPlainFragment = R"(
-  varying lowp vec4 v_color;
-  void main() { gl_FragColor = v_color; })";
-
-constexpr const char* kCutOutFragment = R"(
-  precision mediump float;
-  uniform sampler2D u_texture;
-  uniform float u_threshold;
-  varying highp vec2 v_texCoord;
-  void main() {
-    if (texture2D(u_texture, v_texCoord).a <= u_threshold) discard;
-    gl_FragColor = vec4(1.0);
-  })";
 
 // With colours multiplied by their alpha, an alpha of 0 adds light: both blends share one batch.
 Color vertexColor(Color color, Blend blend) {
@@ -123,9 +88,9 @@ void joinRows(std::vector<Edges>& rows, std::vector<Edges>& into) {
 DrawQueue::DrawQueue(bool sixteenBitTextures)
     : m_store(sixteenBitTextures),
       m_textured(std::make_shared<Shader>(Shader::kUsualVertex, Shader::kUsualFragment)),
-      m_untinted(std::make_shared<Shader>(kUntintedVertex, kUntintedFragment)),
-      m_plain(std::make_shared<Shader>(Shader::kUsualVertex, kPlainFragment)),
-      m_cutOut(std::make_shared<Shader>(Shader::kUsualVertex, kCutOutFragment)) {}
+      m_untinted(std::make_shared<Shader>(queue_shaders::kUntintedVertex, queue_shaders::kUntintedFragment)),
+      m_plain(std::make_shared<Shader>(Shader::kUsualVertex, queue_shaders::kPlainFragment)),
+      m_cutOut(std::make_shared<Shader>(Shader::kUsualVertex, queue_shaders::kCutOutFragment)) {}
 
 DrawQueue::~DrawQueue() = default;
 
