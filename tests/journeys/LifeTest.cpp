@@ -28,10 +28,11 @@ TEST_F(Life, AnHourAndAHalfFromANewAccountMeetsNoTrapNorDeadEndAndStartsAndEndsE
   EXPECT_EQ(life["faults"], wire::Value(Array{}));
   EXPECT_EQ(life["guidesUnfinished"], wire::Value(Array{}));
   EXPECT_NE(life["guidesStarted"], wire::Value(Array{}));
-  // Every guide starts that such a life can meet. It cannot meet those for a defeat while wearing nothing (3
-  // to 5), for flying coins (16), for full bags (17, 18, 38), for guns run dry (21, 22: the stages drop more
-  // rounds than an hour of shooting spends), nor those of features opening above level 20 (31, 32, 39 to 42).
-  const std::set<std::int64_t> beyondThisLife{3, 4, 5, 16, 17, 18, 21, 22, 31, 32, 38, 39, 40, 41, 42};
+  // Every guide starts that such a life can meet, the one for a full bag too, since a player clears his bags
+  // only once it has shown him how. It cannot meet those for a defeat while wearing nothing (3 to 5), for
+  // flying coins (16), for guns run dry (21, 22: the stages drop more rounds than an hour of shooting
+  // spends), nor those of features opening above level 20 (31, 32, 39 to 42).
+  const std::set<std::int64_t> beyondThisLife{3, 4, 5, 16, 21, 22, 31, 32, 39, 40, 41, 42};
   ASSERT_NE(life["guidesNeverStarted"].as<Array>(), nullptr);
   for (const wire::Value& guide : *life["guidesNeverStarted"].as<Array>()) {
     const std::int64_t id = *guide.as<std::int64_t>();

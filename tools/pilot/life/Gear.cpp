@@ -96,13 +96,16 @@ bool wearBetterGear(Life& life) {
     life.pilot().tap(*cell);
     if (life.play({"wait 1", "tap equip_Button"})) awaitShield(life);
   }
-  // What is left in the bags is spare: a player clears it before the bags fill and the next finds no room.
-  if (life.knowsEquipment()) {
+  // What is left in the bags is spare: a player who has been shown how clears it before the bags fill and the
+  // next finds no room.
+  if (life.knowsEquipment() && Life::knowsSelling()) {
     if (life.play({"tap equipBtn_Image", "wait 1.5", "tap equipsortMilPower_Button"})) awaitShield(life);
     clearSpare(life, GoodsType::EQUIP);
   }
-  life.play({"tap weaponBtn_Image", "wait 1.5"});
-  clearSpare(life, GoodsType::WEAPON);
+  if (Life::knowsSelling()) {
+    life.play({"tap weaponBtn_Image", "wait 1.5"});
+    clearSpare(life, GoodsType::WEAPON);
+  }
   if (power() <= before) return false;
   life.spent();
   return true;

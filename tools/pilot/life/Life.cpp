@@ -82,6 +82,11 @@ bool Life::knowsEquipment() const {
          playedSeconds() >= kFindingTheEquipment;
 }
 
+bool Life::knowsSelling() {
+  // The guides of the two bags teach one lesson, and either counts for both.
+  return GuideStep::isDone(Guide::SELL_WEAPON) || GuideStep::isDone(Guide::SELL_EQUIP);
+}
+
 void Life::lookAtGuides() {
   if (GuideConfig::SECTION() != Guide::None) m_guidesSeen.insert(GuideConfig::SECTION());
 }

@@ -50,6 +50,9 @@ class Life {
   // Whether the player thinks of wearing equipment: a newcomer only once the game has shown him, after a
   // defeat, or once he has played a while and found the backpack's tab himself.
   bool knowsEquipment() const;
+  // Whether the player thinks of clearing his bags: only once the game has shown him how, when a bag first
+  // filled. Until then they fill, and what finds no room is sold at the battle's end.
+  static bool knowsSelling();
   // Watches which guides run.
   void lookAtGuides();
   // Once each day of the game's calendar.
