@@ -168,10 +168,19 @@ class Monkey {
     return found;
   }
 
-  // Favours those in front.
+  // Mostly one that a finger can reach, as a player taps what he sees; otherwise any, covered or not, so that
+  // shields and masks are tried too. Either way it favours those in front. Without the first, the one way on
+  // of a cover over a busy screen, such as the retry rings, could go untapped for longer than a dead end.
   Vec2 someWidget() {
-    const std::vector<Widget*> all = widgets();
+    std::vector<Widget*> all = widgets();
     if (all.empty()) return somePlace();
+    if (m_random.upTo(4) > 1) {
+      std::vector<Widget*> reachable;
+      for (Widget* widget : all) {
+        if (touches().reaches(*widget, rectOnScreen(*widget)->center())) reachable.push_back(widget);
+      }
+      if (!reachable.empty()) all = std::move(reachable);
+    }
     const int last = static_cast<int>(all.size()) - 1;
     const int one = m_random.between(0, last);
     return rectOnScreen(*all[std::max(one, m_random.between(0, last))])->center();
