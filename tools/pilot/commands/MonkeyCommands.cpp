@@ -175,9 +175,12 @@ class Monkey {
     std::vector<Widget*> all = widgets();
     if (all.empty()) return somePlace();
     if (m_random.upTo(4) > 1) {
+      std::vector<std::pair<const Node*, Vec2>> middles;
+      for (const Widget* widget : all) middles.emplace_back(widget, rectOnScreen(*widget)->center());
+      const std::vector<bool> reached = touches().reaches(middles);
       std::vector<Widget*> reachable;
-      for (Widget* widget : all) {
-        if (touches().reaches(*widget, rectOnScreen(*widget)->center())) reachable.push_back(widget);
+      for (std::size_t i = 0; i < all.size(); ++i) {
+        if (reached[i]) reachable.push_back(all[i]);
       }
       if (!reachable.empty()) all = std::move(reachable);
     }
