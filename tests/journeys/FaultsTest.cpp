@@ -69,6 +69,19 @@ TEST_F(Faults, ClientAndServerAgreeAfterAMonkeyAmongGarbledReplies) {
   expectSameAfterAMonkey();
 }
 
+// When nothing gets through, the retry rings over a screen full of buttons are the one way on, and the monkey
+// finds them as a player would: the longer it took, the fewer requests would be sent again.
+TEST_F(Faults, AMonkeyTapsTheRetryRingsOverABusyScreen) {
+  useFaultyNetwork();
+  play("account 30");
+  logIn();
+  play("open Shop");
+  for (int lost = 0; lost < 1000; ++lost) network->dropRequest();
+  const std::size_t before = network->posted.size();
+  play("monkey 90");
+  EXPECT_GT(network->posted.size() - before, 40u);
+}
+
 TEST_F(Faults, DamagedSettingsDoNotCostTheCharacter) {
   play("account 12");
   logIn();

@@ -104,9 +104,23 @@ void TouchDispatcher::down(int finger, Vec2 position) {
 
 bool TouchDispatcher::reaches(const Node& node, Vec2 point) const {
   Depths depths = shownDepths();
+  return reachesAmong(inOfferOrder(depths), depths, node, point);
+}
+
+std::vector<bool> TouchDispatcher::reaches(std::span<const std::pair<const Node*, Vec2>> places) const {
+  Depths depths = shownDepths();
+  const Entries offers = inOfferOrder(depths);
+  std::vector<bool> reached;
+  reached.reserve(places.size());
+  for (const auto& [node, point] : places) reached.push_back(reachesAmong(offers, depths, *node, point));
+  return reached;
+}
+
+bool TouchDispatcher::reachesAmong(const Entries& offers, const Depths& depths, const Node& node,
+                                   Vec2 point) {
   const auto place = depths.find(&node);
   if (place == depths.end()) return false;
-  for (const auto& entry : inOfferOrder(depths)) {
+  for (const auto& entry : offers) {
     // Those of all fingers at once hear only what nobody swallowed, after every other.
     const auto* single = std::get_if<TouchListener>(&entry->listener);
     if (!single) break;

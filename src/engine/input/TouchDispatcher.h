@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -34,6 +35,8 @@ class TouchDispatcher {
   // than be swallowed before it by a listener that covers the point: what a finger there can reach of the
   // node. A listener of the node, of one that holds it or of one inside it takes the touch for it.
   bool reaches(const Node& node, Vec2 point) const;
+  // The same for many nodes, each at its own point, with the order of offers worked out once.
+  std::vector<bool> reaches(std::span<const std::pair<const Node*, Vec2>> places) const;
 
  private:
   enum class Phase { Moved, Ended, Cancelled };
@@ -54,6 +57,7 @@ class TouchDispatcher {
 
   static Depths shownDepths();
   Entries inOfferOrder(Depths& depths) const;
+  static bool reachesAmong(const Entries& offers, const Depths& depths, const Node& node, Vec2 point);
   void finish(int finger, Phase phase);
   static TouchClaim offer(const Entry& entry, const Touch& touch);
   static void tell(const Entries& claimants, const Touch& touch, Phase phase);

@@ -168,10 +168,22 @@ class Monkey {
     return found;
   }
 
-  // Favours those in front.
+  // Mostly one that a finger can reach, as a player taps what he sees; otherwise any, covered or not, so that
+  // shields and masks are tried too. Either way it favours those in front. Without the first, the one way on
+  // of a cover over a busy screen, such as the retry rings, could go untapped for longer than a dead end.
   Vec2 someWidget() {
-    const std::vector<Widget*> all = widgets();
+    std::vector<Widget*> all = widgets();
     if (all.empty()) return somePlace();
+    if (m_random.upTo(4) > 1) {
+      std::vector<std::pair<const Node*, Vec2>> middles;
+      for (const Widget* widget : all) middles.emplace_back(widget, rectOnScreen(*widget)->center());
+      const std::vector<bool> reached = touches().reaches(middles);
+      std::vector<Widget*> reachable;
+      for (std::size_t i = 0; i < all.size(); ++i) {
+        if (reached[i]) reachable.push_back(all[i]);
+      }
+      if (!reachable.empty()) all = std::move(reachable);
+    }
     const int last = static_cast<int>(all.size()) - 1;
     const int one = m_random.between(0, last);
     return rectOnScreen(*all[std::max(one, m_random.between(0, last))])->center();
