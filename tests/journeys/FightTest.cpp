@@ -8,6 +8,7 @@
 #include "HudJourney.h"
 #include "battle/task/TaskMgr.h"
 #include "battle/world/Map.h"
+#include "battle/world/MonsterFactory.h"
 #include "core/state/Tables.h"
 #include "pilot/fight/Hands.h"
 #include "pilot/fight/Walker.h"
@@ -116,6 +117,28 @@ TEST_F(Fight, FetchesAmmunitionAndTellsALossFromATimeout) {
   kill(hero());
   EXPECT_EQ(play("fight")["result"], wire::Value("loss"));
   EXPECT_TRUE(sees("ReLiveLayer"));
+}
+
+// A wind caster keeps two tornadoes rolling along the floor at the hero, a new one every three seconds. A
+// hand that backs away from each one ends at the wall, jumps it there and backs away from the next, out of
+// reach for good: in a life, a wounded caster stood 2,000 px off for the ten minutes of a battle. A player
+// soon stops backing away: he jumps them on his way in, and gets up where they cannot follow him.
+TEST_F(Fight, PressesOnThroughTheTornadoesOfACasterOutOfReach) {
+  arrive(57);
+  play({"battle 1511 0", "wait 1", "spawn 20", "wait 1"});
+  MonsterBase& caster = *MonsterFactory::getInstance().getMonsters().front();
+  // It stands where it stood in that battle, facing the hero, with a floor above him on the way.
+  caster.setPositionWithBody({2044, 216});
+  caster.stop = true;
+  caster.setDirection(-1);
+  caster.setMoving(false);
+  setHp(caster, caster.attr.getMaxHp() / 4);
+  hero().setPositionWithBody({43, 215});
+  play("wait 6");  // the tornadoes are on their way
+
+  const int kills = tools().getBattleKillNum();
+  play("fight 90");
+  EXPECT_EQ(tools().getBattleKillNum(), kills + 1) << "the hero at x " << hero().position().x;
 }
 
 // A person's first hand reacts late, aims loosely and heals late, so the same battles cost it more life and

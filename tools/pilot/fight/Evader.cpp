@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <initializer_list>
+#include <utility>
 
 #include "battle/hero/Hero.h"
 #include "pilot/fight/Walker.h"
@@ -130,7 +132,7 @@ class Rehearsal {
 
 }  // namespace
 
-std::optional<Evader::Step> Evader::advise(const Hero& hero) {
+std::optional<Evader::Step> Evader::advise(const Hero& hero, int pressesOn) {
   const std::vector<Peril> perils = m_watch.look(hero);
   if (perils.empty()) return std::nullopt;
 
@@ -141,20 +143,26 @@ std::optional<Evader::Step> Evader::advise(const Hero& hero) {
   if (!mustWait && isSafe(-1) && isSafe(0) && isSafe(1)) return std::nullopt;
 
   // Of equally good plans the first is taken: the latest jump and the shortest run.
-  Call best{-kEndless, -1};
-  Step step;
-  for (const float jumpAt : {kNever, 1.5f, 1.3f, 1.1f, 0.9f, 0.7f, 0.5f, 0.35f, 0.2f, 0.1f, 0.f}) {
-    for (const float duration : {0.f, 0.2f, 0.5f, 0.9f, 1.4f, kForesight}) {
-      for (const int way : {hero.movingDir, -hero.movingDir}) {
-        const Call call = rate({way, duration, jumpAt});
-        if (!(call > best)) continue;
-        best = call;
-        step = {duration > 0 ? way : 0, jumpAt == 0};
-        if (best.isSafe()) return step;
+  const auto bestOf = [&](std::initializer_list<int> ways) {
+    Call best{-kEndless, -1};
+    Step step;
+    for (const float jumpAt : {kNever, 1.5f, 1.3f, 1.1f, 0.9f, 0.7f, 0.5f, 0.35f, 0.2f, 0.1f, 0.f}) {
+      for (const float duration : {0.f, 0.2f, 0.5f, 0.9f, 1.4f, kForesight}) {
+        for (const int way : ways) {
+          const Call call = rate({way, duration, jumpAt});
+          if (!(call > best)) continue;
+          best = call;
+          step = {duration > 0 ? way : 0, jumpAt == 0};
+          if (best.isSafe()) return std::pair(best, step);
+        }
       }
     }
+    return std::pair(best, step);
+  };
+  if (pressesOn != 0) {
+    if (const auto [call, step] = bestOf({pressesOn}); call.isSafe()) return step;
   }
-  return step;
+  return bestOf({hero.movingDir, -hero.movingDir}).second;
 }
 
 }  // namespace dusk::pilot

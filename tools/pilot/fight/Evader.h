@@ -23,8 +23,10 @@ class Evader {
 
   explicit Evader(const Walker& walker) : m_walker(walker), m_watch(walker) {}
 
-  // Call it once before every frame. Nothing while he can safely go on as he does.
-  std::optional<Step> advise(const Hero& hero);
+  // Call it once before every frame. Nothing while he can safely go on as he does. One who `pressesOn` that
+  // way (1 or -1) takes the best plan that keeps him on it, a wait or a jump over what comes, when one is
+  // safe.
+  std::optional<Step> advise(const Hero& hero, int pressesOn = 0);
 
  private:
   const Walker& m_walker;

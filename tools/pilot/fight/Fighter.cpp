@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <tuple>
+#include <utility>
 
 #include "battle/hero/Hero.h"
 #include "battle/monster/boss/MonsterMachine.h"
@@ -41,6 +44,8 @@ constexpr float kArrived = 18;
 constexpr float kLootOnTheWay = 300;
 constexpr float kLootWorthAWalk = 1200;
 constexpr float kAnywhere = 1e6;
+constexpr Seconds kHeldOff = 10;
+constexpr float kVantageStep = 32;
 
 Map& map() { return GameTools::getInstance().map(); }
 bool playing(GameType type) { return GameTools::getInstance().gameType() == type; }
@@ -197,7 +202,14 @@ void Fighter::move(const Hero& hero, const MonsterBase* target) {
         way || !goalMet)
       return m_walker.run(hero, way.value_or(0));
   }
-  if (const auto step = m_evader.advise(hero); m_peril(step.has_value(), kFrameTime)) {
+  const auto step = m_evader.advise(hero, pressingOn(hero, target));
+  const bool evades = m_peril(step.has_value(), kFrameTime);
+  // Perils that keep coming, as a wind caster's tornadoes do, hold off for good one who backs away from each.
+  // Once they have kept every enemy out of his reach for a while, he stops backing away for the rest of the
+  // battle: he jumps them on his way to a spot that he can shoot from.
+  m_heldOff = target ? 0 : m_heldOff + (evades ? kFrameTime : 0);
+  m_pressesOn = m_pressesOn || m_heldOff > kHeldOff;
+  if (evades) {
     m_walker.runUpToObstacle(hero, step->direction);
     if (step->jump) m_hands.tap("Button_Jump");
     return;
@@ -213,12 +225,54 @@ void Fighter::move(const Hero& hero, const MonsterBase* target) {
 
   const bool lootOnlyOnTheWay = target && !m_handling.runsForLoot;
   if (keepDistance(hero) || collectLoot(hero, lootOnlyOnTheWay ? kLootOnTheWay : kLootWorthAWalk)) return;
-  std::vector<Vec2> places;
-  for (const MonsterBase* enemy : enemies()) places.push_back(enemy->position());
-  if (const auto prey = target ? std::nullopt : nearest(hero, places))
+  if (const auto prey = target ? std::nullopt : huntingGround(hero))
     m_walker.goTo(hero, *prey, kArrived);
   else
     m_walker.run(hero, 0);
+}
+
+int Fighter::pressingOn(const Hero& hero, const MonsterBase* target) {
+  if (!m_pressesOn) return 0;
+  if (target) return target->position().x > hero.position().x ? 1 : -1;
+  const auto prey = huntingGround(hero);
+  return prey ? m_walker.headingTo(hero, *prey) : 0;
+}
+
+std::optional<Vec2> Fighter::huntingGround(const Hero& hero) {
+  const MonsterFactory::Units all = enemies();
+  if (all.empty()) return std::nullopt;
+  const MonsterBase* prey = std::ranges::min(
+      all, {}, [&](const MonsterBase* enemy) { return m_walker.distanceTo(hero, enemy->position()); });
+  if (!m_pressesOn) return prey->position();
+  return vantageOver(hero, *prey).value_or(prey->position());
+}
+
+// The nearest spot that he could hit it from, with room to jump, and off its floor if he can: what it sends
+// rolling comes along its floor.
+std::optional<Vec2> Fighter::vantageOver(const Hero& hero, const MonsterBase& prey) {
+  if (m_vantage && m_vantage->prey == prey.mId &&
+      glm::distance(m_vantage->preyAt, prey.position()) < kVantageStep)
+    return m_vantage->spot;
+  const Vec2 half{hero.config.bodyW / 2, (hero.config.bodyH + hero.config.headH) / 2};
+  const float standing = hero.position().y - hero.getMinY();
+  const int preysFloor = m_walker.floorOf(prey).id;
+  std::optional<Vec2> best;
+  std::pair<bool, float> bestRank;
+  for (const auto& [id, floor] : map().floorObjs()) {
+    if (id <= 0 || !floor.isRect) continue;
+    const float top = floor.pointLeft.y;
+    for (float x = floor.pointLeft.x + half.x; x <= floor.pointRight.x - half.x; x += kVantageStep) {
+      const Vec2 middle{x, top + half.y + 1};
+      const Vec2 spot{x, top + standing};
+      if (!m_walker.hasRoomFor(middle, half) || m_walker.meetsCeiling(middle, half, kBeamClearance, 0) ||
+          !Gunnery::spotToHit(hero, spot, prey))
+        continue;
+      const std::pair rank{id == preysFloor, m_walker.distanceTo(hero, spot)};
+      if (!best || rank < bestRank) std::tie(best, bestRank) = std::pair(spot, rank);
+    }
+  }
+  m_vantage = Vantage{prey.mId, prey.position(), best};
+  return best;
 }
 
 // A shot starts at the muzzle, so an enemy at arm's length cannot even be hit.

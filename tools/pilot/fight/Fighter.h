@@ -30,6 +30,12 @@ class Fighter {
   void useSkillsAndItems(const Hero& hero, bool engaged);
 
   void move(const Hero& hero, const MonsterBase* target);
+  // 1 or -1 once he presses on to his target or his prey, else 0.
+  int pressingOn(const Hero& hero, const MonsterBase* target);
+  // Where he goes when no enemy is in reach: to the nearest or, once he presses on, to a spot that it can be
+  // hit from.
+  std::optional<Vec2> huntingGround(const Hero& hero);
+  std::optional<Vec2> vantageOver(const Hero& hero, const MonsterBase& prey);
   bool keepDistance(const Hero& hero);
   bool fetchAmmunition(const Hero& hero, bool engaged);
   // A shot where he aimed last, or ahead, while the battle has enemies.
@@ -57,6 +63,16 @@ class Fighter {
   std::optional<Vec2> m_lastShot;
   std::array<Notice, 6> m_decisions;  // the skill buttons, the big skill and the potion
   Wander m_wander;
+
+  // Whether perils have held him off his enemies, and where he then goes to hit the nearest.
+  Seconds m_heldOff = 0;  // steered out of harm's way, with no enemy in reach
+  bool m_pressesOn = false;
+  struct Vantage {
+    int prey;
+    Vec2 preyAt;
+    std::optional<Vec2> spot;
+  };
+  std::optional<Vantage> m_vantage;
 };
 
 }  // namespace dusk::pilot

@@ -28,11 +28,12 @@ float bulletSpeed(const Hero& hero) {
                                                      : kUsualBulletSpeed;
 }
 
-// The point that the gun turns about.
-Vec2 shoulderOf(const Hero& hero) {
+// The point that the gun turns about, were he standing at `position`.
+Vec2 shoulderOf(const Hero& hero, Vec2 position) {
   const float lift = hero.getGunHeadPos().y - hero.position().y - polar(kBarrel, hero.attackDeg).y;
-  return hero.position() + Vec2(0, lift);
+  return position + Vec2(0, lift);
 }
+Vec2 shoulderOf(const Hero& hero) { return shoulderOf(hero, hero.position()); }
 
 Vec2 velocityOf(const PhysicsNode& node) { return node.body.velocity() * PTM_RATIO; }
 
@@ -82,10 +83,14 @@ Vec2 aimAt(const Hero& hero, Vec2 place, Vec2 velocity) {
 }
 
 std::optional<Vec2> spotToHit(const Hero& hero, const MonsterBase& enemy) {
+  return spotToHit(hero, hero.position(), enemy);
+}
+
+std::optional<Vec2> spotToHit(const Hero& hero, Vec2 position, const MonsterBase& enemy) {
   const UnitConfig& shape = enemy.config;
   const Vec2 chest = enemy.position() + Vec2(0, shape.bodyH / 5);
   const Vec2 head = enemy.position() + Vec2(0, (shape.bodyH + shape.headH) / 2);
-  const Vec2 shoulder = shoulderOf(hero);
+  const Vec2 shoulder = shoulderOf(hero, position);
   for (const Vec2& spot : {wantsHeadShots() ? head : chest, head}) {
     if (glm::distance(shoulder, spot) - shape.bodyW / 2 < reachOf(hero) &&
         BodyFactory::world().isLineClearOfStatic(shoulder, spot, ConstBitTypeFloor))

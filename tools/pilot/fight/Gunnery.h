@@ -23,8 +23,9 @@ const GunBase* bestGun(const Hero& hero, bool precise);
 float reachOf(const Hero& hero);
 // The direction in which a shot meets something that moves at `velocity` px/s.
 Vec2 aimAt(const Hero& hero, Vec2 place, Vec2 velocity = {0, 0});
-// Where to hit the enemy, if he can from where he stands.
+// Where to hit the enemy, if he can from where he stands, or from where he would stand at `position`.
 std::optional<Vec2> spotToHit(const Hero& hero, const MonsterBase& enemy);
+std::optional<Vec2> spotToHit(const Hero& hero, Vec2 position, const MonsterBase& enemy);
 
 // The direction of a shot at a flying coin that no missile can get in the way of.
 std::optional<Vec2> safeShotAtCoin(const Hero& hero);

@@ -53,8 +53,8 @@ const FloorObject& Walker::floorUnder(Vec2 point, float margin) const {
   return *best;
 }
 
-const FloorObject& Walker::floorOf(const Hero& hero) const {
-  return floorUnder({hero.position().x, hero.getMinY() + kStepHeight}, hero.config.bodyW / 2 + 1);
+const FloorObject& Walker::floorOf(const MonsterBase& unit) const {
+  return floorUnder({unit.position().x, unit.getMinY() + kStepHeight}, unit.config.bodyW / 2 + 1);
 }
 
 bool Walker::isBesideLift(float x) const {
@@ -85,6 +85,13 @@ Walker::Route Walker::findRoute(const FloorObject& from, float x, const FloorObj
 
 float Walker::distanceTo(const Hero& hero, Vec2 goal) const {
   return findRoute(floorOf(hero), hero.position().x, floorUnder(goal, 0), goal.x).cost;
+}
+
+int Walker::headingTo(const Hero& hero, Vec2 goal) const {
+  const float x = hero.position().x;
+  const std::optional<Hop> hop = findRoute(floorOf(hero), x, floorUnder(goal, 0), goal.x).first;
+  const int side = sideOf((hop ? hop->takeOffX : goal.x) - x, kTakeOffSlack);
+  return side != 0 || !hop ? side : hop->dir;
 }
 
 float Walker::clearance(const Hero& hero, int direction, bool lowCeilingsToo) const {

@@ -9,6 +9,7 @@
 namespace dusk {
 class Hero;
 class Map;
+class MonsterBase;
 }  // namespace dusk
 
 namespace dusk::pilot {
@@ -36,6 +37,10 @@ class Walker {
   bool hasHeadroom(const Hero& hero, float height) const;
   // A guess at the length of the way, for choosing between goals.
   float distanceTo(const Hero& hero, Vec2 goal) const;
+  // The way that he sets off in to go there: 1, -1, or 0 where he stands.
+  int headingTo(const Hero& hero, Vec2 goal) const;
+  // The floor that the unit stands on, or will land on.
+  const FloorObject& floorOf(const MonsterBase& unit) const;
 
  private:
   // One step of a route: from `takeOffX` on this floor, facing `dir`, to the next floor.
@@ -55,7 +60,6 @@ class Walker {
   };
 
   const FloorObject& floorUnder(Vec2 point, float margin) const;
-  const FloorObject& floorOf(const Hero& hero) const;
   Route findRoute(const FloorObject& from, float x, const FloorObject& to, float goalX,
                   std::vector<int> visited = {}) const;
   float clearance(const Hero& hero, int direction, bool lowCeilingsToo) const;
