@@ -44,7 +44,8 @@ bool fightInArena(Life& life) {
 }
 
 // Finds an instructor in the training camp, then trains: claims what a training gave, or takes the first and
-// fights for it.
+// goes to fight for it. Its way leads into the next stage, which is then the round's own: the player fights
+// that stage once, not a second time straight after.
 bool train(Life& life) {
   if (!life.isFirstToday("camp") || !visit(life, "training")) return false;
   if (!Life::sees("Task_Image")) {
@@ -58,9 +59,7 @@ bool train(Life& life) {
   if (Life::sees("accept_Button")) life.play({"tap accept_Button", "wait 1"});
   if (!life.play({"tap go_Button", "wait 1.5", "tap Button_start"})) return false;
   enterAfterCheck(life);
-  if (!life.play("until Button_Pause 30")) return false;
-  fightOut(life, "a training's battle");
-  return true;
+  return life.play("until Button_Pause 30");
 }
 
 }  // namespace dusk::pilot

@@ -136,18 +136,21 @@ void Life::round() {
     const char* name;
     bool (*act)(Life&);
   };
+  // The task board comes midway through the chores: what a task brings goes into parts, the forge and the
+  // shop before the next stage, and its battle does not run straight into the stage's, where the two together
+  // could pass two levels within two minutes.
   static constexpr Habit kHabits[] = {{"wearing better gear", wearBetterGear},
                                       {"opening boxes", openBoxes},
-                                      {"fitting parts", fitParts},
                                       {"learning skills", learnSkills},
                                       {"keeping the frenzy at hand", keepFrenzyAtHand},
+                                      {"doing tasks", doTasks},
+                                      {"fitting parts", fitParts},
                                       {"forging", forge},
                                       {"shopping", shop},
                                       {"keeping a vehicle", keepVehicle},
                                       {"signing in", signIn},
                                       {"reading mail", readMail},
                                       {"chatting", chat},
-                                      {"doing tasks", doTasks},
                                       {"claiming activity", claimActivity},
                                       {"giving flowers", giveFlowers},
                                       {"joining an army", joinArmy},
