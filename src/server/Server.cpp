@@ -96,6 +96,10 @@ Server::Server(const ServerOptions& options)
               return HttpResponse{kHttpOk, dispatcher.settle(path.substr(kPaymentPath.size()))};
             }
             if (!path.starts_with(kApiPath)) return HttpResponse{kHttpNotFound, "not found\n"};
+            // The town's thread runs on the real clock and may lag behind the game's. A command sees what
+            // the other players did up to its moment, whatever that thread has managed, so that a rival's
+            // gear or a friend's answer never depends on how quickly the machine ran.
+            dispatcher.catchUpTown();
             auto body = dispatcher.answer(path.substr(kApiPath.size()), request.client);
             return body ? HttpResponse{kHttpOk, std::move(*body)} : HttpResponse{kHttpTooManyRequests, ""};
           },

@@ -45,6 +45,29 @@ TEST_F(TownTest, ANewPlayerFindsAWelcomeWhoseGiftsAreClaimedOnce) {
   EXPECT_TRUE(send(GetMails{}).List.empty());
 }
 
+// The server catches the town up before each command, so that what a command shows of the other players
+// does not depend on how far the town's own thread has got on the real clock.
+TEST_F(TownTest, CatchingUpRunsEveryTurnThatIsDueByTheClockAndOnlyOnce) {
+  letTownCatchUp(0);
+  now += 2 * server::Scheduler::kHour;
+  const auto townDone = [&] {
+    std::int64_t done = 0;
+    edit([&](Call& call) { done = call.town<server::TownClock>().Done; });
+    return done;
+  };
+  ASSERT_LT(townDone(), now);
+  dispatcher->catchUpTown();
+  EXPECT_EQ(townDone(), now);
+
+  // Caught up, it has nothing to do until the clock moves.
+  edit([&](Call& call) { call.town<server::TownClock>().Done = now - 1; });
+  dispatcher->catchUpTown();
+  EXPECT_EQ(townDone(), now - 1);
+  now += 1;
+  dispatcher->catchUpTown();
+  EXPECT_EQ(townDone(), now);
+}
+
 TEST_F(TownTest, MailIsListedNewestFirstAndAPlainMailCannotBeClaimed) {
   int plain = 0;
   edit(

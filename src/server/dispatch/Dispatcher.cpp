@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 
 #include "server/dispatch/Tokens.h"
 #include "server/features/Features.h"
@@ -198,6 +199,17 @@ void Dispatcher::enroll(const std::string& account, const std::string& secret) {
   m_store.transaction([&] { proof::enroll(m_store, account, hashed); });
 }
 
+void Dispatcher::catchUpTown() {
+  std::int64_t now = 0;
+  {
+    const std::scoped_lock lock(m_mutex);
+    now = m_now();
+  }
+  // A run that reports the town caught up has read the clock after `now`.
+  while (m_townCaughtUpTo.load() < now && !runTown()) {
+  }
+}
+
 bool Dispatcher::runTown(int mostTurns) {
   const std::scoped_lock run(m_townRun);
   const auto turn = [this](int world, std::int64_t time, std::uint64_t seed,
@@ -207,6 +219,7 @@ bool Dispatcher::runTown(int mostTurns) {
     transactAt(world, time, random, work);
   };
   bool caughtUp = true;
+  std::int64_t reached = std::numeric_limits<std::int64_t>::max();
   for (const World& world : kWorlds) {
     std::int64_t now = 0;
     {
@@ -214,7 +227,9 @@ bool Dispatcher::runTown(int mostTurns) {
       now = m_now();
     }
     caughtUp = m_town.run(turn, world.id, now, mostTurns) && caughtUp;
+    reached = std::min(reached, now);
   }
+  if (caughtUp && reached > m_townCaughtUpTo.load()) m_townCaughtUpTo = reached;
   return caughtUp;
 }
 

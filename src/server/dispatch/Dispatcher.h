@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 
 #include "rules/protocol/Envelope.h"
@@ -33,6 +35,8 @@ class Dispatcher {
   // that requests are not kept waiting. Answers whether the town has caught up with the clock. Two threads
   // that call it take their runs in turn, so that no turn runs twice.
   bool runTown(int mostTurns = 64);
+  // Runs the town up to the clock unless it has got there already.
+  void catchUpTown();
   // Runs `work` in a transaction of its own, for the services beside the game's commands.
   void visit(const std::function<void(Call&)>& work);
 
@@ -48,6 +52,7 @@ class Dispatcher {
 
   FairMutex m_mutex;     // one command at a time: each writes to the database
   std::mutex m_townRun;  // one run of the town at a time, each reading the town's clock before its turns
+  std::atomic<std::int64_t> m_townCaughtUpTo{0};  // every world's turns up to this moment have run
   std::string m_signKey;
   std::string m_providerKey;
   std::function<std::int64_t()> m_now;
